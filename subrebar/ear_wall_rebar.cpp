@@ -12,6 +12,7 @@
 #include "draw/rebar_data_table.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
+#include "platform/mfc/app.h"
 #include "project/project_rows.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
@@ -65,44 +66,57 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     c.sinA = std::sin(c.a);
     c.tw = r.t / c.sinA;
     c.H = r.H1 + r.H2;
-    c.theta = std::atan((c.H - r.Hf) / (r.L - r.b));
+    const double full = r.Full();
+    c.theta = std::atan((c.H - r.Hf) / (r.L - full));
     c.od4 = RebarSpecOfGrade(r.D4, r.G4).outerDiameter * 0.1;
     c.od5 = RebarSpecOfGrade(r.D5, r.G5).outerDiameter * 0.1;
     c.k1 = WholePart((r.Hf - 5) / r.r1) + 1;
     c.middleBar = r.t > 30;
-    c.c1 = 2 * c.k1 + (c.middleBar ? 1 : 0);
-    c.c2 = 2 * r.m1 - 2 * c.k1;
+    // A free end as high as the zone-1 rows or higher: all of them reach it, and none is bar 2's.
+    const int reaching = std::min<int>(c.k1, r.m1);
+    c.c1 = 2 * reaching + (c.middleBar && reaching > 0 ? 1 : 0);
+    c.c2 = 2 * (r.m1 - reaching);
     c.c3 = 2 * r.m2 + 2;
     c.c5 = r.q2 + 1;
     c.c6 = r.g != 0 ? r.q1 : r.q1 - 1;
 
     const double pi = ge::kPiShort;
     c.Q = {XY(5, -5), XY(5, -r.Hf + 5 * std::tan(c.theta / 2)),
-           XY(r.L - r.b + 5 * std::tan((pi / 2 - c.theta) / 2), -c.H + 5), XY(r.L + r.la, -c.H + 5)};
+           XY(r.L - full + 5 * std::tan((pi / 2 - c.theta) / 2), -c.H + 5), XY(r.L + r.la, -c.H + 5)};
     for (std::size_t i = 0; i + 1 < c.Q.size(); ++i) c.P4 += c.Q[i].distanceTo(c.Q[i + 1]);
 
     for (int i = 1; i <= c.c6; ++i) c.hoops1.push_back(5 + i * r.s1);
     for (int j = 1; j <= c.c5; ++j) c.hoops2.push_back(5 + r.q1 * r.s1 + r.g + (j - 1) * r.s2);
 
+    // The upper rows' hooks; where one would reach the next row's, every other row ends shorter by a
+    // bar's outer diameter and the clear distance between the two (its diameter, 2.5 at least).
+    c.leg1 = UpperRowLeg(r, r.D1);
+    c.leg2 = UpperRowLeg(r, r.D2);
+    const double outer = 0.1 * std::max(RowBarSpec(r, 1).outerDiameter, RowBarSpec(r, 2).outerDiameter);
+    if (r.m1 > 1 && std::max(c.leg1, c.leg2) + outer > r.r1) {
+        c.stagger = std::ceil(outer + std::max(2.5, 0.1 * std::max(r.D1, r.D2)));
+        c.leg1 = UpperRowLeg(r, r.D1, c.stagger);
+        c.leg2 = UpperRowLeg(r, r.D2, c.stagger);
+    }
+
     const AcGeVector3d toFreeEnd(-1, 0, 0), down(0, -1, 0);
-    for (int k = c.k1; k < r.m1; ++k)
-        Cut(c.rows2, XY(r.L - 5, -5 - k * r.r1), toFreeEnd, 5 + k * r.r1, c.Q);
+    for (int k = 0; k < r.m1; ++k)
+        Cut(k < reaching ? c.rows1 : c.rows2, XY(UpperRowEnd(r, c, k), -5 - k * r.r1), toFreeEnd, 5 + k * r.r1, c.Q);
     for (int j = 0; j <= r.m2; ++j) {
         const double depth = 5 + r.m1 * r.r1 + j * r.r2;
         Cut(c.rows3, XY(r.L + r.la, -depth), toFreeEnd, depth, c.Q);
     }
     for (double x : c.hoops1) Cut(c.heights6, XY(x, -5), down, x, c.Q);
     for (double x : c.hoops2) Cut(c.heights5, XY(x, -5), down, x, c.Q);
-    // The averages over the lines cut: two bars a row, one hoop a station.
-    c.A2 = c.rows2.Mean() + 6;
-    c.A3 = c.rows3.Mean() + 6;
+    // The averages over the lines cut, as drawn: two bars a row, one hoop a station.
+    c.A2 = c.rows2.Mean();
+    c.A3 = c.rows3.Mean();
     c.A6 = c.heights6.Mean() + 5;
     c.A5 = c.heights5.Mean() + 5;
-    c.leg1 = UpperRowLeg(r, r.D1);
-    c.leg2 = UpperRowLeg(r, r.D2);
 
-    // The sloping part as a trapezoid, the full-height part above the cap, times the thickness.
-    c.volume = ((r.Hf + r.H1 + r.H2) * (r.L - r.b) * 0.5 + r.b * r.H1) * r.t * 1e-6;
+    // The sloping part as a trapezoid, the rest of the full-depth part behind the cap and the part
+    // beside the back wall above the cap, times the thickness.
+    c.volume = ((r.Hf + c.H) * (r.L - full) * 0.5 + (full - r.b) * c.H + r.b * r.H1) * r.t * 1e-6;
     return c;
 }
 
@@ -110,26 +124,76 @@ double UpperRowAnchorage(const EarWallRebarRecord& r, double diameter) {
     return r.D3 > 0 ? r.la * diameter / r.D3 : 0;
 }
 
-double UpperRowLeg(const EarWallRebarRecord& r, double diameter) {
+double UpperRowLeg(const EarWallRebarRecord& r, double diameter, double stagger) {
     // The rows stop 5 inside the fixed end: b - 5 of them lie in the back wall.
-    return std::max(0.0, UpperRowAnchorage(r, diameter) - (r.b - 5));
+    const double anchorage = UpperRowAnchorage(r, diameter);
+    if (!(anchorage > r.b - 5)) return 0;
+    return std::max(1.2 * diameter, anchorage - (r.b - 5 - stagger));
 }
 
-EarWallLength EarWallLengthOf(const EarWallRebarRecord& r, const AbutmentCapRow* cap) {
-    if (!cap) return {r.L, ""};
-    // a5 runs along the cap's end, as the wall does; a14 is the back wall's thickness square to the
-    // abutment's axis, to which the wall stands at alpha.
-    const double fromCap = cap->a5 + cap->a14 / std::sin(r.alpha * ge::kDegToRad);
-    if (!(std::fabs(fromCap - r.L) > 0.01)) return {r.L, ""};
-    const bool capDrawn = fromCap > r.b;
-    CString said;
-    said.Format("%d号桥台：%s的L（耳墙自由端至固定端）为%s，%s的a5（帽梁后缘以后的耳墙长）为%s、a14（背墙厚）为%s，"
-                "即耳墙自由端至固定端%s，本图按%s绘制，耳墙长%s。",
-                r.N, EarWallRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(r.L)), AbutmentCapRow::kTable,
-                static_cast<LPCTSTR>(TableSizeText(cap->a5)), static_cast<LPCTSTR>(TableSizeText(cap->a14)),
-                static_cast<LPCTSTR>(TableSizeText(fromCap)), capDrawn ? "后者" : "前者",
-                static_cast<LPCTSTR>(TableSizeText(capDrawn ? fromCap : r.L)));
-    return {capDrawn ? fromCap : r.L, said};
+double UpperRowEnd(const EarWallRebarRecord& r, const EarWallLayout& c, int k) {
+    return r.L - 5 - (k % 2 == 1 ? c.stagger : 0);
+}
+
+EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* cap) {
+    EarWallShape shape{r, "", ""};
+    EarWallRebarRecord& w = shape.wall;
+    const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
+    auto text = [](double v) { return TableSizeText(v); };
+    if (cap) {
+        // a5 runs along the cap's end, as the wall does, and so does a4; a14 is the back wall's
+        // thickness square to the abutment's axis, to which the wall stands at alpha.
+        w.L = cap->a5 + cap->a14 / std::sin(r.alpha * ge::kDegToRad);
+        w.Hf = cap->a7;
+        w.H1 = cap->a7 + cap->a8 - cap->a3;
+        w.H2 = cap->a3;
+        w.b = cap->a14;
+        w.FullDepth = cap->a4;
+        std::vector<CString> apart;
+        auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
+        if (differ(r.L, w.L))
+            apart.push_back("L（自由端至固定端）为" + text(r.L) + "，帽梁表a5 " + text(cap->a5) + "与a14 " + text(cap->a14) +
+                            "合为" + text(w.L));
+        if (differ(r.Hf, w.Hf)) apart.push_back("Hf（自由端高）为" + text(r.Hf) + "，帽梁表a7为" + text(w.Hf));
+        if (differ(r.H1, w.H1))
+            apart.push_back("H1（固定端高出帽梁顶）为" + text(r.H1) + "，帽梁表a7+a8-a3为" + text(w.H1));
+        if (differ(r.H2, w.H2)) apart.push_back("H2（帽梁高）为" + text(r.H2) + "，帽梁表a3为" + text(w.H2));
+        if (differ(r.b, cap->a4)) apart.push_back("b（固定端全高段长）为" + text(r.b) + "，帽梁表a4为" + text(cap->a4));
+        if (differ(r.b, cap->a14)) apart.push_back("b（背墙厚）为" + text(r.b) + "，帽梁表a14为" + text(cap->a14));
+        if (!apart.empty()) {
+            shape.said.Format("%s：耳墙按%s绘制，同桥台一般构造图；%s与之不同的有：", static_cast<LPCTSTR>(member),
+                              AbutmentCapRow::kTable, EarWallRebarRecord::kTable);
+            for (std::size_t i = 0; i < apart.size(); ++i) shape.said += (i == 0 ? "" : "；") + apart[i];
+            shape.said += "。";
+        }
+    }
+    // A wall the views and bars cannot follow, in the values of the table it came from.
+    const double H = w.H1 + w.H2, full = w.Full();
+    const char* fault = !(w.L > full)                 ? "其底面没有斜坡"
+                        : !(w.Hf > 0 && w.Hf <= H)    ? "其自由端高不在0与全高之间"
+                        : !(w.H1 > 0 && w.H2 > 0)     ? "其固定端不高出帽梁顶"
+                        : cap && !(full >= w.b)       ? "其全高段短于背墙厚"
+                                                      : nullptr;
+    if (fault) {
+        if (cap)
+            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（a5+a14）、自由端高%s（a7）、全高%s（a7+a8）、"
+                                 "帽梁高%s（a3）、固定端全高段长%s（a4）、背墙厚%s（a14），%s，不能绘图。",
+                                 static_cast<LPCTSTR>(member), AbutmentCapRow::kTable, static_cast<LPCTSTR>(text(w.L)),
+                                 static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
+                                 static_cast<LPCTSTR>(text(w.H2)), static_cast<LPCTSTR>(text(full)),
+                                 static_cast<LPCTSTR>(text(w.b)), fault);
+        if (cap)
+            shape.refused.Insert(shape.refused.GetLength() - static_cast<int>(std::string("，不能绘图。").size()),
+                                 "（" + CString(EarWallRebarRecord::kTable) + "为L " + text(r.L) + "、Hf " + text(r.Hf) +
+                                     "、H1+H2 " + text(r.H1 + r.H2) + "、b " + text(r.b) + "）");
+        else
+            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（L）、自由端高%s（Hf）、全高%s（H1+H2）、"
+                                 "固定端全高段长%s（b），%s，不能绘图。",
+                                 static_cast<LPCTSTR>(member), EarWallRebarRecord::kTable, static_cast<LPCTSTR>(text(w.L)),
+                                 static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
+                                 static_cast<LPCTSTR>(text(full)), fault);
+    }
+    return shape;
 }
 
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
@@ -155,40 +219,33 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
 
 std::vector<RebarBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayout& c) {
     auto allowances = [&](int bar) { return RowBarSpec(r, bar); };
-    auto label = [](RebarBar& b, int from, int to, const CString& text) {
-        LabelSegment(b, from, to, text);
-    };
     std::vector<RebarBar> bars;
 
-    // Bar 1 from 2 inside the free end: to 2 inside the fixed end, or bent down the back wall's face
-    // 5 inside it, the bend's deduction off its length.
-    if (c.leg1 > 0) {
-        const double straight = r.L - 7;
-        bars.push_back(RowBar(r, 1, c.c1, straight + c.leg1 - allowances(1).bend90,
-                              {XY(2, -5), XY(r.L - 5, -5), XY(r.L - 5, -5 - c.leg1)}));
-        label(bars.back(), 0, 1, FormatNumber("%.1f", straight));
-        label(bars.back(), 1, 2, FormatNumber("%.1f", c.leg1));
-    } else {
-        bars.push_back(RowBar(r, 1, c.c1, r.L - 4, {XY(2, -2), XY(r.L - 2, -2)}));
-        label(bars.back(), 0, 1, FormatNumber("%.1f", r.L - 4));
-    }
-
-    // Bars 2 and 3 end on the sloping bottom, each row as long as its cut and 6 more (bar 2 with its
-    // end bend): one detail drawn at their mean stands for all, its straight part labelled with
-    // their range; the schedule gives the mean and the total of their own lengths.
-    auto ranged = [&](int k, int count, const BottomBarCuts& cuts, double leg) {
+    // Bars 1, 2 and 3: each row from its end at the fixed end (or la beyond it) to the bottom bar at
+    // the free end or on the slope, as long as its cut, the zone-1 rows with their hook (its bend's
+    // deduction off): one detail drawn at their mean stands for all, its straight part labelled with
+    // their range; the schedule gives the mean and the total of their own lengths. Two bars a row, and
+    // bar 1's third in row 0 of a wall over 30.
+    auto rows = [&](int k, int count, const BottomBarCuts& cuts, double leg, bool middle) {
         if (count <= 0 || cuts.lengths.empty()) return;
+        double sum = 0, n = 0;
+        for (std::size_t i = 0; i < cuts.lengths.size(); ++i) {
+            const double inRow = i == 0 && middle ? 3 : 2;
+            sum += inRow * cuts.lengths[i];
+            n += inRow;
+        }
         const auto [shortest, longest] = std::minmax_element(cuts.lengths.begin(), cuts.lengths.end());
-        const double straight = cuts.Mean() + 6, bend = leg > 0 ? allowances(k).bend90 : 0;
+        const double straight = sum / n, bend = leg > 0 ? allowances(k).bend90 : 0;
         std::vector<AcGePoint3d> shape = {XY(0, 0), XY(straight, 0)};
         if (leg > 0) shape.push_back(XY(straight, -leg));
         bars.push_back(RowBar(r, k, count, straight + leg - bend, shape));
-        SetBarLengthRange(bars.back(), *shortest + 6 + leg - bend, *longest + 6 + leg - bend);
-        LabelSegmentRange(bars.back(), 0, 1, *shortest + 6, *longest + 6);
-        if (leg > 0) label(bars.back(), 1, 2, FormatNumber("%.1f", leg));
+        SetBarLengthRange(bars.back(), *shortest + leg - bend, *longest + leg - bend);
+        LabelSegmentRange(bars.back(), 0, 1, *shortest, *longest);
+        if (leg > 0) LabelSegment(bars.back(), 1, 2, FormatNumber("%.1f", leg));
     };
-    ranged(2, c.c2, c.rows2, c.leg2);
-    ranged(3, c.c3, c.rows3, 0);
+    rows(1, c.c1, c.rows1, c.leg1, c.middleBar);
+    rows(2, c.c2, c.rows2, c.leg2, false);
+    rows(3, c.c3, c.rows3, 0, false);
 
     const AcGePoint3d Q0 = c.Q[0], Q3 = c.Q[3];
     bars.push_back(RowBar(r, 4, 2, c.P4 - 2 * allowances(4).bend45 + 2 * allowances(4).hook90,
@@ -230,36 +287,54 @@ void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
             acutPrintf("\n%s耳墙：距自由端%.1f的箍筋与底部钢筋不相交，不计入平均长度。", static_cast<LPCTSTR>(member), x);
 }
 
-// The row with the wall's length the sheet draws (EarWallLengthOf), from the abutment's cap row when
-// the project has one; a difference said on the command line and added to `said`, which the notes
-// repeat.
-EarWallRebarRecord AsTheCapRowGivesIt(CDaoDatabase* project, EarWallRebarRecord row, std::vector<CString>& said) {
+// The abutment's cap row, where the project has one.
+std::optional<AbutmentCapRow> CapRowOf(CDaoDatabase* project, int abutment) {
     std::vector<AbutmentCapRow> caps;
-    const AbutmentCapRow* cap = nullptr;
     if (ReadAllRows(project, caps))
         for (const AbutmentCapRow& c : caps)
-            if (c.PierAbutmentNum == row.N) {
-                cap = &c;
-                break;
-            }
-    const EarWallLength length = EarWallLengthOf(row, cap);
-    if (!length.said.IsEmpty()) {
-        acutPrintf("\n%s", static_cast<LPCTSTR>(length.said));
-        said.push_back(length.said);
-    }
-    row.L = length.L;
-    return row;
+            if (c.PierAbutmentNum == abutment) return c;
+    return std::nullopt;
+}
+
+// The note of the upper rows' hooks: which bars, their legs down the back wall's face and how every
+// other row stands back; none without hooks.
+CString HookNote(const EarWallRebarRecord& r, const EarWallLayout& c) {
+    std::vector<CString> legs;
+    if (c.c1 > 0 && c.leg1 > 0) legs.push_back(FormatNumber("N1钢筋弯钩竖直段长%.1fcm", c.leg1));
+    if (c.c2 > 0 && !c.rows2.lengths.empty() && c.leg2 > 0) legs.push_back(FormatNumber("N2钢筋弯钩竖直段长%.1fcm", c.leg2));
+    if (legs.empty()) return "";
+    CString note = "耳墙上部水平钢筋在固定端以90°弯钩沿背墙前面竖直向下伸入背墙，";
+    for (std::size_t i = 0; i < legs.size(); ++i) note += (i == 0 ? "" : "、") + legs[i];
+    if (c.stagger > 0)
+        note += FormatNumber("；相邻两层钢筋端部前后错开%.0fcm，弯钩竖直段置于下层水平钢筋内侧", c.stagger);
+    return note + "。";
 }
 
 }  // namespace
 
 void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer& place) {
-    const std::optional<EarWallRebarRecord> row =
-        StartMemberSheet<EarWallRebarRecord>(context.project, kEarWallTexts, CheckEarWallRecord);
+    // The wall from the cap row where the project has one, held to what the views can draw before
+    // anything is emptied.
+    EarWallShape shape;
+    const std::optional<EarWallRebarRecord> row = StartMemberSheet<EarWallRebarRecord>(
+        context.project, kEarWallTexts, [&](const EarWallRebarRecord& r) {
+            if (!CheckEarWallRecord(r)) return false;
+            const std::optional<AbutmentCapRow> cap = CapRowOf(context.project, r.N);
+            shape = EarWallShapeOf(r, cap ? &*cap : nullptr);
+            if (!shape.refused.IsEmpty()) {
+                AfxMessageBox(shape.refused, MB_OK);
+                return false;
+            }
+            return CheckEarWallRecord(shape.wall);
+        });
     if (!row) return;
     SetCurrentLayer("结构");
+    const EarWallRebarRecord& wall = shape.wall;
     std::vector<CString> said;
-    const EarWallRebarRecord wall = AsTheCapRowGivesIt(context.project, *row, said);
+    if (!shape.said.IsEmpty()) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(shape.said));
+        said.push_back(shape.said);
+    }
     const EarWallLayout layout = ComputeEarWallLayout(wall);
     SayMissed(wall, layout);
     DrawEarWallFrontSection(wall, layout, context.parameters);
@@ -269,6 +344,8 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kEarWallTexts, row->N, bars);
     DrawMaterialTable(kEarWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
+    const CString hooks = HookNote(wall, layout);
+    if (!hooks.IsEmpty()) said.insert(said.begin(), hooks);
     DrawNotes(context.parameters, AppendNotes(MemberNotes(true), said).c_str());
     ArrangeRebarSheet(context, kEarWallTexts, g_MemberRebarOrdinals["EQGJ"]);
 }

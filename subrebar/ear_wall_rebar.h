@@ -4,9 +4,13 @@
 // it; the details of the six bars, the schedule, the material table and the notes.
 //
 // The wall is L long from its free end to its fixed end, the back wall's front face; the back wall
-// stands beside its last b, so the cap's rear face lies L - b from the free end. The abutment's cap
-// row gives the same wall by its length behind the cap's rear face (a5) and the back wall's thickness
-// (a14): where the two rows differ, the sheet draws the cap row's wall and says so.
+// stands beside its last b, the cap's rear face b before the fixed end. The wall is Hf high at its
+// free end and H1 + H2 deep where its bottom, sloping down from the free end, reaches the cap's
+// bottom: b before the fixed end as the ear-wall row gives it. The abutment's cap row gives the wall
+// the abutment's member sheet draws: a5 behind the cap's rear face and the back wall's a14 long, a7
+// high at its free end, a7 + a8 deep from its top to the cap's bottom over a cap a3 deep, full depth
+// over its last a4; where the project has that row the sheet draws its wall, and where the two rows
+// differ says so, naming both tables and their values.
 //
 //   1 the rows reaching the free end, one at each face (and one between in row 0 of a wall over 30)
 //   2 the other zone-1 rows, ending on the sloping bottom                  mean A2, with their range
@@ -14,8 +18,11 @@
 //   4 the bottom bar at each face: down the free end, along the slope and the bottom, la beyond
 //   5 the U hoops of zone 2, 6 those of zone 1, their legs down to the bottom bar   A5, A6
 // The zone-1 rows (1 and 2) end 5 inside the fixed end; where the back wall leaves them less than
-// the lower rows' anchorage (la for bar 3's diameter, as many diameters for theirs) they turn 90°
-// down the back wall's front face for the rest.
+// the lower rows' anchorage (la for bar 3's diameter, as many diameters for theirs) they end in a
+// standard 90° hook down the back wall's front face, its leg 12 diameters (longer where that still
+// falls short); where the hook of one row would reach the next row's, every other row ends that much
+// shorter (a bar's outer diameter and its clear distance, to the whole centimetre), the hooks lying
+// inside the rows below.
 #pragma once
 #include <optional>
 #include <vector>
@@ -47,9 +54,12 @@ struct EarWallLayout {
     std::vector<AcGePoint3d> Q;  // the bottom bar Q0-Q3, the side elevation's top of the free end at the origin
     double P4 = 0;               // its length along its vertices
     std::vector<double> hoops1, hoops2;  // hoop stations from the free end, zone 1 and zone 2
-    BottomBarCuts rows2, rows3, heights6, heights5;  // the bar groups as the bottom bar cuts them
+    // The bar groups as the bottom bar cuts them: the rows of bars 1, 2 and 3, each from its end at the
+    // fixed end (or beyond it) to the bottom bar, the hoops' heights.
+    BottomBarCuts rows1, rows2, rows3, heights6, heights5;
     double A2 = 0, A3 = 0, A5 = 0, A6 = 0;           // their mean lengths (bars 2 and 3; the hoops' legs)
-    double leg1 = 0, leg2 = 0;  // the end bends of bars 1 and 2 down the back wall's face (0: straight)
+    double leg1 = 0, leg2 = 0;  // the hook legs of bars 1 and 2 down the back wall's face (0: straight)
+    double stagger = 0;         // how much shorter every other zone-1 row ends (0: each 5 inside the fixed end)
     double volume = 0;                                // concrete, m³
 };
 EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& row);
@@ -59,22 +69,26 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& row);
 std::optional<AcGePoint3d> FirstCut(AcGePoint3d start, AcGeVector3d towards, const std::vector<AcGePoint3d>& polyline);
 
 // The anchorage the zone-1 rows need beyond the back wall's rear face for a bar of the diameter
-// (mm): as many diameters as la is of bar 3's; and the leg of the 90° bend down the back wall's
-// front face that makes it up where the b - 5 straight in the back wall falls short (0 where it does
-// not, or where la is 0).
+// (mm): as many diameters as la is of bar 3's; and the leg of the 90° hook down the back wall's
+// front face where the b - 5 straight in the back wall falls short of it (0 where it does not, or
+// where la is 0): 12 diameters, or what is still short where the rows end `stagger` shorter.
 double UpperRowAnchorage(const EarWallRebarRecord& row, double diameter);
-double UpperRowLeg(const EarWallRebarRecord& row, double diameter);
+double UpperRowLeg(const EarWallRebarRecord& row, double diameter, double stagger = 0);
+// Where zone-1 row k (from the top, from 0) ends: 5 inside the fixed end, every other row the
+// stagger shorter.
+double UpperRowEnd(const EarWallRebarRecord& row, const EarWallLayout& layout, int k);
 
-// The wall's length the sheet draws, L from the free end to the fixed end: the ear-wall row's L, or
-// where the abutment's cap row gives the wall another length (a5 behind the cap's rear face, plus
-// the back wall's thickness a14 along the wall), the cap row's, which the abutment's member sheet
-// draws; `said` then names both tables, their values and the length drawn. The ear-wall row's own L
-// where there is no cap row or its length leaves no slope (not over b), said too.
-struct EarWallLength {
-    double L = 0;
-    CString said;
+// The wall the sheet draws: the ear-wall row's, or where the project has the abutment's cap row, the
+// cap row's, which the abutment's member sheet draws (L = a5 + a14 / sin alpha, Hf = a7, H1 = a7 +
+// a8 - a3, H2 = a3, full depth over a4, the back wall a14 deep); `said` then names both tables and
+// each value they give apart. `refused` says, naming the table and the values, a wall no sheet can
+// draw: a bottom with no slope (L not over its full-depth part), a free end not between nothing and
+// the full depth, a fixed end not over the cap, a full-depth part shorter than the back wall.
+struct EarWallShape {
+    EarWallRebarRecord wall;
+    CString said, refused;
 };
-EarWallLength EarWallLengthOf(const EarWallRebarRecord& row, const AbutmentCapRow* cap);
+EarWallShape EarWallShapeOf(const EarWallRebarRecord& row, const AbutmentCapRow* cap);
 
 // Refuses (said, naming the abutment and the column) a row the drawing cannot work with.
 bool CheckEarWallRecord(const EarWallRebarRecord& row);

@@ -170,10 +170,10 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     const std::string g = StartMemberView("CM_%d", r.N, "\n请定位耳墙钢筋横断面基点(左上角点):");
     const char* group = g.c_str();
     const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth;
-    const double L = r.L, H = c.H, Hf = r.Hf, la = r.la, b = r.b;
+    const double L = r.L, H = c.H, Hf = r.Hf, la = r.la, full = r.Full();
 
     SetCurrentLayer("结构");
-    const AcGePoint3d outline[7] = {XY(0, 0),           XY(0, -Hf),       XY(L - b, -H), XY(L + 1.5 * la, -H),
+    const AcGePoint3d outline[7] = {XY(0, 0),           XY(0, -Hf),       XY(L - full, -H), XY(L + 1.5 * la, -H),
                                     XY(L + 1.5 * la, -r.H1), XY(L, -r.H1), XY(L, 0)};
     AddClosedPolyline(outline, 7, group, -1);
 
@@ -183,9 +183,10 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     for (const std::vector<double>* zone : {&c.hoops1, &c.hoops2})
         for (double x : *zone)
             if (const auto cut = FirstCut(XY(x, -5), down, c.Q)) AddLinePolyline(XY(x, -5), *cut, group, wd);
-    // The zone-1 rows from 5 inside the fixed end, bent down the back wall's face where they need it.
+    // The zone-1 rows from 5 inside the fixed end (every other one the stagger shorter), hooked down
+    // the back wall's face where they need it.
     for (int k = 0; k < r.m1; ++k) {
-        const AcGePoint3d end = XY(L - 5, -5 - k * r.r1);
+        const AcGePoint3d end = XY(UpperRowEnd(r, c, k), -5 - k * r.r1);
         const auto cut = FirstCut(end, toFreeEnd, c.Q);
         if (!cut) continue;
         const double leg = k < c.k1 ? c.leg1 : c.leg2;
@@ -226,7 +227,7 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     mark(XY(x3, -H - 2 * h), tips, below, "3");
     // 4: the bottom bar half-way down the slope, led out square to it.
     const AcGeVector3d slope = AtAngle(-c.theta), inward = AtAngle(ge::kHalfPiShort - c.theta);
-    const double slopeLength = std::hypot(H - Hf, L - b);
+    const double slopeLength = std::hypot(H - Hf, L - full);
     const AcGePoint3d tip4 = XY(0, -Hf) + slopeLength / 2 * slope + 5 * inward;
     mark(tip4 - (4 * h + 5) * inward, {tip4}, -inward, "4");
     // 6 and 5: the hoops of zones 1 and 2, led in from beyond the fixed end at two levels.
@@ -265,7 +266,7 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     dimensions.Along(chain, -2 * h);
     dimensions.Along({{XY(0, -H), XY(0, -Hf), nullptr}, {XY(0, -Hf), XY(0, 0), nullptr}}, -4 * h);
     dimensions.Along({{XY(L, 0), XY(L, -r.H1), nullptr}, {XY(L, -r.H1), XY(L, -H), nullptr}}, L + 1.5 * la + 2 * h);
-    dimensions.Across({{XY(L - b, -H), XY(L, -H), nullptr}}, -H - 2 * h);
+    dimensions.Across({{XY(L - full, -H), XY(L, -H), nullptr}}, -H - 2 * h);
 
     DrawMemberViewTitle(style, XY(L / 2, 8 * h), "侧面", group);
 }

@@ -3,6 +3,7 @@
 // one row type a table, its columns in the order of the project schema, Integer columns as 16-bit
 // counts and codes, every number required (a NULL is a table the drawing cannot use).
 #pragma once
+#include <optional>
 #include <span>
 #include "project/project_rows.h"
 
@@ -55,6 +56,10 @@ struct EarWallRebarRecord {
     double r3 = 0;  // last step down to the bottom bar
     short G1 = 0, G2 = 0, G3 = 0, G4 = 0, G5 = 0, G6 = 0;
     double D1 = 0, D2 = 0, D3 = 0, D4 = 0, D5 = 0, D6 = 0;
+    // No column of the table: where the abutment's cap row gives the wall, the length over which it
+    // is full depth at its fixed end (a4), apart from the back wall's depth b (a14); none: b is both.
+    std::optional<double> FullDepth;
+    double Full() const { return FullDepth ? *FullDepth : b; }
     int Number() const { return N; }
     int Grade(int bar) const;        // bar 1 to 6
     double Diameter(int bar) const;  // mm

@@ -602,8 +602,9 @@ const Sheet kSheets[] = {
     {"tie_beam_rebar", "", {}},
     {"pile_cap_rebar", "", {}},
     {"footing_rebar", "", {}},
-    // The ear wall's rows and hoops that end on its sloping bottom.
-    {"ear_wall_rebar", "", {}, {{"2", {"237.7～279.7"}}, {"3", {"187.5～271.6"}}, {"5", {"191.1～262.5"}}, {"6", {"109.1～184.0"}}}},
+    // The ear wall's upper rows, every other one shorter, their hooks clear of the next's; the hoops that
+    // end on its sloping bottom.
+    {"ear_wall_rebar", "", {}, {{"1", {"285.0～290.0"}}, {"5", {"255.7～275.0"}}, {"6", {"223.5～252.9"}}}},
     {"back_wall_rebar", "", {}},
     {"approach_slab_rebar", "", {}},
     {"cap_beam_rebar", "", {}, {{"9", {"107.7～145.2", "98.7～136.2"}}}},

@@ -1,7 +1,7 @@
 // The ear wall's rebar drawing: its counts, the bottom bar's cuts and the means and ranges they give,
-// the upper rows' end bends, the wall's length against the abutment's cap row, the groups without
-// bars, the volume, what the three views draw by the row's values, and the whole sheet on the demo's
-// abutment 0 with the rows it cannot work with.
+// the upper rows' hooks, the wall against the abutment's cap row, the groups without bars, the
+// volume, what the three views draw by the row's values, and the whole sheet on the demo's abutment 0
+// with the rows and walls it cannot work with.
 #include "subrebar/ear_wall_rebar.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +58,10 @@ TEST(EarWallLayout, CountsLengthsAndTheVolumeOfTheTypicalWall) {
     EXPECT_NEAR(c.volume, 4.0, 1e-12);
     const std::vector<RebarBar> bars = EarWallBars(r, c);
     ASSERT_EQ(bars.size(), 6u);
-    EXPECT_DOUBLE_EQ(bars[0].lengths[0], 396);
-    EXPECT_EQ(bars[0].labels[0].text, "396.0");
+    // Bar 1 as the side elevation draws it: from the bottom bar at the free end, 5 in, to 5 inside
+    // the fixed end, straight (the back wall's 55 hold its 40 of anchorage).
+    EXPECT_DOUBLE_EQ(bars[0].lengths[0], 390);
+    EXPECT_EQ(bars[0].labels[0].text, "390.0");
     // The bottom bar: P4 along its vertices, less two 45° bends, plus two 90° hooks.
     const RebarSpecRow& b16 = FindRebarSpec(16, 1);
     double P4 = 0;
@@ -83,7 +85,7 @@ TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
     r.L = 260;
     const EarWallLayout c = ComputeEarWallLayout(r);
     ASSERT_NEAR(c.theta, ge::kPiShort / 4, 1e-9);
-    // Bar 2's rows k = 7..9 from x = L − 5 to the slope, each 6 longer on average.
+    // Bar 2's rows k = 7..9 from x = L − 5 to the slope, as long as drawn.
     double sum = 0;
     for (int k = 7; k <= 9; ++k) {
         const double y = -5 - k * r.r1;
@@ -91,7 +93,7 @@ TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
         const double x = c.Q[1].x + (c.Q[1].y - y);
         sum += r.L - 5 - x;
     }
-    EXPECT_NEAR(c.A2, sum / 3 + 6, 1e-9);
+    EXPECT_NEAR(c.A2, sum / 3, 1e-9);
     // Hoops of zone 1 at 5 + i·15 hang from 5 below the top down to the slope.
     double heights = 0;
     for (int i = 1; i <= 8; ++i) {
@@ -110,17 +112,18 @@ TEST(EarWallLayout, BarsOfSeveralLengthsAreScheduledAsTheirMeanWithTheirRange) {
     const std::vector<RebarBar> bars = EarWallBars(r, c);
     const double q1y = -100 + 5 * std::tan(ge::kPiShort / 8);
     // Bar 2: rows 7, 8, 9 at y = −110, −125, −140 meet the slope at x = 5 + (q1y − y), i.e. 17.071,
-    // 32.071, 47.071; from x = 255 that is 237.929, 222.929, 207.929, each 6 more; two bars a row.
-    const double rows[3] = {255 - (5 + q1y + 110) + 6, 255 - (5 + q1y + 125) + 6, 255 - (5 + q1y + 140) + 6};
-    ASSERT_NEAR(rows[0], 243.929, 1e-3);
+    // 32.071, 47.071; from x = 255 that is 237.929, 222.929, 207.929, scheduled as drawn (they were 6
+    // longer); two bars a row.
+    const double rows[3] = {255 - (5 + q1y + 110), 255 - (5 + q1y + 125), 255 - (5 + q1y + 140)};
+    ASSERT_NEAR(rows[0], 237.929, 1e-3);
     const RebarBar* n2 = BarNumbered(bars, 2);
     ASSERT_TRUE(n2);
     EXPECT_NEAR(n2->lengths[0], (rows[0] + rows[1] + rows[2]) / 3, 1e-9);
     EXPECT_NEAR(n2->lengths[1], rows[0], 1e-9);
     EXPECT_NEAR(n2->lengths[2], rows[2], 1e-9);
     EXPECT_TRUE(LengthVaries(*n2));
-    EXPECT_EQ(n2->labels[0].text, "213.9～243.9");
-    // The total: six bars of their own lengths, 2 × (243.929 + 228.929 + 213.929) = 1373.7 cm.
+    EXPECT_EQ(n2->labels[0].text, "207.9～237.9");
+    // The total: six bars of their own lengths, 2 × (237.929 + 222.929 + 207.929) = 1337.6 cm.
     EXPECT_NEAR(TotalLength(*n2), 2 * (rows[0] + rows[1] + rows[2]) * 0.01, 1e-9);
     // Bar 6: the hoops at x = 20 … 125 hang from 5 below the top to the slope, x − q1y − 10; their legs
     // 5 more, 112.9 to 217.9; a hoop is 40 across and two legs, less the two bars' outer diameters and
@@ -137,36 +140,38 @@ TEST(EarWallLayout, BarsOfSeveralLengthsAreScheduledAsTheirMeanWithTheirRange) {
     EXPECT_EQ(n6->labels[0].text, "112.9～217.9");
     EXPECT_EQ(n6->labels[2].text, "112.9～217.9");
     // Bar 3: the zone-2 rows at y = −155, −175, −195, −215 run from x = 300; the slope is cut at
-    // 62.071 … 122.071, so 237.9 to 177.9 long, 6 more each.
+    // 62.071 … 122.071, so 237.9 to 177.9 long.
     const RebarBar* n3 = BarNumbered(bars, 3);
     ASSERT_TRUE(n3);
-    EXPECT_EQ(n3->labels[0].text, FormatNumber("%.1f", 300 - (5 + q1y + 215) + 6).str() + "～" +
-                                      FormatNumber("%.1f", 300 - (5 + q1y + 155) + 6).str());
-    EXPECT_NEAR(n3->lengths[0], 300 - (5 + q1y + 185) + 6, 1e-9);
+    EXPECT_EQ(n3->labels[0].text, FormatNumber("%.1f", 300 - (5 + q1y + 215)).str() + "～" +
+                                      FormatNumber("%.1f", 300 - (5 + q1y + 155)).str());
+    EXPECT_NEAR(n3->lengths[0], 300 - (5 + q1y + 185), 1e-9);
     // A group of one row is one length: no mean.
     r.m1 = 8;  // rows 7 only
     const std::vector<RebarBar> one = EarWallBars(r, ComputeEarWallLayout(r));
     ASSERT_TRUE(BarNumbered(one, 2));
     EXPECT_FALSE(LengthVaries(*BarNumbered(one, 2)));
-    EXPECT_EQ(BarNumbered(one, 2)->labels[0].text, "243.9");
+    EXPECT_EQ(BarNumbered(one, 2)->labels[0].text, "237.9");
 }
 
-TEST(EarWallLayout, TheUpperRowsTurnDownTheBackWallWhereItIsThinnerThanTheirAnchorage) {
+TEST(EarWallLayout, TheUpperRowsEndInAHookDownTheBackWallWhereItIsThinnerThanTheirAnchorage) {
     // The lower rows' la is so many diameters of bar 3; the upper rows need as many of theirs beyond
-    // the back wall's rear face and have b − 5 there straight; a 90° leg down its face makes up the
-    // rest, its bend deducted from the bar's length.
+    // the back wall's rear face and have b − 5 there straight. Where that falls short they end in a
+    // standard 90° hook, a 12 d leg down the back wall's face (longer where that is still short); a
+    // leg reaching the next row's (rows 15 apart), every other row ends 5 shorter (a Φ16's 1.75 and
+    // 2.5 clear, to the centimetre), its hook clear of the one above. The bend is deducted.
     struct Case {
         const char* what;
         double la, b, D1, D2;
-        double leg1, leg2;
+        double leg1, leg2, stagger;
     };
     const Case cases[] = {
-        {"the demo's wall: la 50 for Φ16 is 31 d, the back wall leaves 45", 50, 50, 16, 16, 5, 5},
-        {"a back wall thick enough: straight as before", 40, 60, 16, 16, 0, 0},
-        {"a thicker bar 1 needs 31.25 × 20 mm = 62.5", 50, 50, 20, 16, 17.5, 5},
-        {"no anchorage given: none asked", 0, 50, 16, 16, 0, 0},
+        {"the demo's wall: la 50 for Φ16 is 31 d, the back wall leaves 45", 50, 50, 16, 16, 19.2, 19.2, 5},
+        {"a back wall thick enough: straight as before", 40, 60, 16, 16, 0, 0, 0},
+        {"a thicker bar 1 needs 31.25 × 20 mm = 62.5: its hook 12 × 2.0", 50, 50, 20, 16, 24, 19.2, 5},
+        {"a long anchorage: the leg makes up what the 40 straight of the shorter rows leave", 80, 50, 16, 16, 40, 40, 5},
+        {"no anchorage given: none asked", 0, 50, 16, 16, 0, 0, 0},
     };
-    const RebarSpecRow& b16 = FindRebarSpec(16, 1);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         EarWallRebarRecord r = EarWall();
@@ -174,84 +179,135 @@ TEST(EarWallLayout, TheUpperRowsTurnDownTheBackWallWhereItIsThinnerThanTheirAnch
         const EarWallLayout c = ComputeEarWallLayout(r);
         EXPECT_NEAR(c.leg1, k.leg1, 1e-9);
         EXPECT_NEAR(c.leg2, k.leg2, 1e-9);
+        EXPECT_DOUBLE_EQ(c.stagger, k.stagger);
+        EXPECT_DOUBLE_EQ(UpperRowEnd(r, c, 0), 295);
+        EXPECT_DOUBLE_EQ(UpperRowEnd(r, c, 1), 295 - k.stagger);
         const std::vector<RebarBar> bars = EarWallBars(r, c);
         const RebarBar& n1 = bars[0];
+        // Rows 0 to 6 from the free end's bottom bar, 5 in: rows 0, 2, 4, 6 (row 0 with the middle
+        // bar) 290 straight, rows 1, 3, 5 the stagger shorter.
+        const double straight = (9 * 290 + 6 * (290 - k.stagger)) / 15;
         if (k.leg1 == 0) {
-            EXPECT_DOUBLE_EQ(n1.lengths[0], 296);  // L − 4, 2 inside each end
+            EXPECT_DOUBLE_EQ(n1.lengths[0], 290);
             EXPECT_EQ(n1.points.size(), 2u);
             continue;
         }
-        // From 2 inside the free end to 5 inside the fixed end, 293, then the leg down.
         const RebarSpecRow& barData = FindRebarSpec(k.D1, 1);
-        EXPECT_NEAR(n1.lengths[0], 293 + k.leg1 - barData.bend90, 1e-9);
+        EXPECT_NEAR(n1.lengths[0], straight + k.leg1 - barData.bend90, 1e-9);
+        EXPECT_NEAR(n1.lengths[1], 290 + k.leg1 - barData.bend90, 1e-9);
+        EXPECT_NEAR(n1.lengths[2], 285 + k.leg1 - barData.bend90, 1e-9);
         ASSERT_EQ(n1.points.size(), 3u);
         EXPECT_NEAR(n1.points[2].distanceTo(n1.points[1]), k.leg1, 1e-9);
-        EXPECT_NEAR(n1.points[1].x, 295, 1e-9);
+        EXPECT_EQ(n1.labels[0].text, "285.0～290.0");
         EXPECT_EQ(n1.labels[1].text, FormatNumber("%.1f", k.leg1).str());
-        // Bar 2 likewise: the straight part its mean, the leg at its fixed end.
+        // Bar 2 likewise: rows 7, 8, 9 end at 290, 295 and 290, the straight part their mean.
         const RebarBar* n2 = BarNumbered(bars, 2);
         ASSERT_TRUE(n2);
         ASSERT_EQ(n2->points.size(), 3u);
         EXPECT_NEAR(n2->points[2].distanceTo(n2->points[1]), k.leg2, 1e-9);
-        EXPECT_NEAR(n2->lengths[0], c.rows2.Mean() + 6 + k.leg2 - b16.bend90, 1e-9);
-        EXPECT_NEAR(n2->lengths[1], *std::max_element(c.rows2.lengths.begin(), c.rows2.lengths.end()) + 6 + k.leg2 - b16.bend90, 1e-9);
+        EXPECT_NEAR(n2->lengths[0], c.rows2.Mean() + k.leg2 - FindRebarSpec(k.D2, 1).bend90, 1e-9);
     }
 }
 
-TEST(EarWallLength, TheCapRowsWallIsDrawnAndADifferenceSaid) {
+// The cap row that gives the typical wall (L 400 = a5 340 + a14 60, Hf = a7 100, H1 = a7 + a8 − a3 =
+// 200, H2 = a3 100, full over a4 = b = 60) and the demo's abutment 0.
+AbutmentCapRow TypicalCap() {
     AbutmentCapRow cap;
-    cap.PierAbutmentNum = 0;
-    cap.a5 = 250, cap.a14 = 50;
+    cap.a3 = 100, cap.a4 = 60, cap.a5 = 340, cap.a7 = 100, cap.a8 = 200, cap.a14 = 60;
+    return cap;
+}
+AbutmentCapRow DemoCap() {
+    AbutmentCapRow cap;
+    cap.a2 = 170, cap.a3 = 120, cap.a4 = 100, cap.a5 = 250, cap.a7 = 220, cap.a8 = 60, cap.a14 = 50;
+    return cap;
+}
+EarWallRebarRecord DemoEarWall() {
+    EarWallRebarRecord r = EarWall();
+    r.L = 250, r.H1 = 160, r.H2 = 120, r.Hf = 100, r.la = 50, r.b = 50;
+    return r;
+}
+
+TEST(EarWallShape, TheCapRowsWallIsDrawnAndWhatTheTablesGiveApartSaid) {
+    // No cap row: the ear-wall row's own wall, its bottom full over its last b.
+    EarWallShape shape = EarWallShapeOf(EarWall(), nullptr);
+    EXPECT_TRUE(shape.said.IsEmpty());
+    EXPECT_TRUE(shape.refused.IsEmpty());
+    EXPECT_DOUBLE_EQ(shape.wall.Full(), 60);
+    // A cap row giving the same wall: nothing said.
+    const AbutmentCapRow typical = TypicalCap();
+    shape = EarWallShapeOf(EarWall(), &typical);
+    EXPECT_TRUE(shape.said.IsEmpty()) << static_cast<LPCTSTR>(shape.said);
+    EXPECT_DOUBLE_EQ(shape.wall.L, 400);
+    // The demo: the cap row's wall 300 long, 220 high at its free end, full depth over its last 100,
+    // the back wall 50; each value the rows give apart said with both tables.
+    const AbutmentCapRow demo = DemoCap();
+    shape = EarWallShapeOf(DemoEarWall(), &demo);
+    const EarWallRebarRecord& w = shape.wall;
+    EXPECT_DOUBLE_EQ(w.L, 300);
+    EXPECT_DOUBLE_EQ(w.Hf, 220);
+    EXPECT_DOUBLE_EQ(w.H1, 160);
+    EXPECT_DOUBLE_EQ(w.H2, 120);
+    EXPECT_DOUBLE_EQ(w.b, 50);
+    EXPECT_DOUBLE_EQ(w.Full(), 100);
+    EXPECT_EQ(std::string(static_cast<LPCTSTR>(shape.said)),
+              "0号桥台：耳墙按桩柱式、肋板式桥台帽梁信息表绘制，同桥台一般构造图；肋板式桥台耳墙钢筋布置信息表与之不同的有："
+              "L（自由端至固定端）为250，帽梁表a5 250与a14 50合为300；Hf（自由端高）为100，帽梁表a7为220；"
+              "b（固定端全高段长）为50，帽梁表a4为100。");
+    EXPECT_TRUE(shape.refused.IsEmpty());
+    // A skewed wall crosses the back wall over 50 / sin 60°.
+    EarWallRebarRecord skew = DemoEarWall();
+    skew.alpha = 60;
+    EXPECT_NEAR(EarWallShapeOf(skew, &demo).wall.L, 250 + 50 / std::sin(ge::kPiShort / 3), 1e-9);
+}
+
+TEST(EarWallShape, AWallTheViewsCannotFollowIsRefusedNamingItsTable) {
     struct Case {
         const char* what;
-        double L, b, alpha, a5;
-        bool hasCap;
-        double drawn;
-        const char* said;  // part of what is said; "" nothing
+        void (*change)(AbutmentCapRow&);
+        const char* said;
     };
     const Case cases[] = {
-        {"no cap row: the ear-wall row's own", 250, 50, 90, 250, false, 250, ""},
-        {"the rows agree: 200 behind the cap and 50 of back wall", 250, 50, 90, 200, true, 250, ""},
-        {"the demo: 250 behind the cap", 250, 50, 90, 250, true, 300,
-         "0号桥台：肋板式桥台耳墙钢筋布置信息表的L（耳墙自由端至固定端）为250，桩柱式、肋板式桥台帽梁信息表的a5（帽梁后缘以后的耳墙"
-         "长）为250、a14（背墙厚）为50，即耳墙自由端至固定端300，本图按后者绘制，耳墙长300。"},
-        {"a skewed wall crosses the back wall at 50/sin 60°", 250, 50, 60, 200, true, 200 + 50 / std::sin(ge::kPiShort / 3),
-         "即耳墙自由端至固定端257.735，本图按后者绘制"},
-        {"no wall behind the cap leaves no slope: the row's own", 250, 60, 90, 0, true, 250,
-         "即耳墙自由端至固定端50，本图按前者绘制，耳墙长250。"},
+        {"no wall behind the cap: 50 long, full over 100", [](AbutmentCapRow& c) { c.a5 = 0; }, "其底面没有斜坡"},
+        {"the free end's foot below the cap's bottom", [](AbutmentCapRow& c) { c.a8 = -10; }, "其自由端高不在0与全高之间"},
+        {"a wall no higher than the cap", [](AbutmentCapRow& c) { c.a7 = 40, c.a8 = 60; }, "其固定端不高出帽梁顶"},
+        {"full depth over less than the back wall", [](AbutmentCapRow& c) { c.a4 = 40; }, "其全高段短于背墙厚"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        EarWallRebarRecord r = EarWall();
-        r.L = k.L, r.b = k.b, r.alpha = k.alpha;
-        cap.a5 = k.a5;
-        const EarWallLength length = EarWallLengthOf(r, k.hasCap ? &cap : nullptr);
-        EXPECT_NEAR(length.L, k.drawn, 1e-9);
-        if (*k.said == 0)
-            EXPECT_TRUE(length.said.IsEmpty()) << static_cast<LPCTSTR>(length.said);
-        else
-            EXPECT_NE(std::string(static_cast<LPCTSTR>(length.said)).find(k.said), std::string::npos)
-                << static_cast<LPCTSTR>(length.said);
+        AbutmentCapRow cap = DemoCap();
+        k.change(cap);
+        const std::string refused = static_cast<LPCTSTR>(EarWallShapeOf(DemoEarWall(), &cap).refused);
+        for (const char* part : {"数据错误：0号桥台的耳墙按桩柱式、肋板式桥台帽梁信息表为", k.said,
+                                 "（肋板式桥台耳墙钢筋布置信息表为L 250、Hf 100、H1+H2 280、b 50），不能绘图。"})
+            EXPECT_NE(refused.find(part), std::string::npos) << part << "\n" << refused;
     }
+    // Without a cap row, the ear-wall row's own wall, named with its table.
+    EarWallRebarRecord flat = DemoEarWall();
+    flat.b = 250;
+    EXPECT_EQ(std::string(static_cast<LPCTSTR>(EarWallShapeOf(flat, nullptr).refused)),
+              "数据错误：0号桥台的耳墙按肋板式桥台耳墙钢筋布置信息表为自由端至固定端250（L）、自由端高100（Hf）、全高280（H1+H2）、"
+              "固定端全高段长250（b），其底面没有斜坡，不能绘图。");
 }
 
-TEST(EarWallLength, TheMemberSheetsSideViewDrawsTheSameWall) {
+TEST(EarWallShape, TheMemberSheetsSideViewDrawsTheSameWall) {
     // The demo's abutment 0: the side view's wall runs from its tail, a5 behind the cap's rear face,
-    // to the back wall's front face a14 in front of it; the rebar sheet's L is that wall, the cap's
-    // rear face L − b from its free end.
-    AbutmentCapRow row;
-    row.a2 = 170, row.a3 = 120, row.a4 = 100, row.a5 = 250, row.a7 = 220, row.a8 = 60, row.a14 = 50;
+    // to the back wall's front face a14 in front of it, a7 high at the tail, a8 over the cap's bottom,
+    // its underside reaching the cap's bottom a4 behind the back wall's face. The rebar sheet's wall
+    // is the same: L long, Hf high at its free end, H1 + H2 deep, full depth over its last Full().
+    const AbutmentCapRow row = DemoCap();
     AbutmentCapValues cap;
     cap.a[2] = row.a2, cap.a[3] = row.a3, cap.a[4] = row.a4, cap.a[5] = row.a5, cap.a[7] = row.a7, cap.a[8] = row.a8;
     cap.a[14] = row.a14;
     cap.CapSkewAngle = ge::kPiShort / 2;
     const AbutmentCapSide side = AbutmentCapSideAt(cap, false, XY(0, 0));
-    const double tail = side.outline[3].x, backWallFront = side.outline[6].x, rearFace = -row.a2 / 2;
-    EarWallRebarRecord r = EarWall();
-    r.L = 250, r.b = 50;
-    const EarWallLength length = EarWallLengthOf(r, &row);
-    EXPECT_NEAR(length.L, backWallFront - tail, 1e-9);
-    EXPECT_NEAR(length.L - r.b, rearFace - tail, 1e-9);
+    const AcGePoint3d full = side.outline[2], tailFoot = side.outline[3], tailTop = side.outline[4],
+                      backWallFront = side.outline[6];
+    const EarWallRebarRecord w = EarWallShapeOf(DemoEarWall(), &row).wall;
+    EXPECT_NEAR(w.L, backWallFront.x - tailFoot.x, 1e-9);
+    EXPECT_NEAR(w.Hf, tailTop.y - tailFoot.y, 1e-9);
+    EXPECT_NEAR(w.H1 + w.H2, tailTop.y - full.y, 1e-9);
+    EXPECT_NEAR(w.Full(), backWallFront.x - full.x, 1e-9);
+    EXPECT_NEAR(w.b, backWallFront.x - (-row.a2 / 2), 1e-9);
 }
 
 TEST(EarWallLayout, ALineTakesItsNearestCutAndOneMissingTheBarIsLeftOut) {
@@ -285,6 +341,7 @@ TEST(EarWallLayout, ThicknessGapAndEmptyGroups) {
         {"t 30.01: the middle bar", 30.01, 10, 8, 10, 15, 8, true, true},
         {"g 0: the hoop at q1 s1 is zone 2's", 50, 0, 8, 10, 15, 7, true, true},
         {"k1 >= m1: every zone-1 row reaches the free end", 50, 10, 8, 7, 15, 8, false, true},
+        {"k1 > m1: the four rows there are, the middle bar in row 0", 50, 10, 8, 4, 9, 8, false, true},
         {"q1 1 and g 0: no zone-1 hoop", 50, 0, 1, 10, 15, 0, true, false},
     };
     for (const Case& k : cases) {
@@ -337,21 +394,22 @@ TEST_F(EarWallViewsTest, RowZeroAndThePlanHoldAMiddleBarOnlyInAWallOver30) {
     }
 }
 
-TEST_F(EarWallViewsTest, TheSideElevationBendsTheUpperRowsDownTheBackWall) {
+TEST_F(EarWallViewsTest, TheSideElevationHooksTheUpperRowsDownTheBackWall) {
     EarWallRebarRecord r = EarWall();
-    r.la = 50, r.b = 50;  // 45 straight in the back wall, 5 down its face
+    r.la = 50, r.b = 50;  // 45 straight in the back wall: a hook 12 × 1.6 down its face
     DrawViews(r);
-    // Every zone-1 row: a bar ending 5 inside the fixed end (x 395) with its 5 leg down; the zone-2
-    // rows run on straight into the cap.
-    std::vector<double> bent;
+    // Every zone-1 row: a bar ending 5 inside the fixed end (x 395), every other one 5 further in
+    // (390), with its 19.2 leg down, clear of the next row's; the zone-2 rows run on straight into
+    // the cap.
+    std::vector<std::pair<double, double>> hooked;  // depth, end
     for (const Seen& s : OfKind(Drawn("CM_0"), "polyline"))
-        if (s.layer == "钢筋" && s.points.size() == 3 && std::fabs(s.points[1].x - 395) < 1e-9 &&
-            std::fabs(s.points[2].x - 395) < 1e-9 && std::fabs(s.points[1].y - s.points[2].y - 5) < 1e-9)
-            bent.push_back(-s.points[1].y);
-    std::sort(bent.begin(), bent.end());
-    std::vector<double> rows;
-    for (int k = 0; k < r.m1; ++k) rows.push_back(5 + k * r.r1);
-    EXPECT_EQ(bent, rows);
+        if (s.layer == "钢筋" && s.points.size() == 3 && std::fabs(s.points[1].x - s.points[2].x) < 1e-9 &&
+            std::fabs(s.points[1].y - s.points[2].y - 19.2) < 1e-9)
+            hooked.push_back({-s.points[1].y, s.points[1].x});
+    std::sort(hooked.begin(), hooked.end());
+    std::vector<std::pair<double, double>> rows;
+    for (int k = 0; k < r.m1; ++k) rows.push_back({5 + k * r.r1, k % 2 == 0 ? 395 : 390});
+    EXPECT_EQ(hooked, rows);
 }
 
 TEST_F(EarWallViewsTest, WithoutAGapThePlansHoopLineFallsOnTheLastOfZoneOne) {
@@ -417,23 +475,47 @@ TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_6_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    ASSERT_EQ(ReadAllRebarBars().size(), 6u);
+    // The cap row's wall, the abutment's member sheet's: 300 long, 220 high at its free end, so
+    // every zone-1 row is bar 1 and there is no bar 2; the zone-2 rows all reach the free end too.
+    ASSERT_EQ(ReadAllRebarBars().size(), 5u);
+    EXPECT_FALSE(ReadRebarBar("2"));
     EXPECT_EQ(ReadRebarBar("4")->count, 2);
-    // The cap row puts the wall 250 behind the cap's 50 back wall: drawn 300 long, and said. Bar 1
-    // runs 2 inside the free end to the bend 5 inside the fixed end, 293, and 5 down.
-    EXPECT_TRUE(Printed("本图按后者绘制，耳墙长300。"));
-    EXPECT_NE(BlockText("Corvane_Note").find("4.第0号桥台：肋板式桥台耳墙钢筋布置信息表的L（耳墙自由端至固定端）为250，"),
+    EXPECT_TRUE(Printed("0号桥台：耳墙按桩柱式、肋板式桥台帽梁信息表绘制，同桥台一般构造图；"));
+    const std::string notes = BlockText("Corvane_Note");
+    EXPECT_NE(notes.find("4.耳墙上部水平钢筋在固定端以90°弯钩沿背墙前面竖直向下伸入背墙，N1钢筋弯钩竖直段长19.2cm；"
+                         "相邻两层钢筋端部前后错开5cm，弯钩竖直段置于下层水平钢筋内侧。"),
               std::string::npos)
-        << BlockText("Corvane_Note");
-    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], 293 + 5 - FindRebarSpec(16, 1).bend90, 1e-9);
+        << notes;
+    EXPECT_NE(notes.find("5.第0号桥台：耳墙按桩柱式、肋板式桥台帽梁信息表绘制"), std::string::npos) << notes;
+    // Bar 1: 21 bars of rows 0 to 9, from 5 inside the free end to 5 (every other row 10) inside
+    // the fixed end, 290 and 285, and their 19.2 hooks; bar 3's eight from la beyond the fixed end
+    // to the free end, 345, of one length.
+    EXPECT_EQ(ReadRebarBar("1")->count, 21);
+    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], (11 * 290 + 10 * 285) / 21.0 + 19.2 - FindRebarSpec(16, 1).bend90, 1e-9);
+    EXPECT_NEAR(ReadRebarBar("3")->lengths[0], 345, 1e-9);
 }
 
 TEST_F(EQGJTest, RowsThatAgreeDrawTheirWallWithoutAWord) {
-    OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=200 WHERE [PierAbutmentNum]=0;\n");
+    // The cap row giving the ear-wall row's wall: 200 + 50 long, a7 100 high, 100 + 180 deep over the
+    // 120 cap, full over the back wall's 50.
+    OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=200, [a7]=100, [a8]=180, [a4]=50 WHERE [PierAbutmentNum]=0;\n");
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
     DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
-    EXPECT_FALSE(Printed("本图按"));
-    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], 243 + 5 - FindRebarSpec(16, 1).bend90, 1e-9);
+    EXPECT_FALSE(Printed("耳墙按"));
+    EXPECT_EQ(BlockText("Corvane_Note").find("帽梁信息表"), std::string::npos);
+    EXPECT_TRUE(ReadRebarBar("2"));
+}
+
+TEST_F(EQGJTest, ACapRowGivingNoWallToDrawIsRefusedNamingBothTables) {
+    OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=0 WHERE [PierAbutmentNum]=0;\n");
+    Answers("@dialog 1098:select=\"0号桥台\" OK\n");
+    DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes().back(),
+              "数据错误：0号桥台的耳墙按桩柱式、肋板式桥台帽梁信息表为自由端至固定端50（a5+a14）、自由端高220（a7）、全高280（a7+a8）、"
+              "帽梁高120（a3）、固定端全高段长100（a4）、背墙厚50（a14），其底面没有斜坡"
+              "（肋板式桥台耳墙钢筋布置信息表为L 250、Hf 100、H1+H2 280、b 50），不能绘图。");
+    EXPECT_TRUE(ModelSpace().empty());
 }
 
 TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
