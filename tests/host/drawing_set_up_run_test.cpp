@@ -348,7 +348,9 @@ TEST_F(DrawingSetUpRun, ANewDrawingIsSetUpAtItsLoadAsTheDrawingTheSettingsHomeNa
         EXPECT_EQ(said.find("先运行 Init") == std::string::npos, c.setUp) << said;
         const LayersSeen layers = Layers(FileBytes(Path("d.dxf")));
         for (const std::string& layer : drawingLayers) EXPECT_EQ(layers.defined.count(layer) == 1, c.setUp) << text::toUtf8(layer);
-        if (c.setUp) EXPECT_EQ(layers.used.count("0"), 0u) << "drawn on layer 0";
+        if (c.setUp) {
+            EXPECT_EQ(layers.used.count("0"), 0u) << "drawn on layer 0";
+        }
         EXPECT_TRUE(FileBytes(project) == projectBytes) << "the load wrote the project";
     }
     // Without a project the frame is the defaults' A3 sheet at 1:100.
@@ -447,7 +449,9 @@ TEST_F(DrawingSetUpRun, TheEndAsksOnlyAboutAChangedDrawingAndSaysWhatSaveDid) {
         EXPECT_EQ(r.status, 0) << r.out;
         const std::string said = text::fromUtf8(r.out);
         EXPECT_EQ(said.find(asked) != std::string::npos, c.changed) << r.out;
-        if (c.changed) EXPECT_NE(said.find("-> NO (the input ended)"), std::string::npos) << r.out;
+        if (c.changed) {
+            EXPECT_NE(said.find("-> NO (the input ended)"), std::string::npos) << r.out;
+        }
         EXPECT_EQ(r.out.find(notSaved) != std::string::npos, c.changed) << r.out;
         EXPECT_TRUE(FileBytes(Path("colleague.dxf")) == before) << "the file was written";
     }

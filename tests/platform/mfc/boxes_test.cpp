@@ -40,7 +40,9 @@ TEST_F(BoxesTest, MessageBoxTakesItsAnswerOrItsDefaultButton) {
         ASSERT_EQ(win::messageBoxLog().size(), 1u);
         EXPECT_EQ(win::messageBoxLog()[0].answered, c.answered) << c.script;
         EXPECT_EQ(input::Stream::instance().mismatches(), c.mismatches) << c.script;
-        if (c.typedAhead) EXPECT_EQ(input::Stream::instance().next()->text, c.typedAhead) << "the typed line stays";
+        if (c.typedAhead) {
+            EXPECT_EQ(input::Stream::instance().next()->text, c.typedAhead) << "the typed line stays";
+        }
     }
     EXPECT_NE(TranscriptUtf8().find(utf8("退出Travenna")), std::string::npos);
     EXPECT_NE(TranscriptUtf8().find(utf8("是否保存?")), std::string::npos);
