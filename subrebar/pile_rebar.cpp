@@ -136,10 +136,30 @@ double PileAnchorHoopRadius(const PileRebarRecord& p) {
     return p.D / 2 - p.Cover + 0.05 * AnchorHoopOuter(p) + t;
 }
 
+CageCrossing PileColumnCrossing(const PileRebarRecord& p) {
+    if (!UnderColumn(p)) return {};
+    PileColumnCages cages;
+    cages.count = p.MainCount;
+    cages.top = HeadBarAxis(p);
+    cages.axis = PileBarAxis(p);
+    cages.rise = CrankRise(p);
+    cages.outer = 0.1 * MainOuter(p);
+    cages.column = p.ColumnBarPlaces;
+    // A column without its rebar row: as many bars as the pile's, where ColumnBarAxis takes them.
+    if (cages.column.empty())
+        for (int j = 0; j < p.MainCount; ++j)
+            cages.column.emplace_back(ColumnBarAxis(p) * std::cos(kTwoPi * j / p.MainCount),
+                                      ColumnBarAxis(p) * std::sin(kTwoPi * j / p.MainCount));
+    cages.reach = p.ColumnBarReach > 0 ? p.ColumnBarReach : kFlareHeight;
+    cages.flare = p.ColumnBarFlare;
+    cages.columnOuter = 0.1 * ColumnBarOuterOf(p);
+    return CrossingOf(cages);
+}
+
 namespace {
 
 // A pile under a column: room for its bars inside the column's, with the anchorage hoops round them,
-// and for the crank in the pile below the head.
+// for the crank in the pile below the head, and for each bar to pass the column's bars there.
 bool CheckPileHeadRoom(const PileRebarRecord& p) {
     const char* columnTables = p.ColumnTables.c_str();
     if (!UnderColumn(p)) return true;
@@ -157,6 +177,14 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
         message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱（%s）主筋以内，"
                        "[%s]的桩长在弯折以下留给主筋的长度不足，不能绘图。",
                        p.PierNo, CrankRise(p), columnTables, PileRebarRecord::kTable);
+    } else if (const CageCrossing crossing = PileColumnCrossing(p); crossing.meets && crossing.clear < 0) {
+        // However the two rings are turned, a pile bar runs through a column bar where the crank
+        // carries it past them.
+        message.Format("数据错误：%d号墩台的桩基主筋（[%s]，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）"
+                       "伸入桩内的%d根主筋（外径%.1fmm）之间穿过，两圈钢筋无论怎样相错，最小净距为%.1fcm，不能绘图。",
+                       p.PierNo, PileRebarRecord::kTable, p.MainCount, MainOuter(p), crossing.from, crossing.to,
+                       columnTables, static_cast<int>(p.ColumnBarPlaces.empty() ? p.MainCount : p.ColumnBarPlaces.size()),
+                       ColumnBarOuterOf(p), crossing.clear);
     } else {
         return true;
     }
@@ -182,6 +210,17 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     return CheckPileHeadRoom(p);
 }
 
+namespace {
+
+// A column whose rebar row is missing: no bars of its own, its own table named.
+PileHeadColumnBars OwnTableOnly(const char* table) {
+    PileHeadColumnBars bars;
+    bars.table = table;
+    return bars;
+}
+
+}  // namespace
+
 PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* db, int pier) {
     SubstructureRow row;
     if (!ReadFirstRow(db, row, SubstructureRowOf(pier))) return {};
@@ -191,8 +230,12 @@ PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* db, int pier) {
         if (ReadFirstRow(db, column, RowQuery::Where(CircularColumnRebarRecord::kTable, "PierNo", pier)))
             return {column.ColumnDiameter / 2 - column.MainBarCover,
                     RebarSpecOfGrade(column.MainBarDiameter, column.MainBarGrade).outerDiameter,
-                    CircularColumnRebarRecord::kTable};
-        return {0, 0, CircularColumnBodyRow::kTable};
+                    CircularColumnRebarRecord::kTable,
+                    column.MainBarCount,
+                    {},
+                    kFlareHeight,
+                    std::tan(column.BottomFlareAngle * ge::kDegToRad)};
+        return OwnTableOnly(CircularColumnBodyRow::kTable);
     }
     if (body == "矩形截面柱式墩身") {
         // The cage's bars stand on a rectangle k1 s1 by k2 s2: the faces nearer the axis hold them
@@ -202,11 +245,20 @@ PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* db, int pier) {
             const double across = column.WidthBarIntervals * column.WidthBarSpacing,
                          deep = column.DepthBarIntervals * column.DepthBarSpacing;
             const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(column);
+            std::vector<AcGePoint2d> cage;
+            for (int i = 0; i <= column.WidthBarIntervals; ++i)
+                for (double y : {-deep / 2, deep / 2}) cage.emplace_back(-across / 2 + i * column.WidthBarSpacing, y);
+            for (int j = 1; j < column.DepthBarIntervals; ++j)
+                for (double x : {-across / 2, across / 2}) cage.emplace_back(x, -deep / 2 + j * column.DepthBarSpacing);
             return {std::min(across, deep) / 2,
                     deep < across ? od.od1 : across < deep ? od.od2 : std::max(od.od1, od.od2),
-                    RectColumnRebarRecord::kTable};
+                    RectColumnRebarRecord::kTable,
+                    0,
+                    cage,
+                    column.BottomAnchorage,
+                    0};
         }
-        return {0, 0, RectColumnBodyRow::kTable};
+        return OwnTableOnly(RectColumnBodyRow::kTable);
     }
     return {};
 }
@@ -240,6 +292,12 @@ void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& ch
         // column apart.
         row.ColumnBarRadius = bars.radius > 0 ? std::min(bars.radius, row.ColumnD / 2 - 0.05 * bars.outer) : 0;
         row.ColumnBarOuter = bars.outer;
+        row.ColumnBarPlaces = bars.places;
+        for (int j = 0; j < bars.count; ++j)
+            row.ColumnBarPlaces.emplace_back(row.ColumnBarRadius * std::cos(kTwoPi * j / bars.count),
+                                             row.ColumnBarRadius * std::sin(kTwoPi * j / bars.count));
+        row.ColumnBarReach = bars.reach;
+        row.ColumnBarFlare = bars.flare;
         const std::string body = bars.table == std::string(RectColumnRebarRecord::kTable) ? RectColumnBodyRow::kTable
                                  : bars.radius > 0 ? CircularColumnBodyRow::kTable
                                                    : bars.table;
@@ -388,6 +446,66 @@ double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice) {
         choice, [](const PileRebarRecord& r) { return kPi * r.D * r.D * (r.L + EmbedmentOf(r)) * 2.5e-7; });
 }
 
+namespace {
+
+// Lines said of the piles the kept rows stand for, each once with the piers it holds for, in the
+// order first said: "第1、2号墩台" and what follows.
+void SayOnce(std::vector<std::pair<std::string, std::vector<int>>>& lines, const std::string& what, int pier) {
+    for (auto& [text, piers] : lines)
+        if (text == what) {
+            piers.push_back(pier);
+            return;
+        }
+    lines.push_back({what, {pier}});
+}
+std::vector<CString> PierLines(const std::vector<std::pair<std::string, std::vector<int>>>& lines, const char* before) {
+    std::vector<CString> out;
+    for (const auto& [text, piers] : lines) {
+        std::string numbers;
+        for (int pier : piers) numbers += (numbers.empty() ? "" : "、") + std::to_string(pier);
+        out.push_back((std::string(before) + "第" + numbers + "号墩台" + text).c_str());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept) {
+    std::vector<std::pair<std::string, std::vector<int>>> lines;
+    for (const PileRebarRecord& p : kept) {
+        const CageCrossing crossing = PileColumnCrossing(p);
+        if (!crossing.meets) continue;
+        const int columnBars = static_cast<int>(p.ColumnBarPlaces.empty() ? p.MainCount : p.ColumnBarPlaces.size());
+        CString text;
+        text.Format("桩基主筋在桩顶以下%.0f～%.0fcm处从立柱伸入桩内的%d根主筋之间穿过：两圈钢筋相错%.1f°，桩基主筋居于"
+                    "立柱主筋之间（见桩身上部横断面，空心圆为立柱主筋），净距不小于%.1fcm。",
+                    crossing.from, crossing.to, columnBars, crossing.turn / ge::kDegToRad, crossing.clear);
+        SayOnce(lines, static_cast<LPCTSTR>(text), p.PierNo);
+    }
+    return PierLines(lines, "");
+}
+
+std::vector<CString> PileColumnWarnings(const std::vector<PileRebarRecord>& kept) {
+    std::vector<std::pair<std::string, std::vector<int>>> lines;
+    for (const PileRebarRecord& p : kept) {
+        if (!UnderColumn(p)) continue;
+        // A bar needs its own diameter clear about it: the existing checks refuse only bars that
+        // cannot stand side by side at all.
+        const double need = 0.1 * p.MainDiameter;
+        const double between = 2 * HeadBarAxis(p) * std::sin(kPi / p.MainCount) - 0.1 * MainOuter(p);
+        if (between < need)
+            SayOnce(lines, static_cast<LPCTSTR>(FormatNumber("桩基主筋伸入立柱段净距仅%.1fcm", between) +
+                                                 FormatNumber("，小于主筋直径%.1fcm。", need)),
+                    p.PierNo);
+        const CageCrossing crossing = PileColumnCrossing(p);
+        if (crossing.meets && crossing.clear < need)
+            SayOnce(lines, static_cast<LPCTSTR>(FormatNumber("桩基主筋与立柱主筋相间穿过处净距仅%.1fcm", crossing.clear) +
+                                                 FormatNumber("，小于主筋直径%.1fcm。", need)),
+                    p.PierNo);
+    }
+    return PierLines(lines, "注意：");
+}
+
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones) {
     // The hoops' and positioning bars' numbers follow the drawing's numbering, which longer and
     // shorter main bars in any pile of the diameter shift by one.
@@ -412,10 +530,28 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
         notes += "\n6.第" + underColumns +
                  "号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm，锚固箍筋箍于其外、"
                  "立柱主筋以内；立柱钢筋伸入桩内见立柱钢筋构造图。";
-    std::vector<CString> said;
+    std::vector<CString> said = PileColumnCageNotes(choice.kept);
+    for (const CString& warning : PileColumnWarnings(choice.kept)) said.push_back(warning);
     for (const PileRebarRecord& row : choice.kept)
         if (!row.ColumnSaid.empty()) said.push_back(row.ColumnSaid.c_str());
     return AppendNotes(notes, said);
+}
+
+void DrawColumnBarsInPileSection(AcGePoint3d centre, const PileRebarRecord& p, const char* group,
+                                 const DrawingParameters& style) {
+    const CageCrossing crossing = PileColumnCrossing(p);
+    if (!crossing.meets) return;
+    ScopedCurrentLayer saved("钢筋");
+    const double c = std::cos(-crossing.turn), s = std::sin(-crossing.turn);
+    std::vector<AcGePoint2d> places = p.ColumnBarPlaces;
+    if (places.empty())
+        for (int j = 0; j < p.MainCount; ++j)
+            places.emplace_back(ColumnBarAxis(p) * std::cos(kTwoPi * j / p.MainCount),
+                                ColumnBarAxis(p) * std::sin(kTwoPi * j / p.MainCount));
+    // The pile's bars turned against the column's: the column's turned back in the pile's section.
+    for (const AcGePoint2d& at : places)
+        AddRebarRing(AcGePoint3d(centre.x + c * at.x - s * at.y, centre.y + s * at.x + c * at.y, 0),
+                     style.ThickLineWidth / 2, group, 0);
 }
 
 void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group,
@@ -604,6 +740,7 @@ void PileHT() {
         context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns);
     if (!choice) return;
     const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
+    for (const CString& warning : PileColumnWarnings(choice->kept)) acutPrintf("\n%s", static_cast<LPCTSTR>(warning));
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;
@@ -618,6 +755,7 @@ void PileHT() {
         DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
                                  pile.SpiralDiameter, kLeadEveryBar, "1", "桩身横断面",
                                  FormatGroupName("DM_%d", pier).c_str(), context.parameters);
+        DrawColumnBarsInPileSection(centre, pile, FormatGroupName("DM_%d", pier).c_str(), context.parameters);
     } else {
         // Above the zone of the longer bars alone both kinds stand round the pile, the shorter (N2)
         // between the longer; below it only the longer (N1), half as many.
@@ -625,6 +763,7 @@ void PileHT() {
         DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
                                  pile.SpiralDiameter, kLeadOddBars, "2", "桩身上部横断面",
                                  FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
+        DrawColumnBarsInPileSection(centre, pile, FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
         const bool ortho = GetOrthoMode();
         SetOrthoMode(true);
         AcGePoint3d second = centre;

@@ -20,6 +20,7 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/pile_column_crossing.h"
 #include "subrebar/rebar_layout_rows.h"
 
 // What the piles of the drawn diameter have: some a foot without main bars (L3), some longer and
@@ -61,12 +62,26 @@ double PileHeadColumnDiameter(CDaoDatabase* project, int pier);
 struct PileHeadColumnBars {
     double radius = 0, outer = 0;
     const char* table = "";
+    // The bars the column carries into the pile: a round column's count round its circle, or a
+    // rectangular column's cage in plan (from its axis, its width along x); how far below the pile
+    // head they reach and how much they lean out a unit down (a round column's bottom flare).
+    int count = 0;
+    std::vector<AcGePoint2d> places;
+    double reach = 0, flare = 0;
 };
 PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* project, int pier);
 // Every kept row (and the chosen one) told what stands on its piles, and the classes formed again:
 // equal piles under a column and in a cap are two classes. A column whose rebar row is missing is
 // said: its bars are taken at the pile's cover and of the pile's size.
 void SetPileHeadColumns(CDaoDatabase* project, RebarMemberChoice<PileRebarRecord>& choice);
+
+// Where the column's bars carried into the pile and the pile's cranked bars pass each other below the
+// head (subrebar/pile_column_crossing.h); nothing meets on a pile that no column stands on.
+CageCrossing PileColumnCrossing(const PileRebarRecord& pile);
+// The column's bars in the pile's upper section, turned as the crossing has the two rings, as rings
+// the size of the pile's bar dots (the pile's bars filled); drawn only where the two cages meet.
+void DrawColumnBarsInPileSection(AcGePoint3d centre, const PileRebarRecord& pile, const char* group,
+                                 const DrawingParameters& style);
 
 // The bars of one pile row in the drawing's numbering, with their details' points and labels (the
 // positioning bar's detail sized by the notes height h). A pile without shorter main bars among
@@ -90,6 +105,12 @@ std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileR
                                                    const PileZones& zones);
 // The concrete of the piles of every class, m³.
 double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice);
+// What the notes say of the piles under columns: where the column's bars and the pile's pass each
+// other and how the rings are turned (piers of the same figures in one line); and a warning where the
+// clear distance left between the two, or between the pile's bars standing in the column, is less
+// than the pile bar's diameter (the rows draw; the refusal is for bars that cannot pass at all).
+std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept);
+std::vector<CString> PileColumnWarnings(const std::vector<PileRebarRecord>& kept);
 // The notes after their first line.
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
+#include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
 
@@ -43,6 +45,11 @@ struct PileRebarRecord {
     double ColumnBarRadius = 0, ColumnBarOuter = 0;
     std::string ColumnTables;  // the tables they were taken from, for what is said of them
     std::string ColumnSaid;    // what the sheet took in place of a column's missing rebar row ("" none)
+    // The column's main bars where they pass the pile head (plan, from the pile's axis), how far below
+    // it they reach and how much they lean out a unit down; none given: as many as the pile's, at
+    // ColumnBarRadius (or the pile's own cover), 90 down, straight.
+    std::vector<AcGePoint2d> ColumnBarPlaces;
+    double ColumnBarReach = 0, ColumnBarFlare = 0;
 
     double Key() const { return D; }
     int Members() const { return PileCount; }

@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "draw/named_groups.h"
+#include "draw/opened_object.h"
 #include "draw/rebar_data_table.h"
 #include "draw/sheet_blocks.h"
+#include "platform/db/circle.h"
+#include "platform/db/symbol_tables.h"
 #include "platform/ge/short_pi.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "platform/text/encoding.h"
@@ -211,6 +214,64 @@ TEST(PileRebarSchedule, TheAnchorageHoopsOfFlaredBarsAreScheduledOneLineEach) {
     EXPECT_EQ(std::string(unflared[4].count), "4");
 }
 
+// The column's bars carried 90 down into the pile against the pile's cranked out below the head:
+// the band where they stand closer radially than half their two diameters, the turn of the pile's
+// ring that leaves the most room and that room. Cages of pier 1's sizes (the pile's Φ28, 3.0
+// outside, from r 49.55 over the head to 66.5 at 101.7 down; the column's 24 Φ25, 2.7, at r 54).
+TEST(PileColumnCrossing, TheTurnThatLeavesTheMostRoomAndTheRoomItLeaves) {
+    auto ring = [](int n, double r, double from = 0) {
+        std::vector<AcGePoint2d> bars;
+        for (int j = 0; j < n; ++j)
+            bars.emplace_back(r * std::cos(from + 2 * ge::kPiShort * j / n), r * std::sin(from + 2 * ge::kPiShort * j / n));
+        return bars;
+    };
+    PileColumnCages pier1;
+    pier1.count = 24, pier1.top = 49.55, pier1.axis = 66.5, pier1.rise = 101.7, pier1.outer = 3.0;
+    pier1.column = ring(24, 54), pier1.reach = 90, pier1.columnOuter = 2.7;
+    struct Case {
+        const char* what;
+        PileColumnCages cages;
+        bool meets;
+        double from, to, turnDegrees, clear;
+    };
+    PileColumnCages thirty = pier1;  // Φ32, 34.5 outside: over the head at r 49.45, cranked at 1 : 6
+    thirty.count = 30, thirty.outer = 3.45, thirty.top = 49.45, thirty.rise = 6 * (66.5 - 49.45);
+    PileColumnCages twelve = pier1;
+    twelve.count = 12;
+    PileColumnCages wide = pier1;  // a column wider than the pile: no crank, its bars well outside
+    wide.top = wide.axis = 66.5, wide.rise = 0, wide.column = ring(24, 74);
+    PileColumnCages shallow = pier1;  // the column's bars stop 8 below the head, above the band
+    shallow.reach = 8;
+    PileColumnCages turned = pier1;  // the column's ring itself turned 3°: the pile's turns with it
+    turned.column = ring(24, 54, 3 * ge::kDegToRad);
+    const double half = 2.85, apart = 54 * std::sin(7.5 * ge::kDegToRad) - half;
+    const Case cases[] = {
+        // Between (54 − 49.55 − 2.85) × 6 and (54 − 49.55 + 2.85) × 6 down, midway between two
+        // column bars: the plan distance of a column bar to the crank's line, 54 sin 7.5°.
+        {"24 against 24", pier1, true, 9.6, 43.8, 7.5, apart},
+        {"12 against 24: still midway", twelve, true, 9.6, 43.8, 7.5, apart},
+        // 12° against 15° apart: some pair stands 1.5° apart at best.
+        {"30 Φ32 against 24: through each other whatever the turn", thirty, true, (54 - 49.45 - 3.075) * 6,
+         (54 - 49.45 + 3.075) * 6, -1, 54 * std::sin(1.5 * ge::kDegToRad) - 3.075},
+        {"a column wider than the pile", wide, false, 0, 0, 0, 0},
+        {"column bars ending above where the rings meet", shallow, false, 0, 0, 0, 0},
+        {"a turned column ring", turned, true, 9.6, 43.8, 10.5, apart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CageCrossing crossing = CrossingOf(c.cages);
+        ASSERT_EQ(crossing.meets, c.meets);
+        if (!c.meets) continue;
+        EXPECT_NEAR(crossing.from, c.from, 0.11);
+        EXPECT_NEAR(crossing.to, c.to, 0.11);
+        if (c.turnDegrees >= 0) EXPECT_NEAR(crossing.turn / ge::kDegToRad, c.turnDegrees, 0.01);
+        EXPECT_NEAR(crossing.clear, c.clear, 0.01);
+        // No turn leaves more room than the one found.
+        for (int k = 0; k < 90; ++k)
+            EXPECT_LE(CagesClearDistance(c.cages, 2 * ge::kPiShort / c.cages.count * k / 90), crossing.clear + 1e-9);
+    }
+}
+
 TEST(PileRebarSchedule, AFlareOfZeroGivesFourEqualAnchorageHoops) {
     PileRebarRecord p = Pile(1, 2, 2400);
     p.FlareAngle = 0;
@@ -402,6 +463,51 @@ TEST_F(PileHTTest, PierOnesBarsStandAHoopInsideItsColumnsBars) {
     EXPECT_EQ(bars[0].labels[0].text, "L1+L2-101.7");
 }
 
+// Where the columns' bars carried into the piles and the piles' bars cranked out below the head pass
+// each other, the sheet says how: note 7 gives the band, the turn of the two rings and the room it
+// leaves; the upper section draws the column's bars as rings between the pile's, turned so.
+TEST_F(PileHTTest, TheColumnsAndThePilesBarsPassEachOtherAsTheSheetSays) {
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    PileHT();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    std::string notes;
+    for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
+    EXPECT_NE(notes.find("7.第1、2、3、4号墩台桩基主筋在桩顶以下10～44cm处从立柱伸入桩内的24根主筋之间穿过：两圈钢筋相错7.5°，"
+                         "桩基主筋居于立柱主筋之间（见桩身上部横断面，空心圆为立柱主筋），净距不小于4.2cm。"),
+              std::string::npos)
+        << text::toUtf8(notes);
+    EXPECT_EQ(notes.find("注意"), std::string::npos);
+    // The rings: 24 at r 54, each 7.5° off the pile's bars, 15° apart from 0.
+    std::vector<double> angles;
+    Opened<AcDbBlockTableRecord> section(db().recordId(db().blockTableId(), "DM1_1"));
+    ASSERT_TRUE(section);
+    for (AcDbObjectId id : section->entityIds()) {
+        Opened<AcDbEntity> e(id);
+        const auto* ring = e ? AcDbCircle::cast(e.get()) : nullptr;
+        if (!ring || std::string(ring->layer()) != "钢筋" || ring->radius() > 10) continue;
+        EXPECT_NEAR(std::hypot(ring->center().x, ring->center().y), 54, 1e-6);
+        angles.push_back(std::atan2(ring->center().y, ring->center().x) / ge::kDegToRad);
+    }
+    ASSERT_EQ(angles.size(), 24u);
+    for (double a : angles) EXPECT_NEAR(std::remainder(a + 7.5, 15), 0, 1e-6) << a;
+}
+
+// A Ø60 column leaves the pile's Φ28 2.1 apart in it and 0.3 clear of the column's where they pass,
+// less than a bar's diameter: drawn, and said as a warning in the notes and at the terminal.
+TEST_F(PileHTTest, ANarrowColumnLeavingTheBarsLittleRoomIsWarnedOf) {
+    OpenDemo("UPDATE [圆形截面柱式墩身信息表] SET [D]=60 WHERE [PierAbutmentNum]=1;\n"
+             "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=60 WHERE [PierNo]=1;\n");
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    PileHT();
+    std::string notes;
+    for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
+    for (const char* said : {"注意：第1号墩台桩基主筋伸入立柱段净距仅2.1cm，小于主筋直径2.8cm。",
+                             "注意：第1号墩台桩基主筋与立柱主筋相间穿过处净距仅0.3cm，小于主筋直径2.8cm。"}) {
+        EXPECT_TRUE(Printed(said)) << Transcript();
+        EXPECT_NE(notes.find(said), std::string::npos) << text::toUtf8(notes);
+    }
+}
+
 // The rebar table repeats the piles' sizes the layout draws by: each scheduled pile whose length,
 // diameter or count differs from [单排桩基础信息表] is said, naming both tables and both values; the
 // sheet keeps drawing the rebar table's (the two once disagreed without a word). A difference
@@ -420,13 +526,13 @@ TEST_F(PileHTTest, APileSizeTheLayoutTableGivesOtherwiseIsSaid) {
     EXPECT_FALSE(Printed("1号墩台："));
     // Drawn from the rebar table as before: pier 1's twelve longer main bars.
     EXPECT_EQ(ReadRebarBar("1")->count, 12);
-    // The sheet says so too, in notes of their own after its six (the layout's 3300 against the
+    // The sheet says so too, in notes of their own after its own (the layout's 3300 against the
     // rebar table's 2800 was said only at the terminal).
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    for (const char* said : {"7.第0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength为2700，本图按前者绘制。",
-                             "8.第2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter为180，本图按前者绘制。",
-                             "9.第5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount为4，本图按前者绘制。"})
+    for (const char* said : {"8.第0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength为2700，本图按前者绘制。",
+                             "9.第2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter为180，本图按前者绘制。",
+                             "10.第5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount为4，本图按前者绘制。"})
         EXPECT_NE(notes.find(said), std::string::npos) << text::toUtf8(said) << "\n" << text::toUtf8(notes);
 }
 
@@ -481,10 +587,10 @@ TEST_F(PileHTTest, TheColumnStandingOnAPiersPiles) {
     EXPECT_TRUE(Printed("3号墩台：圆形截面柱式墩身钢筋布置信息表中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。"))
         << Transcript();
     EXPECT_FALSE(Printed("1号墩台：圆形截面柱式墩身钢筋布置信息表"));
-    // The sheet says it too, after its six notes.
+    // The sheet says it too, after its own notes.
     std::string sheetNotes;
     for (const std::string& t : BlockTexts("Corvane_Note")) sheetNotes += t;
-    EXPECT_NE(sheetNotes.find("7.第3号墩台：圆形截面柱式墩身钢筋布置信息表中没有该墩，"), std::string::npos)
+    EXPECT_NE(sheetNotes.find(".第3号墩台：圆形截面柱式墩身钢筋布置信息表中没有该墩，"), std::string::npos)
         << text::toUtf8(sheetNotes);
 
     // The elevation of a pile under a column: the column drawn on the pile head (two sides 120 apart
@@ -608,6 +714,12 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
         {"UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=50.35 WHERE [PierNo]=1;\n",
          "立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]）直接立于桩顶，其宽120.0cm，主筋内侧距柱轴"
          "8.3cm，其内放不下[桩基础钢筋布置信息表]的24根桩基主筋（外径30.0mm）和其外的锚固箍筋（外径16.0mm）"},
+        // 30 Φ32 pile bars (34.5 outside) against the column's 24 Φ25 (27.0): 12° against 15° apart,
+        // some pair stands at most 1.5° apart where the crank carries them past, 1.41 centre to
+        // centre at r 54 against 3.08 for the two to pass.
+        {"UPDATE [桩基础钢筋布置信息表] SET [主筋直径]=32, [主筋根数]=30 WHERE [墩台号]=1;\n",
+         "桩基主筋（[桩基础钢筋布置信息表]，30根，外径34.5mm）在桩顶以下9.6～46.5cm处须从立柱（[圆形截面柱式墩身信息表]、"
+         "[圆形截面柱式墩身钢筋布置信息表]）伸入桩内的24根主筋（外径27.0mm）之间穿过，两圈钢筋无论怎样相错，最小净距为-1.7cm"},
         // L1 = 2600 − 2250 − 300 = 50 above the shorter bars' foot, the crank 101.7 high.
         {"UPDATE [桩基础钢筋布置信息表] SET [长主筋段长度]=2250 WHERE [墩台号]=1;\n",
          "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱（[圆形截面柱式墩身信息表]、"
