@@ -264,7 +264,9 @@ TEST(PileColumnCrossing, TheTurnThatLeavesTheMostRoomAndTheRoomItLeaves) {
         if (!c.meets) continue;
         EXPECT_NEAR(crossing.from, c.from, 0.11);
         EXPECT_NEAR(crossing.to, c.to, 0.11);
-        if (c.turnDegrees >= 0) EXPECT_NEAR(crossing.turn / ge::kDegToRad, c.turnDegrees, 0.01);
+        if (c.turnDegrees >= 0) {
+            EXPECT_NEAR(crossing.turn / ge::kDegToRad, c.turnDegrees, 0.01);
+        }
         EXPECT_NEAR(crossing.clear, c.clear, 0.01);
         // No turn leaves more room than the one found.
         for (int k = 0; k < 90; ++k)
