@@ -477,8 +477,8 @@ std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kep
         if (!crossing.meets) continue;
         const int columnBars = static_cast<int>(p.ColumnBarPlaces.empty() ? p.MainCount : p.ColumnBarPlaces.size());
         CString text;
-        text.Format("桩基主筋在桩顶以下%.0f～%.0fcm处从立柱伸入桩内的%d根主筋之间穿过：两圈钢筋相错%.1f°，桩基主筋居于"
-                    "立柱主筋之间（见桩身上部横断面，空心圆为立柱主筋），净距不小于%.1fcm。",
+        text.Format("桩基主筋在桩顶以下%.0f～%.0fcm处居于立柱伸入桩内的%d根主筋之间，两圈相错%.1f°（见桩身上部横断面，"
+                    "空心圆为立柱主筋），净距不小于%.1fcm。",
                     crossing.from, crossing.to, columnBars, crossing.turn / ge::kDegToRad, crossing.clear);
         SayOnce(lines, static_cast<LPCTSTR>(text), p.PierNo);
     }

@@ -474,8 +474,8 @@ TEST_F(PileHTTest, TheColumnsAndThePilesBarsPassEachOtherAsTheSheetSays) {
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    EXPECT_NE(notes.find("7.第1、2、3、4号墩台桩基主筋在桩顶以下10～44cm处从立柱伸入桩内的24根主筋之间穿过：两圈钢筋相错7.5°，"
-                         "桩基主筋居于立柱主筋之间（见桩身上部横断面，空心圆为立柱主筋），净距不小于4.2cm。"),
+    EXPECT_NE(notes.find("7.第1、2、3、4号墩台桩基主筋在桩顶以下10～44cm处居于立柱伸入桩内的24根主筋之间，两圈相错7.5°"
+                         "（见桩身上部横断面，空心圆为立柱主筋），净距不小于4.2cm。"),
               std::string::npos)
         << text::toUtf8(notes);
     EXPECT_EQ(notes.find("注意"), std::string::npos);
