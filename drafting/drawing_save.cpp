@@ -11,7 +11,7 @@
 #include "platform/rx/host_settings.h"
 #include "platform/ed/sysvar.h"
 #include "platform/mfc/afxwin.h"
-#include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 #include "project/vocabulary.h"
 #include "draw/group_base_points.h"
 #include "project/general_rows.h"
@@ -76,9 +76,9 @@ bool IsUnnamedDrawingPath(const CString& path) {
 int SaveDrawingAs(const char* path) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!db) return Acad::eNoDatabase;
-    const Acad::ErrorStatus saved = db->saveAs(text::toUtf8(path));
+    const Acad::ErrorStatus saved = db->saveAs(text::pathToBytes(path));
     // Where the drawing went, and in which format: the host writes DXF, also for a ".dwg" name.
-    if (saved == Acad::eOk) acutPrintf("\n图形已以DXF格式保存为 %s。", text::fromUtf8(db->filename()).c_str());
+    if (saved == Acad::eOk) acutPrintf("\n图形已以DXF格式保存为 %s。", text::shownSystemPath(db->filename()).c_str());
     // Saved, but without an entity that could not be written: said, so the loss is not silent.
     if (saved == Acad::eOk && !db->lastError().empty())
         acutPrintf("\n图形已保存，但有无法写入的实体被略去：%s", db->lastError().c_str());
@@ -114,7 +114,7 @@ void PromptSaveDrawing(CDaoDatabase* project) {
     SetForegroundWindow(main);
     // The question names the file the save writes: this host writes DXF, a ".dwg" name as ".dxf".
     CString question;
-    question.Format("是否保存当前图形文件为 %s ?", static_cast<LPCTSTR>(DxfPathOf(path)));
+    question.Format("是否保存当前图形文件为 %s ?", text::shownPath(static_cast<LPCTSTR>(DxfPathOf(path))).c_str());
     if (MessageBox(main, question, "退出Travenna", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
     // The drawing is saved under the path as it is: an upper-cased copy would be another file here.
     if (IsUnnamedDrawingPath(path)) {
@@ -130,7 +130,7 @@ void PromptSaveDrawing(CDaoDatabase* project) {
         return;
     }
     // The project records the file written (a ".dwg" name is written as ".dxf").
-    path = text::fromUtf8(db->filename()).c_str();
+    path = text::pathFromBytes(db->filename()).c_str();
     StoreDrawingFileName(project, path);
     const CString name = OwnDrawingName();
     if (!name.IsEmpty()) {

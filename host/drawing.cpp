@@ -1,13 +1,10 @@
 // Opening, saving and closing the host's one drawing.
 #include "host/drawing.h"
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 #include "host/svg.h"
 #include "platform/dao/make_project.h"
 #include "platform/db/database.h"
@@ -15,11 +12,15 @@
 #include "platform/ed/doc_manager.h"
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 #include "platform/win/settings_home.h"
 
 namespace host {
 namespace {
 std::unique_ptr<AcDbDatabase> drawing;
+
+// A path (its bytes) as the messages on stderr show it.
+std::string shown(const std::string& path) { return text::toUtf8(text::shownSystemPath(path)); }
 }
 
 bool openDrawing(const std::string& path, std::string& error) {
@@ -27,7 +28,7 @@ bool openDrawing(const std::string& path, std::string& error) {
     if (!path.empty() && std::filesystem::exists(path, ec)) {
         auto db = std::make_unique<AcDbDatabase>(false, true);
         if (db->readDxfFile(path) != Acad::eOk) {
-            error = "cannot read the drawing " + path + ": " + text::toUtf8(db->lastError());
+            error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(db->lastError());
             return false;
         }
         // Read without what could not be kept: said on stderr, as the save says what it left out.
@@ -38,7 +39,7 @@ bool openDrawing(const std::string& path, std::string& error) {
     }
     drawing->setFilename(path);
     acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
-    ed::setDocument(drawing.get(), text::fromUtf8(path));
+    ed::setDocument(drawing.get(), text::pathFromBytes(path));
     return true;
 }
 
@@ -51,7 +52,7 @@ bool saveDrawing(const std::string& path, win::Replacing replacing, std::string&
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     if (drawing->saveAs(path, replacing) != Acad::eOk) {
-        error = "cannot save the drawing to " + path + ": " + text::toUtf8(drawing->lastError());
+        error = "cannot save the drawing to " + shown(path) + ": " + text::toUtf8(drawing->lastError());
         return false;
     }
     // Saved without what could not be written: said on stderr, as a host's audit would report it.
@@ -68,22 +69,10 @@ bool writeSvg(const std::string& path, std::string& error) {
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    auto writeAll = [](int fd, const std::string& bytes) {
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            done += static_cast<std::size_t>(n);
-        }
-        return true;
-    };
     std::string refused;
     const bool written = win::saveThroughGate({path, win::SavedKind::Picture, {}, win::Replacing::SameKindOnly},
                                               [&](int fd, std::string& why) {
-                                                  errno = 0;
-                                                  if (writeAll(fd, svg.head) && writeAll(fd, svg.body)) return true;
-                                                  why = std::string("writing failed (") + std::strerror(errno ? errno : ENOSPC) + ")";
-                                                  return false;
+                                                  return win::writeWhole(fd, svg.head, why) && win::writeWhole(fd, svg.body, why);
                                               },
                                               refused);
     if (!written) {
@@ -91,7 +80,7 @@ bool writeSvg(const std::string& path, std::string& error) {
         return false;
     }
     for (const std::string& why : svg.notDrawn)
-        input::reportProblem("travenna: " + path + ": " + text::toUtf8(why) + ": its references are not drawn");
+        input::reportProblem("travenna: " + shown(path) + ": " + text::toUtf8(why) + ": its references are not drawn");
     return true;
 }
 
@@ -146,7 +135,7 @@ void offerToSaveAtTerminal() {
             input::transcript("  ! 请键入 Y（保存）或 N（不保存）。\n");
             continue;
         }
-        input::transcript("文件名 <" + text::fromUtf8(offered) + ">: ");
+        input::transcript("文件名 <" + text::shownSystemPath(offered) + ">: ");
         std::optional<input::Line> name = in.askTerminal("file", [](const std::string& typed) { return typed; });
         if (!name) {
             if (endOfInput()) return;
@@ -156,10 +145,10 @@ void offerToSaveAtTerminal() {
             input::transcript("图形没有保存。\n");
             return;
         }
-        const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::toUtf8(name->text));
+        const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::pathToBytes(name->text));
         std::string error;
         if (saveDrawing(path, win::Replacing::Ask, error)) {
-            input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(drawing->filename()) + "。\n");
+            input::transcript("图形已以DXF格式保存为 " + text::shownSystemPath(drawing->filename()) + "。\n");
             return;
         }
         // Not written (a folder that is not there, a full disk): the drawing is offered again.

@@ -21,7 +21,7 @@
 #include "platform/input/stream.h"
 #include "platform/rx/app.h"
 #include "platform/rx/host_settings.h"
-#include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 #include "platform/win/message_box.h"
 
 namespace {
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     }
     if (!savePath.empty()) {
         if (host::saveDrawing(savePath, win::Replacing::SameKindOnly, error)) {
-            input::transcript("图形已以DXF格式保存为 " + text::fromUtf8(host::drawingPath()) + "。\n");
+            input::transcript("图形已以DXF格式保存为 " + text::shownSystemPath(host::drawingPath()) + "。\n");
         } else {
             input::reportProblem("travenna: " + error);
             status = 2;

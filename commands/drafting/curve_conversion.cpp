@@ -15,7 +15,8 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/file_dialog.h"
-#include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
+#include "platform/win/save_gate.h"
 
 namespace {
 
@@ -71,32 +72,32 @@ void D2F() {
                        "文本文件 (*.TXT)|*.TXT|所有文件 (*.*)|*.*||");
     dialog.m_ofn.lpstrTitle = "建立新文件";
     if (dialog.DoModal() != IDOK) return;
-    // The distances go into a new file beside the chosen one, each flushed as it is given; the new
-    // file takes the chosen one's place when the measuring ends, so a file that cannot be written
-    // leaves the old one whole.
+    // The distances go through the save gate into a new file beside the chosen one, each written as
+    // it is given; the new file takes the chosen one's place when the measuring ends, so a file that
+    // cannot be written leaves the old one whole. The open project and a read-only file are refused.
     const CString chosen = dialog.GetPathName();
-    const std::string target = text::toUtf8(static_cast<LPCTSTR>(chosen));
-    const std::string fresh = target + ".new";
-    std::FILE* file = std::fopen(fresh.c_str(), "wb");
-    if (!file) {
-        CString message;
-        message.Format("不能建立文件 %s。", static_cast<LPCTSTR>(chosen));
-        AfxMessageBox(message, MB_OK);
+    win::GatedWrite file;
+    std::string error;
+    if (!file.open({text::pathToBytes(static_cast<LPCTSTR>(chosen)), win::SavedKind::File, {}, win::Replacing::Yes}, error)) {
+        AfxMessageBox(CString("不能建立文件：") + error.c_str(), MB_OK);
         return;
     }
+    std::string why;
     bool written = true;
     for (;;) {
         double distance = 0;
         if (acedGetDist(nullptr, "\n间距:", &distance) != RTNORM) break;
-        if (std::fprintf(file, "%.2f\r\n", distance) < 0 || std::fflush(file) != 0) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.2f\r\n", distance);
+        if (!file.write(line, why)) {
             written = false;
             break;
         }
     }
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(fresh.c_str(), target.c_str()) == 0) return;
-    std::remove(fresh.c_str());
-    CString message;
-    message.Format("不能写入文件 %s。", static_cast<LPCTSTR>(chosen));
-    AfxMessageBox(message, MB_OK);
+    if (written && file.commit(error)) return;
+    if (!written) {
+        file.drop();
+        error = text::shownPath(static_cast<LPCTSTR>(chosen)) + ": " + why;
+    }
+    AfxMessageBox(CString("不能写入文件：") + error.c_str(), MB_OK);
 }

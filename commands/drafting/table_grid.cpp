@@ -152,7 +152,10 @@ void ExportGridFile(CVCF1& grid) {
     CString extension = dialog.GetFileExt();
     extension.MakeUpper();
     const short type = extension == "TXT" ? kGridFileText : kGridFileSpreadsheet;
-    if (grid.Write(path, type) != kGridFileDone) SayAboutFile("不能写入文件 %s。", path);
+    std::string why;
+    if (grid.Write(path, type, &why) == kGridFileDone) return;
+    if (why.empty()) SayAboutFile("不能写入文件 %s。", path);
+    else AfxMessageBox(CString("不能写入文件：") + why.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool LoadTextFileToMemory(LPCTSTR path, std::string* text) {

@@ -6,7 +6,6 @@
 #include "commands/route/query_commands.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +21,8 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/file_dialog.h"
 #include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
+#include "platform/win/save_gate.h"
 #include "route/alignment.h"
 #include "route/crossfall.h"
 #include "draw/geometry_drawing.h"
@@ -80,11 +81,20 @@ double NoteHeight(const DrawingParameters& style) {
 
 AcGePoint3d Shoulder(AcGePoint3d p, double h) { return AcGePoint3d(p.x + 2 * h, p.y + 2 * h, 0.0); }
 
-// The result file and the label switch of StakeElev and Coord.
+// The result file and the label switch of StakeElev and Coord. The file is written through the save
+// gate, beside the file chosen, and takes its name when the command ends, however it ends: the open
+// project, a read-only file and one that cannot be made are refused and said.
 class ResultFile {
 public:
     ~ResultFile() {
-        if (file_) std::fclose(file_);
+        if (!file_.isOpen()) return;
+        std::string error;
+        if (!failed_.empty()) {
+            file_.drop();
+            acutPrintf("\n不能写入结果文件 %s：%s", text::shownPath(static_cast<LPCTSTR>(name_)).c_str(), failed_.c_str());
+        } else if (!file_.commit(error)) {
+            acutPrintf("\n不能写入结果文件：%s", error.c_str());
+        }
     }
     // The two questions; false when the command is to end (a cancel, or a file that cannot be made).
     // Labels go only into a drawing set up to hold them: in one never set up, the results are given
@@ -97,10 +107,8 @@ public:
     }
     // One line of the file, in UTF-8 as every file the program writes for other programs.
     void Line(const CString& text) {
-        if (!file_) return;
-        std::fputs(text::toUtf8(static_cast<LPCTSTR>(text)).c_str(), file_);
-        std::fputs("\r\n", file_);
-        std::fflush(file_);
+        if (!file_.isOpen() || !failed_.empty()) return;
+        file_.write(text::toUtf8(static_cast<LPCTSTR>(text)) + "\r\n", failed_);
     }
     // The results asked for "in the drawing" (Coord then prints the coordinates too), and whether
     // they are drawn there.
@@ -121,9 +129,10 @@ private:
                            "文本文件 (*.TXT)|*.TXT|所有文件 (*.*)|*.*||");
         dialog.m_ofn.lpstrTitle = "建立结果文件";
         if (dialog.DoModal() != IDOK) return false;
-        file_ = std::fopen(text::toUtf8(static_cast<LPCTSTR>(dialog.GetPathName())).c_str(), "wb");
-        if (!file_) {
-            acutPrintf("\n不能建立结果文件 %s。", static_cast<LPCTSTR>(dialog.GetPathName()));
+        name_ = dialog.GetPathName();
+        std::string refused;
+        if (!file_.open({text::pathToBytes(static_cast<LPCTSTR>(name_)), win::SavedKind::File, {}, win::Replacing::Yes}, refused)) {
+            acutPrintf("\n不能建立结果文件：%s", refused.c_str());
             return false;
         }
         Line(header);
@@ -136,7 +145,9 @@ private:
         return true;
     }
 
-    std::FILE* file_ = nullptr;
+    win::GatedWrite file_;
+    CString name_;
+    std::string failed_;  // why a line could not be written; the file is then not put in place
     bool labels_ = true;
     bool drawn_ = false;
 };

@@ -1,17 +1,22 @@
 // makeProject: the schema and the project SQL run into a temporary file beside the target, which is
 // renamed to the target only after both succeeded, so a bad statement never leaves half a project.
+// The temporary is made as a save's is (platform/win/file_beside.h): under a name no one can guess,
+// never through a link, and one a killed make left is removed by the next make of that file.
 #include "platform/dao/make_project.h"
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
+#include "platform/win/file_beside.h"
 #include "platform/win/resource_folder.h"
 
 namespace dao {
@@ -114,24 +119,41 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         error = kvtPath + " is there already: it is left as it is";
         return false;
     }
-    std::string temp = kvtPath + ".tmp" + std::to_string(::getpid());
-    std::remove(temp.c_str());
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error = "cannot create " + temp + ": " + sqlite3_errmsg(db);
-        sqlite3_close(db);
+    win::removeLeftBeside(kvtPath, win::kSaveTag);
+    win::FileBeside temp;
+    if (!win::makeFileBeside(kvtPath, win::kSaveTag, temp)) {
+        error = "cannot make a new file beside " + kvtPath + " (" + std::strerror(errno) + ")";
         return false;
     }
-    bool ok = runScript(db, "BEGIN", "transaction", error) && runScript(db, schemaSql, "schema", error) &&
-              runScript(db, projectSql, "project SQL", error) && countRows(db, counted, error) &&
-              runScript(db, "COMMIT", "transaction", error);
+    sqlite3* db = nullptr;
+    // The empty file made is opened by its name, never through a link put there since.
+    bool ok = sqlite3_open_v2(temp.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
+    if (!ok) error = "cannot create " + temp.path + ": " + sqlite3_errmsg(db);
+    ok = ok && runScript(db, "BEGIN", "transaction", error) && runScript(db, schemaSql, "schema", error) &&
+         runScript(db, projectSql, "project SQL", error) && countRows(db, counted, error) &&
+         runScript(db, "COMMIT", "transaction", error);
     sqlite3_close(db);
-    if (ok && !putInPlace(temp, kvtPath, existing)) {
+    // What is renamed is the file made, not one put under its name meanwhile.
+    struct stat ours {}, named {};
+    if (ok && (::fstat(temp.fd, &ours) != 0 || ::lstat(temp.path.c_str(), &named) != 0 || ours.st_dev != named.st_dev ||
+               ours.st_ino != named.st_ino)) {
+        error = temp.path + " was replaced while the project was made: nothing is put in place";
+        temp.release();
+        return false;
+    }
+    if (ok) {
+        // The new project is readable as any new file of the person's.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(temp.fd, 0644 & ~mask);
+    }
+    if (ok && !putInPlace(temp.path, kvtPath, existing)) {
         error = errno == EEXIST ? kvtPath + " appeared while the project was made: it is left as it is"
-                                : "cannot rename " + temp + " to " + kvtPath;
+                                : "cannot rename " + temp.path + " to " + kvtPath;
         ok = false;
     }
-    if (!ok) std::remove(temp.c_str());
+    if (!ok) ::unlink(temp.path.c_str());
+    temp.release();
     if (ok && made) *made = counted;
     return ok;
 }

@@ -20,6 +20,7 @@
 #include "platform/rx/editor_reactor.h"
 #include "platform/rx/names.h"
 #include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 
 namespace ed {
 namespace {
@@ -393,15 +394,15 @@ int saveDrawingCommand(bool askName) {
     if (askName || path.empty()) {
         const std::string offered = path.empty() ? std::string("Drawing1.dxf") : path;
         char typed[kMaxInputText] = {};
-        const std::string prompt = "\nSave drawing as (DXF) <" + text::fromUtf8(offered) + ">: ";
+        const std::string prompt = "\nSave drawing as (DXF) <" + text::shownSystemPath(offered) + ">: ";
         if (acedGetString(1, prompt.c_str(), typed) != RTNORM) return RTCAN;
-        path = typed[0] ? drawingFileNameOf(text::toUtf8(typed)) : offered;
+        path = typed[0] ? drawingFileNameOf(text::pathToBytes(typed)) : offered;
     }
     if (db->saveAs(path, win::Replacing::Ask) != Acad::eOk) {
         input::transcript(std::string(input::atLineStart() ? "" : "\n") + "The drawing was not saved: " + db->lastError() + "\n");
         return RTERROR;
     }
-    input::transcript("\nSaved as " + text::fromUtf8(db->filename()) + " (DXF).\n");
+    input::transcript("\nSaved as " + text::shownSystemPath(db->filename()) + " (DXF).\n");
     if (!db->lastError().empty()) input::transcript("Left out: " + db->lastError() + "\n");
     return RTNORM;
 }

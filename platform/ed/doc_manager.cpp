@@ -2,7 +2,7 @@
 #include "platform/ed/doc_manager.h"
 #include <vector>
 #include "platform/db/database.h"
-#include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ AcApDocManager* const acDocManager = &theManager;
 const char* AcApDocument::fileName() const {
     if (database_ && database_->filename() != savedAs_) {
         savedAs_ = database_->filename();
-        fileName_ = text::fromUtf8(savedAs_);
+        fileName_ = text::pathFromBytes(savedAs_);
     }
     return fileName_.c_str();
 }

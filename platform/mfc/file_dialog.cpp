@@ -140,9 +140,8 @@ INT_PTR CFileDialog::DoModal() {
         }
         if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && exists) {
             std::string ask = path + " already exists.\nDo you want to replace it?";
-            // A script that ends here has not said Yes: its default does not write over the file.
-            const UINT noAnswer = !in.interactive() && in.atEnd() ? MB_DEFBUTTON2 : 0;
-            if (win::showMessageBox(title, ask, MB_YESNO | MB_ICONEXCLAMATION | noAnswer) != IDYES) continue;
+            // Only a Yes said replaces the file: a box no line answers, and Enter, take No.
+            if (win::showMessageBox(title, ask, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) continue;
         }
         std::memcpy(m_ofn.lpstrFile, path.c_str(), path.size() + 1);
         size_t slash = path.find_last_of("/\\");

@@ -140,10 +140,11 @@ int CVCF1::Read(LPCTSTR path, short* type) {
     return status;
 }
 
-int CVCF1::Write(LPCTSTR path, short type) {
+int CVCF1::Write(LPCTSTR path, short type, std::string* why) {
     GRIDFILE file;
     file.path = path;
     file.type = type;
+    file.why = why;
     return static_cast<int>(SendMessage(GRM_WRITEFILE, 0, reinterpret_cast<LPARAM>(&file)));
 }
 

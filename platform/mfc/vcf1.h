@@ -8,6 +8,7 @@
 // dialog as WM_NOTIFY (an NMGRID): event 2, a double click on a cell, as NM_DBLCLK; event 12, a
 // right click, as NM_RCLICK.
 #pragma once
+#include <string>
 #include "platform/mfc/vcf11.h"
 
 class CVCF1 : public CVCF11 {
@@ -32,8 +33,9 @@ public:
     // 202: the file (code page 936 path) read into the grid, *type the type asked (4 spreadsheet, 6
     // text), then the type read. A GridFileStatus.
     int Read(LPCTSTR path, short* type);
-    // 240: the grid written to the file, through a new file renamed over it. A GridFileStatus.
-    int Write(LPCTSTR path, short type);
+    // 240: the grid written to the file through the save gate, a new file renamed over it. A
+    // GridFileStatus; why it was not written in *why when given.
+    int Write(LPCTSTR path, short type, std::string* why = nullptr);
     void SetModified(short modified);  // 109: whether a cell changed since
     short GetModified() const;         // 109
     void StartEdit(BOOL clear, BOOL inCellFocus, BOOL arrowsExitEditMode);  // 232

@@ -126,4 +126,6 @@ std::string shownPath(std::string_view cp936) {
     return out;
 }
 
+std::string shownSystemPath(std::string_view bytes) { return shownPath(pathFromBytes(bytes)); }
+
 }  // namespace text

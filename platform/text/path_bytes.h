@@ -17,5 +17,7 @@ std::string pathToBytes(std::string_view cp936);
 // The path as a message shows it (code page 936): kept bytes that spell GBK characters shown as
 // those, others as '?'.
 std::string shownPath(std::string_view cp936);
+// A path as the system gives it (its bytes), as a message shows it: shownPath of pathFromBytes.
+std::string shownSystemPath(std::string_view bytes);
 
 }  // namespace text

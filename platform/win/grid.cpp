@@ -319,7 +319,7 @@ LRESULT Grid::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case GRM_WRITEFILE: {
             const auto* f = reinterpret_cast<const GRIDFILE*>(lParam);
             if (!f || !f->path) return kGridFileNotWritten;
-            return writeGridFile(*this, f->path, f->type);
+            return writeGridFile(*this, f->path, f->type, f->why);
         }
         case GRM_GETCHANGED: return changed;
         case GRM_SETCHANGED: changed = wParam != 0; return TRUE;

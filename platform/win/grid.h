@@ -104,6 +104,7 @@ enum GridFileStatus : int {
 struct GRIDFILE {
     LPCSTR path = nullptr;  // code page 936
     short type = kGridFileSpreadsheet;  // read: the type found
+    std::string* why = nullptr;         // write: why the file was not written, when given
 };
 
 inline constexpr long kGridMostCells = 1L << 20;

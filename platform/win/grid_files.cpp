@@ -11,6 +11,8 @@
 #include <sstream>
 #include "platform/text/encoding.h"
 #include "platform/text/file_text.h"
+#include "platform/text/path_bytes.h"
+#include "platform/win/save_gate.h"
 
 namespace win {
 
@@ -408,18 +410,20 @@ int readGridFile(Grid& grid, const char* path, short* type) {
     return kGridFileDone;
 }
 
-int writeGridFile(const Grid& grid, const char* path, short type) {
+int writeGridFile(const Grid& grid, const char* path, short type, std::string* why) {
     if (type != kGridFileSpreadsheet && type != kGridFileText) return kGridFileForeign;
     const std::string contents = type == kGridFileText ? tabText(grid) : workbookText(grid);
-    const std::string target = text::toUtf8(path);
-    const std::string fresh = target + ".new";
-    std::FILE* file = std::fopen(fresh.c_str(), "wb");
-    if (!file) return kGridFileCannotOpen;
-    bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(fresh.c_str(), target.c_str()) == 0) return kGridFileDone;
-    std::remove(fresh.c_str());
-    return kGridFileNotWritten;
+    bool opened = false;
+    std::string error;
+    const bool written = saveThroughGate({text::pathToBytes(path), SavedKind::File, {}, Replacing::Yes},
+                                         [&](int fd, std::string& failed) {
+                                             opened = true;
+                                             return writeWhole(fd, contents, failed);
+                                         },
+                                         error);
+    if (written) return kGridFileDone;
+    if (why) *why = error;
+    return opened ? kGridFileNotWritten : kGridFileCannotOpen;
 }
 
 }  // namespace win

@@ -1,7 +1,6 @@
 // SVG drawing of window trees and their display lists.
 #include "platform/win/render.h"
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include "platform/text/encoding.h"
 #include "platform/win/menu.h"
@@ -197,13 +196,6 @@ std::string renderSvg(HWND wnd) {
     if (wnd->region) o << "</g>\n";
     o << "</svg>\n";
     return o.str();
-}
-
-bool writeSvg(HWND wnd, const std::string& path) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f << renderSvg(wnd);
-    return static_cast<bool>(f);
 }
 
 }  // namespace win

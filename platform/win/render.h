@@ -7,5 +7,4 @@
 namespace win {
 // Paints what needs painting, then draws the window and its visible children.
 std::string renderSvg(HWND wnd);
-bool writeSvg(HWND wnd, const std::string& utf8Path);
 }  // namespace win

@@ -1,5 +1,6 @@
-// The gate of every drawing and picture save: the files kept from saves, the checks of the file a
-// save would replace, the question, and the write beside the file that then takes its name.
+// The gate of every file the program writes: the files kept from saves, the checks of the file a
+// save would replace, the question, the link followed to its file, and the write beside the file
+// that then takes its place.
 #include "platform/win/save_gate.h"
 #include <cerrno>
 #include <cstdio>
@@ -47,14 +48,52 @@ bool kept(const FileIdentity& id) {
     return false;
 }
 
-// The path as a message shows it.
-std::string shownFile(const std::string& path) { return text::shownPath(text::pathFromBytes(path)); }
+std::string shownFile(const std::string& path) { return text::shownSystemPath(path); }
+
+// The words of the messages for each kind of file.
+struct KindWords {
+    const char* neverOver;  // after "… is a project database opened in this run: "
+    const char* notAFile;   // after "… is not a file "
+    const char* whatItIs;   // after "… is not "
+};
+
+KindWords wordsOf(SavedKind kind) {
+    switch (kind) {
+        case SavedKind::Drawing: return {"a drawing is never saved over it", "a drawing can be saved to", "a DXF drawing"};
+        case SavedKind::Picture: return {"a picture is never saved over it", "a picture can be saved to", "an SVG picture"};
+        case SavedKind::File: break;
+    }
+    return {"no other file is written over it", "that can be written", "a file of this kind"};
+}
 
 // The file's name without its folder has a name before its extension: "sub/" and ".dxf" have none.
 bool hasName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     return !name.empty() && name != "." && name != ".." && !(name[0] == '.' && name.find('.', 1) == std::string::npos);
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a path names: a symbolic link followed to the file it names, and on through a link
+// there; a relative link is read from its own folder. A link that names no file gives the path it
+// names (the save makes that file). "" with errno ELOOP for links that never end.
+std::string linkedFile(std::string path) {
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return path;
+        const std::string named(buffer.data(), static_cast<std::size_t>(n));
+        path = named.front() == '/' || path.find('/') == std::string::npos ? named : folderOf(path) + "/" + named;
+    }
+    errno = ELOOP;
+    return {};
 }
 
 // Whether the first bytes of a file are those of what the save writes. An empty file holds nothing
@@ -65,6 +104,7 @@ bool holdsKind(const std::string& path, SavedKind kind) {
     in.read(buffer, sizeof buffer);
     std::string head(buffer, static_cast<std::size_t>(in.gcount()));
     if (head.empty()) return true;
+    if (kind == SavedKind::File) return false;
     if (head.rfind("\xEF\xBB\xBF", 0) == 0) head.erase(0, 3);
     const std::size_t start = head.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return true;
@@ -89,6 +129,43 @@ bool askedToReplace(const std::string& path) {
     return showMessageBox("保存图形文件", question, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The whole of one file written into another from its start, the other cut to that length.
+bool copyInto(int from, int to) {
+    if (::lseek(from, 0, SEEK_SET) != 0 || ::lseek(to, 0, SEEK_SET) != 0) return false;
+    char buffer[1 << 16];
+    off_t length = 0;
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (!writeAll(to, buffer, static_cast<std::size_t>(n))) return false;
+        length += n;
+    }
+    return ::ftruncate(to, length) == 0;
+}
+
+std::string because(int cause) { return std::string(" (") + std::strerror(cause) + ")"; }
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
 }  // namespace
 
 void keepFromSaves(const std::string& path) {
@@ -107,45 +184,50 @@ bool keptFromSaves(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && kept(identityOf(st));
 }
 
-bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
-                     std::string& error) {
+bool GatedWrite::open(const SaveTarget& target, std::string& error) {
+    drop();
     const std::string& path = target.path;
-    const char* const what = target.kind == SavedKind::Drawing ? "a drawing" : "a picture";
+    const KindWords words = wordsOf(target.kind);
+    shown_ = shownFile(path);
     if (!hasName(path)) {
-        error = shownFile(path) + ": no file name before the extension; " + what + " is saved under a name";
+        error = shown_ + ": no file name before the extension; " +
+                (target.kind == SavedKind::Drawing ? "a drawing" : target.kind == SavedKind::Picture ? "a picture" : "a file") +
+                " is saved under a name";
         return false;
     }
-    struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists) {
-        if (kept(identityOf(existing))) {
-            error = shownFile(path) + " is a project database opened in this run: " + what + " is never saved over it";
+    target_ = linkedFile(path);
+    if (target_.empty()) {
+        error = shown_ + " is a link that names no file" + because(ELOOP);
+        return false;
+    }
+    existed_ = ::lstat(target_.c_str(), &old_) == 0;
+    if (existed_) {
+        if (kept(identityOf(old_))) {
+            error = shown_ + " is a project database opened in this run: " + words.neverOver;
             return false;
         }
-        if (!S_ISREG(existing.st_mode)) {
-            error = shownFile(path) + " is not a file " + what + " can be saved to";
+        if (!S_ISREG(old_.st_mode)) {
+            error = shown_ + " is not a file " + words.notAFile;
             return false;
         }
         // rename() would replace a file whatever its own mode says: the mode is asked here. No
         // write permission for anyone is a file made read-only, even for the superuser.
-        if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
-            error = shownFile(path) + " is read-only: it is kept as it is";
+        if ((old_.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
+            error = shown_ + " is read-only: it is kept as it is";
             return false;
         }
-        if (!sameFile(existing, target.ownFile)) {
+        if (!sameFile(old_, target.ownFile)) {
             switch (target.replacing) {
                 case Replacing::Yes: break;
                 case Replacing::Ask:
                     if (!askedToReplace(path)) {
-                        error = shownFile(path) + " already exists and is not replaced";
+                        error = shown_ + " already exists and is not replaced";
                         return false;
                     }
                     break;
                 case Replacing::SameKindOnly:
-                    if (!holdsKind(path, target.kind)) {
-                        error = shownFile(path) + " is not " +
-                                (target.kind == SavedKind::Drawing ? "a DXF drawing" : "an SVG picture") +
-                                ": it is not replaced";
+                    if (!holdsKind(target_, target.kind)) {
+                        error = shown_ + " is not " + words.whatItIs + ": it is not replaced";
                         return false;
                     }
                     break;
@@ -154,38 +236,119 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
     }
     // Written beside the file and then given its name: a write that fails (a full disk, a limit on
     // the size of files) leaves the old one whole and nothing beside it.
-    const std::string part = path + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        error = shownFile(path) + ": cannot write the temporary file " + shownFile(part) + " (" + std::strerror(errno) + ")";
+    removeLeftBeside(target_, kSaveTag);
+    if (!makeFileBeside(target_, kSaveTag, made_)) {
+        error = shown_ + ": cannot make a new file in the folder " + shownFile(folderOf(target_)) + because(errno);
         return false;
     }
-    if (exists) {
-        // The new file is the old one's: its mode, and its owner where the program may give it.
-        // (Another user's file, which only the superuser may give back, becomes the program's user's.)
-        const bool modeKept = ::fchmod(fd, existing.st_mode & 07777) == 0;
-        const bool ownerKept = ::fchown(fd, existing.st_uid, existing.st_gid) == 0;
-        (void)modeKept;
-        (void)ownerKept;
-    }
-    std::string why;
-    bool written = write(fd, why);
-    if (::close(fd) != 0 && written) {
-        written = false;
-        why = std::string("writing failed (") + std::strerror(errno) + ")";
-    }
-    if (!written) {
-        std::remove(part.c_str());
-        error = shownFile(path) + ": not saved: " + why;
-        return false;
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        const int cause = errno;
-        std::remove(part.c_str());
-        error = shownFile(path) + ": cannot replace the file (" + std::strerror(cause) + ")";
-        return false;
-    }
+    // The new file is the old one's: its mode, and its owner where the program may give it.
+    // (Another user's file, which only the superuser may give back, becomes the program's user's.)
+    const bool modeKept = ::fchmod(made_.fd, existed_ ? old_.st_mode & 07777 : newFileMode()) == 0;
+    const bool ownerKept = !existed_ || ::fchown(made_.fd, old_.st_uid, old_.st_gid) == 0;
+    (void)modeKept;
+    (void)ownerKept;
     return true;
+}
+
+bool writeWhole(int fd, std::string_view bytes, std::string& why) {
+    if (writeAll(fd, bytes.data(), bytes.size())) return true;
+    why = std::string("writing failed (") + std::strerror(errno) + ")";
+    return false;
+}
+
+bool GatedWrite::write(std::string_view bytes, std::string& why) {
+    if (made_.fd < 0) {
+        why = "the file is not open";
+        return false;
+    }
+    return writeWhole(made_.fd, bytes, why);
+}
+
+void GatedWrite::drop() {
+    if (!isOpen()) return;
+    ::unlink(made_.path.c_str());
+    made_.release();
+}
+
+bool GatedWrite::commit(std::string& error) {
+    if (!isOpen()) {
+        error = shown_ + ": not saved: nothing was written";
+        return false;
+    }
+    const int written = made_.fd;
+    made_.fd = -1;
+    if (::close(written) != 0) {
+        error = shown_ + ": not saved: writing failed" + because(errno);
+        drop();
+        return false;
+    }
+    struct stat now {};
+    const bool otherNames = existed_ && ::lstat(target_.c_str(), &now) == 0 && identityOf(now) == identityOf(old_) &&
+                            now.st_nlink > 1;
+    if (otherNames) {
+        const bool done = writeIntoFile(error);
+        drop();
+        return done;
+    }
+    if (::rename(made_.path.c_str(), target_.c_str()) != 0) {
+        error = shown_ + ": cannot replace the file" + because(errno);
+        drop();
+        return false;
+    }
+    made_.release();
+    return true;
+}
+
+// The file's other names (hard links) show what was written only where the file itself takes it:
+// its old content is kept beside it until that write is whole, and put back when it fails.
+bool GatedWrite::writeIntoFile(std::string& error) {
+    const int file = ::open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (file < 0 || ::fstat(file, &st) != 0 || identityOf(st) != identityOf(old_)) {
+        error = shown_ + ": cannot write the file" + because(file < 0 ? errno : ESTALE);
+        if (file >= 0) ::close(file);
+        return false;
+    }
+    FileBeside old;
+    if (!makeFileBeside(target_, ".old-", old) || !copyInto(file, old.fd)) {
+        error = shown_ + ": not saved: its old content could not be kept beside it while it is written" + because(errno);
+        if (old.fd >= 0) ::unlink(old.path.c_str());
+        old.release();
+        ::close(file);
+        return false;
+    }
+    bool done = copyInto(made_.lock, file);
+    if (!done) {
+        const int cause = errno;
+        if (copyInto(old.fd, file)) {
+            error = shown_ + ": not saved: writing failed" + because(cause);
+            ::unlink(old.path.c_str());
+        } else {
+            error = shown_ + ": writing failed" + because(cause) + " and the file is not whole: its old content is " +
+                    shownFile(old.path);
+        }
+    } else {
+        ::unlink(old.path.c_str());
+    }
+    old.release();
+    if (::close(file) != 0 && done) {
+        done = false;
+        error = shown_ + ": writing failed" + because(errno) + " and the file may not be whole";
+    }
+    return done;
+}
+
+bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
+                     std::string& error) {
+    GatedWrite file;
+    if (!file.open(target, error)) return false;
+    std::string why;
+    if (!write(file.fd(), why)) {
+        file.drop();
+        error = shownFile(target.path) + ": not saved: " + why;
+        return false;
+    }
+    return file.commit(error);
 }
 
 }  // namespace win

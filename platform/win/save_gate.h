@@ -1,19 +1,34 @@
-// The one gate every write of a drawing (DXF) or of its picture (SVG) passes, whoever writes it:
-// SAVE and SAVEAS, the application's save question and its save at load, the host's --save, --svg
-// and its question at the end. A save never writes over a project database the program opened in
-// this run (known by the file itself, however the path spells it: another spelling, a link), never
-// over a file that cannot be written to (read-only: it stays as it is, mode and all), and replaces
-// an existing file other than the drawing's own only as its writer says (asked, or a drawing named
-// on the command line). The new file is written beside the old one and then given its name and the
-// old one's mode, so a failed write leaves the old file whole.
+// The one gate every write of a file passes, whoever writes it: a drawing (DXF) or its picture (SVG)
+// by SAVE and SAVEAS, the application's save question and its save at load, the host's --save, --svg
+// and its question at the end; and every other file the program writes (a route query's results,
+// D2F's distances, a table grid's file). A write never goes over a project database the program
+// opened in this run (known by the file itself, however the path spells it: another spelling, a
+// link), never over a file that cannot be written to (read-only: it stays as it is, mode and all),
+// and replaces an existing file other than the drawing's own only as its writer says (asked, or a
+// drawing named on the command line).
+//
+// The new file is written beside the old one and then given its name and the old one's mode, so a
+// failed write leaves the old file whole. A path that is a symbolic link writes the file the link
+// names: the link stays a link. A file with other names (hard links) is written into itself once the
+// new file is whole beside it, so every name shows what was written; its old content is kept beside
+// it meanwhile ("<name>.old-XXXXXX") and put back when that write fails, and stays there when the run
+// is killed in the middle of it. The new file beside is made under a name no one can guess and never
+// through a link (platform/win/file_beside.h); one a killed save left is removed by the next save.
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include "platform/win/file_beside.h"
 
 namespace win {
 
 // What a save writes.
-enum class SavedKind { Drawing, Picture };
+enum class SavedKind {
+    Drawing,
+    Picture,
+    File,  // any other file the program writes: results, distances, a table
+};
 
 // What becomes of an existing file that is not the drawing's own.
 enum class Replacing {
@@ -25,10 +40,42 @@ enum class Replacing {
 };
 
 struct SaveTarget {
-    std::string path;  // the file's name as the system takes it (UTF-8)
+    std::string path;  // the file's name as the system takes it (its bytes)
     SavedKind kind = SavedKind::Drawing;
     std::string ownFile;  // the drawing's own file, replaced without a question; "" for none
     Replacing replacing = Replacing::Yes;
+};
+
+// A file written through the gate as its writer goes (a command's results as they come, one save's
+// whole file): open() asks the gate and makes the new file beside the target, the writer writes into
+// fd(), and commit() gives the new file the target's place. Dropped, or destroyed uncommitted, it
+// leaves the target as it was and nothing beside it.
+class GatedWrite {
+public:
+    GatedWrite() = default;
+    ~GatedWrite() { drop(); }
+    GatedWrite(const GatedWrite&) = delete;
+    GatedWrite& operator=(const GatedWrite&) = delete;
+
+    // False, with `error` (English, naming the file), when the gate refuses or the new file cannot
+    // be made.
+    bool open(const SaveTarget& target, std::string& error);
+    bool isOpen() const { return made_.lock >= 0; }
+    int fd() const { return made_.fd; }
+    // Writes the bytes at the end of the new file; false, with `why`, when they could not all be.
+    bool write(std::string_view bytes, std::string& why);
+    // False, with `error`, when the file could not be put in place: the target is then as it was.
+    bool commit(std::string& error);
+    void drop();
+
+private:
+    bool writeIntoFile(std::string& error);
+
+    std::string shown_;   // the path as messages show it
+    std::string target_;  // the file written: the path, or the file its link names
+    bool existed_ = false;
+    struct stat old_ {};
+    FileBeside made_;
 };
 
 // Writes the file through the gate: `write` puts the whole file into the descriptor it is given (a
@@ -36,6 +83,9 @@ struct SaveTarget {
 // file), when nothing was written: the file at the path is then as it was.
 bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
                      std::string& error);
+
+// Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
+bool writeWhole(int fd, std::string_view bytes, std::string& why);
 
 // A file no save writes over from now on, while the path still names that file: every project
 // database the program opens (the project, the other half's) is kept so.

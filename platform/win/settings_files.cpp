@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include "platform/input/stream.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/save_gate.h"
 #include "platform/win/settings_home.h"
 
 namespace win {
@@ -92,7 +93,7 @@ void refresh(Held& h, const std::string& path) {
     if (!h.loaded || !(now == h.stamp)) load(h, path, now);
 }
 
-std::string shown(const std::string& utf8Path) { return text::shownPath(text::pathFromBytes(utf8Path)); }
+std::string shown(const std::string& utf8Path) { return text::shownSystemPath(utf8Path); }
 
 // Said once a run for each folder: the settings home, or the folder of a file outside it.
 void sayCannotBeWritten(const std::string& path) {
@@ -113,20 +114,20 @@ std::string freeDamagedName(const std::string& path) {
     return name;
 }
 
-// Writes the text beside the file and renames it over the file.
+// Writes the text beside the file and renames it over the file. The copy is made afresh, never
+// through a link or into a file put under its name: whatever has the name (a copy of an earlier run
+// of the same number) is removed first, under the file's lock.
 bool writeAtomically(const std::string& path, const std::string& body) {
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     std::error_code ec;
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(body.data(), static_cast<std::streamsize>(body.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
+    ::unlink(tmp.c_str());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::string why;
+    const bool written = writeWhole(fd, body, why);
+    if (::close(fd) != 0 || !written) {
+        fs::remove(tmp, ec);
+        return false;
     }
     fs::rename(tmp, path, ec);
     if (ec) {

@@ -3,8 +3,13 @@
 // project is never written over, another existing file is replaced only when the person says so,
 // a read-only file stays as it is, and a replaced file keeps its mode.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -285,6 +290,194 @@ TEST_F(Saving, AtATerminalAnExistingFileIsAskedAboutAndTheProjectRefused) {
             EXPECT_NE(FileBytes(kept).find("\nLINE\n"), std::string::npos) << pty.output;
         }
     }
+}
+
+
+// The other files the program writes pass the same gate: a route query's results (StakeElev; Coord
+// asks through the same step), D2F's distances and a table grid's "write file" (Tbl, right-click,
+// 1317). Each asked for the open project (by its name or a link), a read-only file, or another
+// existing file: the project and the read-only file are refused with their bytes and mode, the other
+// file is replaced only when the box that asks is answered Yes (unanswered, it takes No), and then
+// keeps its mode.
+TEST_F(Saving, EveryOtherWriteOfAFilePassesTheGate) {
+    const std::string kvt = project(), before = FileBytes(kvt);
+    fs::create_symlink(kvt, path("link.kvt"));
+    const struct Writer {
+        const char* name;
+        std::string before, after;  // the lines round "@file NAME" and its answer
+        std::string written;        // what the file holds once written
+    } writers[] = {
+        {"StakeElev", "StakeElev\nY\n", "N\n", text::toUtf8("目标点桩号(m)")},
+        {"D2F", "D2F\n", "5\n\n", "5.00\r\n"},
+        {"Tbl, write file", "Tbl\n600,1700\n2600,1000\n@dialog 1193=2 1196=2 1180:cell=1,1 1180=abc 1180:rclick=1,1\n@menu 1317\n",
+         "@dialog OK\n", "abc"},
+    };
+    const struct Target {
+        const char* what;
+        std::string file, answer;
+        mode_t mode;  // for a file of notes made for the case; 0 for the project
+        bool replaced;
+        const char* said;
+    } targets[] = {
+        {"the open project, Yes said", "p.kvt", "@msgbox YES\n", 0, false, "p.kvt is a project database opened in this run"},
+        {"a link to the project, Yes said", "link.kvt", "@msgbox YES\n", 0, false, "link.kvt is a project database opened in this run"},
+        {"a read-only file, Yes said", "notes.TXT", "@msgbox YES\n", 0444, false, "notes.TXT is read-only: it is kept as it is"},
+        {"another file, no answer", "notes.TXT", "", 0640, false, "Do you want to replace it? -> NO (default)"},
+        {"another file, Yes said", "notes.TXT", "@msgbox YES\n", 0640, true, "Do you want to replace it? -> YES"},
+    };
+    for (const Writer& w : writers) {
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(w.name) + ": " + t.what);
+            const std::string file = path(t.file);
+            if (t.mode) {
+                fs::remove(file);
+                std::ofstream(file) << "my notes";
+                ::chmod(file.c_str(), t.mode);
+            }
+            const Outcome r = travenna({"--home", home(), "--project", kvt, "--script",
+                                        script(w.before + "@file " + t.file + "\n" + t.answer + w.after)});
+            EXPECT_NE(r.out.find(t.said), std::string::npos) << r.out;
+            EXPECT_TRUE(FileBytes(kvt) == before) << "the project was written over";
+            if (!t.mode) continue;
+            EXPECT_EQ(modeOf(file), t.mode);
+            EXPECT_EQ(FileBytes(file) == "my notes", !t.replaced) << FileBytes(file);
+            if (t.replaced) {
+                EXPECT_NE(FileBytes(file).find(w.written), std::string::npos) << FileBytes(file);
+            }
+            ::chmod(file.c_str(), 0644);
+        }
+    }
+    for (const auto& e : fs::directory_iterator(folder_.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " left";
+}
+
+// A drawing opened through a symbolic link is saved into the file the link names, the link kept;
+// a file with another name (a hard link) is written into, so both names show the new drawing, and
+// stays whole under both when the save fails. SAVE, --save and --svg alike.
+TEST_F(Saving, ASaveThroughALinkWritesTheFileItNamesAndEveryNameShowsIt) {
+    fs::create_directories(path("shared"));
+    fs::create_directories(path("work"));
+    const std::string shared = path("shared/bridge.dxf"), v1 = path("shared/bridge-v1.dxf"), link = path("work/bridge.dxf");
+    const std::string picture = path("shared/bridge.svg"), pictureLink = path("work/bridge.svg");
+    const std::string circle = "CIRCLE\n0,0\n5\n";
+    auto circles = [](const std::string& file) {
+        const std::string bytes = FileBytes(file);
+        std::size_t n = 0;
+        for (std::size_t at = bytes.find("\nCIRCLE\n"); at != std::string::npos; at = bytes.find("\nCIRCLE\n", at + 1)) ++n;
+        return n;
+    };
+    ASSERT_EQ(travenna({"--home", home(), "--script", script(kLine), "--save", shared, "--svg", picture}).status, 0);
+    ::chmod(shared.c_str(), 0640);
+    fs::create_hard_link(shared, v1);
+    fs::create_symlink("../shared/bridge.dxf", link);
+    fs::create_symlink("../shared/bridge.svg", pictureLink);
+    const struct Case {
+        const char* name;
+        std::string drawing, script;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"SAVE of the drawing opened through the link", link, circle + "SAVE\n", {}},
+        {"--save through the link", link, circle, {"--save", link, "--svg", pictureLink}},
+        {"SAVE of the hard-linked name itself", shared, circle + "SAVE\n", {}},
+    };
+    std::size_t drawn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--home", home(), "--drawing", c.drawing, "--script", script(c.script)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = travenna(args);
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        ++drawn;
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+        EXPECT_TRUE(fs::is_symlink(pictureLink));
+        EXPECT_EQ(circles(shared), drawn) << "the file the link names holds the new drawing";
+        EXPECT_TRUE(FileBytes(v1) == FileBytes(shared)) << "its other name shows the same";
+        EXPECT_EQ(fs::hard_link_count(shared), 2u);
+        EXPECT_EQ(modeOf(shared), 0640u);
+    }
+    EXPECT_NE(FileBytes(picture).find("<circle"), std::string::npos) << "the picture the link names is drawn anew";
+    // A save that fails (a limit on the size of files, as a full disk) leaves both names whole.
+    const std::string old = FileBytes(shared);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit size{old.size() / 2, old.size() / 2};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const std::string run = std::string("cd '") + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() +
+                                "' --drawing '" + link + "' --script '" + script(circle + "SAVE\n", "big.scr") + "' > out 2> err";
+        ::execl("/bin/sh", "/bin/sh", "-c", run.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    EXPECT_NE(FileBytes(path("out")).find("writing failed (File too large)"), std::string::npos) << FileBytes(path("out"));
+    EXPECT_TRUE(FileBytes(shared) == old);
+    EXPECT_TRUE(FileBytes(v1) == old);
+    EXPECT_EQ(fs::hard_link_count(shared), 2u);
+    for (const auto& e : fs::directory_iterator(path("shared")))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " left";
+}
+
+// The temporary file of a save and of --make-project is made beside the file under a name of its
+// own: a file a killed save left there (no run holds it) goes with the next save of the file; one a
+// running save holds stays; a link under such a name is neither followed nor removed.
+TEST_F(Saving, ASaveLeavesNoTemporaryAndRemovesAKilledSavesOne) {
+    const struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"--save", "out.dxf", {"--home", home(), "--script", script(kLine), "--save", path("out.dxf")}},
+        {"--svg", "out.svg", {"--home", home(), "--script", script(kLine), "--svg", path("out.svg")}},
+        {"--make-project", "new.kvt",
+         {"--make-project", TRAVENNA_SOURCE_DIR "/examples/demo-project.sql", path("new.kvt"), "--replace"}},
+    };
+    std::ofstream(path("victim.txt")) << "someone's notes";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string killed = path(c.file + ".tmp-Ab12Cd"), running = path(c.file + ".tmp-Ef34Gh"),
+                          linked = path(c.file + ".tmp-Ij56Kl");
+        std::ofstream(killed) << "half a file";
+        std::ofstream(running) << "being written";
+        fs::create_symlink("victim.txt", linked);
+        const int held = ::open(running.c_str(), O_RDONLY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const Outcome r = travenna(c.args);
+        ::close(held);
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_TRUE(fs::is_regular_file(path(c.file)));
+        EXPECT_FALSE(fs::exists(killed)) << "a killed save's temporary is removed";
+        EXPECT_TRUE(fs::exists(running)) << "a running save's temporary is its own";
+        EXPECT_TRUE(fs::is_symlink(linked));
+        EXPECT_EQ(FileBytes(path("victim.txt")), "someone's notes");
+        std::size_t beside = 0;
+        for (const auto& e : fs::directory_iterator(folder_.path()))
+            beside += e.path().filename().string().rfind(c.file + ".tmp", 0) == 0;
+        EXPECT_EQ(beside, 2u) << "the running save's and the link, nothing of this save";
+    }
+}
+
+// A drawing in a folder named in GBK bytes (unpacked from an old archive) is saved there again when it
+// is opened from there: its path keeps its bytes from the command line to the write, and the
+// messages show the folder's name in its characters.
+TEST_F(Saving, ADrawingInAFolderNamedInGbkBytesIsSavedThere) {
+    const std::string folder = "gbk-\xd6\xd0\xce\xc4";
+    fs::create_directories(path(folder));
+    const std::string kvt = folder + "/p.kvt", dxf = folder + "/x.dxf";
+    ASSERT_EQ(travenna({"--make-project", TRAVENNA_SOURCE_DIR "/examples/demo-project.sql", path(kvt)}).status, 0);
+    ASSERT_EQ(travenna({"--home", home(), "--project", kvt, "--script", script(kLine), "--save", dxf}).status, 0);
+    // Opened again, a line drawn, saved by the application's question at the end.
+    const Outcome r = travenna({"--home", home(), "--project", kvt, "--drawing", dxf, "--script", script(kLine + "QUIT\n@msgbox YES\n")});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const std::string shown = "gbk-\xe4\xb8\xad\xe6\x96\x87/x.dxf";  // 中文, in the UTF-8 transcript
+    EXPECT_NE(r.out.find(text::toUtf8("是否保存当前图形文件为 ") + shown), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(text::toUtf8("图形已以DXF格式保存为 ") + shown), std::string::npos) << r.out;
+    const std::string saved = FileBytes(path(dxf));
+    std::size_t lines = 0;
+    for (std::size_t at = saved.find("\nLINE\n"); at != std::string::npos; at = saved.find("\nLINE\n", at + 1)) ++lines;
+    EXPECT_EQ(lines, 2u) << "the second line is saved";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/db/polyline.h"
 #include "platform/db/spline.h"
 #include "platform/text/encoding.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/commands/drafting/curve_commands_fixture.h"
 
 namespace {
@@ -131,13 +132,18 @@ TEST_F(CurveConversion, D2FCancelledMakesNoFile) {
 TEST_F(CurveConversion, D2FThatCannotWriteLeavesTheOldFileWhole) {
     const std::string path = TempPath("old.txt");
     std::ofstream(path, std::ios::binary) << "5.00\r\n";
-    // Where the new file would be made stands a folder: nothing can be written.
-    std::filesystem::create_directory(path + ".new");
-    Answers("@file " + path + "\n@msgbox YES\n1\n\n");
-    D2F();
+    Answers("@file " + path + "\n@msgbox YES\n1\n12345678\n\n");
+    {
+        // The distances pass a limit on the size of files, as on a full disk.
+        const FileSizeLimit limit(10);
+        D2F();
+    }
     EXPECT_EQ("5.00\r\n", Slurp(path));
     ASSERT_FALSE(MessageBoxes().empty());
-    EXPECT_NE(std::string::npos, MessageBoxes().back().find("不能建立文件"));
+    EXPECT_NE(std::string::npos, MessageBoxes().back().find("不能写入文件：" + path + ": writing failed (File too large)"))
+        << MessageBoxes().back();
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path() << " left";
 }
 
 }  // namespace

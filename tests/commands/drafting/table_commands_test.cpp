@@ -25,6 +25,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/message_box.h"
 #include "project/drawing_parameters.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/drafting/symbol_fixture.h"
 
 namespace {
@@ -282,19 +283,21 @@ TEST_F(TableCommands, TheGridIsWrittenAsASpreadsheetOrTextAndReadBackEqual) {
         Tbl();
         EXPECT_EQ(KeptTable(("Tbl_" + std::to_string(n++)).c_str()).cells, (std::vector<std::string>{"孔号", "", "", "20.5"}));
     }
-    // A file that cannot be written is said, and the one before stays whole.
-    std::filesystem::create_directory(Path("out.XLS.new"));
+    // A file that cannot be written whole (a full disk) is said, and the one before stays whole.
     const std::string before = [&] {
         std::ifstream in(Path("out.XLS"), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
     const std::string path = text::fromUtf8(Path("out.XLS"));
     Answers("0,300\n300,0\n@dialog 1180:rclick=1,1\n@menu 1317\n@file \"" + path + "\"\n@msgbox YES\n@msgbox OK\n@dialog CANCEL\n");
-    Tbl();
+    {
+        const FileSizeLimit limit(100);
+        Tbl();
+    }
     std::ifstream in(Path("out.XLS"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     ASSERT_FALSE(MessageBoxes().empty());
-    EXPECT_EQ(MessageBoxes().back(), "不能写入文件 " + path + "。");
+    EXPECT_EQ(MessageBoxes().back(), "不能写入文件：" + path + ": not saved: writing failed (File too large)");
 }
 
 TEST_F(TableCommands, FormatRewritesTheSelectedNumbersWithTheirDecimals) {

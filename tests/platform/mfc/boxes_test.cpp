@@ -88,8 +88,8 @@ TEST_F(BoxesTest, FileDialogTakesAPathOrIsCancelled) {
         {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\n@msgbox YES\n", IDOK, existingGbk},
         // A script that ends at the question has not said Yes: the file is not replaced.
         {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\n", IDCANCEL, ""},
-        // One that goes on without answering it takes the default, Yes, as every box does.
-        {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\nLINE\n", IDOK, existingGbk},
+        // Nor has one that goes on without answering it: only a Yes said replaces a file.
+        {FALSE, ".kvt", OFN_OVERWRITEPROMPT, "@file " + existing + "\nLINE\n", IDCANCEL, ""},
     };
     for (const auto& c : cases) {
         answers(c.script);

@@ -9,6 +9,7 @@
 #include "platform/mfc/vcf1.h"
 #include "platform/win/controls.h"
 #include "platform/win/message_box.h"
+#include "tests/common/file_size_limit.h"
 #include "window_model_fixture.h"
 
 namespace {
@@ -222,10 +223,16 @@ TEST_F(Vcf1Test, WhatTheGridCannotReadLeavesItAsItWas) {
 TEST_F(Vcf1Test, AFailedWriteKeepsTheOldFile) {
     WriteFile("old.XLS", "old contents");
     Fill({{"new"}});
-    // The new file cannot be made beside the target: a folder stands where it would go.
-    std::filesystem::create_directory(TempPath("old.XLS.new"));
-    EXPECT_NE(grid.Write(Path("old.XLS").c_str(), kGridFileSpreadsheet), kGridFileDone);
+    {
+        // The new file cannot be written whole: a limit on the size of files, as a full disk.
+        const FileSizeLimit limit(8);
+        std::string why;
+        EXPECT_EQ(grid.Write(Path("old.XLS").c_str(), kGridFileSpreadsheet, &why), kGridFileNotWritten);
+        EXPECT_NE(why.find("old.XLS: not saved: writing failed (File too large)"), std::string::npos) << why;
+    }
     EXPECT_EQ(ReadFile("old.XLS"), "old contents");
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TempPath("old.XLS")).parent_path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path() << " left";
     EXPECT_NE(grid.Write(Path("missing/x.XLS").c_str(), kGridFileText), kGridFileDone);
 }
 

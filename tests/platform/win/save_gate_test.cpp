@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include "platform/win/save_gate.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/common/home_test.h"
 
 namespace {
@@ -39,10 +40,13 @@ protected:
         ::stat(p.c_str(), &st);
         return st.st_mode & 07777;
     }
-    // Nothing but the files named is left in the folder (no temporary file beside them).
+    // Nothing but the files named is left in the folder (no temporary file beside them, no copy of
+    // an old file).
     void expectNothingBeside(const std::string& folder) const {
-        for (const auto& e : fs::directory_iterator(folder))
+        for (const auto& e : fs::directory_iterator(folder)) {
             EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " left";
+            EXPECT_EQ(e.path().filename().string().find(".old-"), std::string::npos) << e.path() << " left";
+        }
     }
 };
 
@@ -174,6 +178,31 @@ TEST_F(SaveGate, ANameWithoutAFileNameIsRefused) {
     EXPECT_FALSE(fs::exists(TempPath(".dxf")));
     std::string error;
     EXPECT_TRUE(save({TempPath("sub/.hidden.dxf"), SavedKind::Drawing, "", Replacing::Yes}, error)) << "a hidden name is a name: " << error;
+}
+
+// A file with another name (a hard link) is written into, so both names show what was written, its
+// mode kept; where its old content cannot be kept beside it meanwhile (a full disk), nothing is
+// written and both names keep the old file whole.
+TEST_F(SaveGate, AFileWithAnotherNameIsWrittenIntoAndStaysWholeWhenItCannotBe) {
+    const std::string old(1000, 'o');
+    const std::string p = file("hard/a.dxf", old, 0640), other = TempPath("hard/b.dxf");
+    fs::create_hard_link(p, other);
+    {
+        const FileSizeLimit limit(500);  // the new file fits, a copy of the old one does not
+        std::string error;
+        EXPECT_FALSE(save({p, SavedKind::Drawing, p, Replacing::Yes}, error));
+        EXPECT_NE(error.find("a.dxf: not saved: its old content could not be kept beside it"), std::string::npos) << error;
+    }
+    EXPECT_EQ(FileBytes(p), old);
+    EXPECT_EQ(FileBytes(other), old);
+    expectNothingBeside(TempPath("hard"));
+    std::string error;
+    EXPECT_TRUE(save({other, SavedKind::Drawing, other, Replacing::Yes}, error)) << error;
+    EXPECT_EQ(FileBytes(p), kNew);
+    EXPECT_EQ(FileBytes(other), kNew);
+    EXPECT_EQ(fs::hard_link_count(p), 2u);
+    EXPECT_EQ(modeOf(p), 0640u);
+    expectNothingBeside(TempPath("hard"));
 }
 
 }  // namespace
