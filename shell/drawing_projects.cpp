@@ -53,9 +53,11 @@ struct Recorded {
 };
 
 // What a project file is to the drawing: the file it was drawn from, or one of its bridge (name and
-// half, neither blank) is its own; the file it was drawn from holding another name is its own
-// renamed; a file that cannot be read is for the open to say so.
-enum class Kinship { Own, Renamed, Other, Unreadable };
+// half, neither blank) where the drawing did not record which file it was drawn from, is its own; the
+// file it was drawn from holding another name is its own renamed; another file of its bridge where it
+// recorded its file is one of its bridge, opened and said; a file that cannot be read is for the
+// open to say so.
+enum class Kinship { Own, Renamed, SameBridge, Other, Unreadable };
 
 struct Judged {
     Kinship kinship = Kinship::Unreadable;
@@ -71,7 +73,7 @@ Judged Judge(const CString& path, const Recorded& was) {
     if (!was.file.IsEmpty() && FileIdentity(path) == was.file)
         judged.kinship = !was.identified || judged.is == was.identity ? Kinship::Own : Kinship::Renamed;
     else if (!was.identity.bridge.IsEmpty() && !judged.is.bridge.IsEmpty() && judged.is == was.identity)
-        judged.kinship = Kinship::Own;
+        judged.kinship = was.file.IsEmpty() ? Kinship::Own : Kinship::SameBridge;
     else
         judged.kinship = Kinship::Other;
     return judged;
@@ -92,6 +94,13 @@ CString RenamedLine(const CString& path, const ProjectIdentity& was, const Proje
         line.Format("图形是%s的图，项目文件 [%s] 就是绘图时的那个文件，其中的桥名已改为%s：仍作为本图的项目打开。",
                     static_cast<LPCTSTR>(Described(was, is)), Shown(path).c_str(),
                     static_cast<LPCTSTR>(Described(is, was)));
+    return line;
+}
+
+CString SameBridgeLine(const CString& path, const ProjectIdentity& is) {
+    CString line;
+    line.Format("项目文件 [%s] 是%s的项目，但不是绘图时的那个文件：作为本图的项目打开。",
+                Shown(path).c_str(), static_cast<LPCTSTR>(Described(is, is)));
     return line;
 }
 
@@ -129,6 +138,7 @@ Choice Checked(Choice choice, const Recorded& was) {
     if (!was.Known()) return choice;
     const Judged judged = Judge(choice.path, was);
     if (judged.kinship == Kinship::Renamed) AddLine(choice.said, RenamedLine(choice.path, was.identity, judged.is));
+    if (judged.kinship == Kinship::SameBridge) AddLine(choice.said, SameBridgeLine(choice.path, judged.is));
     if (judged.kinship == Kinship::Other) {
         choice.refusal = RefusalText(choice.path, was.identity, judged.is);
         choice.path.Empty();
@@ -178,7 +188,8 @@ Choice Choose(const Recorded& was, const CString& folder) {
     const bool there = IsFile(recorded);
     if (!beside.IsEmpty()) {
         const Judged judged = was.Known() ? Judge(beside, was) : Judged{};
-        const bool own = judged.kinship == Kinship::Own || judged.kinship == Kinship::Renamed;
+        const bool own = judged.kinship == Kinship::Own || judged.kinship == Kinship::Renamed ||
+                         judged.kinship == Kinship::SameBridge;
         // A drawing that cannot tell takes the file beside it only where the recorded one is gone.
         if (own || (!was.Known() && !there)) {
             choice.path = beside;
@@ -189,6 +200,7 @@ Choice Choose(const Recorded& was, const CString& folder) {
                 choice.said.Format("图形记录的项目是 [%s]，那里没有这个文件：打开的是图形旁边的 [%s]。",
                                    Shown(recorded).c_str(), Shown(beside).c_str());
             if (judged.kinship == Kinship::Renamed) AddLine(choice.said, RenamedLine(beside, was.identity, judged.is));
+            if (judged.kinship == Kinship::SameBridge && !there) AddLine(choice.said, SameBridgeLine(beside, judged.is));
             return choice;
         }
     }
@@ -204,7 +216,10 @@ Choice Choose(const Recorded& was, const CString& folder) {
     choice = Checked(choice, was);
     if (!choice.path.IsEmpty() && !beside.IsEmpty() && there) {
         CString line;
-        if (was.Known())
+        if (const CString notAFile = CDaoDatabase::notAFile(beside); !notAFile.IsEmpty())
+            line.Format("图形记录的项目是 [%s]，图形旁边的 %s：打开的是 [%s]。", Shown(recorded).c_str(),
+                        static_cast<LPCTSTR>(notAFile), Shown(recorded).c_str());
+        else if (was.Known())
             line.Format("图形记录的项目是 [%s]，图形旁边的 [%s] 不是本图的项目：打开的是 [%s]。", Shown(recorded).c_str(),
                         Shown(beside).c_str(), Shown(recorded).c_str());
         else

@@ -29,7 +29,10 @@ int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
     if (CDaoException* e = OpenProjectInto(path, slot)) {
         e->Delete();
         CString question;
-        question.Format("不能打开数据库 [%s]！\n是否要查找数据库文件？", text::shownPath(static_cast<LPCTSTR>(path)).c_str());
+        if (const CString notAFile = CDaoDatabase::notAFile(path); !notAFile.IsEmpty())
+            question.Format("不能打开数据库：%s！\n是否要查找数据库文件？", static_cast<LPCTSTR>(notAFile));
+        else
+            question.Format("不能打开数据库 [%s]！\n是否要查找数据库文件？", text::shownPath(static_cast<LPCTSTR>(path)).c_str());
         if (AfxMessageBox(question, MB_YESNO) != IDYES) return 0;
         CString chosen;
         if (!BrowseProjectFile("打开项目文件", chosen)) return 0;

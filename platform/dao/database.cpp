@@ -6,8 +6,9 @@
 #include "platform/win/save_gate.h"
 #include <sqlite3.h>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -33,13 +34,36 @@ namespace {
 std::atomic<std::uint64_t> g_connections{0};
 std::atomic<std::uint64_t> g_refusedWrites{0};
 
-// Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new database.
-bool hasSqliteHeader(const std::string& pathUtf8, bool& exists) {
-    std::ifstream in(pathUtf8, std::ios::binary);
-    exists = static_cast<bool>(in);
+// What is at a project's path when it is no plain file: a named pipe would keep an open waiting for
+// a writer, a device could give bytes without end.
+struct NotAFile {
+    const char* english;  // "" when the path names a plain file or nothing
+    const char* chinese;
+};
+
+NotAFile notAPlainFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {"", ""};
+    if (S_ISDIR(st.st_mode)) return {"a folder", "文件夹"};
+    if (S_ISFIFO(st.st_mode)) return {"a named pipe", "命名管道"};
+    if (S_ISSOCK(st.st_mode)) return {"a socket", "套接字"};
+    return {"a device", "设备"};
+}
+
+// Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new
+// database. Opened without waiting, and read only when it is a plain file.
+bool hasSqliteHeader(const std::string& path, bool& exists) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    exists = fd >= 0;
+    if (fd < 0) return false;
+    struct stat st {};
     char head[16] = {};
-    in.read(head, sizeof head);
-    return in.gcount() == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
+    ssize_t n = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        while ((n = ::pread(fd, head, sizeof head, 0)) < 0 && errno == EINTR) {
+        }
+    ::close(fd);
+    return n == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
 }
 }  // namespace
 
@@ -51,6 +75,8 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     // The file's own bytes (SQLite takes bytes); the messages show it as well as they can.
     std::string pathUtf8 = text::pathToBytes(name.str());
     const CString shown(text::shownPath(name.str()).c_str());
+    if (const NotAFile what = notAPlainFile(pathUtf8); *what.english)
+        dao::throwError(dao::kNotADatabase, "'" + shown + "' is " + what.english + ", not a file: it is no project file.");
     bool exists = false;
     if (!hasSqliteHeader(pathUtf8, exists)) {
         if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + shown + "'.");
@@ -81,6 +107,12 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     m_name = name;
     m_connection = ++g_connections;
     m_writes = 0;
+}
+
+CString CDaoDatabase::notAFile(LPCTSTR path) {
+    const NotAFile what = notAPlainFile(text::pathToBytes(path ? path : ""));
+    if (!*what.english) return "";
+    return CString(("[" + text::shownPath(path) + "] 是" + what.chinese + "，不是项目文件").c_str());
 }
 
 void CDaoDatabase::Close() {

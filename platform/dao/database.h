@@ -77,6 +77,10 @@ public:
     CString fileProblem() const;
     // Whether the file opened is no longer at its path (deleted or replaced since Open).
     bool fileGone() const;
+    // What a project's path (code page 936) names when that is no file, in words for the person
+    // ("[f.kvt] 是命名管道，不是项目文件"): a folder, a named pipe, a device; "" when it names a
+    // file or nothing. Open refuses such a name at once, never waiting on it.
+    static CString notAFile(LPCTSTR path);
     // Writes that the project file refused since the program started, over every connection: a run
     // that lost one must not end as if it had not.
     static std::uint64_t refusedWrites();

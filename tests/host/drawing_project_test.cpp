@@ -4,8 +4,10 @@
 // the drawing alone, from a folder of no project. Each case checks which project's columns are drawn
 // (the demo's are 120 cm, the variants' 150 cm), what is said, and that the project that is not the
 // drawing's is not written: a copied folder's drawing opened its original's project by its full path
-// and wrote its rows there, without a word.
+// and wrote its rows there, without a word; another file of the bridge put in the project's place was
+// taken without a word; a named pipe under the project's name kept the program waiting for ever.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +149,29 @@ TEST_F(DrawingsProject, ADrawingOpenedAgainDrawsFromItsOwnProjectAndSaysWhichWhe
              return std::pair{a / "d.dxf", a / "p.kvt"};
          },
          {}, "", {"是清水河大桥的图，而项目文件 [", "] 是另一座桥的：没有打开该项目"}, {}, false},
+        {"the project replaced by another file of its bridge: that file, said to be another",
+         [](DrawingsProject& t) {
+             const fs::path a = t.made("samename");
+             variant(a / "p.kvt", kBridge);
+             return std::pair{a / "d.dxf", fs::path()};
+         },
+         {}, "150", {"samename/p.kvt] 是清水河大桥(全桥)的项目，但不是绘图时的那个文件：作为本图的项目打开。"}, {}, true},
+        {"a named pipe under the project's name beside a copied drawing: passed by, said",
+         [](DrawingsProject& t) {
+             const fs::path a = t.made("pipe"), b = t.folder_.path("pipe2");
+             fs::create_directories(b);
+             fs::copy(a / "d.dxf", b / "d.dxf");
+             ::mkfifo((b / "p.kvt").c_str(), 0644);
+             return std::pair{b / "d.dxf", a / "p.kvt"};
+         },
+         {}, "120", {"pipe2/p.kvt] 是命名管道，不是项目文件：打开的是 ["}, {}, false},
+        {"--project naming a named pipe: refused at once, said",
+         [](DrawingsProject& t) {
+             const fs::path a = t.made("pipeopt");
+             ::mkfifo(t.folder_.path("pipe.kvt").c_str(), 0644);
+             return std::pair{a / "d.dxf", a / "p.kvt"};
+         },
+         {"--project", "../pipe.kvt"}, "", {"不能打开数据库：[../pipe.kvt] 是命名管道，不是项目文件！"}, {}, false},
         {"the project replaced by one of a blank bridge name",
          [](DrawingsProject& t) {
              const fs::path a = t.made("blank");
@@ -209,7 +234,7 @@ TEST_F(DrawingsProject, ADrawingOpenedAgainDrawsFromItsOwnProjectAndSaysWhichWhe
         if (!c.settled) continue;
         const Outcome second = travenna(none, {"--drawing", again.string(), "--script", "cb.scr", "--save", "again2.dxf"});
         EXPECT_TRUE(Drawn(none / "again2.dxf", c.drawn)) << second.out;
-        for (const char* line : {"图形记录的项目是", "桥名已改为"}) EXPECT_EQ(second.out.find(line), std::string::npos) << second.out;
+        for (const char* line : {"图形记录的项目是", "桥名已改为", "不是绘图时的那个文件"}) EXPECT_EQ(second.out.find(line), std::string::npos) << second.out;
         if (!untouched.empty()) {
             EXPECT_EQ(FileBytes(untouched.string()), before) << untouched;
         }
