@@ -119,6 +119,13 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         error = kvtPath + " is there already: it is left as it is";
         return false;
     }
+    // As at every save: a file made read-only stays as it is, and one replaced keeps its mode.
+    struct stat old {};
+    const bool replacesFile = counted.replaced && ::stat(kvtPath.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacesFile && ((old.st_mode & 0222) == 0 || ::access(kvtPath.c_str(), W_OK) != 0)) {
+        error = kvtPath + " is read-only: it is kept as it is";
+        return false;
+    }
     win::removeLeftBeside(kvtPath, win::kSaveTag);
     win::FileBeside temp;
     if (!win::makeFileBeside(kvtPath, win::kSaveTag, temp)) {
@@ -142,10 +149,10 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         return false;
     }
     if (ok) {
-        // The new project is readable as any new file of the person's.
+        // A new project is readable as any new file of the person's.
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(temp.fd, 0644 & ~mask);
+        ::fchmod(temp.fd, replacesFile ? old.st_mode & 07777 : 0644 & ~mask);
     }
     if (ok && !putInPlace(temp.path, kvtPath, existing)) {
         error = errno == EEXIST ? kvtPath + " appeared while the project was made: it is left as it is"

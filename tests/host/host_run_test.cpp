@@ -2,6 +2,7 @@
 // status and the messages say whether the run went through, and bad input ends it cleanly.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -738,6 +739,24 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_EQ(replaced.out.rfind("replaced the project " + kvt + " with one made from " + sql + ": ", 0), 0u) << replaced.out;
     EXPECT_TRUE(slurpBytes(kvt) != edited);
+    // As every save: a project made read-only is kept, one replaced keeps its mode.
+    for (const mode_t mode : {0444, 0640}) {
+        SCOPED_TRACE(mode);
+        ::chmod(kvt.c_str(), mode);
+        const std::string before = slurpBytes(kvt);
+        const Outcome again = travenna("--make-project " + sql + " " + kvt + " --replace");
+        struct stat st {};
+        ::stat(kvt.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        if (mode == 0444) {
+            EXPECT_EQ(again.status, 2);
+            EXPECT_EQ(again.err, "travenna: " + kvt + " is read-only: it is kept as it is\n");
+            EXPECT_TRUE(slurpBytes(kvt) == before);
+        } else {
+            EXPECT_EQ(again.status, 0) << again.err;
+        }
+    }
+    ::chmod(kvt.c_str(), 0644);
     const Outcome alone = travenna("--replace");
     EXPECT_NE(alone.status, 0) << "--replace means nothing without --make-project";
     EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;
