@@ -14,6 +14,7 @@
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
 #include "platform/db/ename.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/hatch.h"
 #include "platform/db/line.h"
 #include "platform/db/mtext.h"
@@ -29,15 +30,28 @@
 
 namespace {
 
-enum class Kind { Cuttable, BlockReference, Uncuttable, Other };
+enum class Kind { Cuttable, BlockReference, Uncuttable, Other, Immovable };
 
 Kind KindOf(const AcDbEntity* e) {
+    // Another program's entity is taken whole where its points are known, else left as it is.
+    if (auto* kept = AcDbForeignEntity::cast(e)) return kept->movable() ? Kind::Uncuttable : Kind::Immovable;
     if (AcDbLine::cast(e) || AcDbArc::cast(e) || AcDbCircle::cast(e) || AcDbPolyline::cast(e) ||
         AcDb3dPolyline::cast(e) || AcDb2dPolyline::cast(e) || AcDbPoint::cast(e))
         return Kind::Cuttable;
     if (AcDbBlockReference::cast(e)) return Kind::BlockReference;
     if (AcDbText::cast(e) || AcDbMText::cast(e) || AcDbHatch::cast(e)) return Kind::Uncuttable;
     return Kind::Other;
+}
+
+// The entities of another program's file the area holds and the copy could not take, by kind.
+void SayLeft(const std::map<std::string, int>& left) {
+    int total = 0;
+    std::string kinds;
+    for (const auto& [kind, count] : left) {
+        total += count;
+        kinds += (kinds.empty() ? "" : "、") + std::to_string(count) + "个" + kind;
+    }
+    if (total > 0) acutPrintf("\n区域内有%d个其他程序的图元按原样保留，不能复制，块中没有它们：%s。\n", total, kinds.c_str());
 }
 
 AcDbEntity* CloneOf(const AcDbEntity* e) { return static_cast<AcDbEntity*>(e->clone()); }
@@ -116,6 +130,10 @@ int ClipContext::SelectCandidates(ads_name candidates) {
 }
 
 ClipContext::Settled ClipContext::SettleByLoops(const AcDbEntity* e) const {
+    // Another program's entity without extents (an xline, a ray, a kind whose points are not known)
+    // is decided by its kind.
+    AcDbExtents ext;
+    if (AcDbForeignEntity::cast(e) && e->getGeomExtents(ext) != Acad::eOk) return Settled::No;
     if (outside) {
         if (ExtentsInsideSomeLoop(e, ring)) return Settled::Kept;
         if (ExtentsEncloseEveryLoop(e, ring)) return Settled::Erased;
@@ -137,6 +155,9 @@ bool ClipContext::RetainPiecesOf(const AcDbEntity* e) {
         return true;
     case Kind::Other:
         return true;
+    case Kind::Immovable:
+        ++left[e->dxfClass().dxfName];
+        return false;
     }
     return true;
 }
@@ -337,6 +358,7 @@ void CopyAreaToBlock(AcDbDatabase* database, const AcGePoint3d* points, int coun
     if (context.SetClipBoundary(points, count) != RTNORM) return;
     CString name;
     if (context.CopyArea(&name) != RTNORM) return;
+    SayLeft(context.left);
     ads_point at;
     if (acedGetPoint(nullptr, "\n请指定插入基点:", at) != RTNORM) return;
     AcDbBlockTable* table = nullptr;

@@ -3,7 +3,9 @@
 // retained on the way (copies, cut pieces, parts of expanded blocks), added to the drawing at the end
 // of the pass in the order they were decided.
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 #include "drafting/clip_ring.h"
 #include "platform/db/polyline_vertices.h"
@@ -44,6 +46,9 @@ public:
     AcDbDatabase* database = nullptr;
     int keepUncuttable = 0;
     int outside = 1;  // 1: keep what lies inside the boundary; 0: keep what lies outside or on it
+    // Entities of another program's file of kinds that cannot be moved or copied (a multileader, a
+    // dimension kept as read), found on the boundary: left as they were, counted by kind.
+    std::map<std::string, int> left;
 
 private:
     // How a candidate is settled by the loop tests: kept whole, erased, or neither (to be cut).
@@ -59,7 +64,8 @@ private:
 // what lies inside; keep 1 keeps texts, multiline texts and hatches that cross it.
 void ClipDrawing(AcDbDatabase* database, const AcGePoint3d* points, int count, int mode, int keep);
 // Copies the area inside the polygon into a new block "Custom%d" and inserts it at a point the
-// person gives (without a point the block stays without a reference).
+// person gives (without a point the block stays without a reference). What could not be copied (an
+// entity of another program's file of a kind that cannot be moved) is said by kind.
 void CopyAreaToBlock(AcDbDatabase* database, const AcGePoint3d* points, int count, int mode, int keep);
 
 // In-memory copies of the block's entities placed as the reference places them (the caller owns

@@ -210,6 +210,7 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& m) {
         sy_ = -sy_;
         rowSpacing_ = -rowSpacing_;
     }
+    attributes_.transformBy(m);
     return Acad::eOk;
 }
 

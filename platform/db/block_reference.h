@@ -6,7 +6,7 @@
 // along its rotated x axis and rows along its y axis, spaced in drawing units (the scale factors
 // do not scale the spacing). Its extents and its picture take in every copy. The attributes that
 // follow an INSERT in a file are kept as read (platform/db/foreign_entity.h) and written after it;
-// they do not move with it.
+// they move with it (by their points, as kept entities move).
 #pragma once
 #include "platform/db/entity.h"
 #include "platform/db/polyline_vertices.h"

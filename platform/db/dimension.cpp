@@ -53,9 +53,24 @@ void AcDbDimension::subErase(bool erasing) {
 }
 
 Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& m) {
+    // A block kept as read goes with the dimension and stays as read, when every entity of it moves.
+    bool blockMoves = !blockAsRead_.empty() && isLive(block_) && formOfBlockAsRead() == blockAsRead_;
+    if (blockMoves) {
+        auto* block = AcDbBlockTableRecord::cast(block_.stub()->object.get());
+        for (AcDbObjectId id : block ? block->entityIds() : std::vector<AcDbObjectId>()) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) {
+                blockMoves = false;
+                continue;
+            }
+            blockMoves = e->transformBy(m) == Acad::eOk && blockMoves;
+            e->close();
+        }
+    }
     defPoint_.transformBy(m);
     textPos_.transformBy(m);
     transformPoints(m);
+    if (blockMoves) blockAsRead_ = formOfBlockAsRead();
     return Acad::eOk;
 }
 
@@ -114,12 +129,31 @@ Acad::ErrorStatus AcDbDimension::getGeomExtents(AcDbExtents& ext) const {
     return ext.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
 }
 
+std::string AcDbDimension::formOfBlockAsRead() const {
+    std::string form = writtenForm(*this);
+    if (AcDbObject* style = isLive(style_) ? style_.stub()->object.get() : nullptr) form += writtenForm(*style);
+    return form;
+}
+
+void AcDbDimension::keepBlockAsRead() {
+    auto* named = AcDbBlockTableRecord::cast(isLive(block_) ? block_.stub()->object.get() : nullptr);
+    blockAsRead_ = named && std::strncmp(named->name(), "*D", 2) == 0 ? formOfBlockAsRead() : std::string();
+}
+
 void AcDbDimension::updateBlock(std::set<AcDbObjectId>& blocksTaken) {
     AcDbDatabase* db = database();
     if (!db) return;
     // A file may name a layout, a named block or another dimension's block here.
     auto* named = AcDbBlockTableRecord::cast(isLive(block_) ? block_.stub()->object.get() : nullptr);
     if (named && (std::strncmp(named->name(), "*D", 2) != 0 || blocksTaken.count(block_))) block_ = AcDbObjectId();
+    // Another program's dimension, unchanged since it was read, keeps the block it drew.
+    if (!blockAsRead_.empty()) {
+        if (!block_.isNull() && formOfBlockAsRead() == blockAsRead_) {
+            blocksTaken.insert(block_);
+            return;
+        }
+        blockAsRead_.clear();
+    }
     if (!userTextPos_) {
         // Keep the written text position where the text is drawn.
         DimVars v = vars();

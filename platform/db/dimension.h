@@ -2,7 +2,10 @@
 // Each measures itself and shows the measurement formatted by its dimension style (DIMLFAC, DIMDEC,
 // DIMZIN ...) unless its text override says otherwise ("<>" in the override stands for the
 // measurement). Each carries an anonymous "*D" block with its lines, arrows (the DIMBLK block, or a
-// filled arrow) and text, rebuilt before every save so that other readers draw it as it is now.
+// filled arrow) and text, rebuilt before every save so that other readers draw it as it is now. One
+// read from another program's file keeps its block as read (its text, where the text stands, its
+// definition points) until the dimension or its style changes; moved, turned or scaled, the block
+// goes with it.
 #pragma once
 #include <memory>
 #include <set>
@@ -46,6 +49,8 @@ public:
     // blocks dimensions drew into so far: a block that is no anonymous dimension block, or one
     // already taken, is left to its owners and the dimension gets a block of its own.
     void updateBlock(std::set<AcDbObjectId>& blocksTaken);
+    // Read from a file: the block it names is what it draws until it or its style changes.
+    void keepBlockAsRead();
 
     Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
     void subAddedToDatabase(AcDbDatabase* db) override;
@@ -67,6 +72,10 @@ protected:
     AcGePoint3d defPoint_;  // 10: the dimension-line point (linear) or the far chord point (diametric)
     double oblique_ = 0;    // 52
 private:
+    // The dimension and its style as written when read, beside its block kept as read ("": the
+    // block is the dimension's own, rebuilt at every save).
+    std::string formOfBlockAsRead() const;
+    std::string blockAsRead_;
     AcDbObjectId style_, block_;
     std::string text_;
     AcGePoint3d textPos_;

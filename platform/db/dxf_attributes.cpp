@@ -54,6 +54,36 @@ void writeTagAsRead(TagSink& s, const Tag& t) {
     }
 }
 
+namespace {
+bool isStructuralGroup(const std::string& name) { return name == "{ACAD_REACTORS" || name == "{ACAD_XDICTIONARY"; }
+}  // namespace
+
+TagList groupsKeptAsRead(const TagList& tags, DxfIn& in) {
+    TagList kept;
+    // Before the first subclass marker stand the handle, the owner and the 102 groups: the reactors
+    // and the extension dictionary are the object's, another application's 102 group is kept.
+    bool seenMarker = false;
+    std::string group;
+    for (const Tag& read : tags) {
+        if (read.code == 1001) break;  // extended data: the object's
+        if (!seenMarker && read.code != 100) {
+            if (read.code == 5 || read.code == 105 || read.code == -1 || read.code == 0) continue;
+            if (read.code == 102) {
+                const bool structural = isStructuralGroup(read.s == "}" ? group : read.s);
+                group = read.s == "}" ? std::string() : read.s;
+                if (!structural) kept.push_back(read);
+                continue;
+            }
+            if (isStructuralGroup(group)) continue;
+            if (group.empty() && read.code == 330) continue;  // the owner
+        }
+        if (read.code == 100) seenMarker = true;
+        kept.push_back(read);
+        if (dxfValueKind(read.code) == ValueKind::Name) kept.back().id = in.resolve(read);
+    }
+    return kept;
+}
+
 void writeObject(const AcDbObject& o, TagSink& s) {
     const DxfClass& cls = o.dxfClass();
     s.text(0, cls.dxfName);
@@ -85,6 +115,25 @@ void writeObject(const AcDbObject& o, TagSink& s) {
 
 namespace {
 
+// Gathers written groups as one text (references by their ids).
+class FormSink : public TagSink {
+public:
+    void text(int code, std::string_view s) override { add(code).append(s); }
+    void real(int code, double v) override { add(code).append(std::to_string(v)).append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void point(int code, const AcGePoint3d& p, bool only2d) override {
+        real(code, p.x);
+        real(code + 10, p.y);
+        if (!only2d) real(code + 20, p.z);
+    }
+    void int16(int code, int v) override { add(code).append(std::to_string(v)); }
+    void int32(int code, long v) override { add(code).append(std::to_string(v)); }
+    void ref(int code, AcDbObjectId id) override { add(code).append(id.isNull() ? "0" : id.handle().ascii()); }
+    void handle(int code, AcDbHandle h) override { add(code).append(h.ascii()); }
+    std::string form;
+private:
+    std::string& add(int code) { return form.append("\n").append(std::to_string(code)).append("\n"); }
+};
+
 const DxfField* findField(const DxfSection& sec, int code) {
     for (const DxfField& f : sec.fields)
         if (f.code == code) return &f;
@@ -105,6 +154,12 @@ int findSection(const DxfClass& cls, const std::string& marker, int after) {
 }
 
 }  // namespace
+
+std::string writtenForm(const AcDbObject& o) {
+    FormSink sink;
+    writeObject(o, sink);
+    return sink.form;
+}
 
 void readObject(AcDbObject& o, const TagList& tags, DxfIn& in, bool structure) {
     const DxfClass& cls = o.dxfClass();

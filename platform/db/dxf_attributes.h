@@ -121,9 +121,16 @@ inline DxfField constant(int code, int value) {
 // Writes one tag as it was read, as its code's kind is written: a point with the coordinates the
 // file gave, a reference by its id.
 void writeTagAsRead(TagSink& s, const Tag& t);
+// The groups of an object kept as read (one of a kind this layer does not model), from its tags
+// after the 0 group: all but its handle, owner, reactors and extension dictionary (the object's
+// own, read into it) and its extended data; another application's 102 group is kept. References
+// are resolved to ids, so that they name the same objects however the file is written.
+TagList groupsKeptAsRead(const TagList& tags, DxfIn& in);
 // Writes an object: 0 name, 5 handle, reactors, extension dictionary, 330 owner, the sections of
 // its table, then its extended data.
 void writeObject(const AcDbObject& o, TagSink& s);
+// The object's groups as written, as one text: equal while nothing the object writes has changed.
+std::string writtenForm(const AcDbObject& o);
 // Applies tags (one object's, after its 0 tag) to an object through its table. Structural tags
 // (5, 102 groups, 330 before the first marker) are applied only when 'structure' is set (the file);
 // extended data (1001 on) replaces the object's data of those applications.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,7 +18,9 @@
 #include "platform/db/dxf_classes.h"
 #include "platform/db/entity.h"
 #include "platform/db/foreign_entity.h"
+#include "platform/db/foreign_object.h"
 #include "platform/db/symbol_tables.h"
+#include "platform/text/encoding.h"
 
 namespace db {
 
@@ -132,6 +135,53 @@ TagList tokenize(const std::string& text) {
     return tags;
 }
 
+// The file's format by its $ACADVER (1015 for "AC1015"), 0 when it gives none.
+int fileVersion(const TagList& tags) {
+    for (std::size_t k = 0; k + 1 < tags.size(); ++k) {
+        if (tags[k].code == 0 && tags[k].s == "ENDSEC") break;  // past the header
+        if (tags[k].code != 9 || tags[k].s != "$ACADVER") continue;
+        const std::string& v = tags[k + 1].s;
+        int version = 0;
+        if (v.rfind("AC", 0) == 0) std::from_chars(v.data() + 2, v.data() + v.size(), version);
+        return version;
+    }
+    return 0;
+}
+
+// Files of R2007 (AC1021) and later hold their texts in UTF-8: they are taken into code page 936.
+// What it cannot hold is kept as "\\U+XXXX" (as drawing files write such a character); the report
+// names each text so kept, and each that held bytes of no UTF-8, with its line (the first few, the
+// rest counted); "" when every text came over whole.
+std::string decodeUtf8Texts(TagList& tags) {
+    std::string notes;
+    std::size_t count = 0;
+    if (fileVersion(tags) < 1021) return notes;
+    std::vector<char32_t> unheld;
+    for (Tag& t : tags) {
+        if (t.s.empty()) continue;
+        unheld.clear();
+        t.s = text::fromUtf8Escaping(t.s, unheld);
+        if (unheld.empty()) continue;
+        std::string codes;
+        bool bad = false;
+        for (std::size_t k = 0; k < unheld.size(); ++k) {
+            if (unheld[k] == 0xFFFD) {
+                bad = true;
+                continue;
+            }
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(unheld[k]));
+            codes += (codes.empty() ? "" : ", ") + std::string(buf);
+        }
+        std::string what;
+        if (!codes.empty()) what = codes + " cannot be held in code page 936: kept as \\U+ codes, as drawing files write them";
+        if (bad) what += (what.empty() ? "" : "; ") + std::string("bytes that are no UTF-8 are read as \"?\"");
+        if (++count <= 20) notes += (notes.empty() ? "" : "; ") + ("line " + std::to_string(t.line + 1) + ": " + what);
+    }
+    if (count > 20) notes += "; and " + std::to_string(count - 20) + " more texts so";
+    return notes;
+}
+
 // The largest handle the file names, as an object's own or in a reference.
 std::uint64_t largestHandle(const TagList& tags) {
     std::uint64_t largest = 0;
@@ -211,7 +261,8 @@ private:
     void header() {
         Header& h = db_.headerForUpdate();
         std::map<std::string, Tag> vars;
-        std::string name;
+        auto& asRead = h.variablesAsRead;
+        asRead.clear();
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {
@@ -219,8 +270,15 @@ private:
                 break;
             }
             const Tag& tag = t_[i_++];
-            if (tag.code == 9) name = tag.s;
-            else if (!name.empty() && !vars.count(name)) vars[name] = tag;
+            if (tag.code == 9) {
+                asRead.emplace_back(tag.s, TagList{});
+                continue;
+            }
+            if (asRead.empty()) continue;
+            const std::string& name = asRead.back().first;
+            if (!vars.count(name)) vars[name] = tag;
+            asRead.back().second.push_back(tag);
+            if (dxfValueKind(tag.code) == ValueKind::Name) asRead.back().second.back().id = in_.resolve(tag);
         }
         auto real = [&](const char* n, double& out) { if (vars.count(n)) out = vars[n].v[0]; };
         auto point = [&](const char* n, AcGePoint3d& out) { if (vars.count(n)) out = vars[n].point(); };
@@ -246,6 +304,8 @@ private:
         DB_DIMVARS_BOOL(DB_M)
         DB_DIMVARS_COLOR(DB_M)
 #undef DB_M
+        if (vars.count("$ACADVER") && vars["$ACADVER"].s.rfind("AC", 0) == 0)
+            std::from_chars(vars["$ACADVER"].s.data() + 2, vars["$ACADVER"].s.data() + vars["$ACADVER"].s.size(), in_.version);
         if (vars.count("$HANDSEED")) handseed_ = AcDbHandle(vars["$HANDSEED"].s.c_str());
         for (const char* n : {"$CLAYER", "$CELTYPE", "$TEXTSTYLE", "$DIMSTYLE"})
             if (vars.count(n)) names_[n] = vars[n].s;
@@ -307,6 +367,7 @@ private:
         std::string missing = o->dxfInMissing();
         if (!missing.empty()) throw ParseError{line, o->dxfClass().dxfName + std::string(" without ") + missing};
         if (auto* kept = AcDbForeignEntity::cast(o)) kept->keepGroups(tags, in_);
+        else if (auto* keptObject = AcDbForeignObject::cast(o)) keptObject->keepGroups(tags, in_);
     }
 
     void tables() {
@@ -454,6 +515,7 @@ private:
             db_.replaceObject(id, o);
             fill(o, tags, line);
         }
+        if (std::string left = o->dxfInNotKept(); !left.empty()) notKept(line, describe(*o) + ": " + left);
         o->setOwnerId(target->objectId());
         target->attachEntity(id);
         lastOwner_ = o;
@@ -631,10 +693,21 @@ private:
             AcDbObject* o = createDxfObject(kind, tags);
             // Entities belong to blocks, tables and their records to the TABLES section: here they
             // would be objects no section writes, and a reference to one would come back as none.
-            if (!o || AcDbEntity::cast(o) || AcDbSymbolTable::cast(o) || AcDbSymbolTableRecord::cast(o)) {
+            if (o && (AcDbEntity::cast(o) || AcDbSymbolTable::cast(o) || AcDbSymbolTableRecord::cast(o))) {
+                const char* home = AcDbEntity::cast(o) ? "a block" : "the tables";
                 delete o;
+                notKept(line, "a " + kind + " among the objects is not kept: it belongs to " + home);
                 first = false;
                 continue;
+            }
+            // An object of a kind this layer does not hold is kept as read.
+            if (!o) {
+                if (!keepsAsEntityName(kind)) {
+                    notKept(line, "an object named \"" + kind + "\" is not kept: that is no DXF name");
+                    first = false;
+                    continue;
+                }
+                o = new AcDbForeignObject(kind);
             }
             AcDbObjectId id = placeObject(o, tags, line);
             if (first && AcDbDictionary::cast(o)) db_.setNamedObjectsDictionaryId(id);
@@ -662,6 +735,9 @@ private:
                 std::erase_if(d->rawEntries(), [](const auto& e) { return e.second.isNull() || !e.second.stub()->object; });
         }
         db_.ensureDefaults();
+        // Dimensions draw the blocks the file gave them until they change.
+        for (AcDbObjectId id : db_.allObjectIds())
+            if (auto* d = AcDbDimension::cast(id.stub()->object.get())) d->keepBlockAsRead();
         Header& h = db_.headerForUpdate();
         auto look = [&](const char* var, AcDbObjectId table, AcDbObjectId& out) {
             if (!names_.count(var)) return;
@@ -672,6 +748,12 @@ private:
         look("$CELTYPE", db_.linetypeTableId(), h.celtype);
         look("$TEXTSTYLE", db_.textStyleTableId(), h.textstyle);
         look("$DIMSTYLE", db_.dimStyleTableId(), h.dimstyle);
+        // A name no record has (a style another program did not put in the file) is written back
+        // as it came while the variable stands for what the reader made of it.
+        h.namesAsRead.clear();
+        for (auto [var, id] : {std::pair<const char*, AcDbObjectId>{"$CLAYER", h.clayer}, {"$CELTYPE", h.celtype},
+                               {"$TEXTSTYLE", h.textstyle}, {"$DIMSTYLE", h.dimstyle}})
+            if (names_.count(var)) h.namesAsRead[var] = {names_[var], id};
         db_.raiseHandseed(handseed_);
     }
 
@@ -702,10 +784,13 @@ private:
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message) {
     try {
         TagList tags = tokenize(text);
+        const std::string notes = decodeUtf8Texts(tags);
         Reader reader(tags, db);
         reader.run();
         message = reader.notKeptReport();
         db.setNotKeptWhenRead(message);
+        // What the texts' code page changed is said once, at the read.
+        if (!notes.empty()) message = notes + (message.empty() ? "" : "; " + message);
     } catch (const ParseError& e) {
         message = "line " + std::to_string(e.line) + ": " + e.what;
         return Acad::eBadDxfFile;

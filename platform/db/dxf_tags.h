@@ -65,6 +65,9 @@ public:
     bool fromFile = false;
     // Per object being read: count of tags passed to its own extra reader so far.
     int extraCount = 0;
+    // The file's format by its $ACADVER (1015 for AC1015, R2000; 0 when not given): some groups
+    // came with later formats.
+    int version = 0;
 private:
     AcDbDatabase* db_;
     Acad::ErrorStatus status_ = Acad::eOk;

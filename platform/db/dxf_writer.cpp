@@ -188,25 +188,37 @@ AcDbObject* objectOf(AcDbObjectId id) { return id.isNull() ? nullptr : id.stub()
 
 void writeHeader(AcDbDatabase& db, TextSink& s, AcDbHandle handseed) {
     const Header& h = db.header();
-    auto var = [&](const char* name) { s.text(9, name); };
-    auto recName = [](AcDbObjectId id) -> std::string {
+    std::set<std::string> written;
+    auto var = [&](const char* name) {
+        written.insert(name);
+        s.text(9, name);
+    };
+    // The record's name, or the name the file gave while the variable stands for what it did then.
+    auto recName = [&](const char* variable, AcDbObjectId id) -> std::string {
+        if (auto read = h.namesAsRead.find(variable); read != h.namesAsRead.end() && read->second.id == id)
+            return read->second.name;
         auto* r = static_cast<AcDbSymbolTableRecord*>(objectOf(id));
         return r ? r->name() : "";
     };
     var("$ACADVER"), s.text(1, "AC1015");
     var("$DWGCODEPAGE"), s.text(3, "ANSI_936");
-    var("$INSBASE"), s.point(10, AcGePoint3d(0, 0, 0), false);
+    // The insertion base: the file's own, else the origin.
+    auto insbase = std::find_if(h.variablesAsRead.begin(), h.variablesAsRead.end(),
+                                [](const auto& v) { return v.first == "$INSBASE"; });
+    var("$INSBASE");
+    if (insbase != h.variablesAsRead.end()) for (const Tag& t : insbase->second) writeTagAsRead(s, t);
+    else s.point(10, AcGePoint3d(0, 0, 0), false);
     var("$EXTMIN"), s.point(10, h.extmin, false);
     var("$EXTMAX"), s.point(10, h.extmax, false);
     var("$ORTHOMODE"), s.int16(70, h.orthomode ? 1 : 0);
     var("$LTSCALE"), s.real(40, h.ltscale);
     var("$TEXTSIZE"), s.real(40, h.textsize);
-    var("$TEXTSTYLE"), s.text(7, recName(h.textstyle));
-    var("$CLAYER"), s.text(8, recName(h.clayer));
-    var("$CELTYPE"), s.text(6, recName(h.celtype));
+    var("$TEXTSTYLE"), s.text(7, recName("$TEXTSTYLE", h.textstyle));
+    var("$CLAYER"), s.text(8, recName("$CLAYER", h.clayer));
+    var("$CELTYPE"), s.text(6, recName("$CELTYPE", h.celtype));
     var("$CECOLOR"), s.int16(62, h.cecolor);
     var("$CELTSCALE"), s.real(40, h.celtscale);
-    var("$DIMSTYLE"), s.text(2, recName(h.dimstyle));
+    var("$DIMSTYLE"), s.text(2, recName("$DIMSTYLE", h.dimstyle));
 #define DB_M(n, c, d) { std::string v = "$" #n; for (char& ch : v) ch = static_cast<char>(std::toupper(ch)); var(v.c_str()); s.real(40, h.dim.n); }
     DB_DIMVARS_REAL(DB_M)
 #undef DB_M
@@ -220,6 +232,13 @@ void writeHeader(AcDbDatabase& db, TextSink& s, AcDbHandle handseed) {
     var("$INSUNITS"), s.int16(70, h.insunits);
     var("$MEASUREMENT"), s.int16(70, h.measurement);
     var("$HANDSEED"), s.handle(5, handseed);
+    // What another program's file gave and the system does not set goes back as it came (a
+    // variable given twice, once).
+    for (const auto& [name, tags] : h.variablesAsRead) {
+        if (!written.insert(name).second) continue;
+        s.text(9, name);
+        for (const Tag& t : tags) writeTagAsRead(s, t);
+    }
 }
 
 void writeTable(AcDbDatabase& db, TextSink& s, AcDbObjectId tableId) {

@@ -17,8 +17,6 @@ namespace {
 // The AcDbEntity groups a kept entity's own values stand for.
 bool isEntityGroup(int code) { return code == 8 || code == 6 || code == 62 || code == 48 || code == 60; }
 
-bool isStructuralGroup(const std::string& name) { return name == "{ACAD_REACTORS" || name == "{ACAD_XDICTIONARY"; }
-
 // Gathers written groups as tags.
 class TagGatherer : public TagSink {
 public:
@@ -59,6 +57,17 @@ AcDbForeignEntity::AcDbForeignEntity() : cls_(&classOf("")) {}
 
 AcDbForeignEntity::AcDbForeignEntity(const std::string& kind) : cls_(&classOf(kind)) {}
 
+AcDbForeignEntity::AcDbForeignEntity(const AcDbForeignEntity& other)
+    : AcDbEntity(other), cls_(other.cls_), groups_(other.groups_), asRead_(other.asRead_),
+      entityBegin_(other.entityBegin_), entityEnd_(other.entityEnd_), entityAt_(other.entityAt_),
+      followers_(other.followers_) {
+    // What the original owns stays the original's.
+    for (Tag& t : groups_)
+        if (t.code >= 360 && t.code <= 369 && !t.id.isNull() && t.id.stub()->object &&
+            t.id.stub()->object->ownerId() == other.objectId())
+            t.id = AcDbObjectId();
+}
+
 const DxfClass& AcDbForeignEntity::classOf(const std::string& kind) {
     // One class per DXF name, made when the name is first read and kept for the program's life.
     static std::mutex guard;
@@ -80,28 +89,7 @@ const DxfClass& AcDbForeignEntity::classOf(const std::string& kind) {
 }
 
 void AcDbForeignEntity::keepGroups(const TagList& tags, DxfIn& in) {
-    groups_.clear();
-    // Before the first subclass marker stand the handle, the owner and the 102 groups: the reactors
-    // and the extension dictionary are the object's, another application's 102 group is kept.
-    bool seenMarker = false;
-    std::string group;
-    for (const Tag& read : tags) {
-        if (read.code == 1001) break;  // extended data: the object's
-        if (!seenMarker && read.code != 100) {
-            if (read.code == 5 || read.code == 105 || read.code == -1 || read.code == 0) continue;
-            if (read.code == 102) {
-                const bool structural = isStructuralGroup(read.s == "}" ? group : read.s);
-                group = read.s == "}" ? std::string() : read.s;
-                if (!structural) groups_.push_back(read);
-                continue;
-            }
-            if (isStructuralGroup(group)) continue;
-            if (group.empty() && read.code == 330) continue;  // the owner
-        }
-        if (read.code == 100) seenMarker = true;
-        groups_.push_back(read);
-        if (dxfValueKind(read.code) == ValueKind::Name) groups_.back().id = in.resolve(read);
-    }
+    groups_ = groupsKeptAsRead(tags, in);
     // The AcDbEntity groups: after its marker up to the next, or (a file of no markers) anywhere.
     std::size_t firstMarker = groups_.size(), entityMarker = groups_.size();
     for (std::size_t k = 0; k < groups_.size(); ++k) {
@@ -168,6 +156,11 @@ void AcDbForeignEntity::writeGroups(const AcDbObject& o, TagSink& s) {
         if (changed && entityGroup && isEntityGroup(t.code)) continue;
         writeTagAsRead(s, t);
     }
+}
+
+void AcDbForeignEntity::subErase(bool erasing) {
+    followers_.erase(erasing);
+    eraseOwnedWith(*this, groups_, erasing);
 }
 
 bool AcDbForeignEntity::hasFollowers() const { return std::strcmp(kind(), "POLYLINE") == 0; }

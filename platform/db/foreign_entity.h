@@ -9,11 +9,20 @@
 // hold is written as none. Its layer, linetype, colour, linetype scale and visibility come from its
 // groups and may be changed as any entity's (a data list changes these and nothing else); changed,
 // they are written anew where its AcDbEntity groups stand, and every other group goes out as read.
-// It is not drawn, has no extents and does not move. A POLYLINE kept so (a mesh, a polyface mesh)
-// keeps its VERTEX followers the same way, and an INSERT keeps its ATTRIB followers so.
+// It is not drawn. Where its kind's points are known (an ELLIPSE, XLINE, RAY, 3DFACE, TRACE, WIPEOUT,
+// IMAGE, MESH, ATTDEF, ATTRIB, a LEADER, a mesh or polyface POLYLINE and its vertices) it is moved,
+// turned and scaled through those groups, picked and measured by them (an xline or a ray has no
+// extents); a kind of angles or radii (an ellipse, an attribute) is not mirrored or skewed, and a
+// kind of points in its own plane (a trace, an attribute) moves only in the drawing's plane. Any
+// other kind does not move (transformBy says eNotApplicable) and is found only where its first point
+// stands. A copy owns none of the objects the original owns (an image's reactor): its references to
+// them are none. A POLYLINE kept so (a mesh, a polyface mesh) keeps its VERTEX followers the same
+// way, and an INSERT keeps its ATTRIB followers so.
 #pragma once
 #include <string>
+#include <vector>
 #include "platform/db/entity.h"
+#include "platform/db/foreign_object.h"
 #include "platform/db/polyline_vertices.h"
 
 class AcDbForeignEntity : public AcDbEntity {
@@ -22,6 +31,7 @@ class AcDbForeignEntity : public AcDbEntity {
 public:
     AcDbForeignEntity();
     explicit AcDbForeignEntity(const std::string& kind);
+    AcDbForeignEntity(const AcDbForeignEntity& other);
     // The DXF name it was read under ("ELLIPSE").
     const char* kind() const { return cls_->dxfName; }
     // Keeps the groups that came after its 0 group. Called by the reader once the entity is in the
@@ -31,13 +41,31 @@ public:
     // The groups kept, from its first AcDbEntity or subclass group to its extended data.
     const db::TagList& groups() const { return groups_; }
 
+    // Whether its kind's points are known, so that it moves with a matrix.
+    bool movable() const;
+    // Where it stands: chains of points (closed ones round an area) and lone points, in the drawing;
+    // an xline's or a ray's chain reaches far out (unbounded). Empty when no point of it is known.
+    struct Chain {
+        std::vector<AcGePoint3d> points;
+        bool closed = false;
+    };
+    struct Outline {
+        std::vector<Chain> chains;
+        std::vector<AcGePoint3d> points;
+        bool unbounded = false;
+    };
+    Outline outline() const;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
+
     const db::DxfClass& dxfClass() const override { return *cls_; }
     void dxfOutFollowers(db::TagSink& s) const override;
     bool dxfInFollower(AcDbObject* f) override;
     void dxfInFollowersEnd(AcDbDatabase* db) override;
     void subAddedToDatabase(AcDbDatabase* db) override;
-    void subErase(bool erasing) override { followers_.erase(erasing); }
+    void subErase(bool erasing) override;
 
+protected:
+    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:
     static const db::DxfClass& classOf(const std::string& kind);
     static void writeGroups(const AcDbObject& o, db::TagSink& s);

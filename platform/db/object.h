@@ -93,6 +93,9 @@ public:
     // Called once a file or a data list has set the object's groups: what the object computed from
     // them and keeps (a curve's samples) is stale.
     virtual void dxfInDone() {}
+    // Once read from a file: what the file gave that the object holds but will not write back
+    // ("" when nothing), for the reader to name.
+    virtual std::string dxfInNotKept() const { return ""; }
     // Called once the object has its id and handle in a database.
     virtual void subAddedToDatabase(AcDbDatabase* db) {}
     // Called when the object is erased or brought back (groups drop the reactors they set).

@@ -154,6 +154,9 @@ Acad::ErrorStatus AcDbSpline::elevateDegree(int newDegree) {
     knots_ = std::move(V);
     cps_ = std::move(R);
     fits_.clear();
+    weights_.clear();
+    fitOnly_ = false;
+    startTangent_.reset(), endTangent_.reset();
     return Acad::eOk;
 }
 
@@ -229,6 +232,8 @@ Acad::ErrorStatus AcDbSpline::setControlPointAt(int i, const AcGePoint3d& p) {
     if (i < 0 || i >= numControlPoints()) return Acad::eInvalidIndex;
     cps_[i] = p;
     fits_.clear();
+    fitOnly_ = false;
+    startTangent_.reset(), endTangent_.reset();
     sampled_.reset();
     return Acad::eOk;
 }
@@ -399,7 +404,30 @@ Acad::ErrorStatus AcDbSpline::subTransformBy(const AcGeMatrix3d& m) {
     sampled_.reset();
     for (AcGePoint3d& p : cps_) p.transformBy(m);
     for (AcGePoint3d& p : fits_) p.transformBy(m);
+    for (std::optional<AcGePoint3d>* t : {&startTangent_, &endTangent_})
+        if (*t) {
+            AcGeVector3d v = (*t)->asVector();
+            v.transformBy(m);
+            *t = AcGePoint3d(v.x, v.y, v.z);
+        }
     return Acad::eOk;
+}
+
+void AcDbSpline::dxfInDone() {
+    sampled_.reset();
+    fitOnly_ = false;
+    if (!cps_.empty() || fits_.size() < 2) return;
+    // Fit points alone: the curve through them, the points themselves kept as the file gave them
+    // (a repeated one carries no shape for the fit).
+    fitOnly_ = true;
+    fileDegree_ = degree_;
+    const std::vector<AcGePoint3d> given = fits_;
+    std::vector<AcGePoint3d> distinct;
+    for (const AcGePoint3d& q : given)
+        if (distinct.empty() || !distinct.back().isEqualTo(q)) distinct.push_back(q);
+    fits_ = distinct;
+    fit();
+    fits_ = given;
 }
 
 // Control points are evaluated through the knots: a file's spline whose knots do not fit its degree
@@ -416,19 +444,39 @@ const DxfClass& AcDbSpline::dxfClass() const {
     using S = AcDbSpline;
     static const DxfClass c = DxfClass::derive(entityDxf(), "SPLINE",
         {DxfSection{"AcDbSpline",
-                    {field<&S::normal_>(210), field<&S::flags_>(70), field<&S::degree_>(71),
-                     custom(72, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, static_cast<const S&>(o).numKnots()); },
+                    {field<&S::normal_>(210), field<&S::flags_>(70),
+                     custom(71, [](const AcDbObject& o, TagSink& s, int code, unsigned) {
+                                auto& k = static_cast<const S&>(o);
+                                s.int16(code, k.fitOnly_ ? k.fileDegree_ : k.degree_);
+                            },
+                            [](AcDbObject& o, const Tag& t, DxfIn&, unsigned) {
+                                static_cast<S&>(o).degree_ = static_cast<short>(t.i);
+                                return true;
+                            }),
+                     custom(72, [](const AcDbObject& o, TagSink& s, int code, unsigned) {
+                                auto& k = static_cast<const S&>(o);
+                                s.int16(code, k.fitOnly_ ? 0 : k.numKnots());
+                            },
                             [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
-                     custom(73, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, static_cast<const S&>(o).numControlPoints()); },
+                     custom(73, [](const AcDbObject& o, TagSink& s, int code, unsigned) {
+                                auto& k = static_cast<const S&>(o);
+                                s.int16(code, k.fitOnly_ ? 0 : k.numControlPoints());
+                            },
                             [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
                      custom(74, [](const AcDbObject& o, TagSink& s, int code, unsigned) { s.int16(code, static_cast<const S&>(o).numFitPoints()); },
                             [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; }),
                      field<&S::knotTol_>(42), field<&S::cpTol_>(43), field<&S::fitTol_>(44)},
                     [](const AcDbObject& o, TagSink& s) {
                         auto& k = static_cast<const S&>(o);
-                        for (double u : k.knots_) s.real(40, u);
-                        for (const AcGePoint3d& p : k.cps_) s.point(10, p);
+                        if (!k.fitOnly_) {
+                            for (double u : k.knots_) s.real(40, u);
+                            if (k.weights_.size() == k.cps_.size())
+                                for (double w : k.weights_) s.real(41, w);
+                            for (const AcGePoint3d& p : k.cps_) s.point(10, p);
+                        }
                         for (const AcGePoint3d& p : k.fits_) s.point(11, p);
+                        if (k.startTangent_) s.point(12, *k.startTangent_);
+                        if (k.endTangent_) s.point(13, *k.endTangent_);
                     },
                     [](AcDbObject& o, const Tag& t, DxfIn& in) {
                         auto& k = static_cast<S&>(o);
@@ -436,11 +484,15 @@ const DxfClass& AcDbSpline::dxfClass() const {
                             k.knots_.clear();
                             k.cps_.clear();
                             k.fits_.clear();
+                            k.weights_.clear();
+                            k.startTangent_.reset(), k.endTangent_.reset();
                         }
                         if (t.code == 40) k.knots_.push_back(t.v[0]);
                         else if (t.code == 10) k.cps_.push_back(t.point());
                         else if (t.code == 11) k.fits_.push_back(t.point());
-                        else if (t.code == 41) return true;  // weights: this layer keeps non-rational splines
+                        else if (t.code == 41) k.weights_.push_back(t.v[0]);  // kept; drawn as if all were 1
+                        else if (t.code == 12) k.startTangent_ = t.point();
+                        else if (t.code == 13) k.endTangent_ = t.point();
                         else return false;
                         return true;
                     }}});

@@ -2,6 +2,9 @@
 // points. A fit is always cubic (fewer than four points: the highest degree they allow), whatever
 // order is asked for, as the host's fitted splines are; the fit points are kept beside the control
 // points and knots computed from them, and both are written so that every reader can draw it.
+// Another program's spline given by its fit points alone is drawn, picked and moved through the
+// control points fitted to them, and written back as it came (its fit points and end tangents, no
+// control points); the weights of a rational one are kept as read (it is drawn as if they were 1).
 #pragma once
 #include <optional>
 #include <vector>
@@ -51,7 +54,7 @@ public:
     bool toGeCurve(ge::Curve& c) const override;
     const db::DxfClass& dxfClass() const override;
     std::string dxfInMissing() const override;
-    void dxfInDone() override { sampled_.reset(); }
+    void dxfInDone() override;
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override;
 private:
@@ -67,6 +70,12 @@ private:
     const Samples& samples() const;
     std::optional<double> nearestParam(const AcGePoint3d& p) const;
     mutable std::optional<Samples> sampled_;
+    // Read with fit points alone: the control points are this layer's fit, not the file's (the
+    // file's degree is what is written).
+    bool fitOnly_ = false;
+    short fileDegree_ = 3;
+    std::vector<double> weights_;
+    std::optional<AcGePoint3d> startTangent_, endTangent_;
     short degree_ = 3;
     short flags_ = 8;  // planar
     std::vector<double> knots_;

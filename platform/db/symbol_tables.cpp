@@ -265,7 +265,18 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
 
 const DxfClass& AcDbBlockTableRecord::dxfClass() const {
     static const DxfClass c = DxfClass::derive(recordDxf(), "BLOCK_RECORD",
-        {DxfSection{"AcDbBlockTableRecord", {nameField()}}});
+        {DxfSection{"AcDbBlockTableRecord", {nameField()},
+                    [](const AcDbObject& o, TagSink& s) {
+                        for (const Tag& t : static_cast<const AcDbBlockTableRecord&>(o).keptAsRead_) writeTagAsRead(s, t);
+                    },
+                    [](AcDbObject& o, const Tag& t, DxfIn& in) {
+                        auto& b = static_cast<AcDbBlockTableRecord&>(o);
+                        if (in.extraCount == 0) b.keptAsRead_.clear();
+                        if (!in.fromFile) return false;
+                        b.keptAsRead_.push_back(t);
+                        if (dxfValueKind(t.code) == ValueKind::Name) b.keptAsRead_.back().id = in.resolve(t);
+                        return true;
+                    }}});
     return c;
 }
 

@@ -151,6 +151,9 @@ public:
     void setAnonymousNameIfNeeded(AcDbDatabase* db);
 private:
     AcGePoint3d origin_;
+    // What another program's file gives a block's record beside its name (its layout, 340; its
+    // units, 70; its preview), kept as read and written back.
+    db::TagList keptAsRead_;
     std::vector<AcDbObjectId> entities_;
     // References as they were pointed at this block; some may since be erased or insert another
     // block: getBlockReferenceIds keeps the ones that still insert it.

@@ -7,6 +7,7 @@
 #include "platform/db/block_reference.h"
 #include "platform/db/curve.h"
 #include "platform/db/dimension.h"
+#include "platform/db/foreign_entity.h"
 #include "platform/db/hatch.h"
 #include "platform/db/mtext.h"
 #include "platform/db/point.h"
@@ -182,6 +183,18 @@ Shape shapeOf(const AcDbEntity* ent) {
             s.curves.push_back(ge::Curve::polyline({xy(p.vertices[a]), xy(p.vertices[b])}, {}, false));
     } else if (auto* point = AcDbPoint::cast(ent)) {
         s.areas.push_back({xy(point->position())});
+    } else if (auto* kept = AcDbForeignEntity::cast(ent)) {
+        // Kept as read: where its kind's points put it (an ellipse by chords, a face round its
+        // corners), or where its first point stands.
+        const AcDbForeignEntity::Outline o = kept->outline();
+        for (const auto& chain : o.chains) {
+            std::vector<AcGePoint2d> pts;
+            for (const AcGePoint3d& p : chain.points) pts.push_back(xy(p));
+            if (pts.size() < 2) continue;
+            if (chain.closed) s.areas.push_back(pts);
+            s.curves.push_back(ge::Curve::polyline(pts, {}, chain.closed));
+        }
+        for (const AcGePoint3d& p : o.points) s.areas.push_back({xy(p)});
     } else {
         addBox(s, ent);  // texts, multiline texts and anything else: the box they fill
     }

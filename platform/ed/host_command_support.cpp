@@ -28,6 +28,19 @@ bool onLockedLayer(AcDbObjectId id) {
     return locked;
 }
 
+void sayLeft(const std::map<std::string, int>& leftByKind, const char* how) {
+    int total = 0;
+    std::string kinds;
+    for (const auto& [kind, count] : leftByKind) {
+        total += count;
+        kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+    }
+    if (total == 0) return;
+    hostSay(std::to_string(total) + " of the selected entities could not be " + how +
+            (total == 1 ? " and stays as it was: " : " and stay as they were: ") + kinds +
+            " (kept as read from another program's file).\n");
+}
+
 int selectUnlocked(std::vector<AcDbObjectId>& ids) {
     ads_name ss;
     int st = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);

@@ -2,6 +2,7 @@
 // program drives them with CMDECHO 0); the entities a selection takes without those on locked
 // layers; and adding an entity to model space.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 #include "platform/db/object_id.h"
@@ -12,6 +13,10 @@ namespace ed {
 
 void hostSay(const std::string& line);
 bool onLockedLayer(AcDbObjectId id);
+// Says how many of the selected entities a command could not change, by kind ("2 of the selected
+// entities could not be moved and stay as they were: 1 DIMENSION, 1 MULTILEADER ..."); nothing when
+// none.
+void sayLeft(const std::map<std::string, int>& leftByKind, const char* how);
 // The entities the user selects, without those on locked layers (a message counts them); RTCAN
 // when the selection was cancelled, RTNORM otherwise (also for an empty selection).
 int selectUnlocked(std::vector<AcDbObjectId>& ids);

@@ -1,6 +1,9 @@
 // The host's commands that change selected entities in place: ROTATE turns them about the Z axis
 // through a base point by an angle in degrees (or towards a point), MOVE carries them from a base
-// point to a second point. Entities on locked layers are left as they are.
+// point to a second point. Entities on locked layers are left as they are, and so are those of
+// another program's file that cannot be moved (their kinds are said).
+#include <map>
+#include <string>
 #include <vector>
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
@@ -11,14 +14,16 @@
 namespace ed {
 namespace {
 
-// Each selected entity transformed by the matrix.
-void transformAll(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& m) {
+// Each selected entity transformed by the matrix; those that cannot be are said by kind.
+void transformAll(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& m, const char* how) {
+    std::map<std::string, int> left;
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
-        e->transformBy(m);
+        if (e->transformBy(m) != Acad::eOk) ++left[e->dxfClass().dxfName];
         e->close();
     }
+    sayLeft(left, how);
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ int rotateCommand() {
         if (st != RTKWORD) return RTCAN;  // Enter or a cancel: nothing is turned
         hostSay("A reference angle is not offered here; give the rotation angle.\n");
     }
-    transformAll(ids, AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(base[0], base[1], base[2])));
+    transformAll(ids, AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(base[0], base[1], base[2])),
+                 "turned");
     return RTNORM;
 }
 
@@ -55,7 +61,7 @@ int moveCommand() {
     } else if (st != RTNONE) {
         return RTCAN;
     }
-    transformAll(ids, AcGeMatrix3d::translation(by));
+    transformAll(ids, AcGeMatrix3d::translation(by), "moved");
     return RTNORM;
 }
 

@@ -2,6 +2,7 @@
 // that a bad byte never swallows the text around it. Each thread keeps its two conversion
 // descriptors open: opening one costs more than converting a project field.
 #include "platform/text/encoding.h"
+#include <cstdio>
 #include <iconv.h>
 #include <cerrno>
 #include <cstring>
@@ -108,9 +109,32 @@ std::size_t userDefinedAt(const unsigned char* s, std::size_t n, From from, char
     return 3;
 }
 
+// The code point of a well-formed UTF-8 piece of n bytes; none for an ill-formed one.
+bool decodePiece(const unsigned char* s, std::size_t n, char32_t& cp) {
+    const std::size_t expected = s[0] < 0x80 ? 1 : s[0] < 0xE0 ? 2 : s[0] < 0xF0 ? 3 : 4;
+    if (n != expected || (n == 1 && s[0] >= 0x80) || (n > 1 && s[0] < 0xC2)) return false;
+    cp = n == 1 ? s[0] : n == 2 ? (s[0] & 0x1Fu) : n == 3 ? (s[0] & 0x0Fu) : (s[0] & 0x07u);
+    for (std::size_t i = 1; i < n; ++i) cp = cp << 6 | (s[i] & 0x3Fu);
+    return true;
+}
+
+// "\U+XXXX" for a code point (its surrogates above U+FFFF).
+std::string escaped(char32_t cp) {
+    auto one = [](unsigned u) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "\\U+%04X", u);
+        return std::string(buf);
+    };
+    if (cp <= 0xFFFF) return one(static_cast<unsigned>(cp));
+    const unsigned v = static_cast<unsigned>(cp) - 0x10000;
+    return one(0xD800 + (v >> 10)) + one(0xDC00 + (v & 0x3FF));
+}
+
 // Converts in and appends it to out. Where iconv stops at bad input, the mark goes out in its place:
-// one byte of GBK, or one piece of UTF-8 (a whole character GBK cannot hold is one piece too).
-void convert(std::string_view in, std::string& out, From from) {
+// one byte of GBK, or one piece of UTF-8 (a whole character GBK cannot hold is one piece too). With
+// unheld (UTF-8 only), a well-formed character GBK cannot hold goes out escaped, and each piece
+// marked or escaped is noted there.
+void convert(std::string_view in, std::string& out, From from, std::vector<char32_t>* unheld = nullptr) {
     const iconv_t cd = from == From::Gbk ? gbkToUtf8() : utf8ToGbk();
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         out.append(in);
@@ -142,9 +166,17 @@ void convert(std::string_view in, std::string& out, From from) {
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
             continue;
         }
-        std::memcpy(out.data() + used, mark.data(), mark.size());
-        used += mark.size();
         const std::size_t step = from == From::Gbk ? 1 : utf8Piece(reinterpret_cast<const unsigned char*>(src), left);
+        std::string_view put = mark;
+        std::string escape;
+        if (unheld) {
+            char32_t cp = 0xFFFD;
+            if (decodePiece(reinterpret_cast<const unsigned char*>(src), step, cp)) put = escape = escaped(cp);
+            unheld->push_back(cp);
+        }
+        if (out.size() - used < put.size()) out.resize(used + put.size() + left * 3 + 8);
+        std::memcpy(out.data() + used, put.data(), put.size());
+        used += put.size();
         src += step;
         left -= step;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -172,6 +204,15 @@ std::string toUtf8(std::string_view gbk) {
 std::string fromUtf8(std::string_view utf8) {
     std::string out;
     appendFromUtf8(utf8, out);
+    return out;
+}
+
+std::string fromUtf8Escaping(std::string_view utf8, std::vector<char32_t>& unheld) {
+    std::string out;
+    if (isAscii(utf8))
+        out.assign(utf8);
+    else
+        convert(utf8, out, From::Utf8, &unheld);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace text {
 
@@ -17,6 +18,11 @@ std::string toUtf8(std::string_view gbk);
 // The code page's user-defined characters and the private use area from U+E000 map to each other,
 // as on Windows.
 std::string fromUtf8(std::string_view utf8);
+// UTF-8 to code page 936 for the texts of a drawing file: a character GBK cannot hold becomes
+// "\U+XXXX", the notation drawing files keep such a character in (a pair of them, its surrogates,
+// above U+FFFF), and an ill-formed piece '?'. The code point of each (U+FFFD for an ill-formed
+// piece) is added to unheld.
+std::string fromUtf8Escaping(std::string_view utf8, std::vector<char32_t>& unheld);
 // fromUtf8 appended to out, for callers that gather many short texts in one buffer.
 void appendFromUtf8(std::string_view utf8, std::string& out);
 // True when the byte starts a two-byte character in code page 936.

@@ -1,0 +1,389 @@
+#!/usr/bin/python3
+"""other_programs_drawing.py make CASE OUT.dxf | edit SHEET.dxf OUT.dxf | check CASE MADE.dxf SAVED.dxf [ARG]
+
+Drawings as another program writes them (Debian's python3-ezdxf), and what travenna must have kept
+of them once it opened and saved them, as that program reads them back.
+
+cases:
+  kept     hatches bounded by edge paths (lines; lines and an arc; an ellipse; a spline) and by a
+           polyline, an IMAGE with its definition, a second paper-space layout, a multileader and
+           its style, header variables of the other program's ($DIMSTYLE ISO-25, $PROJECTNAME);
+           check: every entity under its handle and kind, every hatch's paths and their edges,
+           the picture's file name, every layout with its entities, every header variable as made
+           (but the version, code page, handle seed and extents the program writes).
+  utf8     an R2010 file (texts in UTF-8): Chinese in a TEXT, an ATTRIB, an ATTDEF's text and
+           prompt, a multileader and a layer name, and a Korean word code page 936 cannot hold;
+           check: every text as made.
+  splines  a spline by fit points beside one by control points.
+  (edit)   a sheet of the program with a hatch bounded by lines and an arc and a picture added;
+           check sheet: as kept, but for the header variables (the program's own).
+  dims     a diametric and a linear dimension drawn by their program, a multileader;
+           check: each dimension block's texts, where they stand and its points as made, the
+           multileader's style; check dims-moved DY: the same, each text DY higher.
+  edits    a line, text, circle, bulged polyline, an INSERT with an attribute, an ellipse, xline,
+           ray, 3DFACE, trace, wipeout, mesh, a spline by fit points, a hatch, a multileader;
+           check moved DX: everything but the multileader moved by DX along x;
+           check turned: everything but the multileader turned a quarter about the origin;
+           check copied: the block the area copy made holds every kind of the area but the
+           multileader, each once.
+Prints each difference; exits 1 on any.
+"""
+import math
+import sys
+
+import ezdxf
+from ezdxf.math import Vec2, Vec3
+
+# What travenna writes of its own in every file (its format, code page, handles and extents).
+PROGRAM_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$EXTMIN", "$EXTMAX"}
+
+
+def make_kept(path):
+    d = ezdxf.new("R2010", setup=True)
+    m = d.modelspace()
+    h = m.add_hatch(color=1)
+    h.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)], is_closed=True)
+    h = m.add_hatch(color=2)
+    ep = h.paths.add_edge_path()
+    for a, b in [((20, 0), (30, 0)), ((30, 0), (30, 10)), ((30, 10), (20, 10)), ((20, 10), (20, 0))]:
+        ep.add_line(a, b)
+    h = m.add_hatch(color=3)
+    h.set_pattern_fill("ANSI31", scale=0.5)
+    ep = h.paths.add_edge_path()
+    ep.add_line((40, 0), (50, 0))
+    ep.add_arc((50, 5), 5, 270, 90)
+    ep.add_line((50, 10), (40, 10))
+    ep.add_line((40, 10), (40, 0))
+    h = m.add_hatch(color=4)
+    h.paths.add_edge_path().add_ellipse((65, 5), (5, 0), 0.5, 0, 360)
+    h = m.add_hatch(color=5)
+    ep = h.paths.add_edge_path()
+    ep.add_spline(control_points=[(80, 0), (90, 10), (100, 0)], knot_values=[0, 0, 0, 1, 1, 1], degree=2,
+                  fit_points=[(80, 0), (90, 5), (100, 0)], start_tangent=(1, 1))
+    ep.add_line((100, 0), (80, 0))
+    picture = d.add_image_def(filename="site-photo.png", size_in_pixel=(64, 32))
+    m.add_image(picture, insert=(100, 0), size_in_units=(64, 32))
+    ml = m.add_multileader_mtext("Standard")
+    ml.quick_leader("note", target=Vec2(200, 0), segment1=Vec2(20, 20))
+    sheet = d.layouts.new("Sheet2")
+    sheet.add_circle((50, 50), 20)
+    sheet.add_text("sheet two", dxfattribs={"insert": (10, 10), "height": 5})
+    d.header["$DIMSTYLE"] = "ISO-25"
+    d.header["$PROJECTNAME"] = "bridge 7"
+    d.saveas(path)
+
+
+def make_utf8(path):
+    d = ezdxf.new("R2010")
+    m = d.modelspace()
+    m.add_text("桥梁 text ° ±", dxfattribs={"insert": (0, 0), "height": 5})
+    m.add_text("한글 桥", dxfattribs={"insert": (0, 20), "height": 5})
+    b = d.blocks.new("B")
+    b.add_circle((0, 0), 5)
+    b.add_attdef("TAG", (0, 6), text="默认", dxfattribs={"prompt": "墩号？"})
+    m.add_blockref("B", (100, 0)).add_attrib("TAG", "1号墩 ° 桥", (100, 6))
+    ml = m.add_multileader_mtext("Standard")
+    ml.quick_leader("说明：桥梁 ±5°", target=Vec2(300, 0), segment1=Vec2(20, 20))
+    m.add_ellipse((0, 50), (10, 0), 0.5, dxfattribs={"layer": "图层一"})
+    d.saveas(path)
+
+
+def make_splines(path):
+    d = ezdxf.new("R2010")
+    m = d.modelspace()
+    m.add_spline([(0, 0), (10, 20), (30, 10), (40, 40)])  # fit points only
+    m.add_spline_control_frame([(100, 0), (110, 20), (130, 10), (140, 40)])  # the same kind of curve by control points
+    d.saveas(path)
+
+
+def edit(sheet, path):
+    """A sheet of the program as a person edits it in another program: a hatch bounded by lines and
+    an arc, and a picture."""
+    d = ezdxf.readfile(sheet)
+    m = d.modelspace()
+    h = m.add_hatch(color=3)
+    ep = h.paths.add_edge_path()
+    ep.add_line((0, 0), (500, 0))
+    ep.add_arc((500, 250), 250, 270, 90)
+    ep.add_line((500, 500), (0, 500))
+    ep.add_line((0, 500), (0, 0))
+    picture = d.add_image_def(filename="site-photo.png", size_in_pixel=(10, 10))
+    m.add_image(picture, insert=(0, 0), size_in_units=(100, 100))
+    d.saveas(path)
+
+
+def make_dims(path):
+    d = ezdxf.new("R2010", setup=True)
+    m = d.modelspace()
+    m.add_circle((300, 0), 30)
+    m.add_diameter_dim(center=(300, 0), radius=30, angle=45).render()
+    m.add_linear_dim(base=(0, 20), p1=(0, 0), p2=(100, 0)).render()
+    ml = m.add_multileader_mtext("Standard")
+    ml.quick_leader("note", target=Vec2(600, 0), segment1=Vec2(20, 20))
+    d.saveas(path)
+
+
+def make_edits(path):
+    d = ezdxf.new("R2010", setup=True)
+    m = d.modelspace()
+    m.add_line((0, 0), (100, 0))
+    m.add_text("hello", dxfattribs={"insert": (0, -20), "height": 5})
+    m.add_circle((150, 0), 10)
+    m.add_lwpolyline([(200, 0, 0, 0, 0.5), (250, 0, 0, 0, -1), (250, 50)], format="xyseb")
+    b = d.blocks.new("B")
+    b.add_circle((0, 0), 5)
+    b.add_attdef("T", (0, 6))
+    m.add_blockref("B", (300, 0)).add_attrib("T", "v1", (300, 6))
+    m.add_ellipse((50, 50), major_axis=(30, 0), ratio=0.5)
+    m.add_xline((0, 0), (1, 1))
+    m.add_ray((10, 10), (1, 0))
+    m.add_3dface([(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0)])
+    m.add_trace([(20, 0), (30, 0), (20, 5), (30, 5)])
+    m.add_wipeout([(400, 0), (420, 0), (420, 20), (400, 20)])
+    mesh = m.add_mesh()
+    with mesh.edit_data() as md:
+        md.vertices = [(0, 0, 0), (10, 0, 0), (10, 10, 0)]
+        md.faces = [(0, 1, 2)]
+    m.add_spline([(0, 0), (10, 20), (30, 10), (40, 40)])
+    m.add_hatch().paths.add_polyline_path([(500, 0), (510, 0), (510, 10), (500, 10)], is_closed=True)
+    ml = m.add_multileader_mtext("Standard")
+    ml.quick_leader("note", target=Vec2(600, 0), segment1=Vec2(20, 20))
+    d.saveas(path)
+
+
+def every_entity(doc):
+    """Every entity by handle: in every layout and block, and an INSERT's attributes."""
+    out = {}
+    for block in doc.blocks:
+        for e in block:
+            out[e.dxf.handle] = e
+            if e.dxftype() == "INSERT":
+                for a in e.attribs:
+                    out[a.dxf.handle] = a
+    return out
+
+
+def close(a, b, tol=1e-6):
+    if isinstance(a, (int, float)) and isinstance(b, (int, float)):
+        return math.isclose(a, b, rel_tol=1e-9, abs_tol=tol)
+    return Vec3(a).isclose(Vec3(b), abs_tol=tol)
+
+
+def paths_of(hatch):
+    out = []
+    for p in hatch.paths:
+        if type(p).__name__ == "PolylinePath":
+            out.append(("polyline", len(p.vertices)))
+        else:
+            out.append(("edges", [type(e).__name__ for e in p.edges]))
+    return out
+
+
+def check_kept(made, saved, header=True):
+    problems = []
+    a, b = every_entity(made), every_entity(saved)
+    for handle, e in a.items():
+        f = b.get(handle)
+        if f is None or f.dxftype() != e.dxftype():
+            problems.append(f"{e.dxftype()} {handle}: {'missing' if f is None else 'saved as ' + f.dxftype()}")
+            continue
+        if e.dxftype() == "HATCH" and paths_of(e) != paths_of(f):
+            problems.append(f"HATCH {handle}: paths {paths_of(f)}, made {paths_of(e)}")
+        if e.dxftype() == "HATCH":
+            for p, q in zip(e.paths, f.paths):
+                for x, y in zip(getattr(p, "edges", []), getattr(q, "edges", [])):
+                    if type(x).__name__ == "ArcEdge" and not (close(x.center, y.center) and close(x.radius, y.radius)
+                                                               and close(x.start_angle, y.start_angle)
+                                                               and close(x.end_angle, y.end_angle) and x.ccw == y.ccw):
+                        problems.append(f"HATCH {handle}: an arc edge changed")
+        if e.dxftype() == "IMAGE":
+            pictures = [x.dxf.filename for x in saved.objects.query("IMAGEDEF") if x.dxf.handle == f.dxf.image_def_handle]
+            if pictures != ["site-photo.png"]:
+                problems.append(f"IMAGE {handle}: its picture is {pictures}")
+        if e.dxftype() == "MULTILEADER" and e.dxf.style_handle != f.dxf.style_handle:
+            problems.append(f"MULTILEADER {handle}: style {f.dxf.style_handle}, made {e.dxf.style_handle}")
+    for name in made.layouts.names():
+        if name not in saved.layouts.names():
+            problems.append(f"layout {name}: missing")
+            continue
+        have = sorted(e.dxf.handle for e in saved.layouts.get(name))
+        want = sorted(e.dxf.handle for e in made.layouts.get(name))
+        if have != want:
+            problems.append(f"layout {name}: holds {have}, made {want}")
+    for var in made.header.varnames() if header else []:
+        if var in PROGRAM_HEADER:
+            continue
+        if var not in saved.header:
+            problems.append(f"header {var}: missing")
+        elif not same_value(made.header[var], saved.header[var]):
+            problems.append(f"header {var}: {saved.header[var]!r}, made {made.header[var]!r}")
+    return problems
+
+
+def same_value(a, b):
+    if isinstance(a, str) or isinstance(b, str):
+        return str(a) == str(b)
+    if isinstance(a, (tuple, list, Vec3, Vec2)):
+        return len(a) == len(b) and all(close(x, y) for x, y in zip(a, b))
+    return close(a, b)
+
+
+def texts(doc):
+    out = []
+    for e in doc.modelspace():
+        t = e.dxftype()
+        if t == "TEXT":
+            out.append(e.dxf.text)
+        elif t == "INSERT":
+            out += [a.dxf.text for a in e.attribs]
+        elif t == "MULTILEADER" and e.context.mtext:
+            out.append(e.context.mtext.default_content)
+        elif t == "ELLIPSE":
+            out.append("layer " + e.dxf.layer)
+    out += [a.dxf.text + " / " + a.dxf.prompt for a in doc.blocks["B"].query("ATTDEF")]
+    # A character the file's code page cannot hold stands in the "\U+XXXX" form.
+    return [ezdxf.decode_dxf_unicode(t) for t in out]
+
+
+def check_utf8(made, saved):
+    want, have = texts(made), texts(saved)
+    return [] if want == have else [f"texts {have}, made {want}"]
+
+
+def dimension_blocks(doc):
+    out = []
+    for e in doc.modelspace().query("DIMENSION"):
+        block = doc.blocks.get(e.dxf.geometry)
+        found = [((t.dxf.text if t.dxftype() == "TEXT" else t.text), tuple(round(v, 3) for v in t.dxf.insert))
+                 for t in block.query("TEXT MTEXT")]
+        out.append((e.dxf.handle, found, len(block.query("POINT")), len(block.query("LINE"))))
+    return out
+
+
+def check_dims(made, saved):
+    problems = []
+    if dimension_blocks(made) != dimension_blocks(saved):
+        problems.append(f"dimension blocks {dimension_blocks(saved)}, made {dimension_blocks(made)}")
+    for e, f in zip(made.modelspace().query("MULTILEADER"), saved.modelspace().query("MULTILEADER")):
+        if e.dxf.style_handle != f.dxf.style_handle:
+            problems.append(f"MULTILEADER style {f.dxf.style_handle}, made {e.dxf.style_handle}")
+    return problems
+
+
+def check_dims_moved(made, saved, dy):
+    want = [(h, [(t, (p[0], round(p[1] + dy, 3), p[2])) for t, p in texts], points, lines)
+            for h, texts, points, lines in dimension_blocks(made)]
+    have = dimension_blocks(saved)
+    return [] if want == have else [f"dimension blocks {have}, expected {want}"]
+
+
+def where(e):
+    """An entity's points (p), vectors (v) and angles in degrees (a), as its kind has them."""
+    t, x = e.dxftype(), e.dxf
+    if t == "LINE":
+        return [("p", x.start), ("p", x.end)]
+    if t in ("TEXT", "ATTRIB"):
+        return [("p", x.insert), ("a", x.get("rotation", 0))]
+    if t == "CIRCLE":
+        return [("p", x.center)]
+    if t == "LWPOLYLINE":
+        return [("p", Vec3(p[0], p[1], 0)) for p in e.get_points()]
+    if t == "INSERT":
+        return [("p", x.insert), ("a", x.get("rotation", 0))]
+    if t == "ELLIPSE":
+        return [("p", x.center), ("v", x.major_axis)]
+    if t in ("XLINE", "RAY"):
+        return [("p", x.start), ("v", x.unit_vector)]
+    if t in ("3DFACE", "TRACE"):
+        return [("p", x.get(f"vtx{i}")) for i in range(4)]
+    if t == "WIPEOUT":
+        return [("p", x.insert), ("v", x.u_pixel), ("v", x.v_pixel)]
+    if t == "MESH":
+        return [("p", v) for v in e.vertices]
+    if t == "SPLINE":
+        return [("p", p) for p in e.fit_points] + [("p", p) for p in e.control_points]
+    if t == "HATCH":
+        return [("p", Vec3(v[0], v[1], 0)) for p in e.paths for v in p.vertices]
+    if t == "MULTILEADER":
+        return [("p", e.context.base_point)]
+    return []
+
+
+def check_edit(made, saved, point, vector, turn, left):
+    """Every entity's points taken by point(), its vectors by vector() and its angles turned by turn;
+    the kinds in left as made."""
+    problems = []
+    b = every_entity(saved)
+    for handle, e in every_entity(made).items():
+        if e.dxf.owner != made.modelspace().block_record_handle and e.dxftype() != "ATTRIB":
+            continue
+        f = b.get(handle)
+        if f is None:
+            problems.append(f"{e.dxftype()} {handle}: missing")
+            continue
+        stays = e.dxftype() in left
+        for (kind, was), (_, now) in zip(where(e), where(f)):
+            want = was if stays else point(was) if kind == "p" else vector(was) if kind == "v" else (was + turn) % 360
+            if kind == "a":
+                ok = close(math.remainder(now - want, 360), 0)
+            else:
+                ok = close(now, want)
+            if not ok:
+                problems.append(f"{e.dxftype()} {handle}: {kind} {tuple(now) if kind != 'a' else now}, "
+                                f"expected {tuple(want) if kind != 'a' else want}")
+    return problems
+
+
+def check_copied(made, saved):
+    kinds = sorted(e.dxftype() for e in made.modelspace() if e.dxftype() != "MULTILEADER")
+    for insert in saved.modelspace().query("INSERT"):
+        if insert.dxf.name.startswith("Custom"):
+            # The block also holds the boundary the area was picked by.
+            held = sorted(e.dxftype() for e in saved.blocks[insert.dxf.name])
+            held.remove("LWPOLYLINE")
+            return [] if held == kinds else [f"the copy holds {held}, the area {kinds}"]
+    return ["no copy was inserted"]
+
+
+def main(argv):
+    makers = {"kept": make_kept, "utf8": make_utf8, "dims": make_dims, "edits": make_edits, "splines": make_splines}
+    if len(argv) == 4 and argv[1] == "make" and argv[2] in makers:
+        makers[argv[2]](argv[3])
+        return 0
+    if len(argv) == 4 and argv[1] == "edit":
+        edit(argv[2], argv[3])
+        return 0
+    if len(argv) >= 5 and argv[1] == "check":
+        made, saved = ezdxf.readfile(argv[3]), ezdxf.readfile(argv[4])
+        case = argv[2]
+        if case == "kept":
+            problems = check_kept(made, saved)
+        elif case == "sheet":
+            # The program's own header variables are its own: the set-up at load may set them.
+            problems = check_kept(made, saved, header=False)
+        elif case == "utf8":
+            problems = check_utf8(made, saved)
+        elif case == "dims":
+            problems = check_dims(made, saved)
+        elif case == "dims-moved":
+            problems = check_dims_moved(made, saved, float(argv[5]))
+        elif case == "moved":
+            dx = float(argv[5])
+            problems = check_edit(made, saved, lambda p: Vec3(p) + (dx, 0, 0), lambda v: Vec3(v), 0, {"MULTILEADER"})
+        elif case == "turned":
+            problems = check_edit(made, saved, lambda p: Vec3(-p[1], p[0], p[2]), lambda v: Vec3(-v[1], v[0], v[2]), 90,
+                                  {"MULTILEADER"})
+        elif case == "copied":
+            problems = check_copied(made, saved)
+        else:
+            print(__doc__)
+            return 2
+        for p in problems:
+            print(p)
+        return 1 if problems else 0
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,185 @@
+// A drawing made by another program (Debian's python3-ezdxf stands for it), opened in the program as
+// a user opens it and saved: what it held is written back as it was read (hatches bounded by edge
+// paths, a picture with its definition, a second layout, the other program's header variables, a
+// dimension's block and text, the texts of an R2007+ file in UTF-8), as the other program reads it
+// back; MOVE, ROTATE and AREACOPY take the entities kept as read with the rest and say which kinds
+// they cannot; a sheet of the program edited in another program loses nothing when saved again.
+// Each saved file passes the independent checks.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+#include "platform/text/encoding.h"
+#include "tests/common/test_folder.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class OtherProgramsDrawing : public ::testing::Test {
+protected:
+    // Runs the program in the test's folder with the arguments given, each quoted for the shell.
+    Outcome travenna(const std::vector<std::string>& args) const {
+        std::string cmd = "cd '" + folder_.path() + "' && " TRAVENNA_EXE;
+        for (const std::string& a : args) cmd += " '" + a + "'";
+        cmd += " > '" + folder_.path("out") + "' 2> '" + folder_.path("err") + "'";
+        const int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, FileBytes(folder_.path("out")), FileBytes(folder_.path("err"))};
+    }
+    // Runs the drawings' helper (make CASE OUT, check CASE MADE SAVED ...): its exit status, its
+    // output in the failure message.
+    int helper(const std::string& args) const {
+        const std::string cmd = "/usr/bin/python3 " TRAVENNA_SOURCE_DIR "/tests/host/other_programs_drawing.py " + args +
+                                " > '" + folder_.path("helper") + "' 2>&1";
+        const int raw = std::system(cmd.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::string helperSaid() const { return FileBytes(folder_.path("helper")); }
+    // The drawing the case's maker makes, and a copy of it to open (the made one stays as made).
+    std::string made(const std::string& maker) const {
+        const std::string p = path(maker + ".dxf");
+        EXPECT_EQ(helper("make " + maker + " " + p), 0) << helperSaid();
+        return p;
+    }
+    std::string copyOf(const std::string& file, const std::string& name) const {
+        std::ofstream(path(name), std::ios::binary) << FileBytes(file);
+        return path(name);
+    }
+    std::string script(const std::string& lines, const std::string& name) const {
+        std::ofstream(path(name), std::ios::binary) << lines;
+        return path(name);
+    }
+    // The independent reader's checks of a file the program wrote.
+    static void expectPassesChecks(const std::string& dxf) {
+        const std::string check = "/usr/bin/python3 " TRAVENNA_SOURCE_DIR "/tools/dxfcheck --quiet --expect-codepage ANSI_936 '" + dxf + "'";
+        EXPECT_EQ(std::system(check.c_str()), 0) << check;
+    }
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    std::string home() const { return folder_.path("home"); }
+
+    TestFolder folder_;
+};
+
+// Opened and saved with nothing done: what the other program wrote is what it reads back. What
+// cannot be kept (the fit points of a hatch's spline edge: a DXF R2000 file has none) is named when
+// the file is read and again by the save; a text of an R2007+ file code page 936 cannot hold is
+// kept in the form drawing files write it in, and said once, with its line.
+TEST_F(OtherProgramsDrawing, OpenedAndSavedKeepsWhatItHolds) {
+    const struct Case {
+        const char* maker;
+        std::vector<std::string> said;  // on stderr, each; none: stderr empty
+        int timesSaid;                  // how often the first is said (at the read, and by the save)
+    } cases[] = {
+        {"kept", {"(HATCH on layer 0): the fit points and tangents of its spline edges ("}, 2},
+        {"utf8", {"U+D55C, U+AE00 cannot be held in code page 936: kept as \\U+ codes"}, 1},
+        {"dims", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maker);
+        const std::string made = this->made(c.maker), saved = path(std::string(c.maker) + "-saved.dxf");
+        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                    script("", "empty.scr"), "--save", saved});
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        if (c.said.empty()) {
+            EXPECT_EQ(r.err, "");
+        }
+        for (const std::string& s : c.said) EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
+        if (!c.said.empty()) {
+            int times = 0;
+            for (std::size_t at = r.err.find(c.said.front()); at != std::string::npos; at = r.err.find(c.said.front(), at + 1))
+                ++times;
+            EXPECT_EQ(times, c.timesSaid) << r.err;
+        }
+        EXPECT_EQ(helper("check " + std::string(c.maker) + " '" + made + "' '" + saved + "'"), 0) << helperSaid();
+        expectPassesChecks(saved);
+    }
+}
+
+// MOVE and ROTATE with a crossing window round everything, and AREACOPY of an area round
+// everything: each entity kept as read goes with the rest by its points (an INSERT's attribute with
+// its INSERT), a spline given by its fit points among them; the multileader, whose points this
+// program does not know, stays and the command says so.
+TEST_F(OtherProgramsDrawing, MoveRotateAndAreaCopyTakeWhatIsKeptAsRead) {
+    const std::string made = this->made("edits");
+    const std::string everything = "@crossing -100000,-100000 100000,100000\n\n";
+    const struct Case {
+        const char* name;
+        std::string lines;
+        std::string check;
+        std::vector<std::string> said;  // in the transcript
+    } cases[] = {
+        {"MOVE", "MOVE\n" + everything + "0,0\n1000,0\n", "moved",
+         {"15 found", "1 of the selected entities could not be moved and stays as it was: 1 MULTILEADER"}},
+        {"ROTATE", "ROTATE\n" + everything + "0,0\n90\n", "turned",
+         {"15 found", "1 of the selected entities could not be turned and stays as it was: 1 MULTILEADER"}},
+        {"AREACOPY", "PLINE\n-200,-200\n700,-200\n700,200\n-200,200\nC\nAREACOPY\n@pick 700,0\n0,1000\n", "copied",
+         {text::toUtf8("区域内有1个其他程序的图元按原样保留，不能复制，块中没有它们：1个MULTILEADER。")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = path(c.check + "-saved.dxf");
+        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                    script(c.lines, "edit.scr"), "--save", saved});
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(r.err, "");
+        for (const std::string& s : c.said) EXPECT_NE(r.out.find(s), std::string::npos) << r.out;
+        EXPECT_EQ(helper("check " + c.check + " '" + made + "' '" + saved + "' 1000"), 0) << helperSaid();
+        expectPassesChecks(saved);
+    }
+}
+
+// Dimensions of another program moved with a window round them keep the blocks they were drawn
+// with (a diameter's "%%c6000", where its text stands), carried along.
+TEST_F(OtherProgramsDrawing, ADimensionMovedKeepsItsBlock) {
+    const std::string made = this->made("dims");
+    const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                script("MOVE\n@crossing -100,-100 400,100\n\n0,0\n0,100\n", "move.scr"), "--save",
+                                path("dims-saved.dxf")});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("3 found"), std::string::npos) << r.out;
+    EXPECT_EQ(helper("check dims-moved '" + made + "' '" + path("dims-saved.dxf") + "' 100"), 0) << helperSaid();
+    expectPassesChecks(path("dims-saved.dxf"));
+}
+
+// A spline given by its fit points alone is drawn through them in the picture as the same curve by
+// its control points is, and a window round both takes both.
+TEST_F(OtherProgramsDrawing, ASplineByFitPointsIsDrawnAndSelected) {
+    const std::string made = this->made("splines");
+    const Outcome drawn = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                    script("", "empty.scr"), "--svg", path("splines.svg")});
+    EXPECT_EQ(drawn.status, 0) << drawn.out << drawn.err;
+    const std::string svg = FileBytes(path("splines.svg"));
+    int curves = 0;
+    for (std::size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++curves;
+    EXPECT_EQ(curves, 2) << svg;
+    const Outcome moved = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                    script("MOVE\n@crossing -1000,-1000 1000,1000\n\n0,0\n500,0\n", "move.scr"), "--save",
+                                    path("splines-saved.dxf")});
+    EXPECT_NE(moved.out.find("2 found"), std::string::npos) << moved.out;
+    EXPECT_EQ(helper("check moved '" + made + "' '" + path("splines-saved.dxf") + "' 500"), 0) << helperSaid();
+}
+
+// A column sheet of the program, edited in another program (a hatch bounded by lines and an arc, a
+// picture), opened in the home it was made in and saved: the hatch keeps its boundary, the picture
+// its definition, every entity its handle and kind.
+TEST_F(OtherProgramsDrawing, ASheetEditedInAnotherProgramKeepsTheEditsWhenSaved) {
+    const Outcome project = travenna({"--make-project", TRAVENNA_SOURCE_DIR "/examples/demo-project.sql", path("p.kvt")});
+    ASSERT_EQ(project.status, 0) << project.out << project.err;
+    const Outcome sheet = travenna({"--home", home(), "--project", path("p.kvt"), "--script",
+                                    TRAVENNA_SOURCE_DIR "/examples/column_rebar.scr", "--save", path("col.dxf")});
+    ASSERT_EQ(sheet.status, 0) << sheet.out << sheet.err;
+    ASSERT_EQ(helper("edit '" + path("col.dxf") + "' '" + path("edited.dxf") + "'"), 0) << helperSaid();
+    const Outcome r = travenna({"--home", home(), "--project", path("p.kvt"), "--drawing", copyOf(path("edited.dxf"), "open.dxf"),
+                                "--script", script("", "empty.scr"), "--save", path("saved.dxf")});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(helper("check sheet '" + path("edited.dxf") + "' '" + path("saved.dxf") + "'"), 0) << helperSaid();
+    expectPassesChecks(path("saved.dxf"));
+}
+
+}  // namespace
