@@ -180,7 +180,8 @@ const DxfClass& AcDbDimStyleTableRecord::dxfClass() const {
             }));
         f.push_back(dimField<&DimVars::dimblk1>(343, kOmitZero));
         f.push_back(dimField<&DimVars::dimblk2>(344, kOmitZero));
-        DxfClass k = DxfClass::derive(recordDxf(), "DIMSTYLE", {DxfSection{"AcDbDimStyleTableRecord", f}});
+        DxfClass k = DxfClass::derive(recordDxf(), "DIMSTYLE",
+                                      {DxfSection{"AcDbDimStyleTableRecord", f, writeKeptAsRead, readKeptAsRead}});
         k.handleCode = 105;
         return k;
     }();

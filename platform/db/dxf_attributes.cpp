@@ -167,6 +167,7 @@ void readObject(AcDbObject& o, const TagList& tags, DxfIn& in, bool structure) {
     bool seenMarker = false;
     std::string group;
     in.extraCount = 0;
+    in.unread.clear();
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const Tag& t = tags[i];
         if (t.code == 1001) {
@@ -192,7 +193,10 @@ void readObject(AcDbObject& o, const TagList& tags, DxfIn& in, bool structure) {
                 if (structure) o.setExtensionDictionaryId(in.resolve(t));
                 continue;
             }
-            if (!group.empty()) continue;  // an application's own group: not ours to keep
+            if (!group.empty()) {  // an application's own group: not ours to keep
+                if (in.fromFile) in.unread.push_back(t);
+                continue;
+            }
             if (t.code == 330) {
                 if (structure) o.setOwnerId(in.resolve(t));
                 continue;
@@ -216,6 +220,7 @@ void readObject(AcDbObject& o, const TagList& tags, DxfIn& in, bool structure) {
         for (std::size_t k = 0; !taken && k < cls.sections.size(); ++k)
             if (static_cast<int>(k) != section && cls.sections[k].inExtra) taken = cls.sections[k].inExtra(o, t, in);
         if (taken) ++in.extraCount;
+        else if (in.fromFile) in.unread.push_back(t);
     }
     o.dxfInDone();
 }

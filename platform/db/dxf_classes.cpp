@@ -39,6 +39,7 @@ AcDbObject* createDxfObject(const std::string& n, const TagList& tags) {
     if (n == "APPID") return new AcDbRegAppTableRecord;
     if (n == "DIMSTYLE") return new AcDbDimStyleTableRecord;
     if (n == "BLOCK_RECORD") return new AcDbBlockTableRecord;
+    if (n == "VPORT" || n == "VIEW" || n == "UCS") return new AcDbListedTableRecord(n);
     if (n == "DICTIONARY") return new AcDbDictionary;
     if (n == "XRECORD") return new AcDbXrecord;
     if (n == "GROUP") return new AcDbGroup;

@@ -368,6 +368,42 @@ private:
         if (!missing.empty()) throw ParseError{line, o->dxfClass().dxfName + std::string(" without ") + missing};
         if (auto* kept = AcDbForeignEntity::cast(o)) kept->keepGroups(tags, in_);
         else if (auto* keptObject = AcDbForeignObject::cast(o)) keptObject->keepGroups(tags, in_);
+        else if (auto* e = AcDbEntity::cast(o); !e || e->checkGeometry() == Acad::eOk) noteUnread(*o, line);
+    }
+
+    // The groups of a kind this layer models that it does not hold, named by kind and group when
+    // the reading is done.
+    void noteUnread(const AcDbObject& o, int line) {
+        for (const Tag& t : in_.unread) {
+            auto [at, first] = unread_.try_emplace({o.dxfClass().dxfName, t.code}, Unread{0, line});
+            ++at->second.count;
+        }
+    }
+    struct Unread {
+        std::size_t count;
+        int line;  // of the first
+    };
+    std::map<std::pair<std::string, int>, Unread> unread_;
+
+    void nameUnread() {
+        auto meaning = [](int code) -> std::string {
+            switch (code) {
+            case 420: return " (a true colour)";
+            case 430: return " (a colour's name)";
+            case 440: return " (a transparency)";
+            case 347: return " (a material)";
+            case 348: return " (a visual style)";
+            case 370: return " (a lineweight)";
+            case 380: case 390: return " (a plot style)";
+            case 284: return " (a shadow mode)";
+            case 92: case 310: return " (a picture for programs that do not know the kind)";
+            default: return "";
+            }
+        };
+        for (const auto& [what, u] : unread_)
+            notKept(u.line, "group " + std::to_string(what.second) + meaning(what.second) + " of a " + what.first +
+                                (u.count > 1 ? " (" + std::to_string(u.count) + " in the file)" : std::string()) +
+                                " is not kept");
     }
 
     void tables() {
@@ -408,16 +444,28 @@ private:
                 std::string kind = t_[i_].s;
                 TagList tags = take();
                 AcDbObject* rec = table ? createDxfObject(kind, tags) : nullptr;
-                if (!rec || !table || !rec->isKindOf(table->recordClass() ? table->recordClass() : AcDbSymbolTableRecord::desc())) {
+                // A listed table (VPORT, VIEW, UCS) keeps records of its own kind only.
+                auto* listed = AcDbListedTableRecord::cast(rec);
+                const bool fits = rec && table &&
+                                  (table->recordClass() ? rec->isKindOf(table->recordClass())
+                                                        : listed && listed->kind() == table->tableName());
+                if (!fits) {
                     delete rec;
-                    continue;  // a record of a table this layer does not keep
+                    notKept(recLine, "a " + kind + " record in the " + (table ? std::string(table->tableName()) : name) +
+                                         " table is not kept: " + (table ? "it belongs to another table" : "that table is no DXF table"));
+                    continue;
                 }
                 AcDbObjectId id = placeObject(rec, tags, recLine);
                 // A name is one record: one without a name, or a second one of a name, could never be
-                // told from the others.
+                // told from the others (but the viewports of one screen, which share theirs).
                 auto* named = AcDbSymbolTableRecord::cast(rec);
+                if (listed && !*listed->name()) {
+                    db_.eraseInternal(id);
+                    notKept(recLine, "a " + kind + " record without a name is not kept");
+                    continue;
+                }
                 if (named && !*named->name()) throw ParseError{recLine, kind + " without a name (group 2)"};
-                if (named && table->has(named->name()))
+                if (named && !listed && table->has(named->name()))
                     throw ParseError{recLine, "a second " + kind + " named \"" + std::string(named->name()) + "\""};
                 rec->setOwnerId(tableId);
                 table->attachRecord(id);
@@ -716,6 +764,7 @@ private:
     }
 
     void finish() {
+        nameUnread();
         for (AcDbObject* o : followed_) o->dxfInFollowersEnd(&db_);
         leaveOutCircles();
         // The BLOCK and ENDBLK of a block keep handles no object holds: a record whose BLOCK never

@@ -65,6 +65,9 @@ public:
     bool fromFile = false;
     // Per object being read: count of tags passed to its own extra reader so far.
     int extraCount = 0;
+    // Per object being read from a file: the groups neither a field nor a reader of its class took,
+    // which it therefore does not keep (the reader names them).
+    TagList unread;
     // The file's format by its $ACADVER (1015 for AC1015, R2000; 0 when not given): some groups
     // came with later formats.
     int version = 0;

@@ -19,6 +19,7 @@ ACDB_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, "LAYER")
 ACDB_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, "STYLE")
 ACDB_DEFINE_MEMBERS(AcDbLinetypeTableRecord, AcDbSymbolTableRecord, "LTYPE")
 ACDB_DEFINE_MEMBERS(AcDbRegAppTableRecord, AcDbSymbolTableRecord, "APPID")
+ACDB_DEFINE_MEMBERS(AcDbListedTableRecord, AcDbSymbolTableRecord, "")
 ACDB_DEFINE_MEMBERS(AcDbListedTable, AcDbSymbolTable, "TABLE")
 
 #define DB_DEFINE_TABLE(TABLE, RECORD, DXF)                  \
@@ -160,6 +161,19 @@ const DxfClass& AcDbSymbolTableRecord::recordDxf() {
 
 const DxfClass& AcDbSymbolTableRecord::dxfClass() const { return recordDxf(); }
 
+void AcDbSymbolTableRecord::writeKeptAsRead(const AcDbObject& o, TagSink& s) {
+    for (const Tag& t : static_cast<const AcDbSymbolTableRecord&>(o).keptAsRead_) writeTagAsRead(s, t);
+}
+
+bool AcDbSymbolTableRecord::readKeptAsRead(AcDbObject& o, const Tag& t, DxfIn& in) {
+    auto& r = static_cast<AcDbSymbolTableRecord&>(o);
+    if (!in.fromFile) return false;
+    if (in.extraCount == 0) r.keptAsRead_.clear();
+    r.keptAsRead_.push_back(t);
+    if (dxfValueKind(t.code) == ValueKind::Name) r.keptAsRead_.back().id = in.resolve(t);
+    return true;
+}
+
 DxfField AcDbSymbolTableRecord::nameField() { return field<&AcDbSymbolTableRecord::name_>(2); }
 DxfField AcDbSymbolTableRecord::flagsField() { return field<&AcDbSymbolTableRecord::flags_>(70); }
 
@@ -265,18 +279,7 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
 
 const DxfClass& AcDbBlockTableRecord::dxfClass() const {
     static const DxfClass c = DxfClass::derive(recordDxf(), "BLOCK_RECORD",
-        {DxfSection{"AcDbBlockTableRecord", {nameField()},
-                    [](const AcDbObject& o, TagSink& s) {
-                        for (const Tag& t : static_cast<const AcDbBlockTableRecord&>(o).keptAsRead_) writeTagAsRead(s, t);
-                    },
-                    [](AcDbObject& o, const Tag& t, DxfIn& in) {
-                        auto& b = static_cast<AcDbBlockTableRecord&>(o);
-                        if (in.extraCount == 0) b.keptAsRead_.clear();
-                        if (!in.fromFile) return false;
-                        b.keptAsRead_.push_back(t);
-                        if (dxfValueKind(t.code) == ValueKind::Name) b.keptAsRead_.back().id = in.resolve(t);
-                        return true;
-                    }}});
+        {DxfSection{"AcDbBlockTableRecord", {nameField()}, writeKeptAsRead, readKeptAsRead}});
     return c;
 }
 
@@ -313,9 +316,8 @@ const DxfClass& AcDbLayerTableRecord::dxfClass() const {
                              static_cast<AcDbLayerTableRecord&>(o).linetype_ = id;
                              return true;
                          }),
-                     field<&AcDbLayerTableRecord::plot_>(290),
-                     custom(370, [](const AcDbObject&, TagSink& s, int code, unsigned) { s.int16(code, -3); },
-                            [](AcDbObject&, const Tag&, DxfIn&, unsigned) { return true; })}}});
+                     field<&AcDbLayerTableRecord::plot_>(290), field<&AcDbLayerTableRecord::lineweight_>(370)},
+                    writeKeptAsRead, readKeptAsRead}});
     return c;
 }
 
@@ -378,7 +380,8 @@ const DxfClass& AcDbTextStyleTableRecord::dxfClass() const {
     static const DxfClass c = DxfClass::derive(recordDxf(), "STYLE",
         {DxfSection{"AcDbTextStyleTableRecord",
                     {DB_NAME_FLAGS, field<&R::size_>(40), field<&R::xScale_>(41), field<&R::oblique_>(50, kAngle),
-                     field<&R::generation_>(71), field<&R::priorSize_>(42), field<&R::file_>(3), field<&R::bigFont_>(4)}}});
+                     field<&R::generation_>(71), field<&R::priorSize_>(42), field<&R::file_>(3), field<&R::bigFont_>(4)},
+                    writeKeptAsRead, readKeptAsRead}});
     return c;
 }
 
@@ -414,9 +417,10 @@ const DxfClass& AcDbLinetypeTableRecord::dxfClass() const {
                             s.int16(74, 0);
                         }
                     },
+                    // A dash carrying a shape or a text (74 not 0, and its groups) is not held.
                     [](AcDbObject& o, const Tag& t, DxfIn& in) {
                         auto& r = static_cast<R&>(o);
-                        if (t.code != 49) return t.code == 74;
+                        if (t.code != 49) return t.code == 74 && t.i == 0;
                         if (in.extraCount == 0) r.dashes_.clear();
                         r.dashes_.push_back(t.v[0]);
                         return true;
@@ -427,6 +431,17 @@ const DxfClass& AcDbLinetypeTableRecord::dxfClass() const {
 // ---- registered applications ----
 
 const DxfClass& AcDbRegAppTableRecord::dxfClass() const {
-    static const DxfClass c = DxfClass::derive(recordDxf(), "APPID", {DxfSection{"AcDbRegAppTableRecord", {DB_NAME_FLAGS}}});
+    static const DxfClass c = DxfClass::derive(recordDxf(), "APPID",
+        {DxfSection{"AcDbRegAppTableRecord", {DB_NAME_FLAGS}, writeKeptAsRead, readKeptAsRead}});
     return c;
+}
+
+const DxfClass& AcDbListedTableRecord::dxfClass() const {
+    static const DxfClass viewport = DxfClass::derive(recordDxf(), "VPORT",
+        {DxfSection{"AcDbViewportTableRecord", {DB_NAME_FLAGS}, writeKeptAsRead, readKeptAsRead}});
+    static const DxfClass ucs = DxfClass::derive(recordDxf(), "UCS",
+        {DxfSection{"AcDbUCSTableRecord", {DB_NAME_FLAGS}, writeKeptAsRead, readKeptAsRead}});
+    static const DxfClass view = DxfClass::derive(recordDxf(), "VIEW",
+        {DxfSection{"AcDbViewTableRecord", {DB_NAME_FLAGS}, writeKeptAsRead, readKeptAsRead}});
+    return kind_ == "VPORT" ? viewport : kind_ == "UCS" ? ucs : view;
 }

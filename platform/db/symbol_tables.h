@@ -31,9 +31,15 @@ protected:
     static const db::DxfClass& recordDxf();
     static db::DxfField nameField();
     static db::DxfField flagsField();
+    // The extra writer and reader of a record's section that keep what another program's file gives
+    // a record beside what it holds (a layer's plot style and material, a block's layout, units and
+    // preview), as read, written back after the record's own groups.
+    static void writeKeptAsRead(const AcDbObject& o, db::TagSink& s);
+    static bool readKeptAsRead(AcDbObject& o, const db::Tag& t, db::DxfIn& in);
     std::string name_;
     short flags_ = 0;
 private:
+    db::TagList keptAsRead_;
     friend class AcDbSymbolTable;
     bool inTable_ = false;  // put into its table (a name that changes now must reach the table's index)
 };
@@ -151,9 +157,6 @@ public:
     void setAnonymousNameIfNeeded(AcDbDatabase* db);
 private:
     AcGePoint3d origin_;
-    // What another program's file gives a block's record beside its name (its layout, 340; its
-    // units, 70; its preview), kept as read and written back.
-    db::TagList keptAsRead_;
     std::vector<AcDbObjectId> entities_;
     // References as they were pointed at this block; some may since be erased or insert another
     // block: getBlockReferenceIds keeps the ones that still insert it.
@@ -204,6 +207,7 @@ public:
     const db::DxfClass& dxfClass() const override;
 private:
     short color_ = 7;
+    short lineweight_ = -3;  // by default
     bool off_ = false;
     bool plot_ = true;
     AcDbObjectId linetype_;
@@ -269,6 +273,22 @@ class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
     ACDB_CLONEABLE(AcDbRegAppTableRecord)
 public:
     const db::DxfClass& dxfClass() const override;
+};
+
+// A record of the VPORT, VIEW or UCS table of another program's file (the views of its screen, its
+// coordinate systems): its name and flags held, the rest kept as read and written back. Names may
+// repeat (the viewports of a screen in tiles are all "*Active").
+class AcDbListedTableRecord : public AcDbSymbolTableRecord {
+    ACDB_DECLARE_MEMBERS(AcDbListedTableRecord)
+    ACDB_CLONEABLE(AcDbListedTableRecord)
+public:
+    AcDbListedTableRecord() = default;
+    // kind: VPORT, VIEW or UCS.
+    explicit AcDbListedTableRecord(const std::string& kind) : kind_(kind) {}
+    const std::string& kind() const { return kind_; }
+    const db::DxfClass& dxfClass() const override;
+private:
+    std::string kind_ = "VIEW";
 };
 
 #define DB_DECLARE_TABLE(TABLE, RECORD, ITER)                                                   \

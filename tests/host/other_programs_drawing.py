@@ -7,10 +7,12 @@ of them once it opened and saved them, as that program reads them back.
 cases:
   kept     hatches bounded by edge paths (lines; lines and an arc; an ellipse; a spline) and by a
            polyline, an IMAGE with its definition, a second paper-space layout, a multileader and
-           its style, header variables of the other program's ($DIMSTYLE ISO-25, $PROJECTNAME);
+           its style, header variables of the other program's ($DIMSTYLE ISO-25, $PROJECTNAME), a
+           layer of a true colour and a lineweight, a line of a true colour;
            check: every entity under its handle and kind, every hatch's paths and their edges,
            the picture's file name, every layout with its entities, every header variable as made
-           (but the version, code page, handle seed and extents the program writes).
+           (but the version, code page, handle seed and extents the program writes), every layer's
+           true colour, lineweight, plot style and material, the viewports.
   utf8     an R2010 file (texts in UTF-8): Chinese in a TEXT, an ATTRIB, an ATTDEF's text and
            prompt, a multileader and a layer name, and a Korean word code page 936 cannot hold;
            check: every text as made.
@@ -70,6 +72,10 @@ def make_kept(path):
     sheet.add_text("sheet two", dxfattribs={"insert": (10, 10), "height": 5})
     d.header["$DIMSTYLE"] = "ISO-25"
     d.header["$PROJECTNAME"] = "bridge 7"
+    layer = d.layers.add("walls")
+    layer.rgb = (200, 100, 50)
+    layer.dxf.lineweight = 50
+    m.add_line((0, -10), (100, -10), dxfattribs={"layer": "walls", "true_color": ezdxf.rgb2int((10, 20, 30))})
     d.saveas(path)
 
 
@@ -202,6 +208,13 @@ def check_kept(made, saved, header=True):
                 problems.append(f"IMAGE {handle}: its picture is {pictures}")
         if e.dxftype() == "MULTILEADER" and e.dxf.style_handle != f.dxf.style_handle:
             problems.append(f"MULTILEADER {handle}: style {f.dxf.style_handle}, made {e.dxf.style_handle}")
+    for layer in made.layers:
+        other = saved.layers.get(layer.dxf.name)
+        for name in ("true_color", "lineweight", "plotstyle_handle", "material_handle"):
+            if layer.dxf.get(name) != other.dxf.get(name):
+                problems.append(f"layer {layer.dxf.name}: {name} {other.dxf.get(name)}, made {layer.dxf.get(name)}")
+    if len(made.viewports) != len(saved.viewports):
+        problems.append(f"{len(saved.viewports)} viewports, made {len(made.viewports)}")
     for name in made.layouts.names():
         if name not in saved.layouts.names():
             problems.append(f"layout {name}: missing")

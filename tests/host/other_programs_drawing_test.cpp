@@ -66,18 +66,22 @@ protected:
 };
 
 // Opened and saved with nothing done: what the other program wrote is what it reads back. What
-// cannot be kept (the fit points of a hatch's spline edge: a DXF R2000 file has none) is named when
-// the file is read and again by the save; a text of an R2007+ file code page 936 cannot hold is
-// kept in the form drawing files write it in, and said once, with its line.
+// cannot be kept (the fit points of a hatch's spline edge: a DXF R2000 file has none; a group of a
+// kind the program models that it does not hold, a dimension's version) is named when the file is
+// read and again by the save; a text of an R2007+ file code page 936 cannot hold is kept in the form
+// drawing files write it in, and said once, with its line.
 TEST_F(OtherProgramsDrawing, OpenedAndSavedKeepsWhatItHolds) {
     const struct Case {
         const char* maker;
         std::vector<std::string> said;  // on stderr, each; none: stderr empty
         int timesSaid;                  // how often the first is said (at the read, and by the save)
     } cases[] = {
-        {"kept", {"(HATCH on layer 0): the fit points and tangents of its spline edges ("}, 2},
+        {"kept",
+         {"(HATCH on layer 0): the fit points and tangents of its spline edges (",
+          "group 420 (a true colour) of a LINE is not kept"},
+         2},
         {"utf8", {"U+D55C, U+AE00 cannot be held in code page 936: kept as \\U+ codes"}, 1},
-        {"dims", {}, 0},
+        {"dims", {"group 280 of a DIMENSION (2 in the file) is not kept"}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maker);
