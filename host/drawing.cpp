@@ -168,7 +168,7 @@ int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace
     std::string error;
     dao::MadeProject made;
     if (!dao::makeProject(sql, kvt, error, replace ? dao::ExistingProject::Replace : dao::ExistingProject::Refuse, &made)) {
-        std::cerr << "travenna: " << error << (replace ? "" : " (--replace puts the new project in its place)") << "\n";
+        std::cerr << "travenna: " << error << (made.refusedAsThere ? " (--replace puts the new project in its place)" : "") << "\n";
         return 2;
     }
     std::cout << (made.replaced ? "replaced the project " + kvt + " with one made from " : "made the project " + kvt + " from ")

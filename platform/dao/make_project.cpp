@@ -117,6 +117,7 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
     counted.replaced = std::filesystem::exists(std::filesystem::symlink_status(kvtPath, ec));
     if (counted.replaced && existing == ExistingProject::Refuse) {
         error = kvtPath + " is there already: it is left as it is";
+        if (made) made->refusedAsThere = true;
         return false;
     }
     // As at every save: a file made read-only stays as it is, and one replaced keeps its mode.

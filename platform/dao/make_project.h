@@ -15,6 +15,7 @@ struct MadeProject {
     long tablesWithRows = 0;
     long rows = 0;
     bool replaced = false;
+    bool refusedAsThere = false;  // kvtPath was there and was to be refused, so nothing was made
 };
 
 // Builds kvtPath from the schema (schemaPath()) and the SQL file; false with a message in error

@@ -760,6 +760,13 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
     const Outcome alone = travenna("--replace");
     EXPECT_NE(alone.status, 0) << "--replace means nothing without --make-project";
     EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;
+    // --replace is offered only where the project being there was the cause.
+    for (const std::string& cause : {"--make-project " + (dir / "none.sql").string() + " " + (dir / "new.kvt").string(),
+                                     "--make-project " + sql + " " + (dir / "no-folder" / "p.kvt").string()}) {
+        const Outcome failed = travenna(cause);
+        EXPECT_EQ(failed.status, 2) << cause;
+        EXPECT_EQ(failed.err.find("--replace"), std::string::npos) << failed.err;
+    }
 }
 
 // A copy of the program finds its resources beside itself (in resources/, or where a copy installed
