@@ -39,8 +39,11 @@ cp out/layout-plan.dxf out/layout-clip.dxf
 rm -rf out/home-clip out/distances.txt
 (cd out && "$travenna" --home home-clip --drawing layout-clip.dxf --script ../examples/drafting_clip.scr \
   --save layout-clip.dxf --svg layout-clip.svg)
-# Stake and coordinate queries on the demo route; their result files are written beside the drawing.
+# Stake and coordinate queries on the demo route; their result files are written beside the drawing
+# (the last run's removed first: a result file there is replaced only on a Yes the script does not
+# give).
 cp examples/demo.kvt out/demo-route.kvt
+rm -f out/route-stake-elev.txt out/route-coord.txt
 (cd out && "$travenna" --home home --project demo-route.kvt --script ../examples/route_queries.scr \
   --save route-queries.dxf --svg route-queries.svg)
 # The slope tools by hand on a drawing of their own: a cone slope in plan and elevation, slope lines.
