@@ -2,8 +2,6 @@
 #include "platform/db/foreign_entity.h"
 #include <cstring>
 #include <map>
-#include <memory>
-#include <mutex>
 #include "platform/db/database.h"
 #include "platform/db/dxf_attributes.h"
 #include "platform/db/resbuf.h"
@@ -69,12 +67,8 @@ AcDbForeignEntity::AcDbForeignEntity(const AcDbForeignEntity& other)
 }
 
 const DxfClass& AcDbForeignEntity::classOf(const std::string& kind) {
-    // One class per DXF name, made when the name is first read and kept for the program's life.
-    static std::mutex guard;
-    static std::map<std::string, std::unique_ptr<DxfClass>> classes;
-    std::lock_guard<std::mutex> lock(guard);
-    auto [at, made] = classes.try_emplace(kind);
-    if (made) {
+    static KeptClasses classes;
+    return classes.of(kind, [] {
         // The AcDbEntity groups are read through the entity's own fields; the kept groups write
         // them, so the fields write nothing.
         DxfSection kept;
@@ -83,9 +77,8 @@ const DxfClass& AcDbForeignEntity::classOf(const std::string& kind) {
             kept.fields.push_back(f);
         }
         kept.outExtra = &AcDbForeignEntity::writeGroups;
-        at->second = std::make_unique<DxfClass>(DxfClass{at->first.c_str(), {kept}});
-    }
-    return *at->second;
+        return kept;
+    });
 }
 
 void AcDbForeignEntity::keepGroups(const TagList& tags, DxfIn& in) {

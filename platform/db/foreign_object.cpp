@@ -1,8 +1,5 @@
 // AcDbForeignObject: the groups of an object kept as read, and written back as they came.
 #include "platform/db/foreign_object.h"
-#include <map>
-#include <memory>
-#include <mutex>
 
 using namespace db;
 
@@ -12,18 +9,20 @@ AcDbForeignObject::AcDbForeignObject() : cls_(&classOf("")) {}
 
 AcDbForeignObject::AcDbForeignObject(const std::string& kind) : cls_(&classOf(kind)) {}
 
+const DxfClass& KeptClasses::of(const std::string& kind, DxfSection (*make)()) {
+    std::lock_guard<std::mutex> lock(guard_);
+    auto [at, made] = classes_.try_emplace(kind);
+    if (made) at->second = std::make_unique<DxfClass>(DxfClass{at->first.c_str(), {make()}});
+    return *at->second;
+}
+
 const DxfClass& AcDbForeignObject::classOf(const std::string& kind) {
-    // One class per DXF name, made when the name is first read and kept for the program's life.
-    static std::mutex guard;
-    static std::map<std::string, std::unique_ptr<DxfClass>> classes;
-    std::lock_guard<std::mutex> lock(guard);
-    auto [at, made] = classes.try_emplace(kind);
-    if (made) {
+    static KeptClasses classes;
+    return classes.of(kind, [] {
         DxfSection kept;
         kept.outExtra = &AcDbForeignObject::writeGroups;
-        at->second = std::make_unique<DxfClass>(DxfClass{at->first.c_str(), {kept}});
-    }
-    return *at->second;
+        return kept;
+    });
 }
 
 void AcDbForeignObject::writeGroups(const AcDbObject& o, TagSink& s) {

@@ -6,10 +6,24 @@
 // groups (330-369, 390-399, 480-481) point to objects by id, so they name the same objects however
 // the file is written, and one to an object the drawing no longer holds is written as none.
 #pragma once
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include "platform/db/object.h"
 
 namespace db {
+// The classes of the kinds kept as read: one per DXF name, made with the section `make` gives when
+// the name is first read, and kept for the program's life.
+class KeptClasses {
+public:
+    const DxfClass& of(const std::string& kind, DxfSection (*make)());
+
+private:
+    std::mutex guard_;
+    std::map<std::string, std::unique_ptr<DxfClass>> classes_;
+};
+
 // The objects the kept groups own (hard-owner references, 360-369, to objects whose owner is o: an
 // image's reactor) go and come back with o, as its other parts do.
 void eraseOwnedWith(const AcDbObject& o, const TagList& groups, bool erasing);

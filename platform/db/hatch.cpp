@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include "platform/db/names.h"
+#include "platform/db/spline.h"
 
 using namespace db;
 
@@ -41,28 +42,6 @@ AcGePoint2d arcPoint(const AcDbHatch::Edge& e, double degrees) {
     return e.a + AcGeVector2d(std::cos(degrees * kRad), std::sin(degrees * kRad)) * e.size;
 }
 
-// A point of a spline piece at parameter u (de Boor, weights for a rational one).
-AcGePoint2d splinePoint(const AcDbHatch::Edge& e, double u) {
-    const int p = e.degree, n = static_cast<int>(e.controlPoints.size());
-    int k = p;
-    while (k < n - 1 && e.knots[k + 1] <= u) ++k;
-    std::vector<double> x(p + 1), y(p + 1), w(p + 1);
-    for (int j = 0; j <= p; ++j) {
-        const int i = k - p + j;
-        const double wi = e.rational && i < static_cast<int>(e.weights.size()) ? e.weights[i] : 1.0;
-        x[j] = e.controlPoints[i].x * wi, y[j] = e.controlPoints[i].y * wi, w[j] = wi;
-    }
-    for (int r = 1; r <= p; ++r)
-        for (int j = p; j >= r; --j) {
-            const double lo = e.knots[j + k - p], hi = e.knots[j + 1 + k - r];
-            const double a = hi > lo ? (u - lo) / (hi - lo) : 0;
-            x[j] = (1 - a) * x[j - 1] + a * x[j];
-            y[j] = (1 - a) * y[j - 1] + a * y[j];
-            w[j] = (1 - a) * w[j - 1] + a * w[j];
-        }
-    return w[p] != 0 ? AcGePoint2d(x[p] / w[p], y[p] / w[p]) : AcGePoint2d(x[p], y[p]);
-}
-
 // The piece as a chain of points from its start to its end (an arc by chords too).
 std::vector<AcGePoint2d> chordsOf(const AcDbHatch::Edge& e) {
     std::vector<AcGePoint2d> out;
@@ -84,7 +63,16 @@ std::vector<AcGePoint2d> chordsOf(const AcDbHatch::Edge& e) {
         const int p = e.degree, m = static_cast<int>(e.controlPoints.size());
         const double u0 = e.knots[p], u1 = e.knots[m];
         const int n = std::clamp(m * kSplineChordsPerPoint, 8, kMostChords);
-        for (int k = 0; k <= n; ++k) out.push_back(splinePoint(e, k == n ? u1 : u0 + (u1 - u0) * k / n));
+        // Its control points lifted by their weights, so that a rational edge comes out right.
+        std::vector<AcGePoint3d> lifted;
+        for (int i = 0; i < m; ++i) {
+            const double w = e.rational ? e.weights[i] : 1.0;
+            lifted.emplace_back(e.controlPoints[i].x * w, e.controlPoints[i].y * w, w);
+        }
+        for (int k = 0; k <= n; ++k) {
+            const AcGePoint3d h = db::deBoor(p, e.knots, lifted, k == n ? u1 : u0 + (u1 - u0) * k / n);
+            out.push_back(h.z != 0 ? AcGePoint2d(h.x / h.z, h.y / h.z) : AcGePoint2d(h.x, h.y));
+        }
         break;
     }
     default: break;

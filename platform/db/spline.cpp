@@ -56,7 +56,9 @@ void basis(int i, double u, int p, const std::vector<double>& U, BasisRoom& room
     }
 }
 
-AcGePoint3d deBoor(int p, const std::vector<double>& U, const std::vector<AcGePoint3d>& P, double u) {
+}  // namespace
+
+AcGePoint3d db::deBoor(int p, const std::vector<double>& U, const std::vector<AcGePoint3d>& P, double u) {
     int n = static_cast<int>(P.size()) - 1;
     int span = findSpan(n, p, u, U);
     BasisRoom room(p);
@@ -68,8 +70,6 @@ AcGePoint3d deBoor(int p, const std::vector<double>& U, const std::vector<AcGePo
     }
     return out;
 }
-
-}  // namespace
 
 AcDbSpline::AcDbSpline(const AcGePoint3dArray& fitPoints, int, double fitTolerance) : fitTol_(fitTolerance) {
     for (const AcGePoint3d& q : fitPoints)

@@ -83,3 +83,11 @@ private:
     double fitTol_ = 0, knotTol_ = 1e-10, cpTol_ = 1e-10;
     AcGeVector3d normal_{0, 0, 1};
 };
+
+namespace db {
+// The point at u of the B-spline of degree p over the knots U and the control points P (de Boor),
+// u taken within the curve's range [U[p], U[P.size()]]; the knots must number P.size() + p + 1. A
+// rational curve is evaluated on its control points lifted by their weights (x w, y w, w) and the
+// point divided back by its last coordinate.
+AcGePoint3d deBoor(int p, const std::vector<double>& U, const std::vector<AcGePoint3d>& P, double u);
+}  // namespace db

@@ -79,20 +79,25 @@ bool WithoutPrivileges() {
 
 unsigned Mode(const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions() & fs::perms::mask); }
 
+// The DXF's groups in order, each code with its trimmed value.
+std::vector<std::pair<int, std::string>> Groups(const std::string& dxf) {
+    std::istringstream in(dxf);
+    std::string code, value;
+    std::vector<std::pair<int, std::string>> groups;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        value.erase(0, value.find_first_not_of(" \r"));
+        value.erase(value.find_last_not_of(" \r") + 1);
+        groups.emplace_back(std::atoi(code.c_str()), value);
+    }
+    return groups;
+}
+
 // The heights of the texts in the drawing's dimension blocks ("*D…"), read from its DXF.
 std::set<double> DimensionTextHeights(const std::string& dxf) {
-    std::istringstream in(dxf);
-    std::string code, value, entity;
+    std::string entity;
     bool dimensionBlock = false;
     std::set<double> heights;
-    auto trimmed = [](std::string s) {
-        s.erase(0, s.find_first_not_of(" \r"));
-        s.erase(s.find_last_not_of(" \r") + 1);
-        return s;
-    };
-    while (std::getline(in, code) && std::getline(in, value)) {
-        const int c = std::atoi(code.c_str());
-        value = trimmed(value);
+    for (const auto& [c, value] : Groups(dxf)) {
         if (c == 0) {
             entity = value;
             if (entity == "ENDBLK") dimensionBlock = false;
@@ -119,19 +124,6 @@ std::string DrawingRow(const std::string& project, const char* drawingName) {
     rs.Close();
     db.Close();
     return row;
-}
-
-// The DXF's groups in order, each code with its trimmed value.
-std::vector<std::pair<int, std::string>> Groups(const std::string& dxf) {
-    std::istringstream in(dxf);
-    std::string code, value;
-    std::vector<std::pair<int, std::string>> groups;
-    while (std::getline(in, code) && std::getline(in, value)) {
-        value.erase(0, value.find_first_not_of(" \r"));
-        value.erase(value.find_last_not_of(" \r") + 1);
-        groups.emplace_back(std::atoi(code.c_str()), value);
-    }
-    return groups;
 }
 
 // The names of the drawing's layers, and the layers its model-space entities (its ENTITIES

@@ -32,9 +32,13 @@ Prints each difference; exits 1 on any.
 """
 import math
 import sys
+from pathlib import Path
 
 import ezdxf
 from ezdxf.math import Vec2, Vec3
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "platform" / "db"))
+from foreign_drawing import entities as every_entity  # noqa: E402
 
 # What travenna writes of its own in every file (its format, code page, handles and extents).
 PROGRAM_HEADER = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$EXTMIN", "$EXTMAX"}
@@ -155,18 +159,6 @@ def make_edits(path):
     ml = m.add_multileader_mtext("Standard")
     ml.quick_leader("note", target=Vec2(600, 0), segment1=Vec2(20, 20))
     d.saveas(path)
-
-
-def every_entity(doc):
-    """Every entity by handle: in every layout and block, and an INSERT's attributes."""
-    out = {}
-    for block in doc.blocks:
-        for e in block:
-            out[e.dxf.handle] = e
-            if e.dxftype() == "INSERT":
-                for a in e.attribs:
-                    out[a.dxf.handle] = a
-    return out
 
 
 def close(a, b, tol=1e-6):
