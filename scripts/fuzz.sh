@@ -40,6 +40,9 @@ export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MI
 export ASAN_OPTIONS="abort_on_error=1:symbolize=0:detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 export TRAVENNA_HOME="$findings/home"
+# The targets that read files write each input into a folder of the process's own under $TMPDIR:
+# in memory where the machine has it (the files are written at every run of an input).
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
 # -t: an input that takes longer than 5 s is a hang, kept like a crash.
 # Run inside a folder of its own: project SQL may name files (ATTACH), and they land there.
 (cd "$findings/work" && afl-fuzz -i "$root/fuzz/$target/seeds" -o "$findings" -V "$seconds" -t 5000 "${dict[@]}" \

@@ -3,7 +3,6 @@
 // the project schema, as --make-project does. The file is opened and every row of every table read, field by
 // field, as the readers do. A file that cannot be used gives a CDaoException, which the readers
 // catch; nothing else may leave the layer, and nothing crashes.
-#include <unistd.h>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 #include "fuzz/fuzz_target.h"
+#include "fuzz/own_folder.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/make_project.h"
 
@@ -22,15 +22,6 @@ std::string readFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-// A folder of this process's own, in memory where the machine has it (the files are written often).
-const std::string& folder() {
-    static const std::string dir = [] {
-        std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/travenna-fuzz-dao-XXXXXX");
-        return std::string(mkdtemp(pattern.data()));
-    }();
-    return dir;
 }
 
 // The tables of the project schema that the SQL names (the whole schema takes most of each run, and
@@ -83,7 +74,7 @@ void readEverything(const std::string& path) {
 }  // namespace
 
 std::string fuzz::checkInput(std::string_view data) {
-    const std::string path = folder() + "/project.kvt";
+    const std::string path = fuzz::ownFolder() + "/project.kvt";
     std::remove(path.c_str());
     static constexpr std::string_view kSqliteHeader("SQLite format 3\0", 16);
     if (!data.starts_with(kSqliteHeader)) {

@@ -2,22 +2,15 @@
 // table; whatever is read is written in the same kind and must read back the same: the same extent,
 // cells, column widths and row heights (in the XML, a control character the format cannot hold
 // comes back as the writer's blank). A file is read or refused within its size: no crash, no hang.
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
 #include <fstream>
 #include <string>
 #include "fuzz/fuzz_target.h"
+#include "fuzz/own_folder.h"
 #include "platform/win/grid.h"
 #include "platform/win/grid_files.h"
 #include "platform/text/encoding.h"
 
 namespace {
-
-std::string folder() {
-    static const std::string path = "/tmp/travenna-fuzz-grid-" + std::to_string(getpid());
-    return path;
-}
 
 bool writeBytes(const std::string& path, std::string_view data) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -40,7 +33,7 @@ std::string cellName(int r, int c) { return "cell " + std::to_string(r) + "," + 
 
 // Reads the bytes as one kind of table; "" when refused or read back the same.
 std::string readWriteRead(std::string_view data, short type, const char* extension) {
-    const std::string in = folder() + "/in." + extension, out = folder() + "/out." + extension;
+    const std::string in = fuzz::ownFolder() + "/in." + extension, out = fuzz::ownFolder() + "/out." + extension;
     if (!writeBytes(in, data)) return "";  // nothing to read: not the reader's fault
     win::Grid first;
     short found = type;
@@ -68,8 +61,6 @@ std::string readWriteRead(std::string_view data, short type, const char* extensi
 }  // namespace
 
 std::string fuzz::checkInput(std::string_view data) {
-    static const bool made = [] { return ::mkdir(folder().c_str(), 0700) == 0 || errno == EEXIST; }();
-    if (!made) return "";
     std::string fault = readWriteRead(data, kGridFileSpreadsheet, "XLS");
     if (fault.empty()) fault = readWriteRead(data, kGridFileText, "TXT");
     return fault;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include "fuzz/fuzz_target.h"
+#include "fuzz/own_folder.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
 #include "platform/db/line.h"
@@ -66,8 +67,7 @@ END_MESSAGE_MAP()
 struct World {
     std::unique_ptr<AcDbDatabase> db;
     World() {
-        char pattern[] = "/tmp/travenna-fuzz-script-XXXXXX";
-        win::setSettingsHome(mkdtemp(pattern));
+        win::setSettingsHome(fuzz::ownFolder());
         input::setTranscriptSink([](std::string_view) {});
         mfc::loadResourceScript(TRAVENNA_SOURCE_DIR "/fuzz/script/every_control.rc");
         db = std::make_unique<AcDbDatabase>(true);

@@ -14,10 +14,15 @@
 
 #include "platform/ge/point.h"
 #include "rebar/bar_sheet.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
-std::string Folder(const char* name) { return testing::TempDir() + "bar_shape_file_test/" + name; }
+// A folder of the test program's own, removed when it ends.
+std::string Folder(const char* name) {
+    static const TestFolder folder;
+    return folder.path(name);
+}
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include "drawing_fixture.h"
 #include "platform/db/line.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ TEST_P(DxfInput, IsReadOrRefusedWithItsLine) {
     dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 9, 0)));
     std::string before;
     w->writeDxf(before);
-    // One file per case: ctest runs the cases side by side.
-    const std::string path = ::testing::TempDir() + "/input_" + GetParam().name + ".dxf";
+    // One folder per case: ctest runs the cases side by side.
+    const TestFolder folder;
+    const std::string path = folder.path("input.dxf");
     std::ofstream(path, std::ios::binary) << GetParam().text;
     Acad::ErrorStatus es = w->readDxfFile(path);
     if (*GetParam().messagePart == 0) {
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
 
 TEST(DxfInput, MissingFileIsReported) {
     dbtest::WorkingDb w;
-    EXPECT_EQ(w->readDxfFile(::testing::TempDir() + "/no/such.dxf"), Acad::eFileNotFound);
+    const TestFolder folder;
+    EXPECT_EQ(w->readDxfFile(folder.path("no/such.dxf")), Acad::eFileNotFound);
     EXPECT_NE(w->lastError().find("cannot open"), std::string::npos);
 }
 

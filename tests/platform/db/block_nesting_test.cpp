@@ -13,6 +13,7 @@
 #include "platform/db/block_reference.h"
 #include "platform/db/line.h"
 #include "platform/db/symbol_tables.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ AcDbBlockReference* topReference(AcDbDatabase& db) {
 }
 
 std::string readFile(AcDbDatabase& db, const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + "/blocks_" + name + ".dxf";
+    const TestFolder folder;
+    const std::string path = folder.path("blocks_" + name + ".dxf");
     std::ofstream(path, std::ios::binary) << text;
     const Acad::ErrorStatus es = db.readDxfFile(path);
-    std::remove(path.c_str());
     return es == Acad::eOk ? "read: " + db.lastError() : "refused: " + db.lastError();
 }
 

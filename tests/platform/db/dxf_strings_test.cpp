@@ -16,6 +16,7 @@
 #include "platform/db/resbuf.h"
 #include "platform/db/xrecord.h"
 #include "platform/text/encoding.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -143,11 +144,11 @@ std::string fileOfStrings(dbtest::WorkingDb& w, const std::vector<std::string>& 
 
 // The code-1 strings of the xrecord of a drawing file's text, read back.
 std::vector<std::string> stringsReadFrom(const std::string& text, const std::string& name) {
-    const std::string path = ::testing::TempDir() + "/strings_" + name + ".dxf";
+    const TestFolder folder;
+    const std::string path = folder.path("strings_" + name + ".dxf");
     std::ofstream(path, std::ios::binary) << text;
     AcDbDatabase back(false);
     EXPECT_EQ(back.readDxfFile(path), Acad::eOk) << back.lastError();
-    std::remove(path.c_str());
     AcDbDictionary* nod = nullptr;
     if (back.getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return {};
     AcDbObject* read = nullptr;

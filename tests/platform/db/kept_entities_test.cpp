@@ -21,6 +21,7 @@
 #include "platform/db/line.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/xdata.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ const std::string kEllipse =
 // with everything that followed it.
 TEST(KeptEntities, AreSelectedListedChangedCopiedAndErasedAsAnyEntity) {
     dbtest::WorkingDb w;
-    const std::string path = ::testing::TempDir() + "/kept_entities_edit.dxf";
+    const TestFolder folder;
+    const std::string path = folder.path("kept_entities_edit.dxf");
     std::ofstream(path, std::ios::binary) << drawingFile("", kEllipse + kInsertWithAttributes + kMeshWithVertices);
     ASSERT_EQ(w->readDxfFile(path), Acad::eOk) << w->lastError();
     EXPECT_EQ(w->lastError(), "");
@@ -279,7 +281,8 @@ TEST(KeptEntities, AnArrayInsertKeepsItsCopies) {
     const std::string minsert = "  0\nINSERT\n  5\n70\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbMInsertBlock\n  2\nSQ\n"
                                 " 10\n0.0\n 20\n0.0\n 30\n0.0\n 70\n3\n 71\n2\n 44\n20.0\n 45\n15.0\n";
     dbtest::WorkingDb w;
-    const std::string path = ::testing::TempDir() + "/kept_entities_array.dxf";
+    const TestFolder folder;
+    const std::string path = folder.path("kept_entities_array.dxf");
     std::ofstream(path, std::ios::binary) << drawingFile("", minsert);
     ASSERT_EQ(w->readDxfFile(path), Acad::eOk) << w->lastError();
     std::remove(path.c_str());
@@ -338,7 +341,8 @@ TEST(KeptEntities, WhatCannotBeKeptIsNamedWhenReadAndAtEverySave) {
         const std::string block = std::string(c.name).starts_with("an insert")
                                       ? "  0\nINSERT\n  5\n90\n  8\n0\n  2\nSQ\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
                                       : "";
-        const std::string path = ::testing::TempDir() + "/kept_entities_named.dxf";
+        const TestFolder folder;
+        const std::string path = folder.path("kept_entities_named.dxf");
         std::ofstream(path, std::ios::binary) << drawingFile(block, c.entities);
         ASSERT_EQ(w->readDxfFile(path), Acad::eOk) << w->lastError();
         EXPECT_EQ(w->lastError(), path + ": " + c.said);
@@ -359,7 +363,8 @@ TEST(KeptEntities, WhatCannotBeKeptIsNamedWhenReadAndAtEverySave) {
 // independent reader reads them; the saved file passes its checks and reads back the same.
 TEST(KeptEntities, AnotherProgramsDrawingIsSavedWithEveryEntityAsMade) {
     const std::string script = std::string(TRAVENNA_SOURCE_DIR) + "/tests/platform/db/foreign_drawing.py";
-    const std::string made = ::testing::TempDir() + "/kept_entities_made.dxf";
+    const TestFolder folder;
+    const std::string made = folder.path("kept_entities_made.dxf");
     const std::string saved = std::string(TRAVENNA_TEST_OUT) + "/db_foreign_drawing.dxf";
     ASSERT_EQ(std::system(("/usr/bin/python3 " + script + " make " + made).c_str()), 0);
     dbtest::WorkingDb w;

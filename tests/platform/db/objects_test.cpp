@@ -23,6 +23,7 @@
 #include "platform/db/line.h"
 #include "platform/db/text.h"
 #include "platform/db/xrecord.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -436,9 +437,8 @@ TEST(Entity, TakesTheCurrentLayerLinetypeAndWidth) {
 TEST(Save, AFailedSaveLeavesTheOldFileWhole) {
     dbtest::WorkingDb w;
     dbtest::append(*w, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-    const std::string dir = ::testing::TempDir() + "/failed_save";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TestFolder folder;
+    const std::string dir = folder.path();
     const std::string path = dir + "/drawing.dxf";
     ASSERT_EQ(w->saveAs(path), Acad::eOk);
     std::stringstream before;
@@ -474,9 +474,8 @@ TEST(Save, AnEntityThatCannotBeWrittenIsLeftOutAndNamed) {
         {"a text beyond every number", [&] { return new AcDbText(AcGePoint3d(0, inf, 0), "X"); }, false},
         {"a line of a block", [&] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(inf, 0, 0)); }, true},
     };
-    const std::string dir = ::testing::TempDir() + "/left_out";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TestFolder folder;
+    const std::string dir = folder.path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dbtest::WorkingDb w;

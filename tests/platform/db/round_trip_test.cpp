@@ -13,6 +13,7 @@
 #include "platform/db/ent_list.h"
 #include "platform/db/line.h"
 #include "platform/db/xdata.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST(DxfRoundTrip, NumbersReadBackExactly) {
     ASSERT_EQ(w->writeDxf(text), Acad::eOk);
     AcDbDatabase back(false);
     std::string message;
-    const std::string path = ::testing::TempDir() + "/numbers.dxf";
+    const TestFolder folder;
+    const std::string path = folder.path("numbers.dxf");
     std::ofstream(path, std::ios::binary) << text;
     ASSERT_EQ(back.readDxfFile(path), Acad::eOk) << back.lastError();
     std::string again;
