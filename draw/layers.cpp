@@ -117,6 +117,35 @@ bool LayerExists(const char* name) {
     return db && name && !db->recordId(db->layerTableId(), name).isNull();
 }
 
+namespace {
+
+// The layer's record open for read, handed to `is`; false when the database holds no such layer.
+template <class Is>
+bool LayerHeldSo(const char* name, Is is) {
+    AcDbDatabase* db = WorkingDatabase();
+    AcDbObjectId id = db && name ? db->recordId(db->layerTableId(), name) : AcDbObjectId::kNull;
+    AcDbLayerTableRecord* rec = nullptr;
+    if (id.isNull() || acdbOpenObject(rec, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool held = is(*db, *rec);
+    rec->close();
+    return held;
+}
+
+}  // namespace
+
+bool LayerHeldOtherwise(const char* name, const char* linetype, int colorIndex) {
+    return LayerHeldSo(name, [&](AcDbDatabase& db, const AcDbLayerTableRecord& rec) {
+        const AcDbObjectId wanted = linetype ? db.recordId(db.linetypeTableId(), linetype) : AcDbObjectId::kNull;
+        return rec.color().colorIndex() != colorIndex || wanted.isNull() || rec.linetypeObjectId() != wanted;
+    });
+}
+
+bool LayerStateHeldOtherwise(const char* name, bool off, bool frozen, bool locked) {
+    return LayerHeldSo(name, [&](AcDbDatabase&, const AcDbLayerTableRecord& rec) {
+        return rec.isOff() != off || rec.isFrozen() != frozen || rec.isLocked() != locked;
+    });
+}
+
 int GetCurrentLayer(char** outName) {
     AcDbDatabase* db = WorkingDatabase();
     *outName = db ? LayerNameOf(db->clayer()) : nullptr;

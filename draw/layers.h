@@ -19,6 +19,12 @@ bool SetLayerState(const char* name, bool off, bool frozen, bool locked);
 void SetCurrentLayer(const char* name);
 // Whether the working database holds the layer.
 bool LayerExists(const char* name);
+// Whether the working database holds the layer with another colour or linetype than CreateLayer would
+// give it (a linetype it lacks counts as another); false when it holds no layer of that name.
+bool LayerHeldOtherwise(const char* name, const char* linetype, int colorIndex);
+// Whether the working database holds the layer with other on/off, frozen or locked flags than these;
+// false when it holds no layer of that name.
+bool LayerStateHeldOtherwise(const char* name, bool off, bool frozen, bool locked);
 int GetCurrentLayer(char** outName);
 
 // The layer current when it is made is current again at the end of the scope, on every way out.

@@ -9,6 +9,13 @@ int CreateTrueTypeTextStyle(const char* name, const char* typeface, double heigh
                             double obliqueAngle);
 int CreateShxTextStyle(const char* name, const char* fontFile, const char* bigFontFile, double height,
                        double widthFactor, double obliqueAngle);
+// Whether the working database holds the style with other settings (font, height, width factor,
+// oblique angle) than the create function of the same arguments would give it; false when it holds
+// no style of that name.
+bool TrueTypeTextStyleHeldOtherwise(const char* name, const char* typeface, double height, double widthFactor,
+                                    double obliqueAngle);
+bool ShxTextStyleHeldOtherwise(const char* name, const char* fontFile, const char* bigFontFile, double height,
+                               double widthFactor, double obliqueAngle);
 int GetTextStyleId(const char* name, AcDbObjectId* outId);
 // 1 and the style's fixed height; 0 with outHeight untouched when the style is missing.
 int GetTextStyleHeight(const char* name, double* outHeight);

@@ -1,6 +1,8 @@
 // Every step makes or updates what it needs, so running the set-up twice gives the same drawing.
 #include "shell/drawing_setup.h"
 
+#include <optional>
+#include <vector>
 #include "draw/arrow_blocks.h"
 #include "draw/system_variables.h"
 #include "draw/dimension_styles.h"
@@ -9,6 +11,7 @@
 #include "draw/layers.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
+#include "platform/db/database.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "project/vocabulary.h"
@@ -31,29 +34,113 @@ const LayerDefRow* FindLayerRow(const char* name) {
     return nullptr;
 }
 
-void CreateLayers(const char* const* names, int count) {
-    for (int i = 0; i < count; ++i)
-        if (const LayerDefRow* row = FindLayerRow(names[i])) CreateLayer(row->name, row->linetype, row->colorIndex);
+// The set-up's names that the drawing holds with other settings, by kind, and whether its current
+// dimension settings were kept otherwise: what a set-up that keeps them says once it is done.
+struct HeldOtherwise {
+    std::vector<CString> layers, textStyles, dimStyles;
+    bool currentDimSettings = false;  // the drawing's current dimension style and settings
+};
+
+// Whether the set-up makes or updates the thing of that name: always when it replaces what the drawing
+// holds; when it keeps that, only where the drawing holds none of it (one held otherwise is noted).
+template <class HeldOtherwiseFn>
+bool MakesIt(HeldSettings held, bool exists, const char* name, std::vector<CString>& noted, HeldOtherwiseFn otherwise) {
+    if (held == HeldSettings::Replaced || !exists) return true;
+    if (otherwise()) noted.push_back(name);
+    return false;
 }
 
-void CreateTextStyles() {
-    double s = g_DrawingParameters.SymbolScale;
-    DrawingFonts fonts;
-    if (!ReadDrawingFonts(&fonts)) {
-        for (const TextStyleRow& row : TextStyleTable)
-            CreateShxTextStyle(row.name, row.fontFile, row.bigFontFile, row.height * s, row.widthFactor, 0);
-        WriteDrawingFonts("FSDB", "FSDB_E");
-        return;
+// The layers of the names; "Travenna" (the system's own) is made off, frozen and locked.
+void CreateLayers(std::span<const char* const> names, HeldSettings held, HeldOtherwise& noted) {
+    for (const char* name : names) {
+        const LayerDefRow* row = FindLayerRow(name);
+        if (!row) continue;
+        const bool own = CString(name) == "Travenna";
+        if (!MakesIt(held, LayerExists(name), name, noted.layers, [&] {
+                return LayerHeldOtherwise(name, row->linetype, row->colorIndex) ||
+                       (own && LayerStateHeldOtherwise(name, true, true, true));
+            }))
+            continue;
+        CreateLayer(row->name, row->linetype, row->colorIndex);
+        if (own) SetLayerState(name, true, true, true);
     }
+}
+
+// The fixed height the set-up gives the text style of row k: its paper height at the drawing's
+// symbol scale, two thirds of it in TrueType (the drawing's font list, when it holds one).
+double SetUpTextHeight(int k, const std::optional<DrawingFonts>& fonts) {
+    const double height = TextStyleTable[k].height * g_DrawingParameters.SymbolScale;
+    return fonts && fonts->trueType ? height * kTrueTypeHeightFactor : height;
+}
+
+std::optional<DrawingFonts> DrawingFontsListed() {
+    DrawingFonts fonts;
+    return ReadDrawingFonts(&fonts) ? std::optional(fonts) : std::nullopt;
+}
+
+void CreateTextStyles(HeldSettings held, HeldOtherwise& noted) {
+    const std::optional<DrawingFonts> fonts = DrawingFontsListed();
     for (int k = 0; k < kTextStyleCount; ++k) {
         const TextStyleRow& row = TextStyleTable[k];
-        if (!fonts.trueType) {
-            CreateShxTextStyle(row.name, fonts.western, fonts.chinese, row.height * s, row.widthFactor, 0);
+        const double height = SetUpTextHeight(k, fonts);
+        AcDbObjectId id;
+        const bool exists = GetTextStyleId(row.name, &id) != 0;
+        if (!fonts || !fonts->trueType) {
+            const char* font = fonts ? static_cast<LPCTSTR>(fonts->western) : row.fontFile;
+            const char* bigFont = fonts ? static_cast<LPCTSTR>(fonts->chinese) : row.bigFontFile;
+            if (MakesIt(held, exists, row.name, noted.textStyles, [&] {
+                    return ShxTextStyleHeldOtherwise(row.name, font, bigFont, height, row.widthFactor, 0);
+                }))
+                CreateShxTextStyle(row.name, font, bigFont, height, row.widthFactor, 0);
         } else {
-            const char* face = k < 7 ? static_cast<LPCTSTR>(fonts.chinese) : kTrueTypeMarker;
-            CreateTrueTypeTextStyle(row.name, face, row.height * s * kTrueTypeHeightFactor, row.widthFactor, 0);
+            const char* face = k < 7 ? static_cast<LPCTSTR>(fonts->chinese) : kTrueTypeMarker;
+            if (MakesIt(held, exists, row.name, noted.textStyles, [&] {
+                    return TrueTypeTextStyleHeldOtherwise(row.name, face, height, row.widthFactor, 0);
+                }))
+                CreateTrueTypeTextStyle(row.name, face, height, row.widthFactor, 0);
         }
     }
+    if (!fonts) WriteDrawingFonts("FSDB", "FSDB_E");
+}
+
+// Each text style's dimension style, for the text style of its name as the drawing holds it.
+void CreateDimStyles(HeldSettings held, HeldOtherwise& noted) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    for (const TextStyleRow& row : TextStyleTable) {
+        const bool exists = db && !db->recordId(db->dimStyleTableId(), row.name).isNull();
+        if (MakesIt(held, exists, row.name, noted.dimStyles, [&] { return DimStyleHeldOtherwise(row.name, row.name); }))
+            CreateDimStyle(row.name, row.name);
+    }
+}
+
+// The dimension style of the drawing's dimension texts made current, with its settings. A drawing
+// whose current dimension style or settings came with its file keeps them where the set-up keeps what
+// it holds.
+void SetCurrentDimensionSettings(HeldSettings held, HeldOtherwise& noted) {
+    const char* style = g_DrawingParameters.DimTextStyle;
+    if (held == HeldSettings::Kept && DrawingGaveDimensionSettings()) {
+        noted.currentDimSettings = CurrentDimSettingsHeldOtherwise(style);
+        return;
+    }
+    if (!SetCurrentDimStyle(style)) AfxMessageBox("设置当前缺省标注风格失败！", MB_OK);
+}
+
+// "图层 钢筋、标注；文字样式 中文_3号" and so on: what the set-up kept otherwise than it sets it.
+void SayHeldOtherwise(const HeldOtherwise& noted) {
+    CString said;
+    auto add = [&](const char* kind, const std::vector<CString>& names) {
+        if (names.empty()) return;
+        said += said.IsEmpty() ? "" : "；";
+        said += kind;
+        for (std::size_t i = 0; i < names.size(); ++i) said += (i == 0 ? " " : "、") + names[i];
+    };
+    add("图层", noted.layers);
+    add("文字样式", noted.textStyles);
+    add("标注样式", noted.dimStyles);
+    if (noted.currentDimSettings) said += CString(said.IsEmpty() ? "" : "；") + "当前标注样式及标注变量（$DIMSTYLE、$DIMSCALE 等）";
+    if (said.IsEmpty()) return;
+    acutPrintf("\n本图已有本系统所用的下列名称，其设置与本系统的不同，保留本图原有的设置：%s。运行 Init 则按本系统设置。",
+               static_cast<LPCTSTR>(said));
 }
 
 // The drawing's "DRAWING_PARAMETER" record made to hold the parameters; one that holds them already
@@ -70,7 +157,7 @@ bool KeepDrawingParameters(const DrawingParameters& dp) {
 
 }  // namespace
 
-void LoadDrawingState(SetUpParameters parameters) {
+void LoadDrawingState(SetUpParameters parameters, HeldSettings held) {
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
     CString family = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     if (name.IsEmpty()) return;
@@ -90,28 +177,35 @@ void LoadDrawingState(SetUpParameters parameters) {
         SetDefaultDrawingSetup();
     OnDrawingParametersChanged();
     if (!KeepDrawingParameters(g_DrawingParameters)) return;
-    CreateTextStyles();
+    HeldOtherwise noted;
+    CreateTextStyles(held, noted);
     CreateArrowBlock();
     CreateLeaderBlock();
-    for (const TextStyleRow& row : TextStyleTable) CreateDimStyle(row.name, row.name);
+    CreateDimStyles(held, noted);
     if (family == kLayoutDrawingType) {
         static const char* const layers[] = {"图框", "标注", "注释", "表格", "标题", "附注", "虚线",
                                              "点划线", "桥梁", "地形地物", "地质", "水文", "路线", "排图"};
-        CreateLayers(layers, 14);
+        CreateLayers(layers, held, noted);
     } else {
         static const char* const layers[] = {"图框", "标注", "注释", "表格", "标题", "附注", "虚线",
                                              "点划线", "桥梁", "结构", "钢筋", "Travenna", "排图"};
-        CreateLayers(layers, 13);
-        SetLayerState("Travenna", true, true, true);
+        CreateLayers(layers, held, noted);
     }
-    if (!SetCurrentDimStyle(g_DrawingParameters.DimTextStyle)) AfxMessageBox("设置当前缺省标注风格失败！", MB_OK);
+    SetCurrentDimensionSettings(held, noted);
+    SayHeldOtherwise(noted);
 }
 
 void SetUpLoadedDrawing() {
     // The set-up changes the drawing in memory only: opening a drawing never writes its file (what
     // another program keeps in it would be lost to a write nobody asked for). A save keeps the set-up.
+    // A drawing that records which drawing it is was set up by Init: it is set up again as its own.
+    // Any other (a new drawing, another program's file, one of an earlier version) gains what it
+    // lacks and keeps every layer and style it holds of the set-up's names as it is.
     DrawingIdentity own;
-    LoadDrawingState(LoadDrawingIdentity(&own) ? SetUpParameters::AsSet : SetUpParameters::FromLayoutRow);
+    if (LoadDrawingIdentity(&own))
+        LoadDrawingState(SetUpParameters::AsSet, HeldSettings::Replaced);
+    else
+        LoadDrawingState(SetUpParameters::FromLayoutRow, HeldSettings::Kept);
 }
 
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {

@@ -13,13 +13,23 @@ enum class SetUpParameters {
                     // drawing recorded them
 };
 
-// The set-up of the registry's current drawing (its name and type); nothing when it names none.
-void LoadDrawingState(SetUpParameters parameters = SetUpParameters::FromLayoutRow);
+// What the set-up does with a layer, text style or dimension style of its names, and with the
+// current dimension style and settings, that the drawing holds already.
+enum class HeldSettings {
+    Replaced,  // given the system's settings: Init, and the load of a drawing Init set up
+    Kept,      // kept as they are, and those held otherwise than the system sets them said on the
+               // command line: the load of any other drawing (another program's file, a new one)
+};
 
-// The set-up at load. A drawing that records which drawing it is keeps the parameters it recorded;
-// any other (one of an earlier version that records only its parameters, a new drawing, another
-// program's file) is set up as the settings' current drawing, from its row (the defaults when there
-// is no project or no row); nothing is set up when the settings name no drawing. It reads the
+// The set-up of the registry's current drawing (its name and type); nothing when it names none.
+void LoadDrawingState(SetUpParameters parameters = SetUpParameters::FromLayoutRow,
+                      HeldSettings held = HeldSettings::Replaced);
+
+// The set-up at load. A drawing that records which drawing it is keeps the parameters it recorded
+// and is set up again as its own (HeldSettings::Replaced); any other (one of an earlier version that
+// records only its parameters, a new drawing, another program's file) is set up as the settings'
+// current drawing, from its row (the defaults when there is no project or no row), gaining only what
+// it lacks (HeldSettings::Kept); nothing is set up when the settings name no drawing. It reads the
 // project and writes no row, and the drawing is changed in memory only: its file changes when the
 // user saves it.
 void SetUpLoadedDrawing();

@@ -1,6 +1,7 @@
 // A drawing's set-up at its load and by Init, the program run as a user runs it: a drawing opened
 // and left as it was is not written; a sheet reopened keeps its own name, title and sizes whatever
-// drawing the settings home names; no project row changes that its user did not set; what Init
+// drawing the settings home names; another program's drawing keeps the layers and styles it holds;
+// no project row changes that its user did not set; what Init
 // changes reaches the file only when the user saves; and a project the user may only read still
 // gives its drawings, set up for the run.
 #include <gtest/gtest.h>
@@ -494,6 +495,41 @@ TEST_F(DrawingSetUpRun, AProjectThatCannotBeWrittenStillGivesItsLayout) {
     const std::string picture = FileBytes(Path("out/r.svg"));
     EXPECT_FALSE(picture.empty());
     EXPECT_TRUE(picture == FileBytes(Path("w.svg"))) << "the layout differs from the one a writable project gives";
+}
+
+// Another program's drawing holding names of the set-up with settings of its own (the layers 钢筋,
+// 标注, 点划线 and Travenna, the linetype ACAD_ISO10W100, the text styles 中文_3号 and 西文_5号, the
+// dimension style 中文_5号 made current, $DIMSCALE 7), opened in a settings home that names a drawing
+// of the project: saved with nothing done, saved by SAVE after a line, and opened and saved once
+// more, it keeps every one of them as the other program reads them back and gains the set-up's other
+// names; its opening says which it holds otherwise. The set-up had given them its own settings
+// without a word (钢筋 colour 5, 标注 colour 1, 中文_3号 FSDB_E at 60, $DIMSCALE 1).
+TEST_F(DrawingSetUpRun, AnotherProgramsDrawingKeepsTheLayersAndStylesItHolds) {
+    const std::string project = DemoProject("p.kvt");
+    ASSERT_EQ(Travenna("--home h --project " + project + " --script " + Example("column_rebar.scr") + " --save col.dxf").status, 0);
+    const std::string helper = "/usr/bin/python3 " TRAVENNA_SOURCE_DIR "/tests/host/set_up_names.py ";
+    ASSERT_EQ(std::system((helper + "make " + Path("made.dxf")).c_str()), 0);
+    fs::copy_file(Path("made.dxf"), Path("a.dxf"));
+    fs::copy_file(Path("made.dxf"), Path("b.dxf"));
+    const std::string said = "本图已有本系统所用的下列名称，其设置与本系统的不同，保留本图原有的设置：图层 标注、点划线、钢筋、Travenna；"
+                             "文字样式 中文_3号、西文_5号；标注样式 中文_5号；当前标注样式及标注变量";
+    struct Case {
+        const char* what;
+        std::string args, saved;
+    } cases[] = {
+        {"--save, nothing done", "--drawing a.dxf --script " + Script("none.scr", "\n") + " --save a-saved.dxf", "a-saved.dxf"},
+        {"a line, then SAVE", "--drawing b.dxf --script " + Script("line.scr", "LINE\n0,0\n10,10\n\nSAVE\n"), "b.dxf"},
+        {"the saved one opened and saved again", "--drawing a-saved.dxf --script " + Script("none.scr", "\n") + " --save again.dxf",
+         "again.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = Travenna("--home h --project " + project + " " + c.args);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(text::fromUtf8(r.out).find(said), std::string::npos) << r.out;
+        const std::string check = helper + "check " + Path("made.dxf") + " " + Path(c.saved) + " > " + Path("check.out") + " 2>&1";
+        EXPECT_EQ(std::system(check.c_str()), 0) << FileBytes(Path("check.out"));
+    }
 }
 
 }  // namespace

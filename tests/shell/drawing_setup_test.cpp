@@ -1,7 +1,11 @@
 // The drawing set-up: nothing without a current drawing, the text styles in the drawing's fonts (and
 // the font list a first load leaves), the layers of each drawing family, a second run that changes
-// nothing, and at a drawing's load its own set-up, written back only when the set-up changed it.
+// nothing, at a drawing's load its own set-up, written back only when the set-up changed it, and a
+// drawing Init never set up keeping what it holds of the set-up's names.
+#include "draw/dimension_styles.h"
 #include "draw/drawing_records.h"
+#include "draw/layers.h"
+#include "draw/text_styles.h"
 #include "draw/entity_creators.h"
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
@@ -148,6 +152,57 @@ TEST_F(DrawingSetupTest, AtLoadADrawingKeepsItsOwnSetUpOrTakesTheSettingsDrawing
         EXPECT_TRUE(ReadDrawingParameterRecord(&recorded));
         EXPECT_EQ(c.total, recorded.TotalScale);
         EXPECT_TRUE(FileBytes(path) == before) << "written at its opening";
+    }
+}
+
+// The set-up at load of a drawing Init never set up (another program's, or one of an earlier
+// version that records only its parameters) gives it what it lacks and keeps the layers, text and
+// dimension styles and current dimension settings it holds of the set-up's names, saying those it
+// holds otherwise than the set-up makes them (a dimension style for the text style of its name as
+// the drawing holds it), once; a drawing held as the set-up makes it (one of an
+// earlier version, saved and read again) is said to hold nothing otherwise. A drawing Init set up
+// (it records which drawing it is) is set up again as its own. The layer 标注 (colour 1 by the
+// set-up), the text style 中文_3号 and the dimension style 中文_6号 (the current one of an A3 sheet)
+// were given the set-up's settings in every drawing.
+TEST_F(DrawingSetupTest, AtLoadADrawingInitNeverSetUpKeepsWhatItHoldsOfTheSetUpsNames) {
+    const std::string said = "本图已有本系统所用的下列名称，其设置与本系统的不同，保留本图原有的设置";
+    struct Case {
+        const char* what;
+        bool otherwise;  // the drawing's 标注, 中文_3号 and 中文_6号 have settings of their own
+        bool named;      // it records which drawing it is
+        bool kept;       // they are kept and said
+    } cases[] = {
+        {"of an earlier version, as the set-up made it", false, false, false},
+        {"another program's, with settings of its own", true, false, true},
+        {"set up by Init, with settings changed since", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        OpenProject(MakeProject(kSmallProjectRows));
+        SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+        SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
+        LoadDrawingState();
+        if (c.otherwise) {
+            CreateLayer("标注", "CONTINUOUS", 4);
+            CreateShxTextStyle("中文_3号", "simsun.ttc", "", 3.5, 1, 0);
+            SetDimStyleLinearFactor("中文_6号", 10);
+        }
+        if (c.named) SaveDrawingIdentity({"桥型布置图", "桥型布置图", "全桥"});
+        SaveAndReopen(TempPath("d.dxf"));
+        ClearTranscript();
+        OnDrawingLoaded();
+        SetUpLoadedDrawing();
+        short colour = 0;
+        GetLayerColorIndex("标注", &colour);
+        EXPECT_EQ(colour, c.kept ? 4 : 1);
+        EXPECT_EQ(SeeStyle("中文_3号").fontFile, c.kept ? "simsun.ttc" : "FSDB_E");
+        EXPECT_EQ(GetDimLinearFactor(), c.kept ? 10 : 1) << "the current dimension settings";
+        EXPECT_EQ(Printed(said), c.kept) << TranscriptUtf8();
+        if (c.kept) {
+            EXPECT_TRUE(Printed("图层 标注；文字样式 中文_3号；标注样式 中文_3号、中文_6号。")) << TranscriptUtf8();
+        }
     }
 }
 
