@@ -11,6 +11,7 @@
 #include "platform/ed/print.h"
 #include "platform/rx/dynamic_linker.h"
 #include "platform/rx/host_settings.h"
+#include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/main_window.h"
 #include "project/vocabulary.h"
@@ -93,4 +94,11 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* pkt) {
 
 namespace shell {
 void registerApplication() { rx::setApplication(kApplicationModule, acrxEntryPoint); }
+
+bool saveDrawingAtEnd(const std::string& path, win::Replacing replacing, std::string& error) {
+    CString why;
+    if (SaveAndRecordDrawing(g_ProjectDatabase, text::pathFromBytes(path).c_str(), replacing, &why)) return true;
+    error = text::toUtf8(static_cast<LPCTSTR>(why));
+    return false;
+}
 }  // namespace shell

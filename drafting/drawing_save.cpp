@@ -14,6 +14,7 @@
 #include "platform/text/path_bytes.h"
 #include "project/vocabulary.h"
 #include "draw/group_base_points.h"
+#include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -30,13 +31,13 @@ bool ReadTextSysvar(const char* name, CString& out) {
 }
 
 // The drawing's name in the project's [图形布置信息表]: the one the drawing records, or for a drawing of
-// an earlier version (which records its parameters, not its name) the settings' current drawing; ""
-// for a drawing Init never set up (a new drawing, another program's file), which is no row's.
+// an earlier version (which held its parameters, not its name, when it was loaded) the settings'
+// current drawing; "" for a drawing Init never set up (a new drawing, another program's file, which
+// hold the parameters their set-up at load gave them), which is no row's.
 CString OwnDrawingName() {
     DrawingIdentity own;
     if (LoadDrawingIdentity(&own)) return own.name;
-    DrawingParameters recorded;
-    return ReadDrawingParameterRecord(&recorded) ? ReadRegistryString(kCurrentDrawing, kDrawingNameValue) : CString();
+    return g_ParametersRecordedAtLoad ? ReadRegistryString(kCurrentDrawing, kDrawingNameValue) : CString();
 }
 
 }  // namespace
@@ -71,18 +72,6 @@ bool IsUnnamedDrawingPath(const CString& path) {
     for (int i = 7; i < name.GetLength() - 4; ++i)
         if (!std::isdigit(static_cast<unsigned char>(name.GetAt(i)))) return false;
     return true;
-}
-
-int SaveDrawingAs(const char* path) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (!db) return Acad::eNoDatabase;
-    const Acad::ErrorStatus saved = db->saveAs(text::pathToBytes(path));
-    // Where the drawing went, and in which format: the host writes DXF, also for a ".dwg" name.
-    if (saved == Acad::eOk) acutPrintf("\n图形已以DXF格式保存为 %s。", text::shownSystemPath(db->filename()).c_str());
-    // Saved, but without an entity that could not be written: said, so the loss is not silent.
-    if (saved == Acad::eOk && !db->lastError().empty())
-        acutPrintf("\n图形已保存，但有无法写入的实体被略去：%s", db->lastError().c_str());
-    return saved;
 }
 
 void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
@@ -124,19 +113,40 @@ void PromptSaveDrawing(CDaoDatabase* project) {
         if (dialog.DoModal() != IDOK) return;
         path = dialog.GetPathName();
     }
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (!db || SaveDrawingAs(path) != Acad::eOk) {
-        acutPrintf("\n图形没有保存：%s", db ? db->lastError().c_str() : "没有当前图形。");
+    CString why;
+    if (!SaveAndRecordDrawing(project, path, win::Replacing::Yes, &why)) {
+        acutPrintf("\n图形没有保存：%s", static_cast<LPCTSTR>(why));
         return;
     }
-    // The project records the file written (a ".dwg" name is written as ".dxf").
-    path = text::pathFromBytes(db->filename()).c_str();
-    StoreDrawingFileName(project, path);
-    const CString name = OwnDrawingName();
-    if (!name.IsEmpty()) {
-        CString table = DrawingStateTable(name);
-        PurgeMissingGroupRows(project, table);
+    // Where the drawing went, and in which format: the host writes DXF, also for a ".dwg" name.
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    acutPrintf("\n图形已以DXF格式保存为 %s。", text::shownSystemPath(db->filename()).c_str());
+    // Saved, but without an entity that could not be written: said, so the loss is not silent.
+    if (!db->lastError().empty()) acutPrintf("\n图形已保存，但有无法写入的实体被略去：%s", db->lastError().c_str());
+}
+
+bool SaveAndRecordDrawing(CDaoDatabase* project, const CString& path, win::Replacing replacing, CString* why) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) {
+        if (why) *why = "没有当前图形。";
+        return false;
     }
+    if (db->saveAs(text::pathToBytes(static_cast<LPCTSTR>(path)), replacing) != Acad::eOk) {
+        if (why) *why = db->lastError().c_str();
+        return false;
+    }
+    // No project, or a drawing that is no row's: nothing to record.
+    const CString name = OwnDrawingName();
+    if (!project || name.IsEmpty()) return true;
+    // A project that cannot be written gives its drawing all the same and keeps nothing of it.
+    if (const CString problem = project->IsOpen() ? project->fileProblem() : CString(); !problem.IsEmpty()) {
+        acutPrintf("\n%s，图形文件名未记入项目。", static_cast<LPCTSTR>(problem));
+        return true;
+    }
+    // The project records the file written (a ".dwg" name is written as ".dxf").
+    StoreDrawingFileName(project, text::pathFromBytes(db->filename()).c_str());
+    PurgeMissingGroupRows(project, DrawingStateTable(name));
+    return true;
 }
 
 void SaveCurrentDrawing() {

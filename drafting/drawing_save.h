@@ -3,19 +3,26 @@
 // saving the document to its own file.
 #pragma once
 #include "platform/dao/dao.h"
+#include "platform/win/save_gate.h"
 
-// Asks whether to save the current drawing (and asks for a name when it has none), saves it,
-// records its path in the project's layout row and the registry, and purges the project's stale
-// drawing-state rows. A drawing unchanged since it was opened or saved is not asked about, nor one
-// the host writes at the end of the run (--save).
+// Asks whether to save the current drawing (and asks for a name when it has none) and on Yes saves
+// and records it (SaveAndRecordDrawing). A drawing unchanged since it was opened or saved is not asked
+// about, nor one the host writes at the end of the run (--save): the host's save does the same steps.
 void PromptSaveDrawing(CDaoDatabase* project);
+// What a Yes to the question at the end does, and the host's save at the end (--save, its own question
+// at a terminal) without asking: the working drawing saved as DXF under the path (code page 936; a
+// file there other than the drawing's own replaced as `replacing` says), then recorded in the project:
+// the file written as the FileName of the drawing's own row of [图形布置信息表] and as "FileName" of
+// "Current Drawing" in the registry, and the rows of its drawing-state table whose group is no longer
+// in the drawing deleted. A drawing Init never set up is no row's and records nothing, nor does a run
+// without a project; a project that may only be read gives its drawing, writes no row and says so.
+// False, with why (code page 936), when the drawing was not saved: nothing is then recorded.
+bool SaveAndRecordDrawing(CDaoDatabase* project, const CString& path, win::Replacing replacing, CString* why);
 // DWGPREFIX + DWGNAME; "" when either cannot be read.
 void GetCurrentDrawingPath(CString& path);
 // DWGPREFIX: the folder of the drawing's file, ending in its slash; "" for a drawing never saved or
 // one named without a folder (the current folder).
 CString CurrentDrawingFolder();
-// The save status of the working database saved under the path (code page 936).
-int SaveDrawingAs(const char* path);
 // The path into the FileName of the drawing's own row (the one it records, or for a drawing of an
 // earlier version the settings' drawing); a drawing Init never set up is no row's, and writes none.
 void StoreDrawingFileName(CDaoDatabase* db, const char* path);

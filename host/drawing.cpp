@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include "app/application.h"
 #include "host/svg.h"
 #include "platform/dao/make_project.h"
 #include "platform/db/database.h"
@@ -51,8 +52,10 @@ bool saveDrawing(const std::string& path, win::Replacing replacing, std::string&
     std::filesystem::path p(path);
     std::error_code ec;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    if (drawing->saveAs(path, replacing) != Acad::eOk) {
-        error = "cannot save the drawing to " + shown(path) + ": " + text::toUtf8(drawing->lastError());
+    // Saved as a Yes to the application's question at the end saves it: recorded in the project too.
+    std::string why;
+    if (!shell::saveDrawingAtEnd(path, replacing, why)) {
+        error = "cannot save the drawing to " + shown(path) + ": " + why;
         return false;
     }
     // Saved without what could not be written: said on stderr, as a host's audit would report it.

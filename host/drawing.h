@@ -10,9 +10,11 @@ namespace host {
 // Opens the DXF at path, or makes a new drawing when there is no such file (path empty: unnamed).
 // False with a message (UTF-8) when the file is there but cannot be read.
 bool openDrawing(const std::string& path, std::string& error);
-// Saves the drawing as DXF through the save gate (platform/win/save_gate.h): an existing file other
-// than its own is replaced as `replacing` says (asked at the terminal's question; replaced when it
-// holds a drawing or nothing for --save). False with a message (UTF-8) when nothing was written.
+// Saves the drawing as DXF through the save gate (platform/win/save_gate.h) and records it in the
+// project as a Yes to the application's question at the end does (its row's file name, the registry,
+// the drawing-state rows of groups no longer in it): an existing file other than its own is replaced
+// as `replacing` says (asked at the terminal's question; replaced when it holds a drawing or nothing
+// for --save). False with a message (UTF-8) when nothing was written.
 bool saveDrawing(const std::string& path, win::Replacing replacing, std::string& error);
 void closeDrawing();
 // The drawing's file (UTF-8): the one it was opened from, or the one it was last saved to; "" when

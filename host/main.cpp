@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
     }
     if (!savePath.empty()) {
         if (host::saveDrawing(savePath, win::Replacing::SameKindOnly, error)) {
-            input::transcript("图形已以DXF格式保存为 " + text::shownSystemPath(host::drawingPath()) + "。\n");
+            input::transcript(std::string(input::atLineStart() ? "" : "\n") + "图形已以DXF格式保存为 " +
+                              text::shownSystemPath(host::drawingPath()) + "。\n");
         } else {
             input::reportProblem("travenna: " + error);
             status = 2;

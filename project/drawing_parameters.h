@@ -72,5 +72,9 @@ struct RebarDrawDefaults {
 extern DrawingParameters& g_DrawingParameters;
 extern TitleBlock& g_TitleBlock;
 extern RebarDrawDefaults& g_RebarDrawDefaults;
+// Whether the drawing held its parameters (its "DRAWING_PARAMETER" record) as it was loaded: a drawing
+// of this system. Another program's file and a new drawing are given the record by their set-up at
+// load, which makes them no drawing of the project's (a member of the base's state object).
+extern bool& g_ParametersRecordedAtLoad;
 // 0.75 when the SteelBar Chinese font is "FSDB", else 1.0; read by the rebar labels.
 extern double& g_ChineseTextWidthFactor;

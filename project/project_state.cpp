@@ -14,6 +14,7 @@ CDaoDatabase*& g_ProjectDatabase = state.projectDatabase;
 CDaoDatabase*& g_HalfBridgeDatabase = state.halfBridgeDatabase;
 int& g_CommandSentFlag = state.commandSentFlag;
 bool& g_InitHandedAtLoad = state.initHandedAtLoad;
+bool& g_ParametersRecordedAtLoad = state.parametersRecordedAtLoad;
 DrawingParameters& g_DrawingParameters = state.drawingParameters;
 TitleBlock& g_TitleBlock = state.titleBlock;
 RebarDrawDefaults& g_RebarDrawDefaults = state.rebarDrawDefaults;

@@ -19,6 +19,7 @@ struct ProjectState {
     CDaoDatabase* halfBridgeDatabase = nullptr;  // g_HalfBridgeDatabase (owned)
     int commandSentFlag = 0;                     // g_CommandSentFlag
     bool initHandedAtLoad = false;               // g_InitHandedAtLoad
+    bool parametersRecordedAtLoad = false;       // g_ParametersRecordedAtLoad
     DrawingParameters drawingParameters;         // g_DrawingParameters
     TitleBlock titleBlock;                       // g_TitleBlock
     RebarDrawDefaults rebarDrawDefaults;         // g_RebarDrawDefaults

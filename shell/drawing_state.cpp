@@ -136,7 +136,8 @@ bool OnDrawingLoaded() {
             if (ReadRegistryString(kCurrentDrawing, value) != text) WriteRegistryString(kCurrentDrawing, value, text);
     }
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
-    if (!LoadDrawingParameterRecord(&g_DrawingParameters)) {
+    g_ParametersRecordedAtLoad = LoadDrawingParameterRecord(&g_DrawingParameters) != 0;
+    if (!g_ParametersRecordedAtLoad) {
         if (!LoadDrawingSetup(g_ProjectDatabase, name, &g_DrawingParameters)) SetDefaultDrawingSetup();
         SendDdeCommand("init ");
         g_InitHandedAtLoad = true;

@@ -7,6 +7,7 @@
 #include "platform/rx/host_settings.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
+#include "project/drawing_parameters.h"
 #include "project/project_database.h"
 #include "draw/drawing_records.h"
 #include "draw/model_space.h"
@@ -168,18 +169,21 @@ TEST_F(DrawingSaveTest, SavingPurgesTheRowsOfGroupsThatAreGone) {
 
 // The rows a save writes are the saved drawing's own: one Init never set up (another program's
 // file, opened with settings that name a drawing of the project) is no row's drawing, and its save
-// leaves that drawing's file name and base points as they were; a drawing of an earlier version
-// (its parameters recorded, not its name) is the settings' drawing, as it was set up at its load.
+// leaves that drawing's file name and base points as they were, also once its set-up at load gave it
+// the parameters' record; a drawing of an earlier version (its parameters recorded when it was
+// loaded, not its name) is the settings' drawing, as it was set up at its load.
 TEST_F(DrawingSaveTest, ASaveWritesOnlyTheSavedDrawingsOwnRow) {
     struct Case {
         const char* what;
         bool parametersRecorded;
+        bool recordedAtLoad;
         const char* recordedName;  // null: none
         bool written;
     } cases[] = {
-        {"never set up", false, nullptr, false},
-        {"of an earlier version", true, nullptr, true},
-        {"set up as another drawing", true, "总体图", false},
+        {"never set up", false, false, nullptr, false},
+        {"set up at its load only", true, false, nullptr, false},
+        {"of an earlier version", true, true, nullptr, true},
+        {"set up as another drawing", true, true, "总体图", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,6 +196,7 @@ TEST_F(DrawingSaveTest, ASaveWritesOnlyTheSavedDrawingsOwnRow) {
             dp.TotalScale = dp.LocalScale = 100;
             SaveDrawingParameterRecord(dp);
         }
+        g_ParametersRecordedAtLoad = c.recordedAtLoad;
         if (c.recordedName) SaveDrawingIdentity({c.recordedName, "一般构造图", "全桥"});
         SaveGroupBasePoint(g_ProjectDatabase, "GROUNDLINE_V", AcGePoint3d(1, 2, 0), "桥型布置图绘图状态表");
         ed::setDocument(&db(), TempPath("a.dwg"));

@@ -162,7 +162,8 @@ TEST_F(DrawingsProject, ADrawingOpenedAgainDrawsFromItsOwnProjectAndSaysWhichWhe
              fs::create_directories(b);
              fs::copy(a / "d.dxf", b / "d.dxf");
              ::mkfifo((b / "p.kvt").c_str(), 0644);
-             return std::pair{b / "d.dxf", a / "p.kvt"};
+             // The recorded project opened records the file --save writes, as a Yes at the end does.
+             return std::pair{b / "d.dxf", fs::path()};
          },
          {}, "120", {"pipe2/p.kvt] 是命名管道，不是项目文件：打开的是 ["}, {}, false},
         {"--project naming a named pipe: refused at once, said",

@@ -1,9 +1,9 @@
 // A drawing's set-up at its load and by Init, the program run as a user runs it: a drawing opened
 // and left as it was is not written; a sheet reopened keeps its own name, title and sizes whatever
 // drawing the settings home names; another program's drawing keeps the layers and styles it holds;
-// no project row changes that its user did not set; what Init
-// changes reaches the file only when the user saves; and a project the user may only read still
-// gives its drawings, set up for the run.
+// no project row changes that its user did not set; what Init changes reaches the file only when
+// the user saves, and the save at the end (--save, a Yes) records it in the project; and a project
+// the user may only read still gives its drawings, set up for the run.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -78,6 +78,28 @@ bool WithoutPrivileges() {
     return ::syscall(SYS_capset, &header, none) == 0;
 }
 
+// Runs the program in `dir` with the arguments, stdout and stderr into `out`, as root without its
+// privileges when run by root (so that a file's mode binds it); its exit status, 125 when the
+// privileges cannot be given up here.
+int RunWithoutPrivileges(const std::string& dir, const std::vector<std::string>& args, const std::string& out) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (::geteuid() == 0 && !WithoutPrivileges()) ::_exit(125);
+        // One file description for both, so that neither writes over the other.
+        if (::chdir(dir.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) || ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0)
+            ::_exit(126);
+        std::vector<char*> argv = {const_cast<char*>(TRAVENNA_EXE)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(TRAVENNA_EXE, argv.data());
+        ::_exit(127);
+    }
+    int raw = 0;
+    if (::waitpid(pid, &raw, 0) != pid) return -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
 unsigned Mode(const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions() & fs::perms::mask); }
 
 // The DXF's groups in order, each code with its trimmed value.
@@ -125,6 +147,19 @@ std::string DrawingRow(const std::string& project, const char* drawingName) {
     rs.Close();
     db.Close();
     return row;
+}
+
+// The groups named in the drawing-state table, in table order ("" when it cannot be read).
+std::vector<std::string> StateRows(const std::string& project, const char* table) {
+    CDaoDatabase db;
+    db.Open(project.c_str(), FALSE, TRUE);
+    CDaoRecordset rs(&db);
+    std::vector<std::string> groups;
+    rs.Open(dbOpenDynaset, (std::string("Select * From [") + table + "]").c_str());
+    for (; !rs.IsEOF(); rs.MoveNext()) groups.push_back(VariantToText(rs.GetFieldValue("GroupName")).str());
+    rs.Close();
+    db.Close();
+    return groups;
 }
 
 // The names of the drawing's layers, and the layers its model-space entities (its ENTITIES
@@ -530,6 +565,71 @@ TEST_F(DrawingSetUpRun, AnotherProgramsDrawingKeepsTheLayersAndStylesItHolds) {
         const std::string check = helper + "check " + Path("made.dxf") + " " + Path(c.saved) + " > " + Path("check.out") + " 2>&1";
         EXPECT_EQ(std::system(check.c_str()), 0) << FileBytes(Path("check.out"));
     }
+}
+
+// The save at the end records the drawing as a Yes to the question at the end does, whether --save
+// or the Yes makes it: the README's pile sheet saved as m.dxf is the FileName of its row of
+// [图形布置信息表] and of the registry's current drawing, and of its drawing-state table the row of a
+// group no longer in the drawing is deleted, the frame's kept. --save had written the drawing alone
+// (the row kept the 0 Init gave it, the stale row stayed). A project the user may only read gives
+// the drawing all the same and keeps no row: the save says so and adds no refused write to those
+// of Init (the run ends as the same run without --save ends).
+TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
+    const std::string pile = "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\nPileHT\n@dialog 1098:select=\"2号墩台\" OK\n";
+    const char* const table = "桩基钢筋构造图绘图状态表";
+    struct Case {
+        const char* what;
+        std::string script, args;
+    } cases[] = {
+        {"--save", pile, "--save"},
+        {"Yes at the end", pile + "QUIT\n@msgbox YES\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("h"));
+        fs::remove(Path("m.dxf"));
+        fs::remove(Path("p.kvt"));
+        const std::string project = DemoProject("p.kvt");
+        {
+            CDaoDatabase db;
+            db.Open(project.c_str());
+            db.execUtf8(text::toUtf8(std::string("CREATE TABLE [") + table +
+                                     "] (GroupName TEXT(255), BasePointX DOUBLE, BasePointY DOUBLE);"
+                                     "INSERT INTO [" + table + "] VALUES ('Breadth', 0, 0), ('Erased_V', 1, 2);"));
+            db.Close();
+        }
+        const Outcome r = Travenna("--home h --project " + project + " --drawing m.dxf --script " + Script("pile2.scr", c.script) + " " + c.args);
+        EXPECT_EQ(r.status, 0) << r.out;
+        ASSERT_TRUE(fs::exists(Path("m.dxf"))) << r.out;
+        EXPECT_NE(DrawingRow(project, "桩基钢筋构造图").find("|m.dxf|"), std::string::npos) << DrawingRow(project, "桩基钢筋构造图");
+        EXPECT_NE(FileBytes(Path("h/registry.ini")).find("\"FileName\"=\"m.dxf\""), std::string::npos);
+        EXPECT_EQ(StateRows(project, table), std::vector<std::string>{"Breadth"});
+    }
+
+    const std::string readOnly = DemoProject("r.kvt");
+    fs::permissions(readOnly, fs::perms(0444));
+    const std::string row = DrawingRow(readOnly, "桩基钢筋构造图"), bytes = FileBytes(readOnly);
+    const std::string init = Script("init.scr", "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n");
+    std::string refusedWrites[2];
+    int statuses[2] = {};
+    for (int saved = 0; saved < 2; ++saved) {
+        const std::string dir = Path(saved ? "saved" : "left"), out = dir + "/run.out";
+        fs::create_directories(dir);
+        std::vector<std::string> args = {"--home", dir + "/home", "--project", readOnly, "--drawing", "m.dxf", "--script", init};
+        if (saved) args.push_back("--save");
+        statuses[saved] = RunWithoutPrivileges(dir, args, out);
+        if (statuses[saved] == 125) GTEST_SKIP() << "root's privileges cannot be given up here";
+        const std::string said = FileBytes(out);
+        const std::size_t at = said.find("the project file refused");
+        refusedWrites[saved] = at == std::string::npos ? "" : said.substr(at, said.find('\n', at) - at);
+    }
+    const std::string said = text::fromUtf8(FileBytes(Path("saved/run.out")));
+    EXPECT_TRUE(fs::exists(Path("saved/m.dxf"))) << said;
+    EXPECT_NE(said.find("是只读的，图形文件名未记入项目。\n图形已以DXF格式保存为 m.dxf。"), std::string::npos) << said;
+    EXPECT_EQ(statuses[1], statuses[0]) << said;
+    EXPECT_EQ(refusedWrites[1], refusedWrites[0]) << said;
+    EXPECT_EQ(DrawingRow(readOnly, "桩基钢筋构造图"), row);
+    EXPECT_TRUE(FileBytes(readOnly) == bytes);
 }
 
 }  // namespace
