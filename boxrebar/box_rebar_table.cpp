@@ -13,6 +13,7 @@
 #include "rebar/bar_sizes.h"
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
+#include "project/refusals.h"
 
 // Each of the girder's sheets draws one family of its bars (the top slab's, the bottom slab's, the
 // webs'): a diameter of 0 is a family's column left empty; any other must be a bar size.
@@ -152,7 +153,10 @@ const SlabSpacing kWebSpacings[] = {
     {"腹板跨中箍筋间距", &BoxRebarTable::WebStirrupSpacingMid},
 };
 
-void TellDataError(const CString& text) { MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP); }
+void TellDataError(const CString& text) {
+    NoteRefusal(text);
+    MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
+}
 
 }  // namespace
 
@@ -202,7 +206,7 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
         const bool fitsEnds = c.a <= endMin - RebarTable.GrooveWidth - RebarTable.TopUpperCover;
         const bool fitsMiddle = midMin == 0 || 2 * c.b <= midMin;
         if (!fitsEnds || !fitsMiddle) {
-            AfxMessageBox("顶板组合主筋数据不合理!", MB_OK);
+            RefuseInMessageBox("顶板组合主筋数据不合理!");
             return 0;
         }
     }

@@ -13,6 +13,7 @@
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ bool PierAngleUsable(int pier, double angle) {
     CString text;
     text.Format("下构布置信息表中%d号墩台的斜交角度PierAbutAngle为%g度,应大于0度且小于180度,无法绘制箱梁。", pier,
                 angle);
-    AfxMessageBox(text, MB_OK);
+    RefuseInMessageBox(text);
     return false;
 }
 
@@ -192,7 +193,7 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         if (!kind) {
             CString text;
             text.Format("第%d跨的结构类型“%s”不是箱梁,无法绘制箱梁图。", s, static_cast<LPCTSTR>(structureType));
-            AfxMessageBox(text, MB_OK);
+            RefuseInMessageBox(text);
             return 0;
         }
         BoxGirderSpanData girder;
@@ -232,7 +233,7 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
 
     for (const BoxSectionRecord& r : Spans)
         if (const char* error = ThicknessError(r)) {
-            AfxMessageBox(error, MB_OK);
+            RefuseInMessageBox(error);
             return 0;
         }
 
@@ -247,10 +248,10 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     }
     for (std::size_t i = 1; i < Spans.size(); ++i)
         if (!SameSections(Spans.front(), Spans[i])) Mode = 0;
-    if (Mode == 0 && askedMode != 0) AfxMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!", MB_OK);
+    if (Mode == 0 && askedMode != 0) RefuseInMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!");
     if (IsVariableDepth(firstType)) {
         Mode = 0;
-        AfxMessageBox("很抱歉,当前版本不能绘制变截面箱梁桥的钢筋部分!", MB_OK);
+        RefuseInMessageBox("很抱歉,当前版本不能绘制变截面箱梁桥的钢筋部分!");
     }
     return 1;
 }

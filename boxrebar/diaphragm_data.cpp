@@ -20,6 +20,7 @@
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ double SupportHeight(const CString& structureType, const BoxGirderSpanData& g) {
     return g.BoxHeight;
 }
 
-void RefuseDiaphragm(const CString& text) { AfxMessageBox(text, MB_OK); }
+void RefuseDiaphragm(const CString& text) { RefuseInMessageBox(text); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "project/project_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ bool ReadFirstColumns(CDaoDatabase* db, const Chooser& c, std::vector<std::pair<
     TableCells cells;
     if (!db || !ReadTableCells(db, c.table, &cells)) {
         acutPrintf("%s", c.missing);
+        NoteRefusal(c.missing);
         return false;
     }
     for (const std::vector<COleVariant>& row : cells.rows)
@@ -61,7 +63,10 @@ bool ReadFirstColumns(CDaoDatabase* db, const Chooser& c, std::vector<std::pair<
 // The list under the chooser's title; the chosen entry, or false when cancelled. An empty list is
 // shown all the same, and said: there is nothing to choose from.
 bool ChooseEntry(const Chooser& c, const CStringArray& items, CString* chosen) {
-    if (items.GetSize() == 0) acutPrintf("%s", c.missing);
+    if (items.GetSize() == 0) {
+        acutPrintf("%s", c.missing);
+        NoteRefusal(c.missing);
+    }
     ModuleResourceScope resources;
     CListChooserDialog dialog(c.title, &items, nullptr);
     if (dialog.DoModal() != IDOK) return false;
@@ -74,6 +79,7 @@ bool ChooseEntry(const Chooser& c, const CStringArray& items, CString* chosen) {
 bool ReadChosenKey(const CString& chosen, int* first, int* last) {
     if (ReadGirderKey(chosen, first, last)) return true;
     acutPrintf("\n所选的“%s”中没有可用的跨号，未绘制。", static_cast<LPCTSTR>(chosen));
+    NoteRefusal("所选的“" + chosen + "”中没有可用的跨号，未绘制。");
     return false;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "route/route_offset_spline.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -73,12 +74,12 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderSheetViews& views, BoxTen
     if (start < routeStart + 1) start = routeStart + 1;
     if (end > routeEnd - 1) end = routeEnd - 1;
     if (!(start < end)) {
-        AfxMessageBox("箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!", MB_OK);
+        RefuseInMessageBox("箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!");
         return 0;
     }
     std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(Database, start, end, 0.0, kQuarterTurn, 0.0, kQuarterTurn));
     if (!spline || spline->isNull()) {
-        AfxMessageBox("无法沿平曲线生成箱梁平面图的设计线!", MB_OK);
+        RefuseInMessageBox("无法沿平曲线生成箱梁平面图的设计线!");
         return 0;
     }
     // The spline's control points, not its fit points: within a millimetre of the design line

@@ -20,6 +20,7 @@
 #include "project/drawing_parameters.h"
 #include "rebar/detail_builders.h"
 #include "tendons/tendon_detail.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
         EraseNamedGroup(group);
         const ViewProfile& profile = profiles[i];
         if (!profile.Valid()) {
-            AfxMessageBox("该编号大样信息无效!", MB_OK);
+            RefuseInMessageBox("该编号大样信息无效!");
             continue;
         }
         const TendonPolygon polygon = FilletTendonPolygon(profile.Count(), profile.points.data(), profile.radii.data());

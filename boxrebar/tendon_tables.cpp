@@ -6,6 +6,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "platform/mfc/app.h"
 #include "project/read_report.h"
+#include "project/refusals.h"
 
 std::span<const rows::Column<TendonLayoutRow>> TendonLayoutRow::Columns() {
     using R = TendonLayoutRow;
@@ -82,7 +83,7 @@ constexpr const char* kNoVerticalBends = "数据库中没有所需箱梁的预�
 constexpr const char* kNoHorizontalBends = "数据库中没有所需箱梁的预应力钢束平弯几何信息";
 
 int Refuse(const CString& message) {
-    AfxMessageBox(message, MB_OK);
+    RefuseInMessageBox(message);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ed/print.h"
 #include "platform/text/encoding.h"
 #include "platform/win/settings_home.h"
+#include "project/refusals.h"
 
 RebarSheetSteps CapBeamSheetSteps() {
     auto holding = [](std::initializer_list<const char*> words) {
@@ -31,6 +32,7 @@ RebarSheetSteps CapBeamSheetSteps() {
 
 void SayScratchFileFailed(const std::string& path) {
     acutPrintf("\n不能写入钢筋形状临时文件%s，未绘制钢筋大样。", text::fromUtf8(path).c_str());
+    NoteRefusal(CString("不能写入钢筋形状临时文件") + text::fromUtf8(path).c_str() + "，未绘制钢筋大样。");
 }
 
 bool CreateScratchFile(BarShapeFile& file) {

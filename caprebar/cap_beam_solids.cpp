@@ -18,6 +18,7 @@
 #include "platform/db/solid3d.h"
 #include "platform/ed/print.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void PutCapBeamSolid(const CapBeamSolidShape& shape, const char* group) {
     AcDbExtents extents;
     if (!solid || solid->getMassProp(volume, centroid, mom, prod, prin, axes, radii, extents) != Acad::eOk) {
         acutPrintf("\n结构尺寸不合理,请检查!");
+        NoteRefusal("结构尺寸不合理,请检查!");
         return;
     }
     AcDbObjectId id;

@@ -14,12 +14,13 @@
 #include "draw/view_title.h"
 #include "platform/mfc/app.h"
 #include "rebarsheet/subrebar_state.h"
+#include "project/refusals.h"
 
 const MemberRebarTexts kInvtCapBeamTexts = {
     "", "绘双柱墩帽梁钢筋构造图", "\n没有建立倒T形截面双柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",
     "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
 
-void SayUnreasonableSection() { AfxMessageBox("结构尺寸不合理,请检查!", MB_OK | MB_ICONSTOP); }
+void SayUnreasonableSection() { RefuseInMessageBox("结构尺寸不合理,请检查!", MB_OK | MB_ICONSTOP); }
 
 void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
     const InvtCapBeamLayout& c = run.layout;

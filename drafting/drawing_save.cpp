@@ -9,8 +9,10 @@
 #include "platform/ed/doc_manager.h"
 #include "platform/ed/print.h"
 #include "platform/rx/host_settings.h"
+#include "platform/rx/run_setbacks.h"
 #include "platform/ed/sysvar.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "project/vocabulary.h"
 #include "draw/group_base_points.h"
@@ -116,6 +118,7 @@ void PromptSaveDrawing(CDaoDatabase* project) {
     CString why;
     if (!SaveAndRecordDrawing(project, path, win::Replacing::Yes, &why)) {
         acutPrintf("\n图形没有保存：%s", static_cast<LPCTSTR>(why));
+        rx::noteFailedSave("the question at the end", text::toUtf8(static_cast<LPCTSTR>(why)));
         return;
     }
     // Where the drawing went, and in which format: the host writes DXF, also for a ".dwg" name.
@@ -155,5 +158,8 @@ void SaveCurrentDrawing() {
     AcDbDatabase* db = lock.database();
     // A drawing never named has no file to be saved to. One the save gate keeps (read-only) stays
     // as it is, and the person is told.
-    if (db && !db->filename().empty() && db->save() != Acad::eOk) acutPrintf("\n图形没有保存：%s", db->lastError().c_str());
+    if (db && !db->filename().empty() && db->save() != Acad::eOk) {
+        acutPrintf("\n图形没有保存：%s", db->lastError().c_str());
+        rx::noteFailedSave("the save of the drawing to its file", text::toUtf8(db->lastError()));
+    }
 }

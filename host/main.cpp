@@ -21,6 +21,7 @@
 #include "platform/input/stream.h"
 #include "platform/rx/app.h"
 #include "platform/rx/host_settings.h"
+#include "platform/rx/run_setbacks.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/message_box.h"
 
@@ -158,6 +159,16 @@ int main(int argc, char** argv) {
     if (!svg.empty() && !host::writeSvg(svg, error)) {
         input::reportProblem("travenna: " + error);
         status = 2;
+    }
+    // A run that went to its end but did not do all it was asked (a command refused to draw, a save
+    // wrote nothing) says which, and ends with a status of its own, so that a batch of runs shows
+    // the sheet that is missing.
+    const rx::RunSetbacks& setbacks = rx::runSetbacks();
+    for (const std::string& refused : setbacks.refused) input::reportProblem("travenna: refused: " + refused);
+    for (const std::string& notSaved : setbacks.notSaved) input::reportProblem("travenna: not saved: " + notSaved);
+    if (status == 0 && !(setbacks.refused.empty() && setbacks.notSaved.empty())) {
+        input::reportProblem("travenna: the run went to its end, but a command was refused or a save wrote nothing (status 3)");
+        status = 3;
     }
     host::closeDrawing();
     in.close();  // the transcript's last words, should they lack a line end

@@ -24,6 +24,7 @@
 #include "project/read_report.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool ReadDesignLineHeight(CDaoDatabase* project, double* y) {
     if (!ReadLayoutStateRows(project, &rows)) return false;
     const GroupBasePointRow* row = FindLayoutStateRow(rows, "CenterLine_V");
     if (!row) {
-        AfxMessageBox("桥型布置图绘图状态表中没有立面设计线(CenterLine_V)的基点，无法定位横断面。", MB_OK);
+        RefuseInMessageBox("桥型布置图绘图状态表中没有立面设计线(CenterLine_V)的基点，无法定位横断面。");
         return false;
     }
     *y = *row->BasePointY;
@@ -183,16 +184,16 @@ void autoDrawBridgeLayout() {
     std::vector<SubstructureRow> supports;
     if (!ReportRowRead(ReadSupportsOnce(project, &supports), {ReadNeed::Rows, "数据库中没有下构布置信息"})) return;
     if (supports.size() < 2) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有下构布置信息");
         return;
     }
     std::vector<SpanRow> spanRows;
     if (!ReadAllRows(project, spanRows, RowQuery::OrderBy(SpanRow::kTable, "SpanNumber"))) {
-        AfxMessageBox("数据库中没有上构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有上构布置信息");
         return;
     }
     if (spanRows.size() + 1 < supports.size()) {
-        AfxMessageBox("上构布置信息的跨数少于下构布置的跨数，无法选择横断面。", MB_OK);
+        RefuseInMessageBox("上构布置信息的跨数少于下构布置的跨数，无法选择横断面。");
         return;
     }
     double Y = 0;

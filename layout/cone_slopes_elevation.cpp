@@ -19,6 +19,7 @@
 #include "project/drawing_coordinate_systems.h"
 #include "project/drawing_context.h"
 #include "project/project_database.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int DrawLayoutConeSlopeElevation(CDaoDatabase* db, const char* group, const Draw
     read = ReadSupports(db, &supports);
     if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中不存在下构布置信息表！"})) return 0;
     if (!read) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有下构布置信息");
         return 0;
     }
 

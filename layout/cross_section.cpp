@@ -26,6 +26,7 @@
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "superstructure/section_magnification.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, const C
     *calls = MatchHalfCalls(kHalves, info.TransectType, halfBridge, info.LeftOrRight, -1);
     for (const HalfCall& call : *calls)
         if (call.offset != HalfOffset::None && std::fabs(std::sin(cut.skew)) < 1e-9) {
-            AfxMessageBox("剖切点处墩台的斜交角度为0或180度，无法确定左右半桥横断面的位置。", MB_OK);
+            RefuseInMessageBox("剖切点处墩台的斜交角度为0或180度，无法确定左右半桥横断面的位置。");
             return false;
         }
     return true;
@@ -147,11 +148,11 @@ bool SaveSectionScale(CDaoDatabase* project, double localScale) {
         },
         DrawingLayoutRowNamed(kLayoutDrawingType));
     if (read.status == RowStatus::Failed) {
-        AfxMessageBox(kDrawingLayoutTableFailed, MB_OK);
+        RefuseInMessageBox(kDrawingLayoutTableFailed);
         return false;
     }
     if (!edited) {
-        AfxMessageBox("没有桥型布置图绘图信息！", MB_OK);
+        RefuseInMessageBox("没有桥型布置图绘图信息！");
         return false;
     }
     return true;

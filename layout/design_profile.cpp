@@ -18,6 +18,7 @@
 #include "draw/group_base_points.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/project_database.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ bool PrepareProfile(CDaoDatabase* db, double start, double end, double direction
     std::vector<TurnPointRow> tp;
     if (!ReportRowRead(ReadAllRows(db, tp), {ReadNeed::NoFailure, "数据库中不存在竖曲线资料表！"})) return false;
     if (tp.size() < 2 || !(tp.front().TurnPointStake <= start && end <= tp.back().TurnPointStake)) {
-        AfxMessageBox("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！", MB_OK);
+        RefuseInMessageBox("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！");
         return false;
     }
     for (size_t i = 1; i < tp.size(); ++i)
         if (!(tp[i].TurnPointStake > tp[i - 1].TurnPointStake)) {
-            AfxMessageBox("竖曲线资料表中的变坡点桩号必须逐点增大！", MB_OK);
+            RefuseInMessageBox("竖曲线资料表中的变坡点桩号必须逐点增大！");
             return false;
         }
     double hs = 0, he = 0;
@@ -153,7 +154,7 @@ int DrawElevationDesignLine(CDaoDatabase* db) {
     RowRead read = ReadSupports(db, &supports);
     if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中无下构布置信息！"})) return 0;
     if (!read) {
-        AfxMessageBox("数据库中无下构布置信息！", MB_OK);
+        RefuseInMessageBox("数据库中无下构布置信息！");
         return 0;
     }
     const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());

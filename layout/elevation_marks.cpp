@@ -23,6 +23,7 @@
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -74,14 +75,14 @@ int DrawPierMarksAndSpans(CDaoDatabase* project, CDaoDatabase* db, const Drawing
     RowRead read = ReadSupports(db, &supports);
     if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中没有下构布置信息"})) return 0;
     if (!read) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有下构布置信息");
         return 0;
     }
     SpanDivisionRow division;
     read = ReadFirstRow(db, division, SpanDivisionWith("StartStake"));
     if (!ReportRowRead(read, {ReadNeed::NoFailure, "数据库中没有桥孔划分信息"})) return 0;
     if (!read) {
-        AfxMessageBox("数据库中没有桥孔划分信息", MB_OK);
+        RefuseInMessageBox("数据库中没有桥孔划分信息");
         return 0;
     }
 

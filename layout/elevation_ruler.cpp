@@ -28,6 +28,7 @@
 #include "project/drawing_context.h"
 #include "project/module_resources.h"
 #include "project/project_database.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void Ruler() {
     std::vector<GroundPointRow> ground;
     if (!ReportRowRead(ReadAllRows(project, ground), {ReadNeed::NoFailure, "数据库中不存在地形资料表！"})) return;
     if (ground.empty()) {
-        AfxMessageBox("地形资料表中没有数据！", MB_OK);
+        RefuseInMessageBox("地形资料表中没有数据！");
         return;
     }
     const double stake = ground.front().Stake - kRulerBeforeGround;

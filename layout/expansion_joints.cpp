@@ -22,6 +22,7 @@
 #include "draw/group_base_points.h"
 #include "project/drawing_context.h"
 #include "project/general_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ struct PlacedJoint {
     double skew = 0;  // beta, radians
 };
 
-void ShowJointDataError() { MessageBox(nullptr, "您的伸缩缝数据有误!", "数据错误", MB_OK | MB_ICONSTOP); }
+void ShowJointDataError() {
+    NoteRefusal("您的伸缩缝数据有误!");
+    MessageBox(nullptr, "您的伸缩缝数据有误!", "数据错误", MB_OK | MB_ICONSTOP);
+}
 
 // Each joint's centre, route direction and skew; false (said) when a joint's stake is no number,
 // lies off the route or has no support with a skew.

@@ -29,6 +29,7 @@
 #include "project/drawing_context.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void DrawGroundLine(CDaoDatabase* project, CDaoDatabase* db, const char* group) 
     RowRead supportRead = ReadSupports(db, &supports);
     if (!ReportRowRead(supportRead, {ReadNeed::NoFailure, "数据库中不存在下构布置信息表！"})) return;
     if (!supportRead) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有下构布置信息");
         return;
     }
 

@@ -39,6 +39,7 @@
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "project/project_writes.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ bool ReadLastSupportNumber(CDaoDatabase* db, int* n) {
     std::vector<SubstructureRow> supports;
     const RowRead read = ReadAllRows(db, supports, SupportsInOrder());
     if (!read || supports.empty()) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有下构布置信息");
         return false;
     }
     *n = supports.back().PierAbutNum;
     if (*n == -1) {
-        AfxMessageBox("获得跨号不对", MB_OK);
+        RefuseInMessageBox("获得跨号不对");
         return false;
     }
     return true;

@@ -35,6 +35,7 @@
 #include "shell/drawing_state.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/project_database.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ int DrawPlanDesignLine(CDaoDatabase* project) {
     const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
     const double s0 = stretch.start, s1 = stretch.end;
     if (s0 < rows.front().StartPointStake || s1 > rows.back().StartPointStake + rows.back().CurveLength) {
-        AfxMessageBox("平曲线起点或终点数据不足。请检查平曲线起终点桩号。\n平曲线起终点必须在桥梁起终点范围以外各30米以上！",
+        RefuseInMessageBox("平曲线起点或终点数据不足。请检查平曲线起终点桩号。\n平曲线起终点必须在桥梁起终点范围以外各30米以上！",
                       MB_OK);
         return 0;
     }

@@ -28,6 +28,7 @@
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/support_pedestals.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -140,12 +141,12 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
     SpanRow spanRow;
     const RowRead spanRead = ReadFirstRow(db, spanRow, SpanRowOf(span));
     if (spanRead.status == RowStatus::Failed || spanRead.status == RowStatus::BadValue) {
-        AfxMessageBox("数据库中没有上构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有上构布置信息");
         return;
     }
     GeneralInfoRow info;
     if (const RowRead read = ReadFirstRow(db, info); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息表");
         return;
     }
     const bool wholeDeck = info.TransectType == kWholeDeck;
@@ -270,7 +271,7 @@ void DrawSectionGuardRails(CDaoDatabase* db, int side, AcGePoint3d P, double lef
     ScopedCurrentLayer layer("桥梁");
     GeneralInfoRow info;
     if (const RowRead read = ReadFirstRow(db, info); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
         return;
     }
     GuardRailRow fence;
@@ -301,7 +302,7 @@ void DrawSectionPavement(CDaoDatabase* db, int side, AcGePoint3d P, double leftF
     ScopedCurrentLayer layer("桥梁");
     GeneralInfoRow info;
     if (const RowRead read = ReadFirstRow(db, info); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
         return;
     }
     PavementRow pavement;

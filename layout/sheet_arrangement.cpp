@@ -29,6 +29,7 @@
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "shell/sheet_frame.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void BridgeLayoutArrange() {
     CDaoDatabase* const project = context.project;
     if (!LayoutDrawingReady(project)) return;
     if (IsNamedGroupEmpty("CenterStake_V") || IsNamedGroupEmpty("CenterStake_H")) {
-        AfxMessageBox("绘图尚未完成", MB_OK);
+        RefuseInMessageBox("绘图尚未完成");
         return;
     }
     if (HasEmptyGroup() &&
@@ -208,7 +209,7 @@ void BridgeLayoutArrange() {
 
     AcGePoint3d before;
     if (!ReferencePosition("Plan", &before)) {
-        AfxMessageBox("平面排图前基点位置未记录", MB_OK);
+        RefuseInMessageBox("平面排图前基点位置未记录");
         return;
     }
     Tag("Element", 1, 1);
@@ -242,7 +243,7 @@ void BridgeLayoutArrange() {
 
     AcGePoint3d after;
     if (!ReferencePosition("Plan", &after)) {
-        AfxMessageBox("平面排图后基点位置未记录", MB_OK);
+        RefuseInMessageBox("平面排图后基点位置未记录");
         return;
     }
     const AcGeVector3d v = before - after;

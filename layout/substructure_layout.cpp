@@ -16,6 +16,7 @@
 #include "substructure/layout_pier_count.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void DrawLayoutPlanPiers(CDaoDatabase* database, int side, double halfOffset, co
     std::vector<SubstructureRow> supports;
     const RowRead read = ReadSupportRows(database, &supports);
     if (read.status == RowStatus::Failed) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有下构布置信息");
         return;
     }
     if (!ReportRowRead(read, kReadFailure) || supports.empty()) return;

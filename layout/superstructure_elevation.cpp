@@ -17,6 +17,7 @@
 #include "shell/project_connection.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/support_pedestals.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void SGLM() {
 
 void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int side, const DrawingParameters& dp) {
     if (!database) {
-        AfxMessageBox(kNoSpans, MB_OK);
+        RefuseInMessageBox(kNoSpans);
         return;
     }
     // Every type is read before the first span is drawn, so a table that fails draws nothing.

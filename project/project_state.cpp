@@ -5,6 +5,7 @@
 #include "project/drawing_row_for_run.h"
 #include "project/host_commands.h"
 #include "project/project_database.h"
+#include "platform/rx/run_setbacks.h"
 
 namespace {
 ProjectState state;
@@ -28,4 +29,6 @@ void ResetProjectState() {
     delete state.halfBridgeDatabase;
     delete state.projectDatabase;
     state = ProjectState();
+    // The refusals and failed saves the run noted go with it.
+    rx::clearRunSetbacks();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
+#include "project/refusals.h"
 
 bool ReportRowRead(const RowRead& read, ReadReportMode mode) {
     if (read.status == RowStatus::BadValue) {
@@ -13,7 +14,7 @@ bool ReportRowRead(const RowRead& read, ReadReportMode mode) {
     if (mode.need == ReadNeed::Rows) failed = failed || !read || read.rows == 0;
     if (!failed) return true;
     if (mode.missing)
-        AfxMessageBox(mode.missing, MB_OK);
+        RefuseInMessageBox(mode.missing);
     else
         acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
     return false;
@@ -34,6 +35,8 @@ bool FirstTelling(const CString& text) {
 }
 
 void TellDataErrorOnce(const CString& text) {
+    // Told once, and a refusal of every command that meets it.
+    NoteRefusal(text);
     if (FirstTelling(text)) AfxMessageBox(text, MB_OK);
 }
 

@@ -30,7 +30,9 @@ bool SaidBadValue(const RowRead& read);
 // The mode of most layout elements: a failed read told in the reader's words on the command line.
 inline constexpr ReadReportMode kReadFailure{ReadNeed::NoFailure, nullptr};
 
-// A data error in a message box (OK). Inside a ToldOnceScope each text is told once: a run that
+// A data error in a message box (OK), a refusal of the command (project/refusals.h). A failure told
+// in the mode's words (a box) is one too; one told on the command line is a part left out.
+// Inside a ToldOnceScope each text is told once: a run that
 // reads one pier's rows for the elevation, the plan and the sections tells a bad value of that pier
 // once, not once a view. ReportRowRead and SaidBadValue tell their bad values so.
 void TellDataErrorOnce(const CString& text);

@@ -20,6 +20,7 @@
 #include "project/module_resources.h"
 #include "project/project_rows.h"
 #include "project/read_report.h"
+#include "project/refusals.h"
 #include "rebar/bar_sizes.h"
 
 // The texts of a command's list: the suffix after a member number ("号墩台"), the list's caption,
@@ -58,6 +59,7 @@ bool BarSizesFit(const Row& row, const char* table, const char* suffix) {
 // chosen row (the first of that label). None when the list is cancelled (nothing said); when the table is missing
 // or lists no row (the command's missing line, and the first unreadable row's words); when the
 // chosen row holds a value the drawing cannot take (told through ReportRowRead, naming the member).
+// The last two are the command's refusals (project/refusals.h); a cancel is none.
 // `whole`, when given (a sheet that schedules every member of the chosen one's kind), receives every
 // listed row read whole, in table order, the chosen among them; each other listed row is said on the
 // command line as left out of the schedule, with the reader's words. `query` may ask more columns as
@@ -95,6 +97,7 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberChooserT
     }
     if (!walk || labels.GetSize() == 0) {
         acutPrintf("%s", texts.missingLine);
+        NoteRefusal(texts.missingLine);
         return std::nullopt;
     }
     CString chosen;
@@ -109,11 +112,13 @@ std::optional<Row> ChooseRebarMember(CDaoDatabase* project, const MemberChooserT
         if (first[i] && labelOf[i] == chosen) found = &listed[i];
     if (!found) {
         acutPrintf("%s", texts.missingLine);
+        NoteRefusal(texts.missingLine);
         return std::nullopt;
     }
     if (!found->read) {
         RowRead said = found->read;
         said.message = chosen + "：" + said.message;
+        NoteRefusal(said.message);
         ReportRowRead(said, {ReadNeed::Row, nullptr});
         return std::nullopt;
     }

@@ -25,6 +25,7 @@
 #include "rebar/schedule.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
+#include "project/refusals.h"
 
 std::string StartMemberView(const char* format, int number, const char* prompt) {
     std::string group = FormatGroupName(format, number);
@@ -42,7 +43,7 @@ void DrawMemberViewTitle(const DrawingParameters& style, AcGePoint3d at, const c
 bool BadMemberValue(const CString& member, const char* column) {
     CString message;
     message.Format("数据错误：%s的%s不能用于绘图。", static_cast<LPCTSTR>(member), column);
-    AfxMessageBox(message, MB_OK);
+    RefuseInMessageBox(message);
     return false;
 }
 

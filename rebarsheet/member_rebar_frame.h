@@ -20,6 +20,7 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_context.h"
 #include "project/project_rows.h"
+#include "project/refusals.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
 #include "rebarsheet/member_chooser.h"
@@ -57,9 +58,13 @@ template <class Row, class Check>
 std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarTexts& texts, Check check,
                                     const RowQuery& query = RowQuery::All()) {
     std::optional<Row> row = ChooseRebarMember<Row>(project, texts, query);
-    if (!row || !BarSizesFit(*row, query.TableOr(Row::kTable), texts.suffix) || !check(*row) ||
-        !EmptyModelSpaceForSheet())
+    if (!row) return std::nullopt;
+    if (!BarSizesFit(*row, query.TableOr(Row::kTable), texts.suffix) || !check(*row)) {
+        // Each check tells what it refuses; the sheet is refused whatever words it chose.
+        NoteRefusal("");
         return std::nullopt;
+    }
+    if (!EmptyModelSpaceForSheet()) return std::nullopt;
     return row;
 }
 

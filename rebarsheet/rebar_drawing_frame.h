@@ -10,6 +10,7 @@
 #include "platform/ed/print.h"
 #include "project/drawing_context.h"
 #include "rebar/bar_sheet.h"
+#include "project/refusals.h"
 #include "rebarsheet/member_chooser.h"
 #include "shell/rebar_sheet.h"
 
@@ -97,7 +98,11 @@ std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, con
     RebarMemberChoice<Row> choice = KeepMemberClasses(*chosen, rows);
     complete(project, choice);
     for (const Row& row : choice.kept)
-        if (!BarSizesFit(row, Row::kTable, "号墩台") || !check(row)) return std::nullopt;
+        if (!BarSizesFit(row, Row::kTable, "号墩台") || !check(row)) {
+            // Each check tells what it refuses; the sheet is refused whatever words it chose.
+            NoteRefusal("");
+            return std::nullopt;
+        }
     if (!EmptyModelSpaceForSheet()) return std::nullopt;
     return choice;
 }

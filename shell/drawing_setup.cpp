@@ -22,6 +22,7 @@
 #include "project/drawing_row_for_run.h"
 #include "project/general_rows.h"
 #include "project/project_writes.h"
+#include "project/refusals.h"
 #include "project/registry_settings.h"
 #include "project/vocabulary.h"
 #include "shell/text_style_fonts.h"
@@ -211,10 +212,13 @@ void SetUpLoadedDrawing() {
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {
     for (const char* layer : layers) {
         if (LayerExists(layer)) continue;
+        CString said;
         if (as)
-            acutPrintf("\n当前图形尚未用 Init 设置为%s（没有图层 %s）：先运行 Init，选择%s。", as, layer, as);
+            said.Format("当前图形尚未用 Init 设置为%s（没有图层 %s）：先运行 Init，选择%s。", as, layer, as);
         else
-            acutPrintf("\n当前图形尚未用 Init 设置（没有图层 %s）：先运行 Init。", layer);
+            said.Format("当前图形尚未用 Init 设置（没有图层 %s）：先运行 Init。", layer);
+        acutPrintf("\n%s", static_cast<LPCTSTR>(said));
+        NoteRefusal(said);
         return false;
     }
     return true;

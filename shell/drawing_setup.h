@@ -41,7 +41,8 @@ inline constexpr const char* kLayoutDrawingLayers[] = {"地形地物", "地质",
 // Whether the current drawing holds the layers a command draws on, as the set-up (Init) makes them.
 // When one is missing, what the command would draw and write could not be right (a drawing never
 // set up has the default scales): the command line says once that the drawing is to be set up by
-// Init first (`as`, when given, the drawing to choose there), and the command goes no further.
+// Init first (`as`, when given, the drawing to choose there), and the command goes no further (a
+// refusal, project/refusals.h).
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as = nullptr);
 
 // The scales of the current drawing, applied everywhere they are kept: the one writer of the

@@ -13,6 +13,7 @@
 #include "substructure/member_rows.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "project/refusals.h"
 
 const MemberRebarTexts kBackWallTexts = {
     "号桥台", "绘肋板式桥台背墙钢筋构造图", "\n没有建立肋板式桥台背墙钢筋布置信息。", "%d号桥台背墙钢筋明细表",
@@ -52,6 +53,7 @@ std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment) 
             if (MemberLabel(row.PierAbutmentNum, kBackWallTexts.suffix) == label)
                 return BackWallCap{row.a6, row.a8 + row.a7 - row.a3, row.EarWallType};
     acutPrintf("%s", "\n没有 桩柱式、肋板式桥台帽梁信息表。");
+    NoteRefusal("没有 桩柱式、肋板式桥台帽梁信息表。");
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "project/refusals.h"
 
 const MemberRebarTexts kEarWallTexts = {
     "号桥台", "绘肋板式桥台耳墙钢筋构造图", "\n没有建立肋板式桥台耳墙钢筋布置信息。", "%d号桥台耳墙钢筋明细表",
@@ -322,7 +323,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
             const std::optional<AbutmentCapRow> cap = CapRowOf(context.project, r.N);
             shape = EarWallShapeOf(r, cap ? &*cap : nullptr);
             if (!shape.refused.IsEmpty()) {
-                AfxMessageBox(shape.refused, MB_OK);
+                RefuseInMessageBox(shape.refused);
                 return false;
             }
             return CheckEarWallRecord(shape.wall);

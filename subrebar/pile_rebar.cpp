@@ -28,6 +28,7 @@
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
 #include "subrebar/rect_column_rebar.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
     } else {
         return true;
     }
-    AfxMessageBox(message, MB_OK);
+    RefuseInMessageBox(message);
     return false;
 }
 

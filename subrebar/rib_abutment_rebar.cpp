@@ -28,6 +28,7 @@
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -626,6 +627,7 @@ void LeBan() {
     const RowRead read = ReadAllRows(context.project, rows);
     if (!read || rows.empty()) {
         acutPrintf("%s", "\n没有建立肋板式台身钢筋布置信息。");
+        NoteRefusal("没有建立肋板式台身钢筋布置信息。");
         if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "platform/win/message_box.h"
 #include "project/read_report.h"
+#include "project/refusals.h"
 
 DrawingParameters DefaultComponentStyle() {
     DrawingParameters style;
@@ -55,6 +56,7 @@ void CPierBodyDrawer::GetBottomElevation(double* elevation, int* lastMarkIndex) 
 }
 
 void ShowDataError(const char* text) {
+    NoteRefusal(text);
     if (FirstTelling(text)) MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
 }
 

@@ -36,6 +36,7 @@
 #include "substructure/foundations/trapezoid_footing.h"
 #include "substructure/bodies/u_abutment_body.h"
 #include "substructure/foundations/u_abutment_footings.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     // From the design-elevation point to the bridge centre line.
     const double d = left ? dist1 - dist3 : right ? dist2 - dist3 : dist3;
     if (p.SkewAngle == 0) {
-        AfxMessageBox("斜交角度不能为零!");
+        RefuseInMessageBox("斜交角度不能为零!");
         return 0;
     }
     // The design-elevation point on the pier axis.

@@ -20,6 +20,7 @@
 #include "superstructure/box_girder_rows.h"
 #include "superstructure/record_rows.h"
 #include "superstructure/span_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
     const CString missing = "数据库中没有" + StructureType + "立面、平面信息表";
     const BoxKind* kind = FindBoxKind(StructureType);
     if (!kind) {
-        AfxMessageBox(missing, MB_OK);
+        RefuseInMessageBox(missing);
         return 0;
     }
     CString transectType;
@@ -184,7 +185,7 @@ int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
     if (LoadSpanRecord(db, SpanNumber) != 1 || LoadTransectType(db) != 1) return 0;
     const SectionTable* table = FindSectionTable(TransectType);
     if (!table) {
-        AfxMessageBox("无法识别的箱梁横断面类型：" + TransectType, MB_OK);
+        RefuseInMessageBox("无法识别的箱梁横断面类型：" + TransectType);
         return 0;
     }
     CString midSpan, support;

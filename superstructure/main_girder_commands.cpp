@@ -31,6 +31,7 @@
 #include "superstructure/section_magnification.h"
 #include "superstructure/span_rows.h"
 #include "superstructure/tbeam_drawer.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ bool EndsWith(const CString& text, const char* end) { return text.Right(2) == en
 int ReadSpanStructureKind(CDaoDatabase* project, int span, CString* structureType) {
     SpanRow row;
     if (const RowRead read = ReadFirstRow(project, row, SpanRowOf(span)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("\n无指定跨主梁记录。", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("\n无指定跨主梁记录。");
         return 0;
     }
     *structureType = row.StructureType;
@@ -195,7 +196,7 @@ void EditGD() {
     GeneralInfoRow general;
     // Without the bridge's general row no half can be chosen: say so rather than end unseen.
     if (const RowRead read = ReadFirstRow(project, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息表");
         return;
     }
     for (;;) {

@@ -34,6 +34,7 @@
 #include "superstructure/main_girder_commands.h"
 #include "superstructure/pier_commands.h"
 #include "superstructure/superstructure_state.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
     SetOrthoMode(true);
     // The sheet replaces the drawing only once a girder of the kind is chosen.
     if (type.Find(texts.typeWord) < 0) {
-        AfxMessageBox(texts.wrongType, MB_OK);
+        RefuseInMessageBox(texts.wrongType);
         return;
     }
     std::unique_ptr<CSuperstructureDrawer> drawer = CreateGeneralSuperstructureDrawer(type);

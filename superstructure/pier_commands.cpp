@@ -28,6 +28,7 @@
 #include "substructure/pier_size_table.h"
 #include "substructure/pier_views.h"
 #include "substructure/placement_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ bool ReadPierLayoutOffset(CDaoDatabase* db, int pier, int* rowCount, double* off
     for (const SubstructureRow& row : rows)
         if (row.PierAbutNum == pier) found = &row;
     if (!read || !found) {
-        AfxMessageBox("数据库中没有下构布置信息", MB_OK);
+        RefuseInMessageBox("数据库中没有下构布置信息");
         return false;
     }
     *rowCount = static_cast<int>(rows.size());
@@ -106,7 +107,7 @@ bool LookUpPierRecord(CDaoDatabase* project, int pier) {
     SubstructureRow row;
     const RowRead read = ReadFirstRow(project, row, SubstructureRowOf(pier));
     if (read || read.status == RowStatus::NoRow) return true;
-    AfxMessageBox("\n当前项目无指定墩台记录。", MB_OK);
+    RefuseInMessageBox("\n当前项目无指定墩台记录。");
     return false;
 }
 
@@ -199,7 +200,7 @@ void EditPA() {
     GeneralInfoRow general;
     // Without the bridge's general row neither the half nor the offsets are known: say so.
     if (const RowRead read = ReadFirstRow(project, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息表");
         return;
     }
     const double offL = (general.DividerWidth + general.LeftBridgeWidth) / 2;

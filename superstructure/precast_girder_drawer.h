@@ -24,6 +24,7 @@
 #include "draw/group_base_points.h"
 #include "superstructure/superstructure_drawer.h"
 #include "superstructure/view_placement.h"
+#include "project/refusals.h"
 
 // A girder's length, depth and bearing distance (cm): what its layout body and girder ends need.
 struct GirderShape {
@@ -69,7 +70,7 @@ template <class Kind>
 int CPrecastGirderDrawer<Kind>::LoadGirderLayout(CDaoDatabase* db, double scale) {
     typename Kind::LayoutRow row;
     if (const RowRead read = ReadFirstRow(db, row, Kind::RowOf(SpanNumber), scale); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox(Kind::kNoLayout, MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox(Kind::kNoLayout);
         return 0;
     }
     SpanNumber = row.*Kind::kRowSpan;
@@ -82,7 +83,7 @@ int CPrecastGirderDrawer<Kind>::LoadGirderLayout(CDaoDatabase* db, double scale)
     RightCrossfall = TransverseSlope;
     GeneralInfoRow general;
     if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息表", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息表");
         return 0;
     }
     TransectType = general.TransectType;

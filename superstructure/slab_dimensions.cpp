@@ -6,6 +6,7 @@
 #include "platform/mfc/app.h"
 #include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ namespace {
 template <class Row>
 int ReadSlab(CDaoDatabase* db, SlabDimensions& slab, double scale) {
     if (!ReadIntoRecord<Row>(db, slab, RowQuery::Where(Row::kTable, "SlabType", slab.SlabType), scale)) {
-        AfxMessageBox("数据库中没有空心板尺寸信息", MB_OK);
+        RefuseInMessageBox("数据库中没有空心板尺寸信息");
         return 0;
     }
     return 1;

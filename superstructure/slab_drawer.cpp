@@ -17,6 +17,7 @@
 #include "superstructure/slab_dimensions.h"
 #include "superstructure/slab_rows.h"
 #include "superstructure/view_placement.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
         } else {
             message.Format("空心板布置信息表中第%d跨的板距须大于0，无法绘制横断面。", SpanNumber);
         }
-        AfxMessageBox(message, MB_OK);
+        RefuseInMessageBox(message);
         return;
     }
     // A cut at the pier where the span begins sees the span's end.
@@ -183,7 +184,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
     GeneralInfoRow general;
     if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
         return;
     }
     in.edgeBottom = left.BottomWidth;

@@ -6,6 +6,7 @@
 #include "platform/mfc/app.h"
 #include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ namespace {
 template <class Row>
 int ReadBeam(CDaoDatabase* db, TBeamDimensions& beam, double scale) {
     if (!ReadIntoRecord<Row>(db, beam, RowQuery::Where(Row::kTable, "TBeamType", beam.TBeamType), scale)) {
-        AfxMessageBox("数据库中没有T梁尺寸信息", MB_OK);
+        RefuseInMessageBox("数据库中没有T梁尺寸信息");
         return 0;
     }
     return 1;

@@ -18,6 +18,7 @@
 #include "superstructure/tbeam_dimensions.h"
 #include "superstructure/tbeam_rows.h"
 #include "superstructure/view_placement.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
         } else {
             message.Format("T梁布置信息表中第%d跨的梁距须大于0，无法绘制横断面。", SpanNumber);
         }
-        AfxMessageBox(message, MB_OK);
+        RefuseInMessageBox(message);
         return;
     }
     // A cut at the pier where the span begins sees the span's end section.
@@ -208,7 +209,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (middle.ReadTBeamMiddleDims(db, scale) != 1) return;
     GeneralInfoRow general;
     if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("数据库中没有一般信息", MB_OK);
+        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
         return;
     }
     in.middleBottom = bottom(middle);

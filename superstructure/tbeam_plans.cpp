@@ -27,6 +27,7 @@
 #include "project/drawing_parameters.h"
 #include "superstructure/tbeam_diaphragms.h"
 #include "superstructure/tbeam_dimensions.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -323,7 +324,7 @@ private:
 // A pitch outside (0, 180) has no beam end to lay: its tangent is 0 or the beam lies along its end.
 bool DrawablePitch(double pitch) {
     if (pitch > 0 && pitch < 180) return true;
-    AfxMessageBox("T梁斜交角度须在0与180度之间，无法绘制平面图。", MB_OK);
+    RefuseInMessageBox("T梁斜交角度须在0与180度之间，无法绘制平面图。");
     return false;
 }
 

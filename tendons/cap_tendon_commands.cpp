@@ -11,6 +11,7 @@
 #include "rebarsheet/member_rebar_frame.h"
 #include "tendons/cap_tendon_sheet.h"
 #include "tendons/tendons_state.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool TendonFieldsPresent(const CString& name, const MemberRebarTexts& texts,
     for (const TendonField& f : fields)
         if (!f.present) {
             acutPrintf("%s", texts.missingLine);
+            NoteRefusal(texts.missingLine);
             acutPrintf("\n%s的%s为空。", static_cast<LPCTSTR>(name), f.column);
             return false;
         }

@@ -11,6 +11,7 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "shell/rebar_sheet.h"
 #include "tendons/tendon_detail.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
     lines.clear();
     if (types.empty()) {
         acutPrintf("\n钢束立面中没有可绘制的钢束。");
+        NoteRefusal("钢束立面中没有可绘制的钢束。");
         return;
     }
     if (!EmptyModelSpaceForSheet()) return;

@@ -6,6 +6,7 @@
 #include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
 #include "tendons/tbeam_tendon_dialog.h"
+#include "project/refusals.h"
 
 std::optional<CString> ChooseTBeamTendonType() {
     ModuleResourceScope resources;
@@ -22,10 +23,16 @@ RowStatus ReadBeam(CDaoDatabase* project, TBeamTendonBeam& beam) {
     // The tendons run along the beam's length: a beam without one draws none of them.
     const RowRead read = ReadIntoRecord<Row>(
         project, beam.dims, RowQuery::Where(Row::kTable, "TBeamType", beam.dims.TBeamType).Requiring({"TBeamLength"}));
-    if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+    if (read.status == RowStatus::BadValue) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
+        NoteRefusal(read.message);
+    }
     if (read.status == RowStatus::Read && !(beam.dims.TBeamLength > 0)) {
-        acutPrintf("\n%s中%s的TBeamLength（%g）不是可用的梁长。", Row::kTable, static_cast<LPCTSTR>(beam.dims.TBeamType),
-                   beam.dims.TBeamLength);
+        CString said;
+        said.Format("%s中%s的TBeamLength（%g）不是可用的梁长。", Row::kTable, static_cast<LPCTSTR>(beam.dims.TBeamType),
+                    beam.dims.TBeamLength);
+        acutPrintf("\n%s", static_cast<LPCTSTR>(said));
+        NoteRefusal(said);
         return RowStatus::BadValue;
     }
     return read.status;
@@ -40,6 +47,11 @@ std::optional<TBeamTendonBeam> FindTBeamTendonBeam(CDaoDatabase* project, const 
     beam.edge = status == RowStatus::Read;
     if (status != RowStatus::Read && status != RowStatus::BadValue) status = ReadBeam<MiddleBeamRow>(project, beam);
     if (status == RowStatus::Read) return beam;
-    if (status != RowStatus::BadValue) acutPrintf("\n数据库中没有T梁类型“%s”的尺寸信息。", static_cast<LPCTSTR>(type));
+    if (status != RowStatus::BadValue) {
+        CString said;
+        said.Format("数据库中没有T梁类型“%s”的尺寸信息。", static_cast<LPCTSTR>(type));
+        acutPrintf("\n%s", static_cast<LPCTSTR>(said));
+        NoteRefusal(said);
+    }
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "project/module_resources.h"
 #include "project/project_database.h"
 #include "superstructure/tbeam_rows.h"
+#include "project/refusals.h"
 
 BEGIN_MESSAGE_MAP(CTBeamTendonDialog, CDialog)
 END_MESSAGE_MAP()
@@ -25,7 +26,7 @@ BOOL CTBeamTendonDialog::OnInitDialog() {
     std::vector<ListedRow<TBeamLayoutRow>> rows;
     const RowRead read = ListRows(g_ProjectDatabase, rows);
     if (read.status == RowStatus::Failed) {
-        AfxMessageBox("尚未建立T梁尺寸信息。您必须先设计T梁基本尺寸，经结构计算后确定预应力钢束布置信息。", MB_OK);
+        RefuseInMessageBox("尚未建立T梁尺寸信息。您必须先设计T梁基本尺寸，经结构计算后确定预应力钢束布置信息。", MB_OK);
         return TRUE;
     }
     if (!read) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));

@@ -16,6 +16,7 @@
 #include "tendons/tbeam_tendon_beam.h"
 #include "tendons/tbeam_tendon_half_elevation.h"
 #include "tendons/tendons_state.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CS
     for (const CString& line : table.skipped) acutPrintf("%s", static_cast<LPCTSTR>(line));
     if (table.status != TendonTableStatus::Read) {
         if (!table.message.IsEmpty()) acutPrintf("%s", static_cast<LPCTSTR>(table.message));
+        NoteRefusal(table.message);
         return {};
     }
     std::vector<TBeamTendonRow> drawable;
@@ -123,7 +125,12 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CS
                        static_cast<LPCTSTR>(TBeamTendonTableName(type)), same->Row, row.Row, row.Number);
         drawable.push_back(row);
     }
-    if (drawable.empty()) acutPrintf("\n%s中没有可画的钢束。", static_cast<LPCTSTR>(TBeamTendonTableName(type)));
+    if (drawable.empty()) {
+        CString said;
+        said.Format("%s中没有可画的钢束。", static_cast<LPCTSTR>(TBeamTendonTableName(type)));
+        acutPrintf("\n%s", static_cast<LPCTSTR>(said));
+        NoteRefusal(said);
+    }
     return drawable;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/mfc/app.h"
 #include "platform/mfc/cstring.h"
 #include "tendons/tendon_notes.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -372,7 +373,7 @@ double DrawTendonDetail(int count, const AcGePoint3d* points, const double* radi
                         double extension, double strandDiameter, const char* group, int annotate, double lineWidth,
                         const DrawingParameters& style, const TendonDetailFacts& facts) {
     if (!IsValidTendonProfile(count, points)) {
-        AfxMessageBox("该编号大样信息无效!", MB_OK);
+        RefuseInMessageBox("该编号大样信息无效!");
         return 0;
     }
     ScopedCurrentLayer keepLayer("钢筋");

@@ -19,8 +19,10 @@
 #include "platform/rx/command_stack.h"
 #include "platform/rx/editor_reactor.h"
 #include "platform/rx/names.h"
+#include "platform/rx/run_setbacks.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/message_box.h"
 
 namespace ed {
 namespace {
@@ -398,8 +400,14 @@ int saveDrawingCommand(bool askName) {
         if (acedGetString(1, prompt.c_str(), typed) != RTNORM) return RTCAN;
         path = typed[0] ? drawingFileNameOf(text::pathToBytes(typed)) : offered;
     }
+    const std::size_t boxes = win::messageBoxLog().size();
     if (db->saveAs(path, win::Replacing::Ask) != Acad::eOk) {
         input::transcript(std::string(input::atLineStart() ? "" : "\n") + "The drawing was not saved: " + db->lastError() + "\n");
+        // A save the person declined at its one question (replace the file there?) is theirs to
+        // choose; any other that wrote nothing failed, and the run's end says so.
+        const std::vector<win::MessageBoxRecord>& log = win::messageBoxLog();
+        if (log.size() == boxes || log.back().answer == IDYES)
+            rx::noteFailedSave(askName ? "SAVEAS" : "SAVE", text::toUtf8(db->lastError()));
         return RTERROR;
     }
     input::transcript("\nSaved as " + text::shownSystemPath(db->filename()) + " (DXF).\n");

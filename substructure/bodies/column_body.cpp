@@ -11,6 +11,7 @@
 #include "substructure/bodies/column_shape.h"
 #include "substructure/caps/cap_values.h"
 #include "substructure/view_support.h"
+#include "project/refusals.h"
 
 void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth) {
     if (std::holds_alternative<std::monostate>(ReadCapRecord(cap))) return;
@@ -41,7 +42,7 @@ int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, c
                           CapDepth;
     // Only a height that makes a column is stored: a refused pier leaves its table as it was.
     if (columns.ColumnCount <= 0 || !sectionValid || height <= 0) {
-        AfxMessageBox("墩柱数据错误！");
+        RefuseInMessageBox("墩柱数据错误！");
         return 0;
     }
     WriteBackBodyHeight(db, table, heightColumn, PierNumber, stored, height);

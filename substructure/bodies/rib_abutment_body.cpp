@@ -15,6 +15,7 @@
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int CRibAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     values::FromRow(row, kRibAbutmentBodyValues, *this);
     Skew = row.Theta * ge::kDegToRad;
     if (RibCount > 0 && TopLength > 0 && Height > 0 && Thickness > 0 && Spacing > 0 && Skew != 0) return 1;
-    AfxMessageBox("肋板数据错误！");
+    RefuseInMessageBox("肋板数据错误！");
     return 0;
 }
 

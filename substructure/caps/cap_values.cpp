@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include "platform/mfc/app.h"
+#include "project/refusals.h"
 
 std::span<const PierCap1Values::Layout> PierCap1Values::Items() {
     using V = PierCap1Values;
@@ -129,12 +130,12 @@ int AbutmentCapValues::Footprint(double, CapFootprint* out) const {
     } else if (EarWallType == "右有耳墙") {
         e = Lc - G - F;
     } else {
-        AfxMessageBox("耳墙类型错误！");
+        RefuseInMessageBox("耳墙类型错误！");
         return 0;
     }
     // The ends run at the cap's angle: an angle of 0 has no outline.
     if (alpha == 0) {
-        AfxMessageBox("帽梁与路线前进方向夹角不能等于零！");
+        RefuseInMessageBox("帽梁与路线前进方向夹角不能等于零！");
         return 0;
     }
     const double k = std::cos(alpha) / std::sin(alpha);

@@ -16,6 +16,7 @@
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     values::FromRow(row, kPileCap2Values, *this);
     Skew = row.Theta * ge::kDegToRad;
     if (BlockCount < 2 || BlockLength <= 0 || Gap <= 0 || Thickness <= 0 || Skew == 0) {
-        AfxMessageBox("承台数据错误！");
+        RefuseInMessageBox("承台数据错误！");
         return 0;
     }
     return BuildCapFootprint(cap, &Footprint);

@@ -12,6 +12,7 @@
 #include "substructure/connections/connection_support.h"
 #include "substructure/foundations/pile_shape.h"
 #include "substructure/view_support.h"
+#include "project/refusals.h"
 
 int PileLengthDrawable(double length, const char* table, const char* column, int pier) {
     if (length > 0) return 1;
@@ -24,7 +25,7 @@ double SideBySideOffset(int count, double spacing, int i) { return -(count - 1) 
 
 int CheckFootingSkew(double skew) {
     if (skew != 0) return 1;
-    AfxMessageBox("扩大基础斜角不能为零！");
+    RefuseInMessageBox("扩大基础斜角不能为零！");
     return 0;
 }
 

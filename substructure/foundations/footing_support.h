@@ -12,6 +12,7 @@
 #include "substructure/component_drawer.h"
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
+#include "project/refusals.h"
 
 // 1 for a pile length a pile can have; 0 after "单排桩基础信息表中2号墩台的PileLength超出范围（-2800）。"
 // for 0 or less (such piles once stood up through the deck).
@@ -30,13 +31,13 @@ int ReadSpreadFooting(CDaoDatabase* db, const CapInterface& cap, const Layout& l
                       std::type_identity_t<bool (*)(const Footing&)> countsValid) {
     Row row;
     if (const RowRead read = ReadFirstRow(db, row, MemberRowOf(Row::kTable, footing.PierNumber)); !read) {
-        if (!SaidBadValue(read)) AfxMessageBox("没有基础数据！");
+        if (!SaidBadValue(read)) RefuseInMessageBox("没有基础数据！");
         return 0;
     }
     values::FromRow(row, layout, footing);
     footing.FootingSkew = row.Theta * ge::kDegToRad;
     if (!countsValid(footing)) {
-        AfxMessageBox("扩大基础数据错误！");
+        RefuseInMessageBox("扩大基础数据错误！");
         return 0;
     }
     if (!CheckFootingSkew(footing.FootingSkew)) return 0;

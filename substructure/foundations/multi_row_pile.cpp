@@ -16,6 +16,7 @@
 #include "substructure/member_values.h"
 #include "substructure/placement_rows.h"
 #include "substructure/view_support.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     values::FromRow(piles, kMultiRowPileValues, *this);
     // The views draw, mark and dimension the first pile of the first row.
     if (PilesPerRow < 1 || RowCount < 1 || PileDiameter <= 0) {
-        AfxMessageBox("桩基础数据错误！");
+        RefuseInMessageBox("桩基础数据错误！");
         return 0;
     }
     SubstructureRow row;
@@ -67,24 +68,24 @@ int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     if (row.ConnectType == "1类承台") {
         PileCap1Row cap;
         if (const RowRead read = ReadFirstRow(db, cap, MemberRowOf(PileCap1Row::kTable, PierNumber)); !read) {
-            if (!SaidBadValue(read)) AfxMessageBox("①类承台数据不完整！");
+            if (!SaidBadValue(read)) RefuseInMessageBox("①类承台数据不完整！");
             return 0;
         }
         degrees = cap.Theta;
     } else if (row.ConnectType == "2类承台") {
         PileCap2Row cap;
         if (const RowRead read = ReadFirstRow(db, cap, MemberRowOf(PileCap2Row::kTable, PierNumber)); !read) {
-            if (!SaidBadValue(read)) AfxMessageBox("②类承台数据不完整！");
+            if (!SaidBadValue(read)) RefuseInMessageBox("②类承台数据不完整！");
             return 0;
         }
         degrees = cap.Theta;
     } else {
-        AfxMessageBox("多排桩基础须设在承台之下！");
+        RefuseInMessageBox("多排桩基础须设在承台之下！");
         return 0;
     }
     CapSkew = degrees * ge::kDegToRad;
     if (CapSkew == 0) {
-        AfxMessageBox("承台斜角不能为零！");
+        RefuseInMessageBox("承台斜角不能为零！");
         return 0;
     }
     return 1;

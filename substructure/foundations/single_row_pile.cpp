@@ -15,6 +15,7 @@
 #include "substructure/member_rows.h"
 #include "substructure/member_values.h"
 #include "substructure/view_support.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ int CSingleRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     values::FromRow(piles, kSingleRowPileValues, *this);
     // The views draw, mark and dimension the first pile: a row needs one pile of some thickness.
     if (PileCount < 1 || PileDiameter <= 0) {
-        AfxMessageBox("桩基础数据错误！");
+        RefuseInMessageBox("桩基础数据错误！");
         return 0;
     }
     if (Placement.ConnectType == "系梁") {
         TieBeamRow beam;
         if (const RowRead read = ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber)); !read) {
-            if (!SaidBadValue(read)) AfxMessageBox("系梁数据不完整！");
+            if (!SaidBadValue(read)) RefuseInMessageBox("系梁数据不完整！");
             return 0;
         }
         TieBeamHeight = beam.Hb;

@@ -339,7 +339,8 @@ TEST_F(DrawingSetUpRun, InitLeavesItsChangesForTheUserToSave) {
 // A drawing that records no set-up (a new one) is set up at its load as the drawing the settings
 // home names, from its row of the project (the defaults without a project), so that a script that
 // starts with a drawing command draws on the drawing's layers; its load reads the project and writes
-// no row. A home that names none sets nothing up, and the command asks for Init. The set-up was
+// no row. A home that names none sets nothing up, and the command asks for Init, refused (the run
+// ends with 3). The set-up was
 // left to the Init the load hands the host, which the script does not answer: the pier drawing fell
 // on layer 0 and the frame had no layer of its own.
 TEST_F(DrawingSetUpRun, ANewDrawingIsSetUpAtItsLoadAsTheDrawingTheSettingsHomeNames) {
@@ -371,7 +372,7 @@ TEST_F(DrawingSetUpRun, ANewDrawingIsSetUpAtItsLoadAsTheDrawingTheSettingsHomeNa
         SCOPED_TRACE(c.what);
         fs::remove(Path("d.dxf"));
         const Outcome r = Travenna(c.args + " --save d.dxf");
-        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.status, c.setUp ? 0 : 3) << r.out;
         const std::string said = text::fromUtf8(r.out);
         EXPECT_EQ(said.find("先运行 Init") == std::string::npos, c.setUp) << said;
         const LayersSeen layers = Layers(FileBytes(Path("d.dxf")));

@@ -66,7 +66,8 @@ protected:
 const std::string kLine = "LINE\n0,0\n10,10\n\n";
 
 // Every way a drawing or its picture is written, aimed at the open project: refused and said, the
-// project's bytes as they were; --save and --svg end the run with a status that is not 0.
+// project's bytes as they were; --save and --svg end the run with status 2, a SAVEAS or the question
+// at the end that wrote nothing with status 3 (the run went to its end, a save failed).
 TEST_F(Saving, NoSaveWritesOverTheOpenProject) {
     const std::string kvt = project(), before = FileBytes(kvt);
     ASSERT_FALSE(before.empty());
@@ -75,17 +76,17 @@ TEST_F(Saving, NoSaveWritesOverTheOpenProject) {
         const char* name;
         std::string script;
         std::vector<std::string> args;
-        bool fails;
+        int status;
     } cases[] = {
-        {"SAVEAS", kLine + "SAVEAS\n" + kvt + "\n", {}, false},
-        {"SAVEAS in the project's folder", kLine + "SAVEAS\np.kvt\n", {}, false},
-        {"SAVEAS through a link", kLine + "SAVEAS\nlink.kvt\n", {}, false},
-        {"SAVEAS of another spelling", kLine + "SAVEAS\n./sub/../p.kvt\n", {}, false},
-        {"the application's question and its save dialog", kLine + "QUIT\n@msgbox YES\n@file " + kvt + "\n@msgbox YES\n", {}, false},
-        {"--save", kLine, {"--save", kvt}, true},
-        {"--save of another spelling", kLine, {"--save", "./p.kvt"}, true},
-        {"--svg", kLine, {"--svg", kvt}, true},
-        {"--svg through a link", kLine, {"--svg", "link.kvt"}, true},
+        {"SAVEAS", kLine + "SAVEAS\n" + kvt + "\n", {}, 3},
+        {"SAVEAS in the project's folder", kLine + "SAVEAS\np.kvt\n", {}, 3},
+        {"SAVEAS through a link", kLine + "SAVEAS\nlink.kvt\n", {}, 3},
+        {"SAVEAS of another spelling", kLine + "SAVEAS\n./sub/../p.kvt\n", {}, 3},
+        {"the application's question and its save dialog", kLine + "QUIT\n@msgbox YES\n@file " + kvt + "\n@msgbox YES\n", {}, 3},
+        {"--save", kLine, {"--save", kvt}, 2},
+        {"--save of another spelling", kLine, {"--save", "./p.kvt"}, 2},
+        {"--svg", kLine, {"--svg", kvt}, 2},
+        {"--svg through a link", kLine, {"--svg", "link.kvt"}, 2},
     };
     fs::create_directories(path("sub"));
     for (const Case& c : cases) {
@@ -93,7 +94,7 @@ TEST_F(Saving, NoSaveWritesOverTheOpenProject) {
         std::vector<std::string> args = {"--home", home(), "--project", kvt, "--script", script(c.script)};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Outcome r = travenna(args);
-        EXPECT_EQ(r.status != 0, c.fails) << r.out << r.err;
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
         EXPECT_NE((r.out + r.err).find(kProjectRefused), std::string::npos) << r.out << r.err;
         EXPECT_TRUE(FileBytes(kvt) == before) << "the project was written over";
     }
@@ -103,8 +104,9 @@ TEST_F(Saving, NoSaveWritesOverTheOpenProject) {
 }
 
 // SAVEAS onto an existing file other than the drawing's own asks first, as a save dialog does: only
-// a Yes replaces it; No, a line that is no answer and the end of the script keep it. The drawing's
-// own file is saved without a question.
+// a Yes replaces it; No, a line that is no answer and the end of the script keep it, the user's own
+// choice, which ends the run as one that went to its end (0). The drawing's own file is saved
+// without a question.
 TEST_F(Saving, SaveAsOntoAnotherExistingFileAsksFirst) {
     const std::string notes = path("notes.txt"), own = path("own.dxf");
     const std::string asked = text::toUtf8("[保存图形文件] 文件 " + notes + " 已存在，是否替换？");
@@ -177,9 +179,10 @@ TEST_F(Saving, SaveAndSvgReplaceOnlyADrawingOrAPicture) {
     }
 }
 
-// A drawing the user made read-only is never replaced, nor given another mode: not by SAVE, not by
-// --save, not by the set-up's save when it is opened with a settings home in which Init has run.
-// A drawing that can be written keeps its mode when it is saved.
+// A drawing the user made read-only is never replaced, nor given another mode: not by SAVE (the run
+// then ends with 3, a save that failed), not by --save (2), not by the set-up's save when it is
+// opened with a settings home in which Init has run. A drawing that can be written keeps its mode
+// when it is saved.
 TEST_F(Saving, AReadOnlyDrawingIsKeptAndASavedOneKeepsItsMode) {
     const std::string kvt = project(), made = path("made.dxf");
     const Outcome init = travenna({"--home", home(), "--project", kvt, "--script",
@@ -193,7 +196,7 @@ TEST_F(Saving, AReadOnlyDrawingIsKeptAndASavedOneKeepsItsMode) {
         std::vector<std::string> args;
         int status;
     } cases[] = {
-        {"SAVE", 0444, "CIRCLE\n0,0\n5\nSAVE\n", {}, 0},
+        {"SAVE", 0444, "CIRCLE\n0,0\n5\nSAVE\n", {}, 3},
         {"--save", 0444, "CIRCLE\n0,0\n5\n", {"--save"}, 2},
         {"opened only", 0444, "", {}, 0},
         {"opened only, owner's read alone", 0400, "", {}, 0},
