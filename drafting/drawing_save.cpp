@@ -96,8 +96,11 @@ void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
 void PromptSaveDrawing(CDaoDatabase* project) {
     // Nothing is asked of a drawing unchanged since it was opened or saved, nor of one the host
     // writes at the end of the run (--save): only a question whose answer can keep work is asked.
+    // The host's saving at the end is looked at first: whether the drawing changed is known only by
+    // writing it whole, which a run that saves anyway need not pay for.
+    if (rx::hostSettings().savesAtEnd) return;
     AcDbDatabase* current = acdbHostApplicationServices()->workingDatabase();
-    if (!current || !current->changedSinceSaved() || rx::hostSettings().savesAtEnd) return;
+    if (!current || !current->changedSinceSaved()) return;
     CString path;
     GetCurrentDrawingPath(path);
     if (path.IsEmpty()) return;
