@@ -27,6 +27,9 @@ std::string shown(const std::string& path) { return text::toUtf8(text::shownSyst
 bool openDrawing(const std::string& path, std::string& error) {
     std::error_code ec;
     if (!path.empty() && std::filesystem::exists(path, ec)) {
+        // A save stopped while it wrote into the file may have left it part new and part old: what
+        // it left beside it is said first, whether the file then reads or not.
+        for (const std::string& line : win::stoppedSavesBeside(path)) input::reportProblem("travenna: " + text::toUtf8(line));
         auto db = std::make_unique<AcDbDatabase>(false, true);
         if (db->readDxfFile(path) != Acad::eOk) {
             error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(db->lastError());

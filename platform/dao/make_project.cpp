@@ -1,23 +1,19 @@
-// makeProject: the schema and the project SQL run into a temporary file beside the target, which is
-// renamed to the target only after both succeeded, so a bad statement never leaves half a project.
-// The temporary is made as a save's is (platform/win/file_beside.h): under a name no one can guess,
-// never through a link, and one a killed make left is removed by the next make of that file.
+// makeProject: the schema and the project SQL run into a new file that the save gate made beside the
+// target (platform/win/save_gate.h), which takes the target's place only after both succeeded, so a
+// bad statement never leaves half a project; as every save, through a link it replaces the file the
+// link names, and a file with other names is written into so that each name shows the new project.
 #include "platform/dao/make_project.h"
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <stdio.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
-#include "platform/win/file_beside.h"
+#include "platform/text/encoding.h"
 #include "platform/win/resource_folder.h"
+#include "platform/win/save_gate.h"
 
 namespace dao {
 namespace {
@@ -32,6 +28,12 @@ bool readFile(const std::string& path, std::string& out, std::string& error) {
     s << in.rdbuf();
     out = s.str();
     return true;
+}
+
+std::string quotedName(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
 }
 
 // Runs a script statement by statement so that a failure names the statement that failed.
@@ -75,9 +77,7 @@ bool countRows(sqlite3* db, MadeProject& made, std::string& error) {
     sqlite3_finalize(st);
     made.tables = static_cast<long>(tables.size());
     for (const std::string& table : tables) {
-        std::string quoted = "\"";
-        for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + quoted + "\"").c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + quotedName(table)).c_str(), -1, &st, nullptr) != SQLITE_OK) {
             error = "counting the rows of " + table + ": " + sqlite3_errmsg(db);
             return false;
         }
@@ -89,18 +89,19 @@ bool countRows(sqlite3* db, MadeProject& made, std::string& error) {
     return true;
 }
 
-// The made file renamed to the project's name; refusing, never over a file that appeared meanwhile
-// (where the file system cannot say, after one more look). errno says why it failed.
-bool putInPlace(const std::string& temp, const std::string& kvtPath, ExistingProject existing) {
-    if (existing == ExistingProject::Replace) return std::rename(temp.c_str(), kvtPath.c_str()) == 0;
-    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, kvtPath.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(kvtPath, ec))) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(temp.c_str(), kvtPath.c_str()) == 0;
+// Builds the project into the file the gate made.
+bool buildInto(const std::string& file, const std::string& schemaSql, const std::string& projectSql, MadeProject& counted,
+               std::string& error) {
+    sqlite3* db = nullptr;
+    // The empty file made is opened by its name, never through a link put there since.
+    bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
+    if (!ok) error = "cannot create " + file + ": " + sqlite3_errmsg(db);
+    // No journal beside it: a make that fails drops the whole file, and one killed leaves it alone.
+    ok = ok && runScript(db, "PRAGMA journal_mode = OFF", "journal", error) && runScript(db, "BEGIN", "transaction", error) &&
+         runScript(db, schemaSql, "schema", error) && runScript(db, projectSql, "project SQL", error) &&
+         countRows(db, counted, error) && runScript(db, "COMMIT", "transaction", error);
+    sqlite3_close(db);
+    return ok;
 }
 
 }  // namespace
@@ -113,57 +114,33 @@ std::string schemaPath() {
 bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,
                          ExistingProject existing, MadeProject* made) {
     MadeProject counted;
-    std::error_code ec;
-    counted.replaced = std::filesystem::exists(std::filesystem::symlink_status(kvtPath, ec));
+    struct stat there {};
+    counted.replaced = ::lstat(kvtPath.c_str(), &there) == 0;
     if (counted.replaced && existing == ExistingProject::Refuse) {
         error = kvtPath + " is there already: it is left as it is";
         if (made) made->refusedAsThere = true;
         return false;
     }
-    // As at every save: a file made read-only stays as it is, and one replaced keeps its mode.
-    struct stat old {};
-    const bool replacesFile = counted.replaced && ::stat(kvtPath.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replacesFile && ((old.st_mode & 0222) == 0 || ::access(kvtPath.c_str(), W_OK) != 0)) {
-        error = kvtPath + " is read-only: it is kept as it is";
+    // As every save: a file made read-only stays as it is, one replaced keeps its mode, and one
+    // that appears meanwhile where none was to be replaced is left as it is.
+    win::GatedWrite file;
+    std::string refused;
+    const win::SaveTarget target{kvtPath, win::SavedKind::Project, {},
+                                 existing == ExistingProject::Replace ? win::Replacing::Yes : win::Replacing::Never};
+    if (!file.open(target, refused)) {
+        error = text::toUtf8(refused);
         return false;
     }
-    win::removeLeftBeside(kvtPath, win::kSaveTag);
-    win::FileBeside temp;
-    if (!win::makeFileBeside(kvtPath, win::kSaveTag, temp)) {
-        error = "cannot make a new file beside " + kvtPath + " (" + std::strerror(errno) + ")";
+    if (!buildInto(file.madePath(), schemaSql, projectSql, counted, error)) {
+        file.drop();
         return false;
     }
-    sqlite3* db = nullptr;
-    // The empty file made is opened by its name, never through a link put there since.
-    bool ok = sqlite3_open_v2(temp.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
-    if (!ok) error = "cannot create " + temp.path + ": " + sqlite3_errmsg(db);
-    ok = ok && runScript(db, "BEGIN", "transaction", error) && runScript(db, schemaSql, "schema", error) &&
-         runScript(db, projectSql, "project SQL", error) && countRows(db, counted, error) &&
-         runScript(db, "COMMIT", "transaction", error);
-    sqlite3_close(db);
-    // What is renamed is the file made, not one put under its name meanwhile.
-    struct stat ours {}, named {};
-    if (ok && (::fstat(temp.fd, &ours) != 0 || ::lstat(temp.path.c_str(), &named) != 0 || ours.st_dev != named.st_dev ||
-               ours.st_ino != named.st_ino)) {
-        error = temp.path + " was replaced while the project was made: nothing is put in place";
-        temp.release();
+    if (!file.commit(refused)) {
+        error = text::toUtf8(refused);
         return false;
     }
-    if (ok) {
-        // A new project is readable as any new file of the person's.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(temp.fd, replacesFile ? old.st_mode & 07777 : 0644 & ~mask);
-    }
-    if (ok && !putInPlace(temp.path, kvtPath, existing)) {
-        error = errno == EEXIST ? kvtPath + " appeared while the project was made: it is left as it is"
-                                : "cannot rename " + temp.path + " to " + kvtPath;
-        ok = false;
-    }
-    if (!ok) ::unlink(temp.path.c_str());
-    temp.release();
-    if (ok && made) *made = counted;
-    return ok;
+    if (made) *made = counted;
+    return true;
 }
 
 bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error, ExistingProject existing,

@@ -20,7 +20,8 @@ struct MadeProject {
 
 // Builds kvtPath from the schema (schemaPath()) and the SQL file; false with a message in error
 // (UTF-8) on a bad statement or file, or on an existing kvtPath it is to refuse, leaving any earlier
-// kvtPath as it was.
+// kvtPath as it was. The file is written through the save gate (platform/win/save_gate.h), as every
+// save.
 bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error,
                  ExistingProject existing = ExistingProject::Replace, MadeProject* made = nullptr);
 // Same, with the schema text given.

@@ -1,11 +1,16 @@
-// New files beside a file: the temporary file of a save, made in the file's own folder under a name
-// no one can guess and never through a link or over a file that is there; and the temporaries that a
-// save killed while it wrote them (a run stopped, the power gone) left there, removed by the next save
-// of the same file. A temporary is named "<the file's name>.tmp-" and six random letters; the run
-// writing one holds a lock on it, which ends with the run however it ends, so a temporary that no run
-// holds is a killed save's. Paths are the system's bytes.
+// New files beside a file: the temporary file of a save, made in the file's own folder, never
+// through a link or over a file that is there; and what a save stopped in the middle (a run killed,
+// the power gone) left there. A file made here is named "<the file's name><tag>" and six letters that
+// are its mark: they follow from that name and the file's own number on the disk (its inode), so a
+// file the program did not make does not bear them, whatever it is called (a person's
+// "plan.dxf.tmp-backup", a copy of a leftover, a project named "d.dxf.tmp-kvt001"). The run writing
+// one holds a lock on it, which ends with the run however it ends: a marked file that no run holds
+// is a stopped save's. Paths are the system's bytes.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
+#include <sys/stat.h>
 
 namespace win {
 
@@ -20,15 +25,33 @@ struct FileBeside {
     void release();
 };
 
-// Makes an empty file beside `file` named "<file's name><tag>XXXXXX" (mode 0600, locked), in the
-// folder `file` names. False, with errno, when it cannot be made.
+// Makes an empty file beside `file` named "<file's name><tag>" and its mark (mode 0600, locked), in
+// the folder `file` names. False, with errno, when it cannot be made.
 bool makeFileBeside(const std::string& file, const char* tag, FileBeside& made);
 
-// Removes the files "<file's name><tag>XXXXXX" beside `file` that no run holds: those of saves
-// killed while they wrote them. Only plain files of this user with no other name are removed.
-void removeLeftBeside(const std::string& file, const char* tag);
+// Renames `from` to `to` never over a file that is there (nor through a link there); false, with
+// errno (EEXIST when something is there), when it cannot.
+bool renameWithoutReplacing(const std::string& from, const std::string& to);
 
-// The tag of a save's temporary file.
+// Gives a file made beside `file` the same mark under another tag ("<name>.tmp-Ab12Cd" becomes
+// "<name>.new-Ab12Cd"), never over a file that is there; `made.path` then names it. False, with
+// errno, when it cannot (the file keeps its name).
+bool retagFileBeside(const std::string& file, const char* tag, FileBeside& made);
+
+// The files beside `file` named "<file's name><tag>XXXXXX" that bear their mark and that no run
+// holds: what saves of the file that were stopped left there. Plain files only.
+std::vector<std::string> leftBeside(const std::string& file, const char* tag);
+
+// Removes the files leftBeside(file, tag) gives that are this user's, have no other name and that
+// `keep` (given the file's status and path) does not keep; gives the paths removed.
+std::vector<std::string> removeLeftBeside(const std::string& file, const char* tag,
+                                          const std::function<bool(const struct stat&, const std::string&)>& keep);
+
+// The tag of a save's temporary file: what a stopped save left under it is never whole.
 inline constexpr const char* kSaveTag = ".tmp-";
+// The tags of what a save into a file with other names keeps beside it while it writes into the
+// file: its old content, and the whole new file being written.
+inline constexpr const char* kOldTag = ".old-";
+inline constexpr const char* kNewTag = ".new-";
 
 }  // namespace win

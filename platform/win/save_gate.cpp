@@ -1,15 +1,20 @@
 // The gate of every file the program writes: the files kept from saves, the checks of the file a
-// save would replace, the question, the link followed to its file, and the write beside the file
-// that then takes its place.
+// save would replace, the question, the link followed to its file, the write beside the file that
+// then takes its place, and what a stopped save left beside it.
 #include "platform/win/save_gate.h"
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include "platform/input/stream.h"
+#include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/message_box.h"
 
@@ -61,6 +66,7 @@ KindWords wordsOf(SavedKind kind) {
     switch (kind) {
         case SavedKind::Drawing: return {"a drawing is never saved over it", "a drawing can be saved to", "a DXF drawing"};
         case SavedKind::Picture: return {"a picture is never saved over it", "a picture can be saved to", "an SVG picture"};
+        case SavedKind::Project: return {"", "a project can be written to", "a project database"};
         case SavedKind::File: break;
     }
     return {"no other file is written over it", "that can be written", "a file of this kind"};
@@ -104,6 +110,7 @@ bool holdsKind(const std::string& path, SavedKind kind) {
     in.read(buffer, sizeof buffer);
     std::string head(buffer, static_cast<std::size_t>(in.gcount()));
     if (head.empty()) return true;
+    if (kind == SavedKind::Project) return head.rfind(std::string("SQLite format 3\0", 16), 0) == 0;
     if (kind == SavedKind::File) return false;
     if (head.rfind("\xEF\xBB\xBF", 0) == 0) head.erase(0, 3);
     const std::size_t start = head.find_first_not_of(" \t\r\n");
@@ -116,6 +123,12 @@ bool holdsKind(const std::string& path, SavedKind kind) {
     const std::size_t digits = head.find_first_not_of("0123456789");
     return digits > 0 && digits != std::string::npos && (head[digits] == '\r' || head[digits] == '\n') &&
            head.find("SECTION") != std::string::npos;
+}
+
+// rename() would replace a file whatever its own mode says: the mode is asked here. No write
+// permission for anyone is a file made read-only, even for the superuser.
+bool readOnly(const struct stat& st, const std::string& path) {
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 bool sameFile(const struct stat& target, const std::string& other) {
@@ -166,6 +179,40 @@ mode_t newFileMode() {
     return 0644 & ~mask;
 }
 
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// What stopped saves of the file left unfinished beside it goes, each said; a file kept from saves or
+// read-only stays, as the gate would write over neither.
+void removeStoppedSaves(const std::string& file) {
+    const auto keep = [](const struct stat& st, const std::string& path) { return kept(identityOf(st)) || readOnly(st, path); };
+    for (const std::string& removed : removeLeftBeside(file, kSaveTag, keep))
+        input::reportProblem("travenna: " + text::toUtf8(shownFile(removed) + " is removed: a save of " + shownFile(file) +
+                                                         " that was stopped left it unfinished"));
+}
+
+// The signals a person sends to end the program (Ctrl+C, the terminal closed, kill, Ctrl+\) wait while
+// the scope lasts, and act when it ends.
+class HeldSignals {
+public:
+    HeldSignals() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGINT, SIGHUP, SIGTERM, SIGQUIT}) sigaddset(&held, signal);
+        ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 }  // namespace
 
 void keepFromSaves(const std::string& path) {
@@ -191,8 +238,17 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
     shown_ = shownFile(path);
     if (!hasName(path)) {
         error = shown_ + ": no file name before the extension; " +
-                (target.kind == SavedKind::Drawing ? "a drawing" : target.kind == SavedKind::Picture ? "a picture" : "a file") +
+                (target.kind == SavedKind::Drawing   ? "a drawing"
+                 : target.kind == SavedKind::Picture ? "a picture"
+                 : target.kind == SavedKind::Project ? "a project"
+                                                     : "a file") +
                 " is saved under a name";
+        return false;
+    }
+    replacing_ = target.replacing;
+    struct stat named {};
+    if (replacing_ == Replacing::Never && ::lstat(path.c_str(), &named) == 0) {
+        error = shown_ + " is there already: it is left as it is";
         return false;
     }
     target_ = linkedFile(path);
@@ -202,7 +258,7 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
     }
     existed_ = ::lstat(target_.c_str(), &old_) == 0;
     if (existed_) {
-        if (kept(identityOf(old_))) {
+        if (kept(identityOf(old_)) && target.kind != SavedKind::Project) {
             error = shown_ + " is a project database opened in this run: " + words.neverOver;
             return false;
         }
@@ -218,7 +274,8 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
         }
         if (!sameFile(old_, target.ownFile)) {
             switch (target.replacing) {
-                case Replacing::Yes: break;
+                case Replacing::Yes:
+                case Replacing::Never: break;
                 case Replacing::Ask:
                     if (!askedToReplace(path)) {
                         error = shown_ + " already exists and is not replaced";
@@ -236,7 +293,7 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
     }
     // Written beside the file and then given its name: a write that fails (a full disk, a limit on
     // the size of files) leaves the old one whole and nothing beside it.
-    removeLeftBeside(target_, kSaveTag);
+    removeStoppedSaves(target_);
     if (!makeFileBeside(target_, kSaveTag, made_)) {
         error = shown_ + ": cannot make a new file in the folder " + shownFile(folderOf(target_)) + because(errno);
         return false;
@@ -282,15 +339,31 @@ bool GatedWrite::commit(std::string& error) {
         drop();
         return false;
     }
+    // What takes the file's place is the file made, not one put under its name meanwhile (a writer
+    // that opened it by its name wrote into the one it found).
+    struct stat ours {}, named {};
+    if (::fstat(made_.lock, &ours) != 0 || ::lstat(made_.path.c_str(), &named) != 0 || identityOf(ours) != identityOf(named)) {
+        error = shown_ + ": not saved: " + shownFile(made_.path) + " was replaced while it was written";
+        made_.release();
+        return false;
+    }
     struct stat now {};
     const bool otherNames = existed_ && ::lstat(target_.c_str(), &now) == 0 && identityOf(now) == identityOf(old_) &&
                             now.st_nlink > 1;
     if (otherNames) {
+        const HeldSignals held;
         const bool done = writeIntoFile(error);
         drop();
         return done;
     }
-    if (::rename(made_.path.c_str(), target_.c_str()) != 0) {
+    if (replacing_ == Replacing::Never) {
+        if (!renameWithoutReplacing(made_.path, target_)) {
+            error = errno == EEXIST ? shown_ + " appeared while it was written: it is left as it is"
+                                    : shown_ + ": cannot put the new file in place" + because(errno);
+            drop();
+            return false;
+        }
+    } else if (::rename(made_.path.c_str(), target_.c_str()) != 0) {
         error = shown_ + ": cannot replace the file" + because(errno);
         drop();
         return false;
@@ -300,7 +373,10 @@ bool GatedWrite::commit(std::string& error) {
 }
 
 // The file's other names (hard links) show what was written only where the file itself takes it:
-// its old content is kept beside it until that write is whole, and put back when it fails.
+// its old content is kept beside it until that write is whole (on the disk, before the first byte of
+// the file is written), and put back when it fails. The new file waits beside it under the tag of a
+// whole one meanwhile, so that a run killed in the middle leaves the two whole files and says which
+// is which (stoppedSavesBeside).
 bool GatedWrite::writeIntoFile(std::string& error) {
     const int file = ::open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
@@ -309,15 +385,17 @@ bool GatedWrite::writeIntoFile(std::string& error) {
         if (file >= 0) ::close(file);
         return false;
     }
+    // Where it cannot be so named, it keeps the name of an unfinished one.
+    retagFileBeside(target_, kNewTag, made_);
     FileBeside old;
-    if (!makeFileBeside(target_, ".old-", old) || !copyInto(file, old.fd)) {
+    if (!makeFileBeside(target_, kOldTag, old) || !copyInto(file, old.fd) || ::fdatasync(old.fd) != 0) {
         error = shown_ + ": not saved: its old content could not be kept beside it while it is written" + because(errno);
         if (old.fd >= 0) ::unlink(old.path.c_str());
         old.release();
         ::close(file);
         return false;
     }
-    bool done = copyInto(made_.lock, file);
+    bool done = copyInto(made_.lock, file) && ::fdatasync(file) == 0;
     if (!done) {
         const int cause = errno;
         if (copyInto(old.fd, file)) {
@@ -349,6 +427,40 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
         return false;
     }
     return file.commit(error);
+}
+
+std::vector<std::string> stoppedSavesBeside(const std::string& path) {
+    const std::string file = linkedFile(path);
+    if (file.empty()) return {};
+    const std::vector<std::string> olds = leftBeside(file, kOldTag), news = leftBeside(file, kNewTag);
+    if (olds.empty() && news.empty()) return {};
+    const std::string now = bytesOf(file), name = shownFile(file);
+    std::vector<std::string> newBytes;
+    for (const std::string& n : news) newBytes.push_back(bytesOf(n));
+    const bool newWhole = std::find(newBytes.begin(), newBytes.end(), now) != newBytes.end();
+    std::vector<std::string> lines;
+    bool mixed = false;
+    for (const std::string& o : olds) {
+        const std::string before = bytesOf(o);
+        if (now.rfind(before, 0) == 0)
+            lines.push_back(shownFile(o) + (before.size() == now.size() ? " is a copy of " : " is part of a copy of ") + name +
+                            ", left by a save that was stopped before it wrote into " + name + ": " + name + " is whole as it was");
+        else if (newWhole)
+            lines.push_back(shownFile(o) + " holds " + name + " as it was before a save that was stopped once it had written " + name +
+                            " whole");
+        else {
+            lines.push_back(shownFile(o) + " holds " + name + " whole as it was before a save that was stopped while it wrote into " +
+                            name + ": " + name + " may begin as the new one and end as the old");
+            mixed = true;
+        }
+    }
+    for (std::size_t i = 0; i < news.size(); ++i)
+        lines.push_back(shownFile(news[i]) + (newBytes[i] == now ? " is a copy of " + name + " as it is, left by a save that was stopped"
+                                                                 : " holds " + name + " whole as a save that was stopped was writing it"));
+    lines.push_back(mixed ? "copy the one to keep over " + name +
+                                " (cp writes into the file, so each of its names shows it), then remove what is named here: no save removes it"
+                          : "remove what is named here once it is not needed: no save removes it");
+    return lines;
 }
 
 }  // namespace win

@@ -1,23 +1,28 @@
 // The one gate every write of a file passes, whoever writes it: a drawing (DXF) or its picture (SVG)
 // by SAVE and SAVEAS, the application's save question and its save at load, the host's --save, --svg
-// and its question at the end; and every other file the program writes (a route query's results,
-// D2F's distances, a table grid's file). A write never goes over a project database the program
-// opened in this run (known by the file itself, however the path spells it: another spelling, a
-// link), never over a file that cannot be written to (read-only: it stays as it is, mode and all),
-// and replaces an existing file other than the drawing's own only as its writer says (asked, or a
-// drawing named on the command line).
+// and its question at the end; every other file the program writes (a route query's results, D2F's
+// distances, a table grid's file); and the project --make-project builds. A write never goes over a
+// project database the program opened in this run (known by the file itself, however the path
+// spells it: another spelling, a link), never over a file that cannot be written to (read-only: it
+// stays as it is, mode and all), and replaces an existing file other than the drawing's own only as
+// its writer says (asked, or a drawing named on the command line).
 //
 // The new file is written beside the old one and then given its name and the old one's mode, so a
 // failed write leaves the old file whole. A path that is a symbolic link writes the file the link
 // names: the link stays a link. A file with other names (hard links) is written into itself once the
-// new file is whole beside it, so every name shows what was written; its old content is kept beside
-// it meanwhile ("<name>.old-XXXXXX") and put back when that write fails, and stays there when the run
-// is killed in the middle of it. The new file beside is made under a name no one can guess and never
-// through a link (platform/win/file_beside.h); one a killed save left is removed by the next save.
+// new file is whole beside it, so every name shows what was written; meanwhile its old content is
+// kept beside it ("<name>.old-XXXXXX", put back when that write fails) and the new file is named
+// "<name>.new-XXXXXX", and the signals a person sends to end the program (Ctrl+C, the terminal
+// closed, kill's TERM, Ctrl+\) wait until the file is whole again, new or put back. A run killed
+// outright in that write leaves both files there; opening the file says so (stoppedSavesBeside), and
+// no save removes them. The new file beside is made never through a link and bears the program's
+// mark (platform/win/file_beside.h); one a stopped save left is removed by the next save of that file
+// and said, and no other file is: not a person's of a like name, not one kept from saves.
 #pragma once
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 #include "platform/win/file_beside.h"
 
@@ -27,7 +32,9 @@ namespace win {
 enum class SavedKind {
     Drawing,
     Picture,
-    File,  // any other file the program writes: results, distances, a table
+    File,     // any other file the program writes: results, distances, a table
+    Project,  // a project database made anew (--make-project): it may take the place of one the
+              // run opened, as a project made again replaces the one it was made before
 };
 
 // What becomes of an existing file that is not the drawing's own.
@@ -37,6 +44,8 @@ enum class Replacing {
                    // with @msgbox YES; no answer, and the end of the input, are No
     SameKindOnly,  // replaced when it holds a drawing (a picture for a picture) or nothing: a file
                    // named on the command line; any other file is refused
+    Never,         // made only where nothing is: a file (or a link) there, or one put there while
+                   // the new file was written, is left as it is
 };
 
 struct SaveTarget {
@@ -62,6 +71,9 @@ public:
     bool open(const SaveTarget& target, std::string& error);
     bool isOpen() const { return made_.lock >= 0; }
     int fd() const { return made_.fd; }
+    // The new file's name, for a writer that opens it by its name (a database engine): made by the
+    // gate, it is no link.
+    const std::string& madePath() const { return made_.path; }
     // Writes the bytes at the end of the new file; false, with `why`, when they could not all be.
     bool write(std::string_view bytes, std::string& why);
     // False, with `error`, when the file could not be put in place: the target is then as it was.
@@ -73,6 +85,7 @@ private:
 
     std::string shown_;   // the path as messages show it
     std::string target_;  // the file written: the path, or the file its link names
+    Replacing replacing_ = Replacing::Yes;
     bool existed_ = false;
     struct stat old_ {};
     FileBeside made_;
@@ -86,6 +99,12 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
 
 // Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
 bool writeWhole(int fd, std::string_view bytes, std::string& why);
+
+// What saves of the file at the path left beside it when they were stopped outright (a run killed)
+// while they wrote into it, said where the file is opened: a line (code page 936) for each file, saying
+// which holds the file whole as it was and which the whole new one, whether the file itself may be
+// part of each, and then what to do. None when nothing is there.
+std::vector<std::string> stoppedSavesBeside(const std::string& path);
 
 // A file no save writes over from now on, while the path still names that file: every project
 // database the program opens (the project, the other half's) is kept so.

@@ -1,7 +1,9 @@
 // Saving never destroys a file, whichever way the drawing is saved (SAVE, SAVEAS, the application's
-// save question, its save at load, --save, --svg, the terminal's question at the end): the open
-// project is never written over, another existing file is replaced only when the person says so,
-// a read-only file stays as it is, and a replaced file keeps its mode.
+// save question, its save at load, --save, --svg, the terminal's question at the end) or the project
+// made (--make-project): the open project is never written over, another existing file is replaced
+// only when the person says so, a read-only file stays as it is, a replaced file keeps its mode, a
+// save stopped in the middle leaves every file whole or says where the whole ones are, and what it
+// left is removed by the next save and nothing else is.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +11,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +39,107 @@ mode_t modeOf(const std::string& p) {
 }
 
 const std::string kProjectRefused = "is a project database opened in this run";
+
+// The program run with stop_in_write preloaded (tests/host/stop_in_write.cpp): it stops right after
+// its `at`th write into a file whose path matches `pattern` and waits there, at the same point of
+// every run, while the test signals it, kills it or runs another save; its output goes to "out" and
+// "err" in the folder it runs in.
+class HeldRun {
+public:
+    HeldRun(const std::string& folder, const std::vector<std::string>& args, const std::string& pattern, int at) {
+        int said[2], wait[2];
+        if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(wait, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(said[1], 20);  // dup2 leaves these open across exec
+            ::dup2(wait[0], 21);
+            if (::chdir(folder.c_str()) != 0) ::_exit(126);
+            for (const auto& [name, fd] : {std::pair{"out", 1}, std::pair{"err", 2}}) {
+                const int file = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                ::dup2(file, fd);
+                ::close(file);
+            }
+            const rlimit noCore{0, 0};  // SIGQUIT's default writes none
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::setenv("LD_PRELOAD", STOP_IN_WRITE, 1);
+            ::setenv("STOP_WRITE_PATTERN", pattern.c_str(), 1);
+            ::setenv("STOP_WRITE_AT", std::to_string(at).c_str(), 1);
+            ::setenv("STOP_WRITE_FDS", "20,21", 1);
+            // A sanitized build's runtime would refuse to come after the library preloaded.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
+            std::vector<std::string> all = {TRAVENNA_EXE, "--test-commands"};
+            all.insert(all.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (std::string& a : all) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(TRAVENNA_EXE, argv.data());
+            ::_exit(127);
+        }
+        ::close(said[1]);
+        ::close(wait[0]);
+        said_ = said[0];
+        goOn_ = wait[1];
+    }
+    ~HeldRun() {
+        if (pid_ > 0 && !ended_) kill(SIGKILL);
+        ::close(said_);
+        ::close(goOn_);
+    }
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+
+    // Waits until the program stopped at the write (true), or ended without coming to it (false).
+    bool stopped() const {
+        char byte = 0;
+        return pid_ > 0 && ::read(said_, &byte, 1) == 1;
+    }
+    // Sends the signal: the program is still stopped.
+    void send(int signal) const { ::kill(pid_, signal); }
+    // Lets the program go on and waits until it ends: its wait status.
+    int goOnToTheEnd() {
+        const char byte = 'g';
+        if (::write(goOn_, &byte, 1) != 1) return -1;
+        return waitForTheEnd();
+    }
+    // Kills the program where it stopped: its wait status.
+    int kill(int signal) {
+        ::kill(pid_, signal);
+        return waitForTheEnd();
+    }
+
+private:
+    int waitForTheEnd() {
+        int raw = -1;
+        ::waitpid(pid_, &raw, 0);
+        ended_ = true;
+        return raw;
+    }
+
+    pid_t pid_ = -1;
+    int said_ = -1, goOn_ = -1;
+    bool ended_ = false;
+};
+
+// The files in the folder whose names begin so.
+std::vector<std::string> namesBeginning(const std::string& folder, const std::string& start) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind(start, 0) == 0) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a query of a project answers (the sqlite3 shell's output), "" when it cannot.
+std::string askProject(const std::string& kvt, const std::string& query) {
+    FILE* pipe = ::popen(("sqlite3 '" + kvt + "' \"" + query + "\" 2>&1").c_str(), "r");
+    if (!pipe) return "";
+    std::string answer;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) answer.append(buffer, n);
+    ::pclose(pipe);
+    return answer;
+}
 
 class Saving : public ::testing::Test {
 protected:
@@ -422,10 +527,12 @@ TEST_F(Saving, ASaveThroughALinkWritesTheFileItNamesAndEveryNameShowsIt) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path() << " left";
 }
 
-// The temporary file of a save and of --make-project is made beside the file under a name of its
-// own: a file a killed save left there (no run holds it) goes with the next save of the file; one a
-// running save holds stays; a link under such a name is neither followed nor removed.
-TEST_F(Saving, ASaveLeavesNoTemporaryAndRemovesAKilledSavesOne) {
+// What a save stopped in the middle of writing its new file (a run killed) left beside the file is
+// removed by the next save of that file, --save, --svg and --make-project alike, and each one is said;
+// nothing else of a like name is: not a person's own (plan.dxf.tmp-backup, a file or a link of six
+// letters), not one a save still writing holds, not one made read-only, not the open project.
+TEST_F(Saving, ASaveRemovesWhatAStoppedSaveLeftAndNothingElse) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
     const struct Case {
         const char* name;
         std::string file;
@@ -433,33 +540,214 @@ TEST_F(Saving, ASaveLeavesNoTemporaryAndRemovesAKilledSavesOne) {
     } cases[] = {
         {"--save", "out.dxf", {"--home", home(), "--script", script(kLine), "--save", path("out.dxf")}},
         {"--svg", "out.svg", {"--home", home(), "--script", script(kLine), "--svg", path("out.svg")}},
-        {"--make-project", "new.kvt",
-         {"--make-project", TRAVENNA_SOURCE_DIR "/examples/demo-project.sql", path("new.kvt"), "--replace"}},
+        {"--make-project", "new.kvt", {"--make-project", sql, path("new.kvt"), "--replace"}},
     };
     std::ofstream(path("victim.txt")) << "someone's notes";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string killed = path(c.file + ".tmp-Ab12Cd"), running = path(c.file + ".tmp-Ef34Gh"),
-                          linked = path(c.file + ".tmp-Ij56Kl");
-        std::ofstream(killed) << "half a file";
-        std::ofstream(running) << "being written";
-        fs::create_symlink("victim.txt", linked);
-        const int held = ::open(running.c_str(), O_RDONLY);
-        ASSERT_GE(held, 0);
-        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        // A save of the file stopped while it writes (its new file held by its run), and two saves
+        // killed in the middle of their new file, what the first left made read-only before the
+        // second.
+        HeldRun running(folder_.path(), c.args, "*/" + c.file + ".tmp-??????", 1);
+        ASSERT_TRUE(running.stopped()) << FileBytes(path("err"));
+        const std::vector<std::string> held = namesBeginning(folder_.path(), c.file + ".tmp-");
+        ASSERT_EQ(held.size(), 1u);
+        std::vector<std::string> stopped;
+        for (int k = 0; k < 2; ++k) {
+            HeldRun run(folder_.path(), c.args, "*/" + c.file + ".tmp-??????", 1);
+            ASSERT_TRUE(run.stopped()) << FileBytes(path("err"));
+            run.kill(SIGKILL);
+            for (const std::string& name : namesBeginning(folder_.path(), c.file + ".tmp-"))
+                if (name != held[0] && std::find(stopped.begin(), stopped.end(), name) == stopped.end()) stopped.push_back(name);
+            ASSERT_EQ(stopped.size(), static_cast<std::size_t>(k + 1)) << "each killed save leaves its new file";
+            if (k == 0) ::chmod(path(stopped[0]).c_str(), 0444);
+        }
+        // A person's files of like names.
+        const std::vector<std::string> persons = {c.file + ".tmp-backup", c.file + ".tmp-notes1", c.file + ".tmp-Ab12Cd"};
+        for (const std::string& name : persons) std::ofstream(path(name)) << "kept by hand";
+        fs::create_symlink("victim.txt", path(c.file + ".tmp-Ij56Kl"));
         const Outcome r = travenna(c.args);
-        ::close(held);
         EXPECT_EQ(r.status, 0) << r.out << r.err;
-        EXPECT_TRUE(fs::is_regular_file(path(c.file)));
-        EXPECT_FALSE(fs::exists(killed)) << "a killed save's temporary is removed";
-        EXPECT_TRUE(fs::exists(running)) << "a running save's temporary is its own";
-        EXPECT_TRUE(fs::is_symlink(linked));
+        EXPECT_FALSE(fs::exists(path(stopped[1]))) << "a stopped save's new file is removed";
+        EXPECT_NE(r.err.find(path(stopped[1]) + " is removed: a save of " + path(c.file) + " that was stopped left it unfinished"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(fs::exists(path(stopped[0]))) << "one made read-only stays";
+        EXPECT_TRUE(fs::exists(path(held[0]))) << "a running save's new file is its own";
+        for (const std::string& name : persons) EXPECT_EQ(FileBytes(path(name)), "kept by hand") << name;
+        EXPECT_TRUE(fs::is_symlink(path(c.file + ".tmp-Ij56Kl")));
         EXPECT_EQ(FileBytes(path("victim.txt")), "someone's notes");
-        std::size_t beside = 0;
-        for (const auto& e : fs::directory_iterator(folder_.path()))
-            beside += e.path().filename().string().rfind(c.file + ".tmp", 0) == 0;
-        EXPECT_EQ(beside, 2u) << "the running save's and the link, nothing of this save";
+        EXPECT_EQ(r.err.find(" is removed: "), r.err.rfind(" is removed: ")) << "one file removed, one said: " << r.err;
+        EXPECT_TRUE(fs::is_regular_file(path(c.file)));
+        // The save held goes on and ends as any save.
+        const int raw = running.goOnToTheEnd();
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw << FileBytes(path("err"));
+        EXPECT_FALSE(fs::exists(path(held[0])));
     }
+    // The open project under a name like a save's new file: SAVEAS of the drawing beside it leaves it.
+    ASSERT_EQ(travenna({"--make-project", sql, path("d.dxf.tmp-kvt001")}).status, 0);
+    const std::string project = FileBytes(path("d.dxf.tmp-kvt001"));
+    const Outcome r = travenna({"--home", home(), "--project", path("d.dxf.tmp-kvt001"), "--script", script(kLine + "SAVEAS\nd.dxf\n")});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(fs::is_regular_file(path("d.dxf")));
+    EXPECT_TRUE(FileBytes(path("d.dxf.tmp-kvt001")) == project) << "the open project is kept";
+    EXPECT_EQ(r.err.find("is removed"), std::string::npos) << r.err;
+}
+
+// A drawing with other names (hard links) is written into, and the signals a person sends to end
+// the program (Ctrl+C, the terminal closed, kill, Ctrl+\) wait until that write is whole: sent in the
+// middle of it, the program ends once every name shows the whole new drawing, nothing left beside.
+// --make-project --replace of a project with other names alike.
+TEST_F(Saving, ASignalInTheWriteIntoAFileWithOtherNamesWaitsUntilItIsWhole) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    std::string lines;
+    for (int k = 0; k < 3000; ++k) lines += "LINE\n" + std::to_string(k) + ",0\n" + std::to_string(k) + ",1\n\n";
+    ASSERT_EQ(travenna({"--home", home(), "--script", script(lines), "--save", path("old.dxf")}).status, 0);
+    const std::string move = script("MOVE\n@crossing -1e7,-1e7 1e7,1e7\n\n0,0\n0,1\nSAVE\n", "move.scr");
+    // The whole new drawing, as a save that nothing stops writes it.
+    fs::copy_file(path("old.dxf"), path("new.dxf"));
+    ASSERT_EQ(travenna({"--home", home(), "--drawing", path("new.dxf"), "--script", move}).status, 0);
+    const std::string oldDrawing = FileBytes(path("old.dxf")), newDrawing = FileBytes(path("new.dxf"));
+    ASSERT_GT(oldDrawing.size(), 3u * 65536) << "the write into the file is stopped in its middle";
+    ASSERT_EQ(travenna({"--make-project", sql, path("old.kvt")}).status, 0);
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signal));
+        // The drawing and its second name.
+        fs::remove(path("z.dxf"));
+        fs::copy_file(path("old.dxf"), path("y.dxf"), fs::copy_options::overwrite_existing);
+        fs::create_hard_link(path("y.dxf"), path("z.dxf"));
+        HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", move}, "*/y.dxf", 2);
+        ASSERT_TRUE(save.stopped());
+        save.send(signal);
+        int raw = save.goOnToTheEnd();
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == signal) << raw;
+        EXPECT_TRUE(FileBytes(path("y.dxf")) == newDrawing) << "the drawing is whole and new";
+        EXPECT_EQ(fs::hard_link_count(path("y.dxf")), 2u);
+        EXPECT_TRUE(FileBytes(path("z.dxf")) == newDrawing);
+        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.").size(), 0u) << "nothing beside";
+        // The project and its second name.
+        fs::remove(path("hard.kvt"));
+        fs::copy_file(path("old.kvt"), path("real.kvt"), fs::copy_options::overwrite_existing);
+        fs::create_hard_link(path("real.kvt"), path("hard.kvt"));
+        ASSERT_EQ(askProject(path("real.kvt"), "DELETE FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]"), "");
+        HeldRun make(folder_.path(), {"--make-project", sql, path("hard.kvt"), "--replace"}, "*/hard.kvt", 2);
+        ASSERT_TRUE(make.stopped());
+        make.send(signal);
+        raw = make.goOnToTheEnd();
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == signal) << raw;
+        EXPECT_TRUE(FileBytes(path("real.kvt")) == FileBytes(path("hard.kvt")));
+        EXPECT_EQ(fs::hard_link_count(path("real.kvt")), 2u);
+        EXPECT_EQ(askProject(path("real.kvt"), "PRAGMA integrity_check; SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]"),
+                  "ok\n1\n")
+            << "the new project, whole";
+        EXPECT_EQ(namesBeginning(folder_.path(), "real.kvt.").size(), 0u) << "nothing beside";
+    }
+}
+
+// A save killed outright while it writes into a drawing with other names leaves beside it the whole
+// old drawing and the whole new one; opening the drawing says which is which and whether the drawing
+// may be part of each, and no save removes them. Killed before it wrote into the drawing, the drawing
+// is said to be whole.
+TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingIsOpened) {
+    std::string lines;
+    for (int k = 0; k < 3000; ++k) lines += "LINE\n" + std::to_string(k) + ",0\n" + std::to_string(k) + ",1\n\n";
+    ASSERT_EQ(travenna({"--home", home(), "--script", script(lines), "--save", path("old.dxf")}).status, 0);
+    const std::string move = script("MOVE\n@crossing -1e7,-1e7 1e7,1e7\n\n0,0\n0,1\nSAVE\n", "move.scr");
+    fs::copy_file(path("old.dxf"), path("new.dxf"));
+    ASSERT_EQ(travenna({"--home", home(), "--drawing", path("new.dxf"), "--script", move}).status, 0);
+    const std::string oldDrawing = FileBytes(path("old.dxf")), newDrawing = FileBytes(path("new.dxf"));
+    const struct Case {
+        const char* name;
+        std::string pattern;  // the file whose write the save is killed after
+        bool mixed;           // the drawing is then part new, part old
+        std::vector<std::string> said;
+    } cases[] = {
+        {"in the write into the drawing", "*/y.dxf", true,
+         {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
+          "# holds $ whole as a save that was stopped was writing it",
+          "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
+          "no save removes it"}},
+        {"while it kept the old drawing beside it", "*/y.dxf.old-??????", false,
+         {"@ is part of a copy of $, left by a save that was stopped before it wrote into $: $ is whole as it was",
+          "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : namesBeginning(folder_.path(), "y.dxf")) fs::remove(path(name));
+        fs::remove(path("z.dxf"));
+        fs::copy_file(path("old.dxf"), path("y.dxf"));
+        fs::create_hard_link(path("y.dxf"), path("z.dxf"));
+        HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", move}, c.pattern, 2);
+        ASSERT_TRUE(save.stopped());
+        const int raw = save.kill(SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(raw));
+        const std::string drawing = FileBytes(path("y.dxf"));
+        EXPECT_TRUE(FileBytes(path("z.dxf")) == drawing);
+        EXPECT_EQ(c.mixed, drawing != oldDrawing && drawing != newDrawing) << "part new, part old";
+        const std::vector<std::string> olds = namesBeginning(folder_.path(), "y.dxf.old-"),
+                                       news = namesBeginning(folder_.path(), "y.dxf.new-");
+        ASSERT_EQ(olds.size(), 1u);
+        ASSERT_EQ(news.size(), 1u);
+        EXPECT_TRUE(FileBytes(path(news[0])) == newDrawing) << "the whole new drawing is beside it";
+        if (c.mixed) {
+            EXPECT_TRUE(FileBytes(path(olds[0])) == oldDrawing) << "the whole old drawing is beside it";
+        } else {
+            EXPECT_TRUE(drawing == oldDrawing) << "not written into";
+        }
+        // Opened (and saved): said, and left.
+        const Outcome opened = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", script("CIRCLE\n0,0\n5\nSAVE\n")});
+        EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
+        for (const std::string& said : c.said) {
+            std::string line = "travenna: ";
+            for (const char ch : said) line += ch == '@' ? path(olds[0]) : ch == '#' ? path(news[0]) : ch == '$' ? path("y.dxf") : std::string(1, ch);
+            EXPECT_NE(opened.err.find(line + "\n"), std::string::npos) << line << "\n" << opened.err;
+        }
+        EXPECT_EQ(opened.err.find("is removed"), std::string::npos) << opened.err;
+        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.old-"), olds) << "no save removes it";
+        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.new-"), news);
+    }
+}
+
+// --make-project --replace puts the new project where every save would: through a symbolic link
+// into the file the link names (the link kept), into a file with other names so that each shows it,
+// the file's mode kept; without --replace, a link is a project there, even one naming no file.
+TEST_F(Saving, MakeProjectReplacesThroughALinkAsASaveDoes) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    const std::string oldProject = "the old project";
+    const std::string count = "SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]";
+    std::ofstream(path("real.kvt")) << oldProject;
+    ::chmod(path("real.kvt").c_str(), 0640);
+    fs::create_symlink("real.kvt", path("shared.kvt"));
+    fs::create_hard_link(path("real.kvt"), path("hard.kvt"));
+    const Outcome refused = travenna({"--make-project", sql, path("shared.kvt")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("shared.kvt is there already: it is left as it is"), std::string::npos) << refused.err;
+    EXPECT_EQ(FileBytes(path("real.kvt")), oldProject);
+
+    const Outcome linked = travenna({"--make-project", sql, path("shared.kvt"), "--replace"});
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(path("shared.kvt"))) << "the link stays a link";
+    EXPECT_EQ(askProject(path("real.kvt"), count), "1\n") << "the file the link names holds the new project";
+    EXPECT_TRUE(FileBytes(path("hard.kvt")) == FileBytes(path("real.kvt"))) << "and its other name shows it";
+    EXPECT_EQ(fs::hard_link_count(path("real.kvt")), 2u);
+    EXPECT_EQ(modeOf(path("real.kvt")), 0640u);
+
+    std::ofstream(path("hard.kvt")) << oldProject;  // written into: both names
+    ASSERT_EQ(FileBytes(path("real.kvt")), oldProject);
+    const Outcome hard = travenna({"--make-project", sql, path("hard.kvt"), "--replace"});
+    EXPECT_EQ(hard.status, 0) << hard.err;
+    EXPECT_EQ(askProject(path("real.kvt"), count), "1\n");
+    EXPECT_TRUE(FileBytes(path("hard.kvt")) == FileBytes(path("real.kvt")));
+    EXPECT_EQ(fs::hard_link_count(path("real.kvt")), 2u);
+    EXPECT_EQ(modeOf(path("hard.kvt")), 0640u);
+
+    fs::create_symlink("missing.kvt", path("dangling.kvt"));
+    EXPECT_EQ(travenna({"--make-project", sql, path("dangling.kvt")}).status, 2) << "a link is there";
+    EXPECT_FALSE(fs::exists(path("missing.kvt")));
+    EXPECT_EQ(travenna({"--make-project", sql, path("dangling.kvt"), "--replace"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(path("dangling.kvt")));
+    EXPECT_EQ(askProject(path("missing.kvt"), count), "1\n") << "made where the link names";
+    EXPECT_EQ(namesBeginning(folder_.path(), "real.kvt.").size() + namesBeginning(folder_.path(), "hard.kvt.").size(), 0u);
 }
 
 // A drawing in a folder named in GBK bytes (unpacked from an old archive) is saved there again when it

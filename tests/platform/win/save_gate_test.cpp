@@ -1,12 +1,15 @@
 // The save gate: a project file is never written over under any spelling of its path, a read-only
 // file stays as it is, a replaced file keeps its mode, and another existing file is replaced only as
-// the writer says (asked, or holding what is written).
+// the writer says (asked, or holding what is written); what a stopped save left beside a file is
+// known by the program's mark: removed when it is a new file left unfinished, said when it is what a
+// write into the file kept beside it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "platform/win/file_beside.h"
 #include "platform/win/save_gate.h"
 #include "tests/common/file_size_limit.h"
 #include "tests/common/home_test.h"
@@ -203,6 +206,113 @@ TEST_F(SaveGate, AFileWithAnotherNameIsWrittenIntoAndStaysWholeWhenItCannotBe) {
     EXPECT_EQ(fs::hard_link_count(p), 2u);
     EXPECT_EQ(modeOf(p), 0640u);
     expectNothingBeside(TempPath("hard"));
+}
+
+// A file made beside another the way a save makes one, left as a run killed then leaves it: with
+// the bytes written, no lock held. Its path.
+std::string leftByAStoppedSave(const std::string& file, const char* tag, const std::string& bytes) {
+    win::FileBeside made;
+    if (!win::makeFileBeside(file, tag, made)) return "";
+    EXPECT_EQ(::write(made.fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    made.release();
+    return made.path;
+}
+
+// Before a save writes the file, the new files that stopped saves of it left unfinished are removed;
+// nothing else of a like name is: a person's file, a program's file under another name, one a run
+// still holds, one with another name, one made read-only, one kept from saves.
+TEST_F(SaveGate, OnlyWhatAStoppedSaveLeftUnfinishedIsRemoved) {
+    const std::string p = file("a/plan.dxf", kNew);
+    const std::string gone = leftByAStoppedSave(p, win::kSaveTag, "half a dr");
+    ASSERT_FALSE(gone.empty());
+    win::FileBeside held;  // a run's that writes it
+    ASSERT_TRUE(win::makeFileBeside(p, win::kSaveTag, held));
+    const struct Kept {
+        const char* name;
+        std::string path;
+    } kept[] = {
+        {"a person's file", file("a/plan.dxf.tmp-backup", "mine")},
+        {"a person's file of six letters", file("a/plan.dxf.tmp-Ab12Cd", "mine")},
+        {"another file's under this one's name", [&] {
+             const std::string left = leftByAStoppedSave(TempPath("a/other.dxf"), win::kSaveTag, "other");
+             const std::string renamed = TempPath("a/plan.dxf.tmp-") + left.substr(left.size() - 6);
+             fs::rename(left, renamed);
+             return renamed;
+         }()},
+        {"renamed", [&] {
+             const std::string left = leftByAStoppedSave(p, win::kSaveTag, "renamed");
+             fs::rename(left, TempPath("a/plan.dxf.tmp-Zz99zz"));
+             return TempPath("a/plan.dxf.tmp-Zz99zz");
+         }()},
+        {"held by a run", held.path},
+        {"with another name", [&] {
+             const std::string left = leftByAStoppedSave(p, win::kSaveTag, "linked");
+             fs::create_hard_link(left, TempPath("a/second"));
+             return left;
+         }()},
+        {"read-only", [&] {
+             const std::string left = leftByAStoppedSave(p, win::kSaveTag, "read-only");
+             ::chmod(left.c_str(), 0444);
+             return left;
+         }()},
+        {"kept from saves", [&] {
+             const std::string left = leftByAStoppedSave(p, win::kSaveTag, std::string("SQLite format 3\0", 16));
+             win::keepFromSaves(left);
+             return left;
+         }()},
+        {"kept beside a write into the file", leftByAStoppedSave(p, win::kOldTag, "old")},
+    };
+    std::string error;
+    EXPECT_TRUE(save({p, SavedKind::Drawing, p, Replacing::Yes}, error)) << error;
+    EXPECT_FALSE(fs::exists(gone));
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.name);
+        EXPECT_TRUE(fs::exists(k.path)) << k.path;
+    }
+    held.release();
+}
+
+// What a write into a file with other names left beside it when its run was killed is said as the
+// file is opened: which file holds the old file whole, which the new one, whether the file may be
+// part of each, and what to do.
+TEST_F(SaveGate, WhatAStoppedWriteIntoAFileLeftIsSaid) {
+    const std::string old = "OLD drawing 1", made = "NEW drawing 2";
+    const struct Case {
+        const char* name;
+        std::string now, kept, written;  // the file, its old content kept beside, the new file beside
+        std::vector<std::string> said;   // "@" stands for the file kept, "#" for the new one, "$" for the file
+    } cases[] = {
+        {"nothing beside", old, "", "", {}},
+        {"killed in the write into the file", "NEW drawing 1", old, made,
+         {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
+          "# holds $ whole as a save that was stopped was writing it",
+          "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
+          "no save removes it"}},
+        {"killed as it kept the old content", old, old.substr(0, 5), made,
+         {"@ is part of a copy of $, left by a save that was stopped before it wrote into $: $ is whole as it was",
+          "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
+        {"killed once the file was whole", made, old, made,
+         {"@ holds $ as it was before a save that was stopped once it had written $ whole",
+          "# is a copy of $ as it is, left by a save that was stopped", "remove what is named here once it is not needed: no save removes it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(TempPath("w"));
+        const std::string p = file("w/p.dxf", c.now);
+        const std::string kept = c.kept.empty() ? "" : leftByAStoppedSave(p, win::kOldTag, c.kept);
+        const std::string written = c.written.empty() ? "" : leftByAStoppedSave(p, win::kNewTag, c.written);
+        std::vector<std::string> expected;
+        for (const std::string& line : c.said) {
+            std::string e;
+            for (const char ch : line) e += ch == '@' ? kept : ch == '#' ? written : ch == '$' ? p : std::string(1, ch);
+            expected.push_back(e);
+        }
+        EXPECT_EQ(win::stoppedSavesBeside(p), expected);
+        // Through a link, what lies beside the file it names.
+        fs::create_symlink(p, TempPath("link.dxf"));
+        EXPECT_EQ(win::stoppedSavesBeside(TempPath("link.dxf")), expected);
+        fs::remove(TempPath("link.dxf"));
+    }
 }
 
 }  // namespace
