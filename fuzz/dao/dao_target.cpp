@@ -79,7 +79,12 @@ std::string fuzz::checkInput(std::string_view data) {
     static constexpr std::string_view kSqliteHeader("SQLite format 3\0", 16);
     if (!data.starts_with(kSqliteHeader)) {
         std::string error;
-        if (!dao::makeProjectFromText(schemaFor(data), std::string(data), path, error)) return "";
+        // Refused as --make-project refuses it, or for a value no number in a number column: then
+        // made with it kept, as another program may have written it, for the readers to meet.
+        if (!dao::makeProjectFromText(schemaFor(data), std::string(data), path, error) &&
+            !dao::makeProjectFromText(schemaFor(data), std::string(data), path, error, dao::ExistingProject::Replace, nullptr,
+                                      dao::TextInNumbers::Keep))
+            return "";
     } else {
         std::ofstream out(path, std::ios::binary);
         out.write(data.data(), static_cast<std::streamsize>(data.size()));

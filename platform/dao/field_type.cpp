@@ -44,11 +44,6 @@ bool parseNumber(std::string_view text, double& out) {
     return std::isfinite(out);
 }
 
-bool isNumericType(short t) {
-    return t == dbBoolean || t == dbByte || t == dbInteger || t == dbLong || t == dbCurrency || t == dbSingle ||
-           t == dbDouble;
-}
-
 CString formatReal(double v) {
     CString s;
     s.Format("%.15g", v);
@@ -119,6 +114,11 @@ CString variantText(const COleVariant& v) {
 }
 
 }  // namespace
+
+bool isNumberType(short t) {
+    return t == dbBoolean || t == dbByte || t == dbInteger || t == dbLong || t == dbCurrency || t == dbSingle ||
+           t == dbDouble;
+}
 
 FieldType fieldTypeFromDecl(std::string_view decl) {
     std::string u = upper(decl);
@@ -262,7 +262,7 @@ Cell fromVariant(const COleVariant& value, const FieldType& type, const CString&
         return c;
     }
     double x = 0;
-    if (!isNumericType(type.daoType) || !variantNumber(value, x) || std::isnan(x))
+    if (!isNumberType(type.daoType) || !variantNumber(value, x) || std::isnan(x))
         throwError(kConversionError, "Data type conversion error.");
     // Beyond the field's range (an infinity too) the number overflows; a Boolean takes any number.
     auto overflow = [] { throwError(kOverflow, "Numeric field overflow."); };

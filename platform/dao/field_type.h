@@ -23,6 +23,9 @@ struct FieldType {
 
 // From a declared column type; an empty or unknown declaration reads as text.
 FieldType fieldTypeFromDecl(std::string_view decl);
+// Whether the DAO type holds numbers (a Boolean, a byte, an integer, a long, a currency, a single,
+// a double).
+bool isNumberType(short daoType);
 // The declared type written for a DAO type: "TEXT(n)", "LONG", "DOUBLE" …
 std::string declForType(short daoType, long size);
 // Storage size of a DAO type as the engine reports it (text: the declared length).

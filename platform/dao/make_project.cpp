@@ -2,15 +2,22 @@
 // target (platform/win/save_gate.h), which takes the target's place only after both succeeded, so a
 // bad statement never leaves half a project; as every save, through a link it replaces the file the
 // link names, and a file with other names is written into so that each name shows the new project.
+// A value the project SQL puts into a number column must be a number: text there ('31OO' typed for
+// 3100) is refused, naming its line, table and column, as the readers could not take it (unless the
+// caller keeps it as given: a project as another program may have written it).
 #include "platform/dao/make_project.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <utility>
 #include <vector>
+#include "platform/dao/field_type.h"
 #include "platform/text/encoding.h"
 #include "platform/win/resource_folder.h"
 #include "platform/win/save_gate.h"
@@ -30,33 +37,155 @@ bool readFile(const std::string& path, std::string& out, std::string& error) {
     return true;
 }
 
+// The line of the script a position in it is on.
+int lineAt(const std::string& script, const char* at) {
+    int line = 1;
+    for (const char* p = script.c_str(); p < at; ++p) line += *p == '\n';
+    return line;
+}
+
+// Where the statement that the text from `sql` on holds begins: past blanks and comments.
+const char* statementStart(const char* sql) {
+    for (;;) {
+        while (std::isspace(static_cast<unsigned char>(*sql))) ++sql;
+        if (sql[0] == '-' && sql[1] == '-') {
+            while (*sql && *sql != '\n') ++sql;
+        } else if (sql[0] == '/' && sql[1] == '*') {
+            const char* end = std::strstr(sql + 2, "*/");
+            sql = end ? end + 2 : sql + std::strlen(sql);
+        } else {
+            return sql;
+        }
+    }
+}
+
+std::string bracketed(const std::string& name) { return "[" + name + "]"; }
+
 std::string quotedName(const std::string& name) {
     std::string quoted = "\"";
     for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
 }
 
-// Runs a script statement by statement so that a failure names the statement that failed.
-bool runScript(sqlite3* db, const std::string& script, const std::string& label, std::string& error) {
+// The rows each statement of the project SQL put in or changed, their number columns then checked:
+// a column's declared type names its field type (platform/dao/field_type.h), and a value of a
+// number type that SQLite kept as text or bytes is none.
+class NumberCheck {
+public:
+    explicit NumberCheck(sqlite3* db) : db_(db) { sqlite3_update_hook(db_, &NumberCheck::noteRow, this); }
+    ~NumberCheck() {
+        sqlite3_update_hook(db_, nullptr, nullptr);
+        forget();
+    }
+    NumberCheck(const NumberCheck&) = delete;
+    NumberCheck& operator=(const NumberCheck&) = delete;
+
+    // After a statement ran: false, with `found` ("'31OO' in [table].[column] (DOUBLE) is not a
+    // number"), when a row it wrote holds text in a number column.
+    bool rowsWritten(sqlite3_stmt* statement, std::string& found) {
+        std::vector<std::pair<std::string, sqlite3_int64>> rows;
+        rows.swap(rows_);
+        // A statement that wrote no row and reads nothing may have changed the tables' columns.
+        if (rows.empty() && !sqlite3_stmt_readonly(statement)) forget();
+        for (const auto& [table, rowid] : rows)
+            if (!rowHoldsNumbers(table, rowid, found)) return false;
+        return true;
+    }
+
+private:
+    struct Table {
+        std::vector<std::pair<std::string, std::string>> columns;  // name, declared type
+        sqlite3_stmt* row = nullptr;                                 // the number columns of one row
+    };
+
+    static void noteRow(void* self, int op, const char* database, const char* table, sqlite3_int64 rowid) {
+        if (op != SQLITE_DELETE && std::strcmp(database, "main") == 0)
+            static_cast<NumberCheck*>(self)->rows_.emplace_back(table, rowid);
+    }
+
+    void forget() {
+        for (auto& [name, table] : tables_) sqlite3_finalize(table.row);
+        tables_.clear();
+    }
+
+    Table& tableOf(const std::string& name) {
+        auto found = tables_.find(name);
+        if (found != tables_.end()) return found->second;
+        Table& table = tables_[name];
+        sqlite3_stmt* info = nullptr;
+        if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + quotedName(name) + ")").c_str(), -1, &info, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(info) == SQLITE_ROW) {
+                const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+                const auto* decl = reinterpret_cast<const char*>(sqlite3_column_text(info, 2));
+                if (column && isNumberType(fieldTypeFromDecl(decl ? decl : "").daoType)) table.columns.emplace_back(column, decl);
+            }
+        }
+        sqlite3_finalize(info);
+        if (table.columns.empty()) return table;
+        std::string select = "SELECT ";
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            const std::string column = quotedName(table.columns[i].first);
+            select += (i ? ", typeof(" : "typeof(") + column + "), quote(" + column + ")";
+        }
+        select += " FROM " + quotedName(name) + " WHERE rowid = ?";
+        if (sqlite3_prepare_v2(db_, select.c_str(), -1, &table.row, nullptr) != SQLITE_OK) table.row = nullptr;
+        return table;
+    }
+
+    bool rowHoldsNumbers(const std::string& name, sqlite3_int64 rowid, std::string& found) {
+        Table& table = tableOf(name);
+        if (!table.row) return true;
+        sqlite3_reset(table.row);
+        sqlite3_bind_int64(table.row, 1, rowid);
+        bool numbers = true;
+        if (sqlite3_step(table.row) == SQLITE_ROW) {
+            for (std::size_t i = 0; i < table.columns.size() && numbers; ++i) {
+                const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i)));
+                const std::string stored = kind ? kind : "";
+                if (stored == "null" || stored == "integer" || stored == "real") continue;
+                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i + 1)));
+                found = std::string(value ? value : "") + " in " + bracketed(name) + "." + bracketed(table.columns[i].first) + " (" +
+                        table.columns[i].second + ") is not a number";
+                numbers = false;
+            }
+        }
+        sqlite3_reset(table.row);
+        return numbers;
+    }
+
+    sqlite3* db_;
+    std::vector<std::pair<std::string, sqlite3_int64>> rows_;
+    std::map<std::string, Table> tables_;
+};
+
+// Runs a script statement by statement so that a failure names the line it is on: a bad token's
+// own line where SQLite tells it, else the line the statement begins on. With `numbers`, each
+// statement's rows are checked as it ran.
+bool runScript(sqlite3* db, const std::string& script, const std::string& label, std::string& error, NumberCheck* numbers = nullptr) {
     const char* sql = script.c_str();
     while (*sql) {
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
+        const char* start = statementStart(sql);
         if (sqlite3_prepare_v2(db, sql, -1, &st, &tail) != SQLITE_OK) {
-            int line = 1;
-            for (const char* p = script.c_str(); p < sql; ++p) line += *p == '\n';
-            error = label + " near line " + std::to_string(line) + ": " + sqlite3_errmsg(db);
+            const int offset = sqlite3_error_offset(db);
+            error = label + " near line " + std::to_string(lineAt(script, offset >= 0 ? sql + offset : start)) + ": " +
+                    sqlite3_errmsg(db);
             return false;
         }
         if (st) {
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             }
+            std::string found;
+            const bool held = rc != SQLITE_DONE || !numbers || numbers->rowsWritten(st, found);
             sqlite3_finalize(st);
             if (rc != SQLITE_DONE) {
-                int line = 1;
-                for (const char* p = script.c_str(); p < sql; ++p) line += *p == '\n';
-                error = label + " near line " + std::to_string(line) + ": " + sqlite3_errmsg(db);
+                error = label + " near line " + std::to_string(lineAt(script, start)) + ": " + sqlite3_errmsg(db);
+                return false;
+            }
+            if (!held) {
+                error = label + " line " + std::to_string(lineAt(script, start)) + ": " + found;
                 return false;
             }
         }
@@ -90,16 +219,22 @@ bool countRows(sqlite3* db, MadeProject& made, std::string& error) {
 }
 
 // Builds the project into the file the gate made.
-bool buildInto(const std::string& file, const std::string& schemaSql, const std::string& projectSql, MadeProject& counted,
-               std::string& error) {
+bool buildInto(const std::string& file, const std::string& schemaSql, const std::string& projectSql, TextInNumbers textInNumbers,
+               MadeProject& counted, std::string& error) {
     sqlite3* db = nullptr;
     // The empty file made is opened by its name, never through a link put there since.
     bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
     if (!ok) error = "cannot create " + file + ": " + sqlite3_errmsg(db);
     // No journal beside it: a make that fails drops the whole file, and one killed leaves it alone.
     ok = ok && runScript(db, "PRAGMA journal_mode = OFF", "journal", error) && runScript(db, "BEGIN", "transaction", error) &&
-         runScript(db, schemaSql, "schema", error) && runScript(db, projectSql, "project SQL", error) &&
-         countRows(db, counted, error) && runScript(db, "COMMIT", "transaction", error);
+         runScript(db, schemaSql, "schema", error);
+    if (ok && textInNumbers == TextInNumbers::Refuse) {
+        NumberCheck numbers(db);
+        ok = runScript(db, projectSql, "project SQL", error, &numbers);
+    } else if (ok) {
+        ok = runScript(db, projectSql, "project SQL", error);
+    }
+    ok = ok && countRows(db, counted, error) && runScript(db, "COMMIT", "transaction", error);
     sqlite3_close(db);
     return ok;
 }
@@ -112,7 +247,7 @@ std::string schemaPath() {
 }
 
 bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,
-                         ExistingProject existing, MadeProject* made) {
+                         ExistingProject existing, MadeProject* made, TextInNumbers textInNumbers) {
     MadeProject counted;
     struct stat there {};
     counted.replaced = ::lstat(kvtPath.c_str(), &there) == 0;
@@ -131,7 +266,7 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         error = text::toUtf8(refused);
         return false;
     }
-    if (!buildInto(file.madePath(), schemaSql, projectSql, counted, error)) {
+    if (!buildInto(file.madePath(), schemaSql, projectSql, textInNumbers, counted, error)) {
         file.drop();
         return false;
     }

@@ -8,6 +8,10 @@ namespace dao {
 // What a make does with a kvtPath that is there already: Refuse leaves it as it is (the rows the
 // program and the person wrote into it since); Replace puts the new project in its place.
 enum class ExistingProject { Replace, Refuse };
+// What a make does with a value in a column of a number type that is no number (text, bytes):
+// Refuse names it and makes nothing (a person's SQL: '31OO' typed for 3100); Keep stores it as
+// given, as another program may have written it (a project made to show what the readers do then).
+enum class TextInNumbers { Refuse, Keep };
 // What a make put in: the schema's tables, how many of them the project's rows went into, the rows,
 // and whether it replaced a file that was there.
 struct MadeProject {
@@ -19,14 +23,15 @@ struct MadeProject {
 };
 
 // Builds kvtPath from the schema (schemaPath()) and the SQL file; false with a message in error
-// (UTF-8) on a bad statement or file, or on an existing kvtPath it is to refuse, leaving any earlier
-// kvtPath as it was. The file is written through the save gate (platform/win/save_gate.h), as every
-// save.
+// (UTF-8) on a bad statement or file, a value no number in a number column (naming its line, table
+// and column), or an existing kvtPath it is to refuse, leaving any earlier kvtPath as it was. The
+// file is written through the save gate (platform/win/save_gate.h), as every save.
 bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error,
                  ExistingProject existing = ExistingProject::Replace, MadeProject* made = nullptr);
 // Same, with the schema text given.
 bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,
-                         ExistingProject existing = ExistingProject::Replace, MadeProject* made = nullptr);
+                         ExistingProject existing = ExistingProject::Replace, MadeProject* made = nullptr,
+                         TextInNumbers textInNumbers = TextInNumbers::Refuse);
 // Where the schema file lives: $TRAVENNA_SCHEMA when set, else project/schema.sql of the program's
 // resources (win::resourceRoot()).
 std::string schemaPath();

@@ -9,7 +9,9 @@
 bool MakeProjectFile(const std::string& path, const std::string& rowsCp936, const std::string& schemaCp936) {
     std::string schema = schemaCp936.empty() ? FileBytes(dao::schemaPath()) : text::toUtf8(schemaCp936);
     std::string error;
-    bool made = dao::makeProjectFromText(schema, text::toUtf8(rowsCp936), path, error);
+    // Rows as given, text in a number column too: a test's project may be one another program wrote.
+    bool made = dao::makeProjectFromText(schema, text::toUtf8(rowsCp936), path, error, dao::ExistingProject::Replace, nullptr,
+                                         dao::TextInNumbers::Keep);
     EXPECT_TRUE(made) << error;
     return made;
 }

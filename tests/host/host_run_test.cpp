@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -767,6 +768,36 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
         EXPECT_EQ(failed.status, 2) << cause;
         EXPECT_EQ(failed.err.find("--replace"), std::string::npos) << failed.err;
     }
+}
+
+// --make-project refuses a value that is no number in a number column ('31OO' typed for pier 2's pile
+// length), naming its line, table and column, and makes no project: none where none was, and one
+// that is there stays as it was.
+TEST_F(Host, MakeProjectRefusesTextInANumberColumn) {
+    const fs::path dir = testDir();
+    fs::create_directories(dir);
+    std::string sql = slurpBytes(TRAVENNA_SOURCE_DIR "/examples/demo-project.sql");
+    // Narrow literals are code page 936; the SQL file is UTF-8.
+    const std::string row = text::toUtf8("INSERT INTO [桩基础钢筋布置信息表] VALUES (2, 2, 150.0, 2800.0,");
+    const std::size_t at = sql.find(row);
+    ASSERT_NE(at, std::string::npos);
+    sql.replace(at + row.size() - 7, 6, "'31OO'");
+    const int line = 1 + static_cast<int>(std::count(sql.begin(), sql.begin() + static_cast<long>(at), '\n'));
+    const std::string bad = (dir / "bad.sql").string(), kvt = (dir / "p.kvt").string();
+    std::ofstream(bad, std::ios::binary) << sql;
+    const std::string said = "travenna: project SQL line " + std::to_string(line) + ": '31OO' in " +
+                             text::toUtf8("[桩基础钢筋布置信息表].[桩长]") + " (DOUBLE) is not a number\n";
+    const Outcome refused = travenna("--make-project " + bad + " " + kvt);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, said);
+    EXPECT_FALSE(fs::exists(kvt));
+    ASSERT_EQ(travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/demo-project.sql " + kvt).status, 0);
+    const std::string before = slurpBytes(kvt);
+    const Outcome replacing = travenna("--make-project " + bad + " " + kvt + " --replace");
+    EXPECT_EQ(replacing.status, 2);
+    EXPECT_EQ(replacing.err, said);
+    EXPECT_TRUE(slurpBytes(kvt) == before) << "the project there is as it was";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4) << "bad.sql, p.kvt, out and err: nothing beside";
 }
 
 // A copy of the program finds its resources beside itself (in resources/, or where a copy installed

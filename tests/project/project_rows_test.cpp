@@ -113,7 +113,10 @@ protected:
     void SetUp() override {
         std::string error;
         std::string path = folder_.path("rows.kvt");
-        ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(kSchema), text::toUtf8(kRows), path, error)) << error;
+        // Text in number columns as another program may have written it: the readers refuse it.
+        ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(kSchema), text::toUtf8(kRows), path, error, dao::ExistingProject::Replace,
+                                             nullptr, dao::TextInNumbers::Keep))
+            << error;
         db_.Open(path.c_str());
     }
     void TearDown() override { db_.Close(); }

@@ -103,8 +103,9 @@ void SubstructureTest::OpenDemo(const std::string& moreRowsCp936) {
     const std::string demo = FileText(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql");
     const std::string path = TempPath("demo.kvt");
     std::string error;
-    ASSERT_TRUE(dao::makeProjectFromText(FileText(dao::schemaPath()), demo + "\n" + text::toUtf8(moreRowsCp936),
-                                         path, error))
+    // The rows as given, text in a number column too: a test's project may be one another program wrote.
+    ASSERT_TRUE(dao::makeProjectFromText(FileText(dao::schemaPath()), demo + "\n" + text::toUtf8(moreRowsCp936), path, error,
+                                         dao::ExistingProject::Replace, nullptr, dao::TextInNumbers::Keep))
         << error;
     OpenProject(path);
 }

@@ -1,5 +1,6 @@
 // Building project files: the demo project goes in whole with every schema table listed by the
-// sqlite3 shell; a bad statement leaves no file and keeps an earlier one as it was.
+// sqlite3 shell; a bad statement, or a value in a number column that is no number, leaves no file,
+// keeps an earlier one as it was and is named by its line.
 #include "platform/dao/dao.h"
 #include "platform/dao/make_project.h"
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include "platform/text/encoding.h"
 #include "tests/common/test_folder.h"
 
 namespace {
@@ -82,6 +84,68 @@ TEST(MakeProjectTest, BadSqlLeavesNoHalfWrittenFile) {
     db.Close();
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1) << "no temporary file left behind";
     EXPECT_FALSE(dao::makeProject(TRAVENNA_SOURCE_DIR "/examples/no-such.sql", kvt, error));
+}
+
+// Narrow literals are code page 936; the SQL and the messages of a make are UTF-8.
+
+// A value the project SQL puts into a column of a number type must be a number (or NULL): text that
+// SQLite cannot take as one, or bytes, is refused naming its line, table, column and type, and no
+// project is made; a number written in quotes is a number.
+TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
+    TestFolder folder;
+    const std::string schema =
+        "CREATE TABLE [桩] ([墩台号] INTEGER, [桩长] DOUBLE, [根数] LONG, [重] SINGLE, [有] BIT, [名] TEXT(10), [日] DATETIME);";
+    const struct Case {
+        const char* name;
+        std::string rows;
+        std::string refused;  // "" when the project is made
+    } cases[] = {
+        {"a letter O for a zero", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, '31OO');",
+         "project SQL line 3: '31OO' in [桩].[桩长] (DOUBLE) is not a number"},
+        {"an empty text", "INSERT INTO [桩] ([墩台号], [根数]) VALUES (2, '');", "project SQL line 3: '' in [桩].[根数] (LONG) is not a number"},
+        {"a word for a Boolean", "INSERT INTO [桩] ([有]) VALUES ('True');", "project SQL line 3: 'True' in [桩].[有] (BIT) is not a number"},
+        {"bytes", "INSERT INTO [桩] ([重]) VALUES (X'00');", "project SQL line 3: X'00' in [桩].[重] (SINGLE) is not a number"},
+        {"an integer column", "INSERT INTO [桩] ([墩台号]) VALUES ('一');", "project SQL line 3: '一' in [桩].[墩台号] (INTEGER) is not a number"},
+        {"the second row of a statement", "INSERT INTO [桩] ([桩长]) VALUES (1.0),\n ('2,5');",
+         "project SQL line 3: '2,5' in [桩].[桩长] (DOUBLE) is not a number"},
+        {"an update", "INSERT INTO [桩] ([桩长]) VALUES (1.0);\nUPDATE [桩] SET [桩长] = 'long';",
+         "project SQL line 4: 'long' in [桩].[桩长] (DOUBLE) is not a number"},
+        {"numbers in quotes and NULL", "INSERT INTO [桩] VALUES ('2', ' 3100 ', '24', '1.5e3', '1', 'abc', '2024-01-02');\n"
+                                       "INSERT INTO [桩] VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL);", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string kvt = folder.path("p.kvt");
+        std::string error;
+        // Two lines of comment before the rows: the line named is the file's.
+        const bool made = dao::makeProjectFromText(text::toUtf8(schema), text::toUtf8("-- the piles\n-- of pier 2\n" + c.rows), kvt, error);
+        EXPECT_EQ(made, c.refused.empty()) << error;
+        EXPECT_EQ(error, text::toUtf8(c.refused));
+        EXPECT_EQ(fs::exists(kvt), made);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), made ? 1 : 0) << "nothing left beside";
+        fs::remove(kvt);
+    }
+    // The numbers in quotes went in as numbers.
+    std::string error;
+    ASSERT_TRUE(dao::makeProjectFromText(text::toUtf8(schema), text::toUtf8("INSERT INTO [桩] ([桩长], [根数]) VALUES (' 3100 ', '24');"),
+                                         folder.path("p.kvt"), error))
+        << error;
+    CDaoDatabase db;
+    db.Open(folder.path("p.kvt").c_str());
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "Select * From [桩]");
+    EXPECT_EQ(rs.GetFieldValue(1).vt, VT_R8);
+    EXPECT_EQ(rs.GetFieldValue(1).dblVal, 3100.0);
+    EXPECT_EQ(rs.GetFieldValue(2).vt, VT_I4);
+}
+
+// A bad token is named by its own line, after statements and comments on the lines before it.
+TEST(MakeProjectTest, ABadTokenIsNamedByItsLine) {
+    TestFolder folder;
+    std::string error;
+    EXPECT_FALSE(dao::makeProjectFromText("CREATE TABLE [T] ([a] DOUBLE);", "INSERT INTO [T] VALUES (1.0);\n-- pier 2\n\nINSERT INTO [T] VALUES (31OO);",
+                                          folder.path("p.kvt"), error));
+    EXPECT_EQ(error, "project SQL near line 4: unrecognized token: \"31OO\"");
 }
 
 }  // namespace
