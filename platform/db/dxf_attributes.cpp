@@ -58,16 +58,27 @@ namespace {
 bool isStructuralGroup(const std::string& name) { return name == "{ACAD_REACTORS" || name == "{ACAD_XDICTIONARY"; }
 }  // namespace
 
+std::size_t handleGroupAt(const TagList& tags, int handleCode) {
+    std::size_t at105 = tags.size();
+    for (std::size_t k = 0; k < tags.size() && tags[k].code != 100; ++k) {
+        if (tags[k].code == handleCode || tags[k].code == 5) return k;
+        if (tags[k].code == 105 && at105 == tags.size()) at105 = k;
+    }
+    return at105;
+}
+
 TagList groupsKeptAsRead(const TagList& tags, DxfIn& in) {
     TagList kept;
+    const std::size_t handle = handleGroupAt(tags, 5);
     // Before the first subclass marker stand the handle, the owner and the 102 groups: the reactors
     // and the extension dictionary are the object's, another application's 102 group is kept.
     bool seenMarker = false;
     std::string group;
-    for (const Tag& read : tags) {
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        const Tag& read = tags[k];
         if (read.code == 1001) break;  // extended data: the object's
         if (!seenMarker && read.code != 100) {
-            if (read.code == 5 || read.code == 105 || read.code == -1 || read.code == 0) continue;
+            if (k == handle || read.code == -1 || read.code == 0) continue;
             if (read.code == 102) {
                 const bool structural = isStructuralGroup(read.s == "}" ? group : read.s);
                 group = read.s == "}" ? std::string() : read.s;

@@ -121,8 +121,12 @@ inline DxfField constant(int code, int value) {
 // Writes one tag as it was read, as its code's kind is written: a point with the coordinates the
 // file gave, a reference by its id.
 void writeTagAsRead(TagSink& s, const Tag& t);
+// Where among an object's tags (after its 0 group) its own handle stands: the first group of its
+// class's handle code (or 5) before the first subclass marker, else the first 105 there (another
+// program's kind may carry its handle so, as dimension styles do); tags.size() when none does.
+std::size_t handleGroupAt(const TagList& tags, int handleCode);
 // The groups of an object kept as read (one of a kind this layer does not model), from its tags
-// after the 0 group: all but its handle, owner, reactors and extension dictionary (the object's
+// after the 0 group: all but its handle (the group handleGroupAt names), owner, reactors and extension dictionary (the object's
 // own, read into it) and its extended data; another application's 102 group is kept. References
 // are resolved to ids, so that they name the same objects however the file is written.
 TagList groupsKeptAsRead(const TagList& tags, DxfIn& in);

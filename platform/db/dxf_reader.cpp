@@ -3,6 +3,7 @@
 // objects not read yet get empty slots that the objects fill when they arrive.
 #include "platform/db/dxf_reader.h"
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dictionary.h"
 #include "platform/db/dimension.h"
+#include "platform/db/dxf_attributes.h"
 #include "platform/db/dxf_classes.h"
 #include "platform/db/entity.h"
 #include "platform/db/foreign_entity.h"
@@ -223,6 +225,8 @@ public:
             if (i_ >= t_.size() || t_[i_].code != 2) throw ParseError{tag.line, "a SECTION without its name"};
             std::string name(trim(t_[i_].s));
             ++i_;
+            section_ = name;
+            sectionLine_ = tag.line;
             if (name == "HEADER") header();
             else if (name == "CLASSES") classes();
             else if (name == "TABLES") tables();
@@ -240,6 +244,34 @@ private:
     void expectMore() const {
         if (i_ >= t_.size()) throw ParseError{t_.empty() ? 1 : t_.back().line, "the file ends inside a section"};
     }
+    // What stands at the reader: a group 0 by its word, another group by its code.
+    std::string found() const {
+        return t_[i_].code == 0 ? "\"" + t_[i_].s + "\"" : "group " + std::to_string(t_[i_].code);
+    }
+    // Whether a group 0 opens or closes a part of the file's frame (in any spelling of its word).
+    // Met where another part's end is expected, it means that part was not closed, and what follows
+    // could only be taken into it or dropped: the file is refused there.
+    bool atFrameWord() const {
+        if (i_ >= t_.size() || t_[i_].code != 0) return false;
+        for (const char* word : {"SECTION", "ENDSEC", "EOF", "TABLE", "ENDTAB", "BLOCK", "ENDBLK"})
+            if (std::equal(t_[i_].s.begin(), t_[i_].s.end(), word, word + std::char_traits<char>::length(word),
+                           [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
+                return true;
+        return false;
+    }
+    [[noreturn]] void notClosed(const std::string& end, const std::string& part, int line) const {
+        throw ParseError{t_[i_].line, "expected " + end + " to close " + part + " of line " + std::to_string(line) +
+                                          ", found " + found()};
+    }
+    [[noreturn]] void sectionNotClosed() const { notClosed("ENDSEC", "the " + section_ + " section", sectionLine_); }
+    // Within a section, past its end: a record of the section must stand here (a group 0; one of
+    // the word given, when one is), else the file is refused with the line.
+    void expectRecord(const char* record, const char* word = nullptr) const {
+        if (word ? atZero(word) : t_[i_].code == 0 && !atFrameWord()) return;
+        if (atFrameWord()) sectionNotClosed();
+        throw ParseError{t_[i_].line, std::string("expected ") + record + ", found " + found()};
+    }
+    // A section of a kind this layer does not read is passed over to its end.
     void skipSection() {
         while (true) {
             expectMore();
@@ -247,6 +279,7 @@ private:
                 ++i_;
                 return;
             }
+            if (atFrameWord()) sectionNotClosed();
             ++i_;
         }
     }
@@ -269,12 +302,14 @@ private:
                 ++i_;
                 break;
             }
+            if (t_[i_].code == 0) sectionNotClosed();  // a header holds no group 0 but its end
             const Tag& tag = t_[i_++];
             if (tag.code == 9) {
                 asRead.emplace_back(tag.s, TagList{});
                 continue;
             }
-            if (asRead.empty()) continue;
+            if (asRead.empty())
+                throw ParseError{tag.line, "group " + std::to_string(tag.code) + " in the HEADER section before its first variable (group 9)"};
             const std::string& name = asRead.back().first;
             if (!vars.count(name)) vars[name] = tag;
             asRead.back().second.push_back(tag);
@@ -320,9 +355,8 @@ private:
                 ++i_;
                 break;
             }
-            const bool isClass = atZero("CLASS");
-            TagList tags = take();
-            if (isClass) records.push_back(std::move(tags));
+            expectRecord("CLASS", "CLASS");
+            records.push_back(take());
         }
         db_.setClassRecords(std::move(records));
     }
@@ -337,14 +371,7 @@ private:
     // none, or one already taken).
     AcDbObjectId placeUnderHandle(AcDbObject* o, const TagList& tags) {
         AcDbHandle h;
-        int handleCode = o->dxfClass().handleCode;
-        for (const Tag& tg : tags) {
-            if (tg.code == 100) break;
-            if (tg.code == handleCode || tg.code == 5) {
-                h = AcDbHandle(tg.s.c_str());
-                break;
-            }
-        }
+        if (std::size_t at = handleGroupAt(tags, o->dxfClass().handleCode); at < tags.size()) h = AcDbHandle(tags[at].s.c_str());
         AcDbObjectId id;
         if (h.isNull() || db_.addObjectWithHandle(o, h, id) != Acad::eOk) {
             // No handle, or one already taken: the object gets a new one.
@@ -413,7 +440,7 @@ private:
                 ++i_;
                 return;
             }
-            if (!atZero("TABLE")) throw ParseError{t_[i_].line, "expected TABLE, found \"" + t_[i_].s + "\""};
+            expectRecord("TABLE", "TABLE");
             int line = t_[i_].line;
             TagList head = take();
             std::string name;
@@ -431,7 +458,6 @@ private:
                 }
                 tableIds_[name] = tableId;
             }
-            (void)line;
             while (true) {
                 expectMore();
                 if (atZero("ENDTAB")) {
@@ -439,7 +465,8 @@ private:
                     setTables();  // later tables look names up in this one
                     break;
                 }
-                if (t_[i_].code != 0) throw ParseError{t_[i_].line, "expected a table record"};
+                if (t_[i_].code != 0) throw ParseError{t_[i_].line, "expected a table record, found " + found()};
+                if (atFrameWord()) notClosed("ENDTAB", "the " + name + " table", line);
                 int recLine = t_[i_].line;
                 std::string kind = t_[i_].s;
                 TagList tags = take();
@@ -662,7 +689,7 @@ private:
                 ++i_;
                 return;
             }
-            if (!atZero("BLOCK")) throw ParseError{t_[i_].line, "expected BLOCK, found \"" + t_[i_].s + "\""};
+            expectRecord("BLOCK", "BLOCK");
             int line = t_[i_].line;
             TagList head = take();
             std::string name;
@@ -687,7 +714,8 @@ private:
                         if (tg.code == 5) db_.getAcDbObjectId(rec->endId, true, AcDbHandle(tg.s.c_str()));
                     break;
                 }
-                if (t_[i_].code != 0) throw ParseError{t_[i_].line, "expected an entity"};
+                if (t_[i_].code != 0) throw ParseError{t_[i_].line, "expected an entity, found " + found()};
+                if (atFrameWord()) notClosed("ENDBLK", "block \"" + name + "\"", line);
                 entity(rec, false);
             }
             endFollowers();
@@ -723,6 +751,7 @@ private:
                 ++i_;
                 return;
             }
+            expectRecord("an entity");
             entity(nullptr, true);
         }
     }
@@ -735,6 +764,7 @@ private:
                 ++i_;
                 return;
             }
+            expectRecord("an object");
             int line = t_[i_].line;
             std::string kind = t_[i_].s;
             TagList tags = take();
@@ -815,6 +845,8 @@ private:
 
     const TagList& t_;
     std::size_t i_ = 0;
+    std::string section_;  // the section being read, and the line of its SECTION
+    int sectionLine_ = 0;
     std::vector<std::string> notKept_;
     std::size_t notKeptCount_ = 0;
     bool blocksAhead_ = false;

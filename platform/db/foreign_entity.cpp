@@ -179,8 +179,13 @@ void AcDbForeignEntity::subAddedToDatabase(AcDbDatabase* db) {
 
 bool db::keepsAsEntityName(const std::string& name) {
     if (name.empty()) return false;
-    for (char c : name)
+    bool letter = false;
+    for (char c : name) {
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        letter |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
+    // Digits alone are no name (3DFACE begins with one): a group code where a name should stand.
+    if (!letter) return false;
     for (const char* frame : {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "EOF"})
         if (name == frame) return false;
     return true;

@@ -83,8 +83,8 @@ private:
 };
 
 namespace db {
-// Whether a name read after a 0 group may be kept as an entity's: letters, digits and underscores
-// (ELLIPSE, 3DFACE, ACAD_PROXY_ENTITY), and none of the names that frame the file's sections,
-// tables and blocks.
+// Whether a name read after a 0 group may be kept as an entity's: letters, digits and underscores,
+// a letter among them (ELLIPSE, 3DFACE, ACAD_PROXY_ENTITY), and none of the names that frame the
+// file's sections, tables and blocks.
 bool keepsAsEntityName(const std::string& name);
 }  // namespace db

@@ -104,6 +104,35 @@ TEST_F(OtherProgramsDrawing, OpenedAndSavedKeepsWhatItHolds) {
     }
 }
 
+// A file one of whose parts (a section, a table, a block) is not closed by its end is refused,
+// naming the line where the end was expected: nothing is run on it and the file stays as it was.
+TEST_F(OtherProgramsDrawing, AFileWhosePartIsNotClosedIsRefusedAndKeptAsItWas) {
+    const std::string line = "  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n 21\n10.0\n 31\n0.0\n";
+    const std::string header = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\n";
+    const std::string entities = "  0\nSECTION\n  2\nENTITIES\n" + line + line + "  0\nCIRCLE\n  8\n0\n 10\n0.0\n 20\n0.0\n"
+                                 " 40\n5.0\n  0\nENDSEC\n  0\nEOF\n";
+    const struct Case {
+        const char* name;
+        std::string file;
+        const char* said;
+    } cases[] = {
+        {"header", header + "endsec\n" + entities, "line 9: expected ENDSEC to close the HEADER section of line 1, found \"endsec\""},
+        {"table", header + "ENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n 70\n0\n"
+                  "  0\nENDSEC\n" + entities, "line 25: expected ENDTAB to close the LAYER table of line 15, found \"ENDSEC\""},
+        {"block", header + "ENDSEC\n  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nA\n" + line + "  0\nENDSEC\n" + entities,
+         "line 35: expected ENDBLK to close block \"A\" of line 15, found \"ENDSEC\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string drawing = script(c.file, std::string(c.name) + ".dxf");
+        const Outcome r = travenna({"--home", home(), "--drawing", drawing, "--script",
+                                    script("LINE\n0,0\n100,100\n\nSAVE\n", "line.scr")});
+        EXPECT_NE(r.status, 0) << r.out << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(FileBytes(drawing), c.file) << "the file stays as it was";
+    }
+}
+
 // MOVE and ROTATE with a crossing window round everything, and AREACOPY of an area round
 // everything: each entity kept as read goes with the rest by its points (an INSERT's attribute with
 // its INSERT), a spline given by its fit points among them; the multileader, whose points this

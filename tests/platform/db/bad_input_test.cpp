@@ -9,9 +9,9 @@
 namespace {
 
 // A small valid file of one line entity, with room for damage.
+const std::string kHeader = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n";
 std::string smallFile(const std::string& entities, const std::string& tail = "  0\nEOF\n") {
-    return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
-           "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n" + tail;
+    return kHeader + "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n" + tail;
 }
 const std::string kLine = "  0\nLINE\n  5\n2A\n  8\n0\n 10\n1.5\n 20\n2.5\n 30\n0.0\n 11\n4.0\n 21\n5.0\n 31\n0.0\n";
 
@@ -82,6 +82,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
             "  0\nLAYER\n  2\na\n  0\nENDTAB\n  0\nENDSEC\n" + smallFile(kLine), "line 13: a second LAYER named \"a\""},
     BadCase{"RecordWithoutAName", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n 70\n0\n"
             "  0\nENDTAB\n  0\nENDSEC\n" + smallFile(kLine), "line 9: LAYER without a name (group 2)"},
+    // A part of the file not closed by its end: what follows would be taken into it or dropped.
+    BadCase{"HeaderNotClosed", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nendsec\n"
+            "  0\nSECTION\n  2\nENTITIES\n" + kLine + "  0\nENDSEC\n  0\nEOF\n",
+            "line 9: expected ENDSEC to close the HEADER section of line 1, found \"endsec\""},
+    BadCase{"EntitiesNotClosed", kHeader + "  0\nSECTION\n  2\nENTITIES\n" + kLine +
+            "  0\nSECTION\n  2\nOBJECTS\n  0\nENDSEC\n  0\nEOF\n",
+            "line 33: expected ENDSEC to close the ENTITIES section of line 11, found \"SECTION\""},
+    BadCase{"EntitiesEndedByEof", kHeader + "  0\nSECTION\n  2\nENTITIES\n" + kLine + "  0\nEOF\n",
+            "line 33: expected ENDSEC to close the ENTITIES section of line 11, found \"EOF\""},
+    BadCase{"TableNotClosed", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n"
+            "  0\nTABLE\n  2\nSTYLE\n  0\nENDTAB\n  0\nENDSEC\n" + smallFile(kLine),
+            "line 13: expected ENDTAB to close the LAYER table of line 5, found \"TABLE\""},
+    BadCase{"BlockNotClosed", "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nA\n" + kLine +
+            "  0\nBLOCK\n  2\nB\n  0\nENDBLK\n  0\nENDSEC\n" + smallFile(kLine),
+            "line 27: expected ENDBLK to close block \"A\" of line 5, found \"BLOCK\""},
+    BadCase{"BlocksSectionNotClosed", "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nA\n  0\nENDBLK\n" + smallFile(kLine),
+            "line 11: expected ENDSEC to close the BLOCKS section of line 1, found \"SECTION\""},
+    BadCase{"ClassesNotClosed", "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nACME\n" + smallFile(kLine),
+            "line 9: expected ENDSEC to close the CLASSES section of line 1, found \"SECTION\""},
+    BadCase{"ObjectsNotClosed", smallFile(kLine, "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n  0\nEOF\n"),
+            "line 43: expected ENDSEC to close the OBJECTS section of line 35, found \"EOF\""},
+    BadCase{"UnknownSectionNotClosed", "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n3\n" + smallFile(kLine),
+            "line 7: expected ENDSEC to close the THUMBNAILIMAGE section of line 1, found \"SECTION\""},
+    // What the reader could place nowhere: refused with its line, never dropped.
+    BadCase{"ClassesHoldAnotherRecord", "  0\nSECTION\n  2\nCLASSES\n  0\nLINE\n  8\n0\n  0\nENDSEC\n" + smallFile(kLine),
+            "line 5: expected CLASS, found \"LINE\""},
+    BadCase{"HeaderGroupBeforeItsFirstVariable", "  0\nSECTION\n  2\nHEADER\n  1\nAC1015\n  0\nENDSEC\n" + smallFile(kLine),
+            "line 5: group 1 in the HEADER section before its first variable (group 9)"},
+    BadCase{"EntitiesBeginWithALooseGroup", smallFile("  5\n2B\n" + kLine), "line 15: expected an entity, found group 5"},
     BadCase{"MissingEof", smallFile(kLine, ""), "without EOF"},
     BadCase{"EmptyFile", "", "without EOF"}),
     [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });

@@ -332,6 +332,9 @@ TEST(KeptEntities, WhatCannotBeKeptIsNamedWhenReadAndAtEverySave) {
          "line 71: a LAYER among the entities is not kept: it is no entity"},
         {"a name no DXF name", line + "  0\nTWO WORDS\n  8\n0\n",
          "line 71: an entity named \"TWO WORDS\" is not kept: that is no DXF name"},
+        // A group code where a name should stand (the lines of a damaged file shifted by one).
+        {"digits for a name", line + "  0\n10\n 20\n5.0\n",
+         "line 71: an entity named \"10\" is not kept: that is no DXF name"},
         {"an insert holding its own block", "  0\nINSERT\n  5\n81\n  8\n0\n  2\nSQ\n 10\n0.0\n 20\n0.0\n 30\n0.0\n",
          "line 41: entity 90 (INSERT on layer 0) is not kept: block \"SQ\" would hold itself through it"},
     };
