@@ -137,21 +137,66 @@ bool startsDigit(std::string_view s, size_t i) {
     return i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.');
 }
 
+// A character a drawing keeps in the "\U+XXXX" notation (one code page 936 cannot hold; a
+// surrogate pair, one above U+FFFF) read at s[i]: the bytes the notation takes, 0 when none stands
+// there. A surrogate alone stands for a byte that was no character of its file: U+FFFD.
+size_t unicodeEscapeAt(std::string_view s, size_t i, char32_t& cp) {
+    auto hex4 = [&](size_t at, unsigned& v) {
+        if (at + 7 > s.size() || s.compare(at, 3, "\\U+") != 0) return false;
+        v = 0;
+        for (size_t k = at + 3; k < at + 7; ++k) {
+            const char c = s[k];
+            const int d = c >= '0' && c <= '9' ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+            if (d < 0) return false;
+            v = v << 4 | static_cast<unsigned>(d);
+        }
+        return true;
+    };
+    unsigned high = 0, low = 0;
+    if (!hex4(i, high)) return 0;
+    if (high >= 0xD800 && high <= 0xDBFF && hex4(i + 7, low) && low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+        return 14;
+    }
+    cp = high >= 0xD800 && high <= 0xDFFF ? 0xFFFD : high;
+    return 7;
+}
+
+// Whether a character is as wide as a Chinese one: the East Asian wide ranges (Hangul, CJK,
+// full-width forms, pictographs).
+bool wideCharacter(char32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x1F300 && cp <= 0x1F64F) || (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
+// The code page 936 bytes of a character, "" when that code page has none for it.
+std::string cp936Of(char32_t cp) {
+    std::vector<char32_t> unheld;
+    std::string bytes = text::fromUtf8Escaping(text::utf8Of(cp), unheld);
+    return unheld.empty() ? bytes : std::string();
+}
+
 // The code page 936 text of a TEXT or MTEXT as runs of what the shape fonts show: %%c, %%d, %%p
 // turned into their symbols, the bar-grade and strand marks before a number into theirs, "(#)" into
-// the cubic metre, %%u and %%o dropped.
+// the cubic metre, %%u and %%o dropped, a character in the "\U+XXXX" notation drawn as itself.
 void textRuns(std::string_view cp936, std::vector<TextRun>& runs) {
     runs.clear();
     std::string pending;  // code page 936 bytes of the current run, converted when it ends
+    std::string converted;  // of a Chinese run, its UTF-8 before the pending bytes
     bool chinese = false;
     int characters = 0;
     double advance = 0;
     std::vector<int> ribbed;
     auto flush = [&] {
         if (pending.empty() && characters == 0) return;
-        // Western bytes are ASCII (and placeholders), the same in UTF-8.
-        runs.push_back({chinese ? text::toUtf8(pending) : pending, chinese, characters, advance, std::move(ribbed)});
+        // Western bytes are ASCII (and placeholders), the same in UTF-8, or already UTF-8.
+        runs.push_back({chinese ? converted + text::toUtf8(pending) : pending, chinese, characters, advance, std::move(ribbed)});
         pending.clear();
+        converted.clear();
         ribbed.clear();
         characters = 0;
         advance = 0;
@@ -165,15 +210,33 @@ void textRuns(std::string_view cp936, std::vector<TextRun>& runs) {
         advance += ems;
     };
     auto plain = [&](char ch) { western(std::string_view(&ch, 1), 1, WesternAdvance(static_cast<unsigned char>(ch))); };
+    auto wide = [&](std::string_view gbk, std::string_view utf8) {
+        if (!chinese) flush();
+        chinese = true;
+        if (!utf8.empty()) {
+            converted += text::toUtf8(pending);
+            pending.clear();
+            converted.append(utf8);
+        }
+        pending.append(gbk);
+        ++characters;
+        advance += 1;
+    };
     for (size_t i = 0; i < cp936.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(cp936[i]);
         if (text::isLeadByte(c) && i + 1 < cp936.size()) {
-            if (!chinese) flush();
-            chinese = true;
-            pending += cp936[i];
-            pending += cp936[++i];
-            ++characters;
-            advance += 1;
+            wide(cp936.substr(i, 2), {});
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        if (const size_t n = c == '\\' ? unicodeEscapeAt(cp936, i, cp) : 0) {
+            i += n - 1;
+            const std::string gbk = cp936Of(cp);
+            if (gbk.size() == 2) wide(gbk, {});
+            else if (gbk.size() == 1) plain(gbk[0]);
+            else if (wideCharacter(cp)) wide({}, text::utf8Of(cp));
+            else western(text::utf8Of(cp), 1, WesternAdvance(0x80));
             continue;
         }
         if (c == '%' && i + 2 < cp936.size() && cp936[i + 1] == '%') {
@@ -234,9 +297,13 @@ std::vector<std::string> mtextLines(const std::string& contents) {
     std::vector<std::string> lines(1);
     for (size_t i = 0; i < contents.size(); ++i) {
         char c = contents[i];
+        char32_t cp = 0;
         if (text::isLeadByte(static_cast<unsigned char>(c)) && i + 1 < contents.size()) {
             lines.back() += c;
             lines.back() += contents[++i];
+        } else if (const size_t n = c == '\\' ? unicodeEscapeAt(contents, i, cp) : 0) {
+            lines.back().append(contents, i, n);  // a character, drawn as itself
+            i += n - 1;
         } else if (c == '\\' && i + 1 < contents.size()) {
             char k = contents[++i];
             if (k == 'P') lines.emplace_back();
@@ -276,8 +343,11 @@ std::vector<std::string> wrapParagraph(const std::string& cp936, double height, 
     };
     std::vector<Piece> pieces;
     for (size_t i = 0; i < cp936.size();) {
-        const bool chinese = text::isLeadByte(static_cast<unsigned char>(cp936[i])) && i + 1 < cp936.size();
-        const size_t n = chinese ? 2 : 1;
+        bool chinese = text::isLeadByte(static_cast<unsigned char>(cp936[i])) && i + 1 < cp936.size();
+        char32_t cp = 0;
+        size_t n = chinese ? 2 : cp936[i] == '\\' ? unicodeEscapeAt(cp936, i, cp) : 0;
+        if (n > 2) chinese = cp936Of(cp).size() == 2 || wideCharacter(cp);
+        if (n == 0) n = 1;
         pieces.push_back({i, n, height * widthFactor * (chinese ? kChineseWidthPerHeight : kWesternWidthPerHeight),
                           chinese});
         i += n;

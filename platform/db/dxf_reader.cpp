@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,11 +17,11 @@
 #include "platform/db/dimension.h"
 #include "platform/db/dxf_attributes.h"
 #include "platform/db/dxf_classes.h"
+#include "platform/db/dxf_text_coding.h"
 #include "platform/db/entity.h"
 #include "platform/db/foreign_entity.h"
 #include "platform/db/foreign_object.h"
 #include "platform/db/symbol_tables.h"
-#include "platform/text/encoding.h"
 
 namespace db {
 
@@ -135,53 +134,6 @@ TagList tokenize(const std::string& text) {
         tags.push_back(std::move(t));
     }
     return tags;
-}
-
-// The file's format by its $ACADVER (1015 for "AC1015"), 0 when it gives none.
-int fileVersion(const TagList& tags) {
-    for (std::size_t k = 0; k + 1 < tags.size(); ++k) {
-        if (tags[k].code == 0 && tags[k].s == "ENDSEC") break;  // past the header
-        if (tags[k].code != 9 || tags[k].s != "$ACADVER") continue;
-        const std::string& v = tags[k + 1].s;
-        int version = 0;
-        if (v.rfind("AC", 0) == 0) std::from_chars(v.data() + 2, v.data() + v.size(), version);
-        return version;
-    }
-    return 0;
-}
-
-// Files of R2007 (AC1021) and later hold their texts in UTF-8: they are taken into code page 936.
-// What it cannot hold is kept as "\\U+XXXX" (as drawing files write such a character); the report
-// names each text so kept, and each that held bytes of no UTF-8, with its line (the first few, the
-// rest counted); "" when every text came over whole.
-std::string decodeUtf8Texts(TagList& tags) {
-    std::string notes;
-    std::size_t count = 0;
-    if (fileVersion(tags) < 1021) return notes;
-    std::vector<char32_t> unheld;
-    for (Tag& t : tags) {
-        if (t.s.empty()) continue;
-        unheld.clear();
-        t.s = text::fromUtf8Escaping(t.s, unheld);
-        if (unheld.empty()) continue;
-        std::string codes;
-        bool bad = false;
-        for (std::size_t k = 0; k < unheld.size(); ++k) {
-            if (unheld[k] == 0xFFFD) {
-                bad = true;
-                continue;
-            }
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(unheld[k]));
-            codes += (codes.empty() ? "" : ", ") + std::string(buf);
-        }
-        std::string what;
-        if (!codes.empty()) what = codes + " cannot be held in code page 936: kept as \\U+ codes, as drawing files write them";
-        if (bad) what += (what.empty() ? "" : "; ") + std::string("bytes that are no UTF-8 are read as \"?\"");
-        if (++count <= 20) notes += (notes.empty() ? "" : "; ") + ("line " + std::to_string(t.line + 1) + ": " + what);
-    }
-    if (count > 20) notes += "; and " + std::to_string(count - 20) + " more texts so";
-    return notes;
 }
 
 // The largest handle the file names, as an object's own or in a reference.
@@ -865,7 +817,7 @@ private:
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message) {
     try {
         TagList tags = tokenize(text);
-        const std::string notes = decodeUtf8Texts(tags);
+        const std::string notes = takeTextsIn(tags);
         Reader reader(tags, db);
         reader.run();
         message = reader.notKeptReport();

@@ -1,7 +1,9 @@
 // Reading a DXF file into a database. An entity of a kind this layer does not model is kept as read
 // (platform/db/foreign_entity.h), and so are the file's CLASS records; what else other writers put
 // in a DXF and this layer does not use (sections, tables, objects, group codes of the kinds it
-// models) is skipped; malformed input is refused with the line it was found on.
+// models) is skipped; malformed input, and a part of the file (a section, a table, a block) not
+// closed by its end, is refused with the line it was found on. The texts come into code page 936
+// from the file's own code page (platform/db/dxf_text_coding.h).
 #pragma once
 #include <string>
 #include "platform/db/acad_types.h"

@@ -6,6 +6,8 @@
 #include <iconv.h>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <memory>
 
 namespace text {
 namespace {
@@ -130,6 +132,13 @@ std::string escaped(char32_t cp) {
     return one(0xD800 + (v >> 10)) + one(0xDC00 + (v & 0x3FF));
 }
 
+// "[xx]" for a byte that is no character of its text's code page.
+std::string byteMark(unsigned char byte) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "[%02X]", byte);
+    return buf;
+}
+
 // Converts in and appends it to out. Where iconv stops at bad input, the mark goes out in its place:
 // one byte of GBK, or one piece of UTF-8 (a whole character GBK cannot hold is one piece too). With
 // unheld (UTF-8 only), a well-formed character GBK cannot hold goes out escaped, and each piece
@@ -170,9 +179,19 @@ void convert(std::string_view in, std::string& out, From from, std::vector<char3
         std::string_view put = mark;
         std::string escape;
         if (unheld) {
-            char32_t cp = 0xFFFD;
-            if (decodePiece(reinterpret_cast<const unsigned char*>(src), step, cp)) put = escape = escaped(cp);
-            unheld->push_back(cp);
+            // A character GBK cannot hold, or each byte of an ill-formed piece, as its code point.
+            const auto* piece = reinterpret_cast<const unsigned char*>(src);
+            char32_t cp = 0;
+            if (decodePiece(piece, step, cp)) {
+                escape = escaped(cp);
+                unheld->push_back(cp);
+            } else {
+                for (std::size_t k = 0; k < step; ++k) {
+                    escape += byteMark(piece[k]);
+                    unheld->push_back(0xDC00 | piece[k]);
+                }
+            }
+            put = escape;
         }
         if (out.size() - used < put.size()) out.resize(used + put.size() + left * 3 + 8);
         std::memcpy(out.data() + used, put.data(), put.size());
@@ -182,6 +201,14 @@ void convert(std::string_view in, std::string& out, From from, std::vector<char3
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     out.resize(used);
+}
+
+// A descriptor from a code page to UTF-8 per code page and thread; null when iconv does not know it.
+iconv_t codePageToUtf8(const std::string& codePage) {
+    thread_local std::map<std::string, std::unique_ptr<Descriptor>> descriptors;
+    std::unique_ptr<Descriptor>& d = descriptors[codePage];
+    if (!d) d = std::make_unique<Descriptor>("UTF-8", codePage.c_str());
+    return d->ok() ? d->get() : nullptr;
 }
 
 bool isAscii(std::string_view s) {
@@ -213,6 +240,55 @@ std::string fromUtf8Escaping(std::string_view utf8, std::vector<char32_t>& unhel
         out.assign(utf8);
     else
         convert(utf8, out, From::Utf8, &unheld);
+    return out;
+}
+
+std::string fromCodePageEscaping(std::string_view text, const std::string& codePage, std::vector<char32_t>& unheld) {
+    const iconv_t cd = codePageToUtf8(codePage);
+    if (!cd || isAscii(text)) return std::string(text);
+    // To UTF-8 a stretch at a time: where a byte is no character of the code page, the stretch
+    // before it goes on to code page 936 and the byte goes out as its escape.
+    std::string out, utf8(text.size() * 4 + 8, '\0');
+    char* src = const_cast<char*>(text.data());
+    std::size_t left = text.size();
+    while (true) {
+        char* dst = utf8.data();
+        std::size_t room = utf8.size();
+        const std::size_t r = iconv(cd, &src, &left, &dst, &room);
+        const int error = errno;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        convert(std::string_view(utf8.data(), static_cast<std::size_t>(dst - utf8.data())), out, From::Utf8, &unheld);
+        if (r != static_cast<std::size_t>(-1) || left == 0) break;
+        if (error == E2BIG) continue;
+        const unsigned char bad = static_cast<unsigned char>(*src);
+        out += byteMark(bad);
+        unheld.push_back(0xDC00 | bad);
+        ++src;
+        --left;
+    }
+    return out;
+}
+
+bool knowsCodePage(const std::string& codePage) { return codePageToUtf8(codePage) != nullptr; }
+
+std::string utf8Of(char32_t cp) {
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
     return out;
 }
 

@@ -16,6 +16,12 @@ cases:
   utf8     an R2010 file (texts in UTF-8): Chinese in a TEXT, an ATTRIB, an ATTDEF's text and
            prompt, a multileader and a layer name, and a Korean word code page 936 cannot hold;
            check: every text as made.
+  cp1252   an R2000 file in code page 1252 (its $DWGCODEPAGE named last in the header): a TEXT
+           holding Chinese as \\U+ codes and ± °, an MTEXT holding ö, a layer holding ü, $MENU ±;
+           check: every text, layer name and $MENU as made (\\U+ codes read as their characters).
+  names    an R2010 file of blocks and layers whose names differ only in a byte that is no UTF-8;
+           check: each INSERT names its own block (of its own circle), each LINE its own layer (of
+           its own colour), each such byte kept as "[xx]".
   splines  a spline by fit points beside one by control points.
   (edit)   a sheet of the program with a hatch bounded by lines and an arc and a picture added;
            check sheet: as kept, but for the header variables (the program's own).
@@ -31,6 +37,7 @@ cases:
 Prints each difference; exits 1 on any.
 """
 import math
+import re
 import sys
 from pathlib import Path
 
@@ -96,6 +103,44 @@ def make_utf8(path):
     ml.quick_leader("说明：桥梁 ±5°", target=Vec2(300, 0), segment1=Vec2(20, 20))
     m.add_ellipse((0, 50), (10, 0), 0.5, dxfattribs={"layer": "图层一"})
     d.saveas(path)
+
+
+def make_cp1252(path):
+    d = ezdxf.new("R2000")
+    d.encoding = "cp1252"
+    d.header["$MENU"] = "Brücke ±5°"
+    d.layers.add("Brücke", color=3)
+    m = d.modelspace()
+    m.add_text("桥梁 1号墩 ±5°", dxfattribs={"insert": (0, 0), "height": 5})
+    m.add_line((0, 10), (50, 10), dxfattribs={"layer": "Brücke"})
+    m.add_mtext("Höhe ±2 cm\\P2. Zeile", dxfattribs={"insert": (0, 30), "char_height": 3})
+    d.saveas(path)
+    # The code page named last in the header, after the texts it governs.
+    b = open(path, "rb").read()
+    var = re.search(rb"  9\r?\n\$DWGCODEPAGE\r?\n  3\r?\n[^\r\n]*\r?\n", b).group(0)
+    b = b.replace(var, b"")
+    end = b.index(b"  0\nENDSEC\n")
+    open(path, "wb").write(b[:end] + var + b[end:])
+
+
+def make_names(path):
+    """Blocks and layers whose names differ only in bytes that are no UTF-8, in an R2010 file (as an
+    older program writing its own code page leaves them)."""
+    d = ezdxf.new("R2010")
+    m = d.modelspace()
+    d.blocks.new("BLKONE").add_circle((0, 0), 5)
+    d.blocks.new("BLKTWO").add_circle((0, 0), 9)
+    m.add_blockref("BLKONE", (0, 0))
+    m.add_blockref("BLKTWO", (100, 0))
+    d.layers.add("LAYONE", color=1)
+    d.layers.add("LAYTWO", color=3)
+    m.add_line((0, 20), (50, 20), dxfattribs={"layer": "LAYONE"})
+    m.add_line((0, 30), (50, 30), dxfattribs={"layer": "LAYTWO"})
+    d.saveas(path)
+    b = open(path, "rb").read()
+    for name, odd in ((b"BLKONE", b"B\xff"), (b"BLKTWO", b"B\xfe"), (b"LAYONE", b"L\xff"), (b"LAYTWO", b"L\xfe")):
+        b = b.replace(name, odd)
+    open(path, "wb").write(b)
 
 
 def make_splines(path):
@@ -255,6 +300,42 @@ def check_utf8(made, saved):
     return [] if want == have else [f"texts {have}, made {want}"]
 
 
+def check_cp1252(made, saved):
+    problems = []
+    def read(doc):
+        return ([ezdxf.decode_dxf_unicode(e.dxf.text if e.dxftype() == "TEXT" else e.text)
+                 for e in doc.modelspace().query("TEXT MTEXT")],
+                sorted(ezdxf.decode_dxf_unicode(layer.dxf.name) for layer in doc.layers),
+                ezdxf.decode_dxf_unicode(doc.header["$MENU"]))
+    if read(made) != read(saved):
+        problems.append(f"texts, layers and $MENU {read(saved)}, made {read(made)}")
+    line = saved.modelspace().query("LINE")[0]
+    if line.dxf.layer != "Brücke" or saved.layers.get(line.dxf.layer).color != 3:
+        problems.append(f"the line is on layer {line.dxf.layer}")
+    return problems
+
+
+def saved_name(name):
+    """A name of the made file as the program keeps it: each byte that is no UTF-8 as "[xx]"."""
+    return "".join(c if ord(c) < 0xDC80 or ord(c) > 0xDCFF else "[%02X]" % (ord(c) & 0xFF) for c in name)
+
+
+def check_names(made, saved):
+    problems = []
+    for e in made.modelspace():
+        f = saved.entitydb.get(e.dxf.handle)
+        if f is None:
+            problems.append(f"{e.dxftype()} {e.dxf.handle}: missing")
+        elif e.dxftype() == "INSERT":
+            radii = lambda doc, name: [c.dxf.radius for c in doc.blocks[name]]
+            if f.dxf.name != saved_name(e.dxf.name) or radii(saved, f.dxf.name) != radii(made, e.dxf.name):
+                problems.append(f"INSERT {e.dxf.handle}: block {f.dxf.name!r} of circles {radii(saved, f.dxf.name)}")
+        elif e.dxftype() == "LINE":
+            if f.dxf.layer != saved_name(e.dxf.layer) or saved.layers.get(f.dxf.layer).color != made.layers.get(e.dxf.layer).color:
+                problems.append(f"LINE {e.dxf.handle}: layer {f.dxf.layer!r}")
+    return problems
+
+
 def dimension_blocks(doc):
     out = []
     for e in doc.modelspace().query("DIMENSION"):
@@ -351,7 +432,8 @@ def check_copied(made, saved):
 
 
 def main(argv):
-    makers = {"kept": make_kept, "utf8": make_utf8, "dims": make_dims, "edits": make_edits, "splines": make_splines}
+    makers = {"kept": make_kept, "utf8": make_utf8, "cp1252": make_cp1252, "names": make_names, "dims": make_dims,
+              "edits": make_edits, "splines": make_splines}
     if len(argv) == 4 and argv[1] == "make" and argv[2] in makers:
         makers[argv[2]](argv[3])
         return 0
@@ -368,6 +450,10 @@ def main(argv):
             problems = check_kept(made, saved, header=False)
         elif case == "utf8":
             problems = check_utf8(made, saved)
+        elif case == "cp1252":
+            problems = check_cp1252(made, saved)
+        elif case == "names":
+            problems = check_names(made, saved)
         elif case == "dims":
             problems = check_dims(made, saved)
         elif case == "dims-moved":

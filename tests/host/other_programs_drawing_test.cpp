@@ -81,6 +81,11 @@ TEST_F(OtherProgramsDrawing, OpenedAndSavedKeepsWhatItHolds) {
           "group 420 (a true colour) of a LINE is not kept"},
          2},
         {"utf8", {"U+D55C, U+AE00 cannot be held in code page 936: kept as \\U+ codes"}, 1},
+        {"cp1252", {"U+00F6 cannot be held in code page 936: kept as \\U+ codes"}, 1},
+        {"names",
+         {"\"B[FF]\" is not UTF-8: the byte FF is kept as [FF]", "\"B[FE]\" is not UTF-8: the byte FE is kept as [FE]",
+          "\"L[FF]\" is not UTF-8", "\"L[FE]\" is not UTF-8"},
+         1},
         {"dims", {"group 280 of a DIMENSION (2 in the file) is not kept"}, 2},
     };
     for (const Case& c : cases) {
@@ -102,6 +107,24 @@ TEST_F(OtherProgramsDrawing, OpenedAndSavedKeepsWhatItHolds) {
         EXPECT_EQ(helper("check " + std::string(c.maker) + " '" + made + "' '" + saved + "'"), 0) << helperSaid();
         expectPassesChecks(saved);
     }
+}
+
+// A drawing of another code page shows its texts as their characters: those of its code page, and
+// those it keeps as \U+ codes.
+TEST_F(OtherProgramsDrawing, TextsOfAnotherCodePageAreDrawnAsTheirCharacters) {
+    const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made("cp1252"), "open.dxf"), "--script",
+                                script("", "empty.scr"), "--svg", path("cp1252.svg")});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    std::string shown;  // the SVG's texts, run after run
+    const std::string svg = FileBytes(path("cp1252.svg"));
+    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        const std::size_t from = svg.find('>', at) + 1;
+        shown += svg.substr(from, svg.find('<', from) - from);
+    }
+    // Narrow literals are code page 936, which has no ö: that one is given in UTF-8.
+    for (const std::string& drawn : {text::toUtf8("桥梁 1号墩 ±5°"), std::string("H\xc3\xb6he \xc2\xb1" "2 cm")})
+        EXPECT_NE(shown.find(drawn), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\\U+"), std::string::npos) << shown;
 }
 
 // A file one of whose parts (a section, a table, a block) is not closed by its end is refused,
@@ -131,6 +154,21 @@ TEST_F(OtherProgramsDrawing, AFileWhosePartIsNotClosedIsRefusedAndKeptAsItWas) {
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         EXPECT_EQ(FileBytes(drawing), c.file) << "the file stays as it was";
     }
+}
+
+// A text of an R2007+ file holding a NUL is read with a blank in its place, and that is said.
+TEST_F(OtherProgramsDrawing, ANulInATextIsReadAsABlankAndSaid) {
+    const std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  0\nENDSEC\n"
+                             "  0\nSECTION\n  2\nENTITIES\n"
+                             "  0\nTEXT\n  5\n2A\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n5.0\n  1\nab" + std::string(1, '\0') + "cd\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    const Outcome r = travenna({"--home", home(), "--drawing", script(file, "open.dxf"), "--script",
+                                script("", "empty.scr"), "--save", path("saved.dxf"), "--svg", path("saved.svg")});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("line 30: a NUL character is read as a blank"), std::string::npos) << r.err;
+    EXPECT_NE(FileBytes(path("saved.dxf")).find("  1\nab cd\n"), std::string::npos);
+    EXPECT_NE(FileBytes(path("saved.svg")).find(">ab cd<"), std::string::npos);
+    expectPassesChecks(path("saved.dxf"));
 }
 
 // MOVE and ROTATE with a crossing window round everything, and AREACOPY of an area round
