@@ -386,13 +386,14 @@ Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& mess
 Acad::ErrorStatus writeAll(AcDbDatabase& db, TextSink& s, std::string& message) {
     message.clear();
     updateDimensionBlocks(db);
-    const std::string notMeasured = db.updateExt();
     // The sections after the header go first: $HANDSEED is then one past the largest handle the
     // file holds, whatever handles the database gave out and dropped (a file read back the same
-    // writes the same seed). The header then goes in front of them, into the room left for it.
+    // writes the same seed), and the extents are those of what the file holds (an entity left out
+    // is not measured). The header then goes in front of them, into the room left for it.
     std::vector<std::string> leftOut;
     Acad::ErrorStatus es = writeSections(db, s, message, leftOut);
     if (es != Acad::eOk) return es;
+    const std::string notMeasured = db.updateExt();
     TextSink header(nullptr, 8192);
     header.text(0, "SECTION");
     header.text(2, "HEADER");

@@ -1,7 +1,9 @@
 // AcDbText: justification, extents through the one text-width measure, transformation, DXF form.
 #include "platform/db/text.h"
 #include <cmath>
+#include <string_view>
 #include "platform/db/database.h"
+#include "platform/db/dxf_strings.h"
 #include "platform/db/text_metrics.h"
 
 using namespace db;
@@ -53,7 +55,9 @@ void AcDbText::subAddedToDatabase(AcDbDatabase* db) {
 
 AcGePoint3d AcDbText::boxCorner(double& w, double& h) const {
     h = height_ > 0 ? height_ : 2.5;
-    w = textWidth(text_, h, widthFactor_);
+    // As long as a drawing file holds it: a longer text is cut where it is saved, and the file's
+    // extents are those of the text it holds.
+    w = textWidth(std::string_view(text_).substr(0, headWithin(text_, kMostStringBytes)), h, widthFactor_);
     // The lower left corner of the text box (the start of its base line), in the text's own direction.
     AcGePoint3d anchor = isDefaultAlignment() ? position_ : alignment_;
     double dx = 0, dy = 0;

@@ -171,6 +171,32 @@ TEST_F(OtherProgramsDrawing, ANulInATextIsReadAsABlankAndSaid) {
     expectPassesChecks(path("saved.dxf"));
 }
 
+// A text longer than a file holds is cut at the save, and said; the file's extents are those of
+// what it holds: saved again, the header is the same.
+TEST_F(OtherProgramsDrawing, ACutTextsExtentsAreThoseOfTheFile) {
+    std::string longText;
+    for (int k = 0; k < 3000; ++k) longText += "\xe6\xa1\xa5";  // 桥 in UTF-8
+    const std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n  0\nENDSEC\n"
+                             "  0\nSECTION\n  2\nENTITIES\n"
+                             "  0\nTEXT\n  5\n2B\n  8\n0\n 10\n0.0\n 20\n20.0\n 30\n0.0\n 40\n5.0\n  1\n" + longText + "\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    const Outcome once = travenna({"--home", home(), "--drawing", script(file, "open.dxf"), "--script",
+                                   script("", "empty.scr"), "--save", path("once.dxf")});
+    EXPECT_EQ(once.status, 0) << once.out << once.err;
+    EXPECT_NE(once.err.find(text::toUtf8("文字过长，只写入前1024个字符")), std::string::npos) << once.err;
+    const Outcome twice = travenna({"--home", home(), "--drawing", copyOf(path("once.dxf"), "again.dxf"), "--script",
+                                    script("", "empty.scr"), "--save", path("twice.dxf")});
+    EXPECT_EQ(twice.status, 0) << twice.out << twice.err;
+    auto extents = [](const std::string& dxf) {
+        const std::size_t from = dxf.find("$EXTMIN");
+        return from == std::string::npos ? std::string() : dxf.substr(from, dxf.find("$ORTHOMODE") - from);
+    };
+    const std::string saved = FileBytes(path("once.dxf"));
+    EXPECT_NE(extents(saved), "");
+    EXPECT_EQ(extents(saved), extents(FileBytes(path("twice.dxf"))));
+    expectPassesChecks(path("once.dxf"));
+}
+
 // MOVE and ROTATE with a crossing window round everything, and AREACOPY of an area round
 // everything: each entity kept as read goes with the rest by its points (an INSERT's attribute with
 // its INSERT), a spline given by its fit points among them; the multileader, whose points this

@@ -10,10 +10,14 @@
 #include <vector>
 #include "drawing_fixture.h"
 #include "platform/db/dictionary.h"
+#include "platform/db/block_reference.h"
 #include "platform/db/dimension.h"
+#include "platform/db/dxf_reader.h"
 #include "platform/db/dxf_strings.h"
 #include "platform/db/mtext.h"
 #include "platform/db/resbuf.h"
+#include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
 #include "platform/db/xrecord.h"
 #include "platform/text/encoding.h"
 #include "tests/common/test_folder.h"
@@ -209,6 +213,41 @@ TEST(DxfStrings, EarlierDrawingsReadAsTheyWereWritten) {
         ASSERT_NE(at, std::string::npos);
         text.replace(at, 7, lines);
         EXPECT_EQ(stringsReadFrom(text, "earlier"), c.read);
+    }
+}
+
+// A text cut where it is saved: the file's extents are those of the text it holds, so that the
+// file read back is written the same (in a block, through its reference, as well).
+TEST(DxfStrings, ACutTextsExtentsAreThoseOfTheTextWritten) {
+    for (bool inBlock : {false, true}) {
+        SCOPED_TRACE(inBlock ? "in a block" : "in model space");
+        dbtest::WorkingDb w;
+        auto* text = new AcDbText(AcGePoint3d(0, 0, 0), repeat("桥", 3000).c_str(), AcDbObjectId(), 5, 0);
+        if (inBlock) {
+            AcDbBlockTable* table = nullptr;
+            ASSERT_EQ(w->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+            auto* block = new AcDbBlockTableRecord;
+            block->setName("LONG");
+            AcDbObjectId blockId;
+            ASSERT_EQ(table->add(blockId, block), Acad::eOk);
+            table->close();
+            block->appendAcDbEntity(text);
+            text->close();
+            block->close();
+            dbtest::append(*w, new AcDbBlockReference(AcGePoint3d(100, 0, 0), blockId));
+        } else {
+            dbtest::append(*w, text);
+        }
+        std::string written, again, message;
+        ASSERT_EQ(w->writeDxf(written), Acad::eOk);
+        EXPECT_NE(w->lastError().find("文字过长，只写入前1024个字符"), std::string::npos) << w->lastError();
+        AcDbDatabase back(false);
+        ASSERT_EQ(db::readDxf(written, back, message), Acad::eOk) << message;
+        ASSERT_EQ(back.writeDxf(again), Acad::eOk);
+        const std::size_t at = written.find("$EXTMAX");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(written.substr(at, 60), again.substr(again.find("$EXTMAX"), 60));
+        EXPECT_TRUE(written == again) << "read back, the drawing is written the same";
     }
 }
 
