@@ -335,6 +335,7 @@ private:
 
     // Reads the object's tags through its table; an entity kept as read keeps them too.
     void fill(AcDbObject* o, const TagList& tags, int line) {
+        expectGroupsClosed(tags, line);
         if (auto* e = AcDbEntity::cast(o)) {
             // What an entity does not say is layer 0, ByLayer.
             if (!db_.layerZero().isNull()) e->setLayer(db_.layerZero());
@@ -348,6 +349,24 @@ private:
         if (auto* kept = AcDbForeignEntity::cast(o)) kept->keepGroups(tags, in_);
         else if (auto* keptObject = AcDbForeignObject::cast(o)) keptObject->keepGroups(tags, in_);
         else if (auto* e = AcDbEntity::cast(o); !e || e->checkGeometry() == Acad::eOk) noteUnread(*o, line);
+    }
+
+    // Before an object's first subclass marker, 102 groups hold its reactors, its extension
+    // dictionary and other applications' groups: one not closed by its "}" before the next opens,
+    // the marker comes or the object ends would take the object's own groups into it.
+    static void expectGroupsClosed(const TagList& tags, int objectLine) {
+        const Tag* open = nullptr;
+        for (const Tag& t : tags) {
+            if (open && (t.code == 100 || (t.code == 102 && t.s != "}")))
+                throw ParseError{t.line, "expected 102 \"}\" to close \"" + open->s + "\" of line " +
+                                             std::to_string(open->line) + ", found group " + std::to_string(t.code)};
+            if (t.code == 100) break;
+            if (t.code == 102) open = t.s == "}" ? nullptr : &t;
+        }
+        if (open)
+            throw ParseError{tags.empty() ? objectLine : tags.back().line,
+                             "the object of line " + std::to_string(objectLine) + " ends without 102 \"}\" to close \"" +
+                                 open->s + "\" of line " + std::to_string(open->line)};
     }
 
     // The groups of a kind this layer models that it does not hold, named by kind and group when

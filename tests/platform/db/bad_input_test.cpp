@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
             "line 5: expected CLASS, found \"LINE\""},
     BadCase{"HeaderGroupBeforeItsFirstVariable", "  0\nSECTION\n  2\nHEADER\n  1\nAC1015\n  0\nENDSEC\n" + smallFile(kLine),
             "line 5: group 1 in the HEADER section before its first variable (group 9)"},
+    // A 102 group not closed before the object's own groups would take them into it.
+    BadCase{"ReactorsNotClosed", smallFile("  0\nELLIPSE\n  5\n30\n102\n{ACAD_REACTORS\n330\n2A\n  8\n0\n100\nAcDbEntity\n" + kLine),
+            "line 25: expected 102 \"}\" to close \"{ACAD_REACTORS\" of line 19, found group 100"},
+    BadCase{"GroupNotClosedByTheEnd", smallFile("  0\nFROB\n  5\n30\n102\n{ACME\n  8\n0\n" + kLine),
+            "line 21: the object of line 15 ends without 102 \"}\" to close \"{ACME\" of line 19"},
     BadCase{"EntitiesBeginWithALooseGroup", smallFile("  5\n2B\n" + kLine), "line 15: expected an entity, found group 5"},
     BadCase{"MissingEof", smallFile(kLine, ""), "without EOF"},
     BadCase{"EmptyFile", "", "without EOF"}),
