@@ -665,4 +665,46 @@ TEST_F(LayoutSvg, AnArrayDrawsEveryCopyWithinTheBounds) {
     EXPECT_EQ(picture.notDrawn, std::vector<std::string>{"block \"TICK\" expands to more than 1000000 entities"});
 }
 
+// A character a drawing keeps in the \U+XXXX notation (one code page 936 cannot hold, or another
+// program's file gave so) is drawn as itself: a Chinese one in the Chinese font, a wide one too, a
+// Western one in its run, one above U+FFFF from its two codes; a code alone that stands for no
+// character shows as the replacement mark, and what is no such notation stays as written.
+TEST_F(LayoutSvg, CharactersInTheUnicodeNotationAreDrawnAsThemselves) {
+    const struct Case {
+        const char* name;
+        std::string text;   // code page 936, as the drawing holds it
+        bool multiline;
+        std::string shown;  // UTF-8, the runs of the drawn texts one after the other
+    } cases[] = {
+        {"Chinese", "\\U+6865\\U+6881 1#", false, "\xe6\xa1\xa5\xe6\xa2\x81 1#"},
+        {"Western", "H\\U+00F6he", false, "H\xc3\xb6he"},
+        {"Korean, lower case codes", "\\U+d55c\\U+ae00", false, "\xed\x95\x9c\xea\xb8\x80"},
+        {"above U+FFFF", "a\\U+D83D\\U+DE00", false, "a\xf0\x9f\x98\x80"},
+        {"a code of no character", "x\\U+DCFFy", false, "x\xef\xbf\xbdy"},
+        {"no notation", "\\U+12 \\U+", false, "\\U+12 \\U+"},
+        {"in a multiline text", "{\\U+6865}\\P\\U+00B0C", true, "\xe6\xa1\xa5\xc2\xb0" "C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db = std::make_unique<AcDbDatabase>(true);
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        if (c.multiline) {
+            auto* m = new AcDbMText;
+            m->setLocation(AcGePoint3d(0, 0, 0));
+            m->setTextHeight(5);
+            m->setContents(c.text.c_str());
+            add(m, "0");
+        } else {
+            add(new AcDbText(AcGePoint3d(0, 0, 0), c.text.c_str(), AcDbObjectId(), 5, 0), "0");
+        }
+        const std::string svg = host::modelSpaceSvg(*db);
+        std::string shown;
+        for (size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+            const size_t open = svg.find('>', at) + 1;
+            shown += svg.substr(open, svg.find('<', open) - open);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 }  // namespace
