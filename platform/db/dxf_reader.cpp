@@ -130,7 +130,7 @@ TagList tokenize(const std::string& text) {
         }
         // Names (group 2, and the layer, style and other names that refer to them) keep their blanks:
         // trimmed in one place and not the other, a name " " would come back as two different names.
-        if (code == 0 || code == 9 || code == 100) t.s = std::string(trim(t.s));
+        if (readsTrimmed(code)) t.s = std::string(trim(t.s));
         tags.push_back(std::move(t));
     }
     return tags;

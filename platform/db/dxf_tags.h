@@ -26,6 +26,14 @@ struct Tag {
 };
 using TagList = std::vector<Tag>;
 
+// The groups whose texts are read without the blanks around them: the names of kinds, header
+// variables and subclass markers, an object's handle and the references to objects (which writers
+// pad). Every other text keeps its blanks.
+inline bool readsTrimmed(int code) {
+    return code == 0 || code == 9 || code == 100 || code == 5 || code == 105 || (code >= 330 && code <= 369) ||
+           (code >= 390 && code <= 399) || code == 480 || code == 481;
+}
+
 // Where an object writes its tags.
 class TagSink {
 public:

@@ -120,8 +120,9 @@ std::string takeTextsIn(TagList& tags) {
     std::vector<char32_t> unheld;
     for (Tag& t : tags) {
         if (t.s.empty()) continue;
-        // A NUL would end the text for every caller that takes it as a C string.
-        const bool nul = t.s.find('\0') != std::string::npos;
+        // A NUL would end the text for every caller that takes it as a C string. (In a name of a kind,
+        // a variable or a marker, a handle or a reference it stays: such a name or handle is none.)
+        const bool nul = !readsTrimmed(t.code) && t.s.find('\0') != std::string::npos;
         if (nul) std::replace(t.s.begin(), t.s.end(), '\0', ' ');
         unheld.clear();
         if (utf8) t.s = text::fromUtf8Escaping(t.s, unheld);
