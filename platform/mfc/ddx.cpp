@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +44,8 @@ bool parseReal(const CString& text, double& out) {
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(s, &end);
-    if (end == s || blank(s) || !blank(end) || errno == ERANGE) return false;
+    // "nan" and "inf" read as numbers, but no value can be one.
+    if (end == s || blank(s) || !blank(end) || errno == ERANGE || !std::isfinite(v)) return false;
     out = v;
     return true;
 }

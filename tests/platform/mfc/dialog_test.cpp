@@ -43,6 +43,9 @@ TEST_F(DialogTest, BadNumberBringsTheComplaintAndTheDialogTakesTheNextAnswer) {
         {"@dialog 1002=3.5 OK\n@dialog 1002=4 OK\n", "Please enter an integer.", 1.5, 4},
         {"@dialog 1002=99999999999 OK\n@dialog 1002=5 OK\n", "Please enter an integer.", 1.5, 5},
         {"@dialog 1001=\"\" OK\n@dialog 1001=\" 7 \" OK\n", "Please enter a number.", 7.0, 3},
+        // Words that read as numbers no value can be.
+        {"@dialog 1001=nan OK\n@dialog 1001=8 OK\n", "Please enter a number.", 8.0, 3},
+        {"@dialog 1001=-inf OK\n@dialog 1001=9 OK\n", "Please enter a number.", 9.0, 3},
     };
     for (const auto& c : cases) {
         win::messageBoxLog().clear();
