@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include "platform/db/dxf_strings.h"
 #include "platform/text/encoding.h"
@@ -65,37 +67,47 @@ std::string iconvName(const std::string& codePage) {
     return number == "936" ? "" : "CP" + number;
 }
 
-std::string hexByte(char32_t cp) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X", static_cast<unsigned>(cp & 0xFF));
-    return buf;
+// Each value once, in the order of its first.
+std::vector<std::string> distinct(const std::vector<std::string>& values) {
+    std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
+    for (const std::string& v : values)
+        if (seen.insert(v).second) out.push_back(v);
+    return out;
+}
+
+// The first few values named, the rest counted.
+std::string listed(const std::vector<std::string>& values) {
+    constexpr std::size_t kListed = 8;
+    std::string out;
+    for (std::size_t k = 0; k < values.size() && k < kListed; ++k) out += (k ? ", " : "") + values[k];
+    if (values.size() > kListed) out += " and " + std::to_string(values.size() - kListed) + " more";
+    return out;
 }
 
 // What one text's conversion changed, "" when nothing.
 std::string changesOf(const std::string& converted, const std::vector<char32_t>& unheld, bool nul,
                       const std::string& source) {
-    std::string codes, bytes, escapes;
-    std::size_t badBytes = 0;
+    std::vector<std::string> codes, bytes;
     for (char32_t cp : unheld) {
-        if (cp >= 0xDC80 && cp <= 0xDCFF) {
-            bytes += (bytes.empty() ? "" : ", ") + hexByte(cp);
-            escapes += (escapes.empty() ? "" : ", ") + ("[" + hexByte(cp) + "]");
-            ++badBytes;
-            continue;
-        }
         char buf[16];
-        std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
-        codes += (codes.empty() ? "" : ", ") + std::string(buf);
+        const bool byte = cp >= 0xDC80 && cp <= 0xDCFF;
+        std::snprintf(buf, sizeof buf, byte ? "%02X" : "U+%04X", static_cast<unsigned>(byte ? cp & 0xFF : cp));
+        (byte ? bytes : codes).push_back(buf);
     }
+    codes = distinct(codes);
+    bytes = distinct(bytes);
     std::string what;
     auto add = [&](const std::string& part) { what += (what.empty() ? "" : "; ") + part; };
-    if (!codes.empty()) add(codes + " cannot be held in code page 936: kept as \\U+ codes, as drawing files write them");
-    if (badBytes > 0) {
+    if (!codes.empty()) add(listed(codes) + " cannot be held in code page 936: kept as \\U+ codes, as drawing files write them");
+    if (!bytes.empty()) {
+        std::vector<std::string> marks;
+        for (const std::string& b : bytes) marks.push_back("[" + b + "]");
         // The text itself, so that a name that is not its code page's can be found.
         const std::size_t shown = headWithin(converted, 40);
         add("\"" + converted.substr(0, shown) + (shown < converted.size() ? "…" : "") + "\" is not " + source +
-            (badBytes == 1 ? ": the byte " + bytes + " is kept as " + escapes
-                           : ": the bytes " + bytes + " are kept as " + escapes));
+            (bytes.size() == 1 ? ": the byte " : ": the bytes ") + listed(bytes) +
+            (bytes.size() == 1 ? " is kept as " : " are kept as ") + listed(marks));
     }
     if (nul) add("a NUL character is read as a blank");
     return what;
@@ -115,8 +127,16 @@ std::string takeTextsIn(TagList& tags) {
     }
     const std::string source = utf8 ? std::string("UTF-8") : "code page " + coding.codePage;
     // One note for each change, with the lines of the texts it was made in (a name is given at
-    // every reference to it): the first few notes and lines, the rest counted.
-    std::vector<std::pair<std::string, std::vector<int>>> changes;
+    // every reference to it): the first few notes and lines; the texts of the other changes counted.
+    constexpr std::size_t kNamed = 20, kLines = 5;
+    struct Change {
+        std::string what;
+        std::vector<int> lines;  // the first few
+        std::size_t count = 0;
+    };
+    std::vector<Change> changes;
+    std::unordered_map<std::string, std::size_t> changeAt;
+    std::size_t more = 0;
     std::vector<char32_t> unheld;
     for (Tag& t : tags) {
         if (t.s.empty()) continue;
@@ -128,20 +148,27 @@ std::string takeTextsIn(TagList& tags) {
         if (utf8) t.s = text::fromUtf8Escaping(t.s, unheld);
         else if (!from.empty()) t.s = text::fromCodePageEscaping(t.s, from, unheld);
         if (unheld.empty() && !nul) continue;
-        const std::string what = changesOf(t.s, unheld, nul, source);
-        auto same = std::find_if(changes.begin(), changes.end(), [&](const auto& c) { return c.first == what; });
-        if (same == changes.end()) same = changes.insert(changes.end(), {what, {}});
-        same->second.push_back(t.line + 1);
+        std::string what = changesOf(t.s, unheld, nul, source);
+        auto at = changeAt.find(what);
+        if (at == changeAt.end()) {
+            if (changes.size() == kNamed) {
+                ++more;
+                continue;
+            }
+            at = changeAt.emplace(what, changes.size()).first;
+            changes.push_back({std::move(what), {}, 0});
+        }
+        Change& c = changes[at->second];
+        if (c.lines.size() < kLines) c.lines.push_back(t.line + 1);
+        ++c.count;
     }
-    constexpr std::size_t kNamed = 20, kLines = 5;
-    for (std::size_t k = 0; k < changes.size() && k < kNamed; ++k) {
-        const auto& [what, lines] = changes[k];
-        std::string at = lines.size() == 1 ? "line " : "lines ";
-        for (std::size_t n = 0; n < lines.size() && n < kLines; ++n) at += (n ? ", " : "") + std::to_string(lines[n]);
-        if (lines.size() > kLines) at += " and " + std::to_string(lines.size() - kLines) + " more";
-        notes += (notes.empty() ? "" : "; ") + at + ": " + what;
+    for (const Change& c : changes) {
+        std::string lines = c.count == 1 ? "line " : "lines ";
+        for (std::size_t n = 0; n < c.lines.size(); ++n) lines += (n ? ", " : "") + std::to_string(c.lines[n]);
+        if (c.count > c.lines.size()) lines += " and " + std::to_string(c.count - c.lines.size()) + " more";
+        notes += (notes.empty() ? "" : "; ") + lines + ": " + c.what;
     }
-    if (changes.size() > kNamed) notes += "; and " + std::to_string(changes.size() - kNamed) + " more texts so";
+    if (more > 0) notes += "; and " + std::to_string(more) + " more texts so";
     return notes;
 }
 

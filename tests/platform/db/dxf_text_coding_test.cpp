@@ -85,4 +85,23 @@ TEST(DxfTextCoding, AChangeInManyTextsIsSaidOnceWithTheirLines) {
     EXPECT_EQ(message.find(name, message.find(name) + 1), std::string::npos) << "said once: " << message;
 }
 
+// A text of many characters code page 936 cannot hold names each once, the first few, and counts
+// the rest; so do many texts of one name.
+TEST(DxfTextCoding, ManyCharactersAreNamedOnceAndTheRestCounted) {
+    std::string hangul;  // 가 to 괄 (U+AC00 to U+AC09), twice over
+    for (int round = 0; round < 2; ++round)
+        for (unsigned k = 0; k < 10; ++k) {
+            const unsigned cp = 0xAC00 + k;
+            hangul += static_cast<char>(0xE0 | (cp >> 12));
+            hangul += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            hangul += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    AcDbDatabase db(false);
+    std::string message;
+    ASSERT_EQ(db::readDxf(fileOf("AC1024", "", false, hangul), db, message), Acad::eOk) << message;
+    EXPECT_EQ(message,
+              "lines 12, 34: U+AC00, U+AC01, U+AC02, U+AC03, U+AC04, U+AC05, U+AC06, U+AC07 and 2 more cannot be "
+              "held in code page 936: kept as \\U+ codes, as drawing files write them");
+}
+
 }  // namespace
