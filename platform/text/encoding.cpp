@@ -141,8 +141,8 @@ std::string byteMark(unsigned char byte) {
 
 // Converts in and appends it to out. Where iconv stops at bad input, the mark goes out in its place:
 // one byte of GBK, or one piece of UTF-8 (a whole character GBK cannot hold is one piece too). With
-// unheld (UTF-8 only), a well-formed character GBK cannot hold goes out escaped, and each piece
-// marked or escaped is noted there.
+// unheld (UTF-8 only), a well-formed character GBK cannot hold goes out escaped and each byte of an
+// ill-formed piece as its "[xx]", and each is noted there.
 void convert(std::string_view in, std::string& out, From from, std::vector<char32_t>* unheld = nullptr) {
     const iconv_t cd = from == From::Gbk ? gbkToUtf8() : utf8ToGbk();
     if (cd == reinterpret_cast<iconv_t>(-1)) {
