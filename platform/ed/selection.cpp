@@ -14,6 +14,7 @@
 #include "platform/ed/answer.h"
 #include "platform/ed/entity_shape.h"
 #include "platform/ed/pick.h"
+#include "platform/ed/selection_set.h"
 #include "platform/input/stream.h"
 #include "platform/rx/names.h"
 
@@ -22,14 +23,8 @@ namespace {
 // The second word of a set's name: entity names carry a database serial there, never this.
 constexpr long kSetTag = -21331;
 
-struct Member {
-    ads_name ent = {0, 0};
-    int method = 0;
-    int marker = 0;
-    bool picked = false;
-    AcGePoint3d pick;
-};
-using Set = std::vector<Member>;
+using Member = ed::SelectionMember;
+using Set = ed::SelectionSet;
 
 std::map<long, Set> sets;
 long nextSet = 1;
@@ -47,23 +42,17 @@ void newSet(ads_name result, Set contents) {
     result[1] = kSetTag;
 }
 
-bool contains(const Set& s, const ads_name ent) {
-    return std::any_of(s.begin(), s.end(), [&](const Member& m) { return m.ent[0] == ent[0] && m.ent[1] == ent[1]; });
-}
-
 // Adds a member unless it is there; false for a duplicate.
 bool add(Set& s, AcDbObjectId id, int method, const ed::Pick* pick = nullptr) {
     Member m;
     db::idToName(id, m.ent);
-    if (contains(s, m.ent)) return false;
     m.method = method;
     if (pick) {
         m.picked = true;
         m.pick = pick->point;
         m.marker = pick->marker;
     }
-    s.push_back(m);
-    return true;
+    return s.add(m);
 }
 
 bool passes(AcDbObjectId id, const resbuf* filter) { return !filter || db::entMatchesFilter(id, filter); }
@@ -166,10 +155,10 @@ int interactive(Set& s, const resbuf* filter) {
                 if (!id.isNull() && !id.isErased() && passes(id, filter) && add(s, id, 0)) ++found;
             } else if (a.arg.kind == ed::Arg::Picks) {
                 if (const Set* other = find(a.arg.name)) {
-                    for (const Member& m : *other) {
+                    other->forEach([&](const Member& m) {
                         AcDbObjectId id = db::nameToId(m.ent);
                         if (!id.isNull() && passes(id, filter) && add(s, id, m.method)) ++found;
-                    }
+                    });
                 }
             } else if (a.arg.kind == ed::Arg::Point) {
                 if (auto hit = ed::pickAt(a.arg.point); hit && passes(hit->id, filter) && add(s, hit->id, 1, &*hit))
@@ -298,10 +287,7 @@ int acedSSAdd(const ads_name ent, const ads_name ss, ads_name result) {
 int acedSSDel(const ads_name ent, const ads_name ss) {
     Set* s = find(ss);
     if (!s || !ent) return RTERROR;
-    auto it = std::find_if(s->begin(), s->end(), [&](const Member& m) { return m.ent[0] == ent[0] && m.ent[1] == ent[1]; });
-    if (it == s->end()) return RTERROR;
-    s->erase(it);
-    return RTNORM;
+    return s->remove(ent) ? RTNORM : RTERROR;
 }
 
 int acedSSFree(const ads_name ss) {
@@ -327,20 +313,21 @@ int acedSSLength(const ads_name ss, long* length) {
 int acedSSName(const ads_name ss, long i, ads_name ent) {
     const Set* s = find(ss);
     if (!s || !ent || i < 0 || static_cast<size_t>(i) >= s->size()) return RTERROR;
-    ent[0] = (*s)[i].ent[0];
-    ent[1] = (*s)[i].ent[1];
+    const Member& m = s->at(static_cast<size_t>(i));
+    ent[0] = m.ent[0];
+    ent[1] = m.ent[1];
     return RTNORM;
 }
 
 int acedSSMemb(const ads_name ent, const ads_name ss) {
     const Set* s = find(ss);
-    return s && ent && contains(*s, ent) ? RTNORM : RTERROR;
+    return s && ent && s->contains(ent) ? RTNORM : RTERROR;
 }
 
 int acedSSNameX(resbuf** rbpp, const ads_name ss, long i) {
     const Set* s = find(ss);
     if (!rbpp || !s || i < 0 || static_cast<size_t>(i) >= s->size()) return RTERROR;
-    const Member& m = (*s)[i];
+    const Member& m = s->at(static_cast<size_t>(i));
     resbuf* list;
     if (m.picked) {
         ads_point p = {m.pick.x, m.pick.y, m.pick.z};
