@@ -6,6 +6,7 @@
 
 #include "drafting/drafting_state.h"
 #include "drafting/entity_cut.h"
+#include "drafting/kept_entity_cut.h"
 #include "drafting/polygon_trim.h"
 #include "draw/model_space.h"
 #include "platform/db/arc.h"
@@ -30,11 +31,16 @@
 
 namespace {
 
-enum class Kind { Cuttable, BlockReference, Uncuttable, Other, Immovable };
+enum class Kind { Cuttable, BlockReference, Uncuttable, Other, Kept, Immovable };
 
 Kind KindOf(const AcDbEntity* e) {
-    // Another program's entity is taken whole where its points are known, else left as it is.
-    if (auto* kept = AcDbForeignEntity::cast(e)) return kept->movable() ? Kind::Uncuttable : Kind::Immovable;
+    // Another program's entity is cut by its kind where its points are known (an attribute is a text),
+    // else left as it is.
+    if (auto* kept = AcDbForeignEntity::cast(e)) {
+        if (!kept->movable()) return Kind::Immovable;
+        const std::string kind = kept->kind();
+        return kind == "ATTDEF" || kind == "ATTRIB" ? Kind::Uncuttable : Kind::Kept;
+    }
     if (AcDbLine::cast(e) || AcDbArc::cast(e) || AcDbCircle::cast(e) || AcDbPolyline::cast(e) ||
         AcDb3dPolyline::cast(e) || AcDb2dPolyline::cast(e) || AcDbPoint::cast(e))
         return Kind::Cuttable;
@@ -43,15 +49,30 @@ Kind KindOf(const AcDbEntity* e) {
     return Kind::Other;
 }
 
+// "1个ELLIPSE、2个IMAGE", and how many in all.
+std::string KindsSaid(const std::map<std::string, int>& byKind, int* total = nullptr) {
+    std::string kinds;
+    int all = 0;
+    for (const auto& [kind, count] : byKind) {
+        all += count;
+        kinds += (kinds.empty() ? "" : "、") + std::to_string(count) + "个" + kind;
+    }
+    if (total) *total = all;
+    return kinds;
+}
+
 // The entities of another program's file the area holds and the copy could not take, by kind.
 void SayLeft(const std::map<std::string, int>& left) {
     int total = 0;
-    std::string kinds;
-    for (const auto& [kind, count] : left) {
-        total += count;
-        kinds += (kinds.empty() ? "" : "、") + std::to_string(count) + "个" + kind;
-    }
+    const std::string kinds = KindsSaid(left, &total);
     if (total > 0) acutPrintf("\n区域内有%d个其他程序的图元按原样保留，不能复制，块中没有它们：%s。\n", total, kinds.c_str());
+}
+
+// The entities of another program's file on the boundary the clip could not cut, by kind.
+void SayUncut(const std::map<std::string, int>& left) {
+    int total = 0;
+    const std::string kinds = KindsSaid(left, &total);
+    if (total > 0) acutPrintf("\n边界上有%d个其他程序的图元不能裁剪，按原样保留：%s。\n", total, kinds.c_str());
 }
 
 AcDbEntity* CloneOf(const AcDbEntity* e) { return static_cast<AcDbEntity*>(e->clone()); }
@@ -155,6 +176,10 @@ bool ClipContext::RetainPiecesOf(const AcDbEntity* e) {
         return true;
     case Kind::Other:
         return true;
+    case Kind::Kept:
+        if (CutKeptEntity(*this, AcDbForeignEntity::cast(e)) == RTNORM) return true;
+        ++left[e->dxfClass().dxfName];
+        return false;
     case Kind::Immovable:
         ++left[e->dxfClass().dxfName];
         return false;
@@ -223,18 +248,26 @@ int ClipContext::CutBlockReference(const AcDbBlockReference* reference) {
         return RTERROR;
     }
     std::vector<std::unique_ptr<AcDbEntity>> parts;
-    ExpandBlockReference(reference, parts);
-    // The parts are decided apart from what is retained so far: a part that cannot be cut keeps the
-    // whole reference as it was, and none of its parts is retained.
+    std::map<std::string, int> partsLeft;
+    ExpandBlockReference(reference, parts, &partsLeft);
+    // The parts are decided apart from what is retained so far: a part that cannot be placed or cut
+    // keeps the whole reference as it was, none of its parts retained, and the reference is counted.
     std::vector<std::unique_ptr<AcDbEntity>> before;
     before.swap(retained);
-    bool failed = false;
+    std::map<std::string, int> leftBefore;
+    leftBefore.swap(left);
+    bool failed = !partsLeft.empty();
     for (std::unique_ptr<AcDbEntity>& part : parts) {
         Settled settled = SettleByLoops(part.get());
         if (settled == Settled::Kept) retained.push_back(std::move(part));
         else if (settled == Settled::No && !RetainPiecesOf(part.get())) failed = true;
     }
-    if (failed) retained.clear();
+    for (const auto& [kind, count] : left) partsLeft[kind] += count;
+    left.swap(leftBefore);
+    if (failed) {
+        retained.clear();
+        if (!partsLeft.empty()) ++left["INSERT（其块中有" + KindsSaid(partsLeft) + "）"];
+    }
     for (std::unique_ptr<AcDbEntity>& e : retained) before.push_back(std::move(e));
     retained.swap(before);
     return failed ? RTERROR : RTNORM;
@@ -348,7 +381,7 @@ void ClipDrawing(AcDbDatabase* database, const AcGePoint3d* points, int count, i
     context.outside = mode == 1 ? 0 : 1;
     context.keepUncuttable = keep;
     if (context.SetClipBoundary(points, count) != RTNORM) return;
-    context.Clip();
+    if (context.Clip() == RTNORM) SayUncut(context.left);
 }
 
 void CopyAreaToBlock(AcDbDatabase* database, const AcGePoint3d* points, int count, int mode, int keep) {
@@ -370,7 +403,8 @@ void CopyAreaToBlock(AcDbDatabase* database, const AcGePoint3d* points, int coun
     AppendToModelSpaceNoId(new AcDbBlockReference(AcGePoint3d(at[0], at[1], at[2]), blockId));
 }
 
-void ExpandBlockReference(const AcDbBlockReference* reference, std::vector<std::unique_ptr<AcDbEntity>>& parts) {
+void ExpandBlockReference(const AcDbBlockReference* reference, std::vector<std::unique_ptr<AcDbEntity>>& parts,
+                          std::map<std::string, int>* unplaced) {
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, reference->blockTableRecord(), AcDb::kForRead) != Acad::eOk) return;
     const AcGeMatrix3d m = reference->blockTransform();
@@ -385,7 +419,12 @@ void ExpandBlockReference(const AcDbBlockReference* reference, std::vector<std::
         }
         e->close();
         if (!part) continue;
-        part->transformBy(m);
+        // A part the reference's transform does not take (an ellipse of a block scaled unevenly)
+        // would stand where the block has it: it is not placed, and counted.
+        if (part->transformBy(m) != Acad::eOk) {
+            if (unplaced) ++(*unplaced)[part->dxfClass().dxfName];
+            continue;
+        }
         parts.push_back(std::move(part));
     }
     block->close();

@@ -36,7 +36,8 @@ public:
     // The same on copies of the candidates; the copies retained join the drawing and the out set.
     void ClassifyAndCutCopies(const ads_name copies, ads_name retainedOut);
     // Retains the cut parts of a block reference (its attributes are not carried over). RTERROR, with
-    // nothing retained, when a part could not be cut.
+    // nothing retained, when a part could not be placed or cut: the reference is then counted in
+    // left, with the kinds of those parts.
     int CutBlockReference(const AcDbBlockReference* reference);
 
     std::unique_ptr<AcDb2dPolyline> boundaryCurve;
@@ -46,8 +47,9 @@ public:
     AcDbDatabase* database = nullptr;
     int keepUncuttable = 0;
     int outside = 1;  // 1: keep what lies inside the boundary; 0: keep what lies outside or on it
-    // Entities of another program's file of kinds that cannot be moved or copied (a multileader, a
-    // dimension kept as read), found on the boundary: left as they were, counted by kind.
+    // Entities of another program's file that cannot be cut at the boundary (a multileader, a
+    // dimension kept as read, an image or a mesh crossing it), and references holding such: left as
+    // they were, counted by kind.
     std::map<std::string, int> left;
 
 private:
@@ -61,16 +63,21 @@ private:
 };
 
 // Clips the database's drawing at the polygon: mode 1 keeps what lies outside it, any other value
-// what lies inside; keep 1 keeps texts, multiline texts and hatches that cross it.
+// what lies inside; keep 1 keeps texts, multiline texts and hatches that cross it. What could not be
+// cut (an entity of another program's file) stays as it was and is said by kind.
 void ClipDrawing(AcDbDatabase* database, const AcGePoint3d* points, int count, int mode, int keep);
 // Copies the area inside the polygon into a new block "Custom%d" and inserts it at a point the
 // person gives (without a point the block stays without a reference). What could not be copied (an
-// entity of another program's file of a kind that cannot be moved) is said by kind.
+// entity of another program's file that cannot be moved, or crossing the boundary cannot be cut) is
+// said by kind.
 void CopyAreaToBlock(AcDbDatabase* database, const AcGePoint3d* points, int count, int mode, int keep);
 
 // In-memory copies of the block's entities placed as the reference places them (the caller owns
-// them): the older polylines as lightweight ones, nested references as new references.
-void ExpandBlockReference(const AcDbBlockReference* reference, std::vector<std::unique_ptr<AcDbEntity>>& parts);
+// them): the older polylines as lightweight ones, nested references as new references. A part the
+// reference's transform cannot carry (an entity of another program's file it would skew) is left
+// out, and counted by kind in unplaced when given.
+void ExpandBlockReference(const AcDbBlockReference* reference, std::vector<std::unique_ptr<AcDbEntity>>& parts,
+                          std::map<std::string, int>* unplaced = nullptr);
 // Opens the entity of a selection name. RTERROR when the name has no object, it cannot be opened or
 // is no entity (it is closed again).
 int OpenEntityByName(const ads_name name, AcDb::OpenMode mode, AcDbEntity*& entity);

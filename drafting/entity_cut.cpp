@@ -37,13 +37,6 @@ int SegmentOf(const AcDbPolyline* pl, const AcGePoint3d& P, double* before, doub
     return found;
 }
 
-void CopyLook(AcDbEntity* to, const AcDbEntity* from) {
-    to->setColorIndex(from->colorIndex());
-    to->setLinetype(from->linetype().c_str());
-    to->setLinetypeScale(from->linetypeScale());
-    to->setLayer(from->layer().c_str());
-}
-
 // A new lightweight polyline through the points, bulge 0 and default widths, at the elevation;
 // consecutive equal points are one vertex.
 std::unique_ptr<AcDbPolyline> PolylineThrough(const std::vector<AcGePoint2d>& pts, double elevation) {
@@ -59,12 +52,6 @@ std::unique_ptr<AcDbPolyline> PolylineThrough(const std::vector<AcGePoint2d>& pt
     }
     pl->setElevation(elevation);
     return pl;
-}
-
-// The side a point lies on is kept: inside for an outside clip, outside or on the ring otherwise.
-bool KeptAt(const ClipContext& context, const AcGePoint3d& p) {
-    int where = ClassifyPointInRing(context.ring, AcGePoint2d(p.x, p.y));
-    return context.outside ? where == 2 : where != 2;
 }
 
 // What the cut works on: the entity as the plane sees it, and the height and width its pieces get.
@@ -127,6 +114,18 @@ void Finish(AcDbEntity* piece, const AcDbEntity* entity, const Prepared& w) {
 }
 
 }  // namespace
+
+void CopyLook(AcDbEntity* to, const AcDbEntity* from) {
+    to->setColorIndex(from->colorIndex());
+    to->setLinetype(from->linetype().c_str());
+    to->setLinetypeScale(from->linetypeScale());
+    to->setLayer(from->layer().c_str());
+}
+
+bool KeptAt(const ClipContext& context, const AcGePoint3d& p) {
+    int where = ClassifyPointInRing(context.ring, AcGePoint2d(p.x, p.y));
+    return context.outside ? where == 2 : where != 2;
+}
 
 void CollectPolylineVertices(const AcDbEntity* polyline, AcGePoint3dArray& points) {
     if (const AcDb2dPolyline* p2 = AcDb2dPolyline::cast(polyline)) {

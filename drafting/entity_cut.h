@@ -9,6 +9,11 @@
 
 // RTNORM; RTERROR when the intersection or the cut failed, nothing then retained.
 int CutEntity(ClipContext& context, const AcDbEntity* entity);
+// Whether a point lies on the side the clip keeps: inside the ring for an outside clip, outside it
+// or on it for an inside clip.
+bool KeptAt(const ClipContext& context, const AcGePoint3d& p);
+// Gives a piece the entity's colour, linetype, linetype scale and layer.
+void CopyLook(AcDbEntity* to, const AcDbEntity* from);
 // The vertex positions of a 2D polyline (x, y and its elevation) or a 3D polyline, in order.
 void CollectPolylineVertices(const AcDbEntity* polyline, AcGePoint3dArray& points);
 // The points where the boundary curve meets the entity. RTERROR ("intersectWith function error")

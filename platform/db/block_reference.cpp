@@ -197,6 +197,9 @@ Acad::ErrorStatus AcDbBlockReference::walkExtents(const AcDbBlockTableRecord& bl
 }
 
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& m) {
+    // Its attributes go with it, or it stays with them: none is ever left behind.
+    for (AcDbEntity* a : attributes_.vertices())
+        if (auto* kept = AcDbForeignEntity::cast(a); kept && !kept->movableBy(m)) return Acad::eNotApplicable;
     AcGeVector3d x(std::cos(rotation_), std::sin(rotation_), 0);
     x.transformBy(m);
     double s = m.scale();

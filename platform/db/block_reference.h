@@ -6,7 +6,9 @@
 // along its rotated x axis and rows along its y axis, spaced in drawing units (the scale factors
 // do not scale the spacing). Its extents and its picture take in every copy. The attributes that
 // follow an INSERT in a file are kept as read (platform/db/foreign_entity.h) and written after it;
-// they move with it (by their points, as kept entities move).
+// they move with it (by their points, as kept entities move), and where one cannot (the matrix is
+// one an attribute does not take) the reference does not move either: transformBy says
+// eNotApplicable and changes nothing.
 #pragma once
 #include "platform/db/entity.h"
 #include "platform/db/polyline_vertices.h"

@@ -43,6 +43,9 @@ public:
 
     // Whether its kind's points are known, so that it moves with a matrix.
     bool movable() const;
+    // Whether transformBy(m) would move it (its kind's points known, and the matrix one its kind
+    // takes: no mirror or skew of an ellipse or an attribute, a trace or an attribute in the plane).
+    bool movableBy(const AcGeMatrix3d& m) const;
     // Where it stands: chains of points (closed ones round an area) and lone points, in the drawing;
     // an xline's or a ray's chain reaches far out (unbounded). Empty when no point of it is known.
     struct Chain {
@@ -56,6 +59,26 @@ public:
     };
     Outline outline() const;
     Acad::ErrorStatus getGeomExtents(AcDbExtents& ext) const override;
+    // The curve of an ELLIPSE: its points are centre + major cos t + minor sin t (the minor axis at
+    // its length) for t from start to end (radians, end > start). False for another kind or an
+    // ellipse its groups do not give.
+    struct EllipseCurve {
+        AcGePoint3d centre;
+        AcGeVector3d major, minor;
+        double start = 0, end = 0;
+    };
+    bool ellipseCurve(EllipseCurve& curve) const;
+    // An XLINE's or a RAY's base point and unit direction; false for another kind or no direction.
+    bool lineThrough(AcGePoint3d& base, AcGeVector3d& direction) const;
+    // A 3DFACE's or a TRACE's corners as its groups 10 to 13 give them (the fourth is the third when
+    // the file leaves it out), and the edges of a face its group 70 hides (1 the first, from corner
+    // 0 to 1, ... 8 the fourth); false for another kind or a corner missing.
+    bool corners(AcGePoint3d (&corner)[4], int& hiddenEdges) const;
+    // Pieces of a cut, as copies (the caller owns them): an ELLIPSE running from parameter start to
+    // end; a 3DFACE or TRACE with the corners (and a face with the hidden edges) given. Null for
+    // another kind.
+    AcDbForeignEntity* ellipseArc(double start, double end) const;
+    AcDbForeignEntity* withCorners(const AcGePoint3d (&corner)[4], int hiddenEdges) const;
 
     const db::DxfClass& dxfClass() const override { return *cls_; }
     void dxfOutFollowers(db::TagSink& s) const override;

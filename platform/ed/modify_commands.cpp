@@ -1,10 +1,12 @@
 // The host's commands that change selected entities in place: ROTATE turns them about the Z axis
 // through a base point by an angle in degrees (or towards a point), MOVE carries them from a base
 // point to a second point. Entities on locked layers are left as they are, and so are those of
-// another program's file that cannot be moved (their kinds are said).
+// another program's file that cannot be moved, and an INSERT with attributes that cannot (their
+// kinds are said).
 #include <map>
 #include <string>
 #include <vector>
+#include "platform/db/block_reference.h"
 #include "platform/db/database.h"
 #include "platform/db/entity.h"
 #include "platform/ed/command_line.h"
@@ -14,13 +16,16 @@
 namespace ed {
 namespace {
 
-// Each selected entity transformed by the matrix; those that cannot be are said by kind.
+// Each selected entity transformed by the matrix; those that cannot be are said by kind. A block
+// reference stays whole with attributes that cannot go with it.
 void transformAll(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& m, const char* how) {
     std::map<std::string, int> left;
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
-        if (e->transformBy(m) != Acad::eOk) ++left[e->dxfClass().dxfName];
+        if (e->transformBy(m) != Acad::eOk)
+            ++left[AcDbBlockReference::cast(e) ? std::string("INSERT whose attributes cannot go with it")
+                                               : std::string(e->dxfClass().dxfName)];
         e->close();
     }
     sayLeft(left, how);

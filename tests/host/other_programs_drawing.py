@@ -33,7 +33,20 @@ cases:
            check moved DX: everything but the multileader moved by DX along x;
            check turned: everything but the multileader turned a quarter about the origin;
            check copied: the block the area copy made holds every kind of the area but the
-           multileader, each once.
+           multileader, each once (the xline and the ray as the lines of them the area holds).
+  attribs  (R2018) an INSERT with a multiline attribute (an MTEXT embedded in its ATTRIB) and a plain
+           one, a multiline ATTDEF in model space, and an INSERT whose attribute stands upside down
+           (its normal 0,0,-1);
+           check moved DX / turned: every attribute, and the text embedded in it, moved by DX along
+           x / turned a quarter about the origin with its insert; the upside-down one's INSERT and
+           attribute as made.
+  crossing a line, ellipses and an elliptic arc, a 3DFACE, a TRACE, an xline, a ray, a wipeout, a
+           picture and a mesh on and about the area x -10..200, y -100..200, and a multileader;
+           check areacopy: what the block the area copy made holds lies within the area (the
+           ellipses, the face and the trace cut at x 200 as their kinds, the xline and the ray as
+           lines), the wipeout, the picture, the mesh and the multileader are not in it, and the
+           drawing's own entities are as made;
+           check clipped: the same of model space after CLIP.
 Prints each difference; exits 1 on any.
 """
 import math
@@ -204,6 +217,182 @@ def make_edits(path):
     ml = m.add_multileader_mtext("Standard")
     ml.quick_leader("note", target=Vec2(600, 0), segment1=Vec2(20, 20))
     d.saveas(path)
+
+
+def make_attribs(path):
+    from ezdxf.entities import MText
+    d = ezdxf.new("R2018")
+    m = d.modelspace()
+    b = d.blocks.new("B")
+    b.add_circle((0, 0), 5)
+    b.add_attdef("T", (0, 6))
+    b.add_attdef("U", (0, -6))
+    i = m.add_blockref("B", (300, 0))
+    i.add_attrib("T", "two lines", (300, 6)).embed_mtext(MText.new(dxfattribs={"insert": (300, 6), "char_height": 2.5}))
+    i.add_attrib("U", "plain", (300, -6))
+    m.add_attdef("M", (500, 0)).embed_mtext(MText.new(dxfattribs={"insert": (500, 0), "char_height": 2.5}))
+    u = m.add_blockref("B", (600, 0))
+    u.add_attrib("U", "upside down", (-600, -6), dxfattribs={"extrusion": (0, 0, -1)})
+    d.saveas(path)
+
+
+def attribute_places(doc):
+    """Each attribute's (or model space ATTDEF's) tag, insert, its embedded text's insert and
+    direction, and the INSERT's insert, by the INSERT's handle."""
+    out = {}
+    m = doc.modelspace()
+    for i in m.query("INSERT"):
+        for a in i.attribs:
+            e = a.virtual_mtext_entity() if a.has_embedded_mtext_entity else None
+            out[(i.dxf.handle, a.dxf.tag)] = (Vec3(i.dxf.insert), Vec3(a.dxf.insert), a.dxf.get("rotation", 0),
+                                              Vec3(e.dxf.insert) if e else None,
+                                              Vec3(e.dxf.get("text_direction", (1, 0, 0))) if e else None)
+    for a in m.query("ATTDEF"):
+        e = a.virtual_mtext_entity() if a.has_embedded_mtext_entity else None
+        out[(a.dxf.handle, a.dxf.tag)] = (None, Vec3(a.dxf.insert), a.dxf.get("rotation", 0),
+                                          Vec3(e.dxf.insert) if e else None,
+                                          Vec3(e.dxf.get("text_direction", (1, 0, 0))) if e else None)
+    return out
+
+
+def check_attribs(made, saved, point, vector, turn):
+    """Every attribute and embedded text taken by point(), its direction by vector() and its angle
+    turned by turn, but the upside-down one (its normal along -z), which stays with its INSERT."""
+    problems = []
+    have = attribute_places(saved)
+    for key, (insert, at, angle, embedded, direction) in attribute_places(made).items():
+        stays = key[1] == "U" and at.x < 0  # the upside-down attribute: its OCS x is -600
+        want = (insert if stays or insert is None else point(insert), at if stays else point(at),
+                angle if stays else (angle + turn) % 360,
+                None if embedded is None else point(embedded), None if direction is None else vector(direction))
+        now = have.get(key)
+        if now is None:
+            problems.append(f"attribute {key}: missing")
+            continue
+        for name, w, h in zip(("INSERT", "insert", "rotation", "embedded insert", "embedded direction"), want, now):
+            if (w is None) != (h is None) or (w is not None and not (
+                    close(math.remainder(h - w, 360), 0) if name == "rotation" else close(h, w))):
+                problems.append(f"attribute {key}: {name} {h}, expected {w}")
+    return problems
+
+
+def make_crossing(path):
+    d = ezdxf.new("R2010", setup=True)
+    m = d.modelspace()
+    m.add_line((0, 0), (400, 0))
+    m.add_ellipse((200, 50), major_axis=(100, 0), ratio=0.5)
+    m.add_ellipse((0, -50), major_axis=(40, 0), ratio=0.5, start_param=0, end_param=math.pi)
+    m.add_ellipse((100, 150), major_axis=(0, 20), ratio=0.5)
+    m.add_3dface([(150, 100, 0), (250, 100, 10), (250, 150, 10), (150, 150, 0)])
+    m.add_trace([(150, 160), (250, 160), (150, 190), (250, 190)])
+    m.add_xline((0, 120), (1, 0))
+    m.add_ray((100, 130), (1, 0))
+    m.add_wipeout([(190, -90), (220, -90), (220, -70), (190, -70)])
+    picture = d.add_image_def(filename="site-photo.png", size_in_pixel=(64, 32))
+    m.add_image(picture, insert=(180, -60), size_in_units=(64, 32))
+    mesh = m.add_mesh()
+    with mesh.edit_data() as md:
+        md.vertices = [(180, 20, 0), (240, 20, 0), (240, 40, 0)]
+        md.faces = [(0, 1, 2)]
+    ml = m.add_multileader_mtext("Standard")
+    ml.quick_leader("note", target=Vec2(50, 50), segment1=Vec2(20, 20))
+    d.saveas(path)
+
+
+AREA = (-10, -100, 200, 200)
+LEFT_OUT = {"WIPEOUT", "IMAGE", "MESH", "MULTILEADER"}
+
+
+def within_area(entities, what):
+    from ezdxf import bbox
+    problems = []
+    x0, y0, x1, y1 = AREA
+    for e in entities:
+        box = bbox.extents([e])
+        if not box.has_data:
+            problems.append(f"{what}: {e.dxftype()} has no extents")
+        elif (box.extmin.x < x0 - 1e-6 or box.extmin.y < y0 - 1e-6 or box.extmax.x > x1 + 1e-6 or
+              box.extmax.y > y1 + 1e-6):
+            problems.append(f"{what}: {e.dxftype()} reaches {tuple(box.extmin)} .. {tuple(box.extmax)}, past the area")
+    return problems
+
+
+def kept_pieces(entities):
+    """What the pieces of the crossing entities should be, as kinds with their counts and sizes."""
+    kinds = {}
+    for e in entities:
+        kinds[e.dxftype()] = kinds.get(e.dxftype(), 0) + 1
+    return kinds
+
+
+def check_pieces(entities, what):
+    """The cut pieces: the line to x 200; the ellipse crossing x 200 as one arc from its top to its
+    bottom through its left; the half ellipse of the arc x -10..40; the whole small ellipse; the face's
+    and the trace's triangles covering x 150..200 of them (areas 2500 and 1500), the face's height on
+    its plane; the xline and the ray as lines -10..200 and 100..200 at y 120 and 130."""
+    problems = within_area(entities, what)
+    kinds = kept_pieces(entities)
+    for kind in LEFT_OUT | {"XLINE", "RAY"}:
+        if kind in kinds:
+            problems.append(f"{what}: holds {kinds[kind]} {kind}")
+    ellipses = sorted(((round(e.dxf.center.x), round(e.dxf.center.y)), round(e.dxf.end_param - e.dxf.start_param
+                       if e.dxf.end_param > e.dxf.start_param else e.dxf.end_param - e.dxf.start_param + 2 * math.pi, 6))
+                      for e in entities if e.dxftype() == "ELLIPSE")
+    # The big one from x 200 round its left: half its turn; the arc from its start to where x = -10.
+    want = sorted([((200, 50), round(math.pi, 6)), ((0, -50), round(math.acos(-10 / 40), 6)),
+                   ((100, 150), round(2 * math.pi, 6))])
+    if ellipses != want:
+        problems.append(f"{what}: ellipses (centre, span) {ellipses}, expected {want}")
+    for kind, area in (("3DFACE", 2500), ("TRACE", 1500)):
+        pieces = [e for e in entities if e.dxftype() == kind]
+        total = 0
+        for f in pieces:
+            v = [Vec3(f.dxf.get(f"vtx{i}")) for i in range(4)]
+            ring = v if kind == "3DFACE" else [v[0], v[1], v[3], v[2]]
+            total += abs(sum(a.x * b.y - b.x * a.y for a, b in zip(ring, ring[1:] + ring[:1]))) / 2
+            if kind == "3DFACE":
+                for p in v:
+                    if not close(p.z, (p.x - 150) / 10):
+                        problems.append(f"{what}: 3DFACE corner {tuple(p)} off its plane")
+        if not pieces or not close(total, area, 1e-6):
+            problems.append(f"{what}: {len(pieces)} {kind} pieces of area {total}, expected {area}")
+    lines = sorted((round(min(e.dxf.start.x, e.dxf.end.x), 6), round(max(e.dxf.start.x, e.dxf.end.x), 6),
+                    round(e.dxf.start.y, 6)) for e in entities if e.dxftype() == "LINE")
+    want_lines = [(-10.0, 200.0, 120.0), (0.0, 200.0, 0.0), (100.0, 200.0, 130.0)]
+    if lines != want_lines:
+        problems.append(f"{what}: lines {lines}, expected {want_lines}")
+    return problems
+
+
+def check_areacopy(made, saved):
+    problems = []
+    for insert in saved.modelspace().query("INSERT"):
+        if insert.dxf.name.startswith("Custom"):
+            # The block also holds the boundary the area was picked by.
+            held = [e for e in saved.blocks[insert.dxf.name] if e.dxftype() != "LWPOLYLINE"]
+            problems += check_pieces(held, "the copy")
+            break
+    else:
+        problems.append("no copy was inserted")
+    # The drawing itself is as it was: every entity of it under its handle.
+    a, b = every_entity(made), every_entity(saved)
+    for handle, e in a.items():
+        if handle not in b:
+            problems.append(f"{e.dxftype()} {handle}: missing from the drawing")
+    return problems
+
+
+def check_clipped(made, saved):
+    """Model space after CLIP: the pieces as the copy's, and the entities that could not be cut as
+    made (under their handles), the boundary besides."""
+    m = saved.modelspace()
+    kept = [e for e in m if e.dxftype() not in LEFT_OUT and e.dxftype() != "LWPOLYLINE"]
+    problems = check_pieces(kept, "model space")
+    handles = {e.dxf.handle for e in m}
+    for e in made.modelspace():
+        if e.dxftype() in LEFT_OUT and e.dxf.handle not in handles:
+            problems.append(f"{e.dxftype()} {e.dxf.handle}: erased")
+    return problems
 
 
 def close(a, b, tol=1e-6):
@@ -421,7 +610,9 @@ def check_edit(made, saved, point, vector, turn, left):
 
 
 def check_copied(made, saved):
-    kinds = sorted(e.dxftype() for e in made.modelspace() if e.dxftype() != "MULTILEADER")
+    # An xline and a ray are cut at the boundary: the lines of them the area holds.
+    kinds = sorted("LINE" if e.dxftype() in ("XLINE", "RAY") else e.dxftype() for e in made.modelspace()
+                   if e.dxftype() != "MULTILEADER")
     for insert in saved.modelspace().query("INSERT"):
         if insert.dxf.name.startswith("Custom"):
             # The block also holds the boundary the area was picked by.
@@ -433,7 +624,7 @@ def check_copied(made, saved):
 
 def main(argv):
     makers = {"kept": make_kept, "utf8": make_utf8, "cp1252": make_cp1252, "names": make_names, "dims": make_dims,
-              "edits": make_edits, "splines": make_splines}
+              "edits": make_edits, "splines": make_splines, "attribs": make_attribs, "crossing": make_crossing}
     if len(argv) == 4 and argv[1] == "make" and argv[2] in makers:
         makers[argv[2]](argv[3])
         return 0
@@ -466,6 +657,15 @@ def main(argv):
                                   {"MULTILEADER"})
         elif case == "copied":
             problems = check_copied(made, saved)
+        elif case == "attribs-moved":
+            dx = float(argv[5])
+            problems = check_attribs(made, saved, lambda p: Vec3(p) + (dx, 0, 0), lambda v: Vec3(v), 0)
+        elif case == "attribs-turned":
+            problems = check_attribs(made, saved, lambda p: Vec3(-p[1], p[0], p[2]), lambda v: Vec3(-v[1], v[0], v[2]), 90)
+        elif case == "areacopy":
+            problems = check_areacopy(made, saved)
+        elif case == "clipped":
+            problems = check_clipped(made, saved)
         else:
             print(__doc__)
             return 2

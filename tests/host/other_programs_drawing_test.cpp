@@ -199,8 +199,9 @@ TEST_F(OtherProgramsDrawing, ACutTextsExtentsAreThoseOfTheFile) {
 
 // MOVE and ROTATE with a crossing window round everything, and AREACOPY of an area round
 // everything: each entity kept as read goes with the rest by its points (an INSERT's attribute with
-// its INSERT), a spline given by its fit points among them; the multileader, whose points this
-// program does not know, stays and the command says so.
+// its INSERT), a spline given by its fit points among them, the xline and the ray as far as the
+// area holds them; the multileader, whose points this program does not know, stays and the command
+// says so.
 TEST_F(OtherProgramsDrawing, MoveRotateAndAreaCopyTakeWhatIsKeptAsRead) {
     const std::string made = this->made("edits");
     const std::string everything = "@crossing -100000,-100000 100000,100000\n\n";
@@ -226,6 +227,70 @@ TEST_F(OtherProgramsDrawing, MoveRotateAndAreaCopyTakeWhatIsKeptAsRead) {
         EXPECT_EQ(r.err, "");
         for (const std::string& s : c.said) EXPECT_NE(r.out.find(s), std::string::npos) << r.out;
         EXPECT_EQ(helper("check " + c.check + " '" + made + "' '" + saved + "' 1000"), 0) << helperSaid();
+        expectPassesChecks(saved);
+    }
+}
+
+// MOVE and ROTATE of an R2018 drawing's attributes: a multiline one (an MTEXT embedded in the
+// INSERT's ATTRIB, or in an ATTDEF of model space) goes as a plain one does, its text moved and
+// turned with it; an INSERT whose attribute cannot go with it (upside down: its normal along -z)
+// stays whole, and the command says so.
+TEST_F(OtherProgramsDrawing, MultilineAttributesGoWithTheirInsert) {
+    const std::string made = this->made("attribs");
+    const std::string everything = "@crossing -100000,-100000 100000,100000\n\n";
+    const struct Case {
+        const char* name;
+        std::string lines;
+        std::string check;
+        const char* said;
+    } cases[] = {
+        {"MOVE", "MOVE\n" + everything + "0,0\n1000,0\n", "attribs-moved",
+         "1 of the selected entities could not be moved and stays as it was: 1 INSERT whose attributes cannot go with it"},
+        {"ROTATE", "ROTATE\n" + everything + "0,0\n90\n", "attribs-turned",
+         "1 of the selected entities could not be turned and stays as it was: 1 INSERT whose attributes cannot go with it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = path(c.check + "-saved.dxf");
+        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                    script(c.lines, "edit.scr"), "--save", saved});
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find("3 found"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        EXPECT_EQ(helper("check " + c.check + " '" + made + "' '" + saved + "' 1000"), 0) << helperSaid();
+        expectPassesChecks(saved);
+    }
+}
+
+// AREACOPY and CLIP over entities of another program crossing the boundary: ellipses and an
+// elliptic arc are cut into arcs, an xline and a ray into lines, a face and a trace into the
+// triangles of them inside, and nothing reaches past the boundary; a wipeout, a picture and a mesh
+// crossing it, and a multileader, cannot be cut: the copy leaves them out and CLIP leaves them as
+// they were, and each command says which.
+TEST_F(OtherProgramsDrawing, AreaCopyAndClipCutWhatCrossesTheBoundary) {
+    const std::string made = this->made("crossing");
+    const std::string area = "PLINE\n-10,-100\n200,-100\n200,200\n-10,200\nC\n";
+    const struct Case {
+        const char* name;
+        std::string lines;
+        std::string check;
+        std::string said;
+    } cases[] = {
+        {"AREACOPY", area + "AREACOPY\n@pick -10,50\n0,1000\n", "areacopy",
+         text::toUtf8("区域内有4个其他程序的图元按原样保留，不能复制，块中没有它们：1个IMAGE、1个MESH、1个MULTILEADER、1个WIPEOUT。")},
+        {"CLIP", area + "CLIP\n\n\n@pick -10,50\n", "clipped",
+         text::toUtf8("边界上有4个其他程序的图元不能裁剪，按原样保留：1个IMAGE、1个MESH、1个MULTILEADER、1个WIPEOUT。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = path(c.check + "-saved.dxf");
+        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                    script(c.lines, "edit.scr"), "--save", saved});
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        EXPECT_EQ(helper("check " + c.check + " '" + made + "' '" + saved + "'"), 0) << helperSaid();
         expectPassesChecks(saved);
     }
 }
