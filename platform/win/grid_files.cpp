@@ -328,7 +328,16 @@ std::string workbookText(const Grid& g) {
            " xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
            " <Worksheet ss:Name=\"Sheet1\">\n"
         << "  <Table ss:ExpandedColumnCount=\"" << g.cols << "\" ss:ExpandedRowCount=\"" << g.rows << "\">\n";
-    for (int c = 1; c <= g.cols; ++c) out << "   <Column ss:Width=\"" << g.widths[c - 1] << "\"/>\n";
+    // Columns of one width are one element spanning them: a table of many columns is not a line a
+    // column.
+    for (int c = 1; c <= g.cols;) {
+        int last = c;
+        while (last < g.cols && g.widths[last] == g.widths[c - 1]) ++last;
+        out << "   <Column";
+        if (last > c) out << " ss:Span=\"" << last - c << "\"";
+        out << " ss:Width=\"" << g.widths[c - 1] << "\"/>\n";
+        c = last + 1;
+    }
     for (int r = 1; r <= g.rows; ++r) {
         out << "   <Row ss:Height=\"" << g.heights[r - 1] << "\">";
         bool skipped = false;

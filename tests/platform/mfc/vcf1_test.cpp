@@ -135,8 +135,11 @@ TEST_F(Vcf1Test, FilesAreWrittenAndReadBackEqual) {
         if (type == kGridFileSpreadsheet) {
             EXPECT_EQ(grid.GetRowHeight(2), 40);
             EXPECT_EQ(grid.GetColWidth(4), 120);
+            for (int c = 1; c <= 3; ++c) EXPECT_EQ(grid.GetColWidth(c), kGridColWidth) << c;
         }
     }
+    // The three columns of one width are one element spanning them.
+    EXPECT_NE(ReadFile("t.XLS").find("<Column ss:Span=\"2\" ss:Width="), std::string::npos);
     EXPECT_NE(ReadFile("t.XLS").find("<Data ss:Type=\"Number\">20.00</Data>"), std::string::npos);
     EXPECT_NE(ReadFile("t.XLS").find("a&lt;b &amp; &quot;c&quot;"), std::string::npos);
     const std::string written = ReadFile("t.TXT");
