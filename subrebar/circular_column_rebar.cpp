@@ -3,6 +3,7 @@
 // 120 above it; true lengths are written as texts.
 #include "subrebar/circular_column_rebar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -22,6 +23,9 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
+#include "subrebar/pile_rebar.h"
+#include "platform/ed/print.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -79,7 +83,48 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     if (!SpiralPitchFits(Column::kTable, c.PierNo, "NormalPitch", c.NormalPitch, c.SpiralDiameter)) return false;
     if (!(std::fabs(c.TopFlareAngle) < 90)) return BadRebarValue(c.PierNo, "TopFlareAngle");
     if (!(std::fabs(c.BottomFlareAngle) < 90)) return BadRebarValue(c.PierNo, "BottomFlareAngle");
+    if (const CString refused = ColumnBarsInPileRefusal(ColumnBarsInItsPile(c)); !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     return true;
+}
+
+void SetColumnPiles(CDaoDatabase* db, RebarMemberChoice<Column>& choice) {
+    auto set = [&](Column& c) {
+        if (!(PileHeadColumnDiameter(db, c.PierNo) > 0)) return;
+        PileRebarRecord pile;
+        if (!ReadFirstRow(db, pile, RowQuery::Where(PileRebarRecord::kTable, "墩台号", c.PierNo)) || !(pile.D > 0))
+            return;
+        c.PileD = pile.D;
+        c.PileSpiralInner = pile.D / 2 - pile.Cover;
+    };
+    set(choice.chosen);
+    for (Column& row : choice.kept) set(row);
+}
+
+ColumnBarsInPile ColumnBarsInItsPile(const Column& c) {
+    if (!(c.PileD > 0)) return {};
+    ColumnBarsInPile b;
+    b.pier = c.PierNo;
+    b.pileD = c.PileD;
+    b.spiralInner = c.PileSpiralInner;
+    b.columnD = c.ColumnDiameter;
+    b.reach = kFlareHeight;
+    // Flared out, the bars stand farthest at their foot.
+    b.barsOuter = ColumnAxisRadius(c) + std::max(0.0, kFlareHeight * BottomTan(c)) + Od1(c) / 20;
+    b.barDiameter = 0.1 * c.MainBarDiameter;
+    b.pileTables = "[" + std::string(PileRebarRecord::kTable) + "]";
+    b.columnTables = "[" + std::string(Column::kTable) + "]";
+    return b;
+}
+
+std::vector<CString> ColumnPileWarnings(const std::vector<Column>& kept) {
+    std::vector<CString> said;
+    for (const Column& c : kept)
+        if (const std::string line = ColumnBarsInPileWarning(ColumnBarsInItsPile(c)); !line.empty())
+            said.push_back(("注意：第" + std::to_string(c.PierNo) + "号墩台" + line).c_str());
+    return said;
 }
 
 std::vector<RebarBar> CircularColumnBars(const Column& c) {
@@ -280,9 +325,13 @@ void CircleBody() {
     const DrawingContext context = CommandContext();
     const std::optional<RebarMemberChoice<Column>> choice =
         StartRebarSheet<Column>(context.project, "绘圆形截面柱式墩身钢筋构造图",
-                                "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow);
+                                "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow, SetColumnPiles);
     if (!choice) return;
-    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
+    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
+    for (const CString& warning : ColumnPileWarnings(choice->kept)) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(warning));
+        said.push_back(warning);
+    }
     const Column& col = choice->chosen;
     const int pier = col.PierNo;
 

@@ -17,6 +17,7 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/column_bars_in_pile.h"
 #include "subrebar/rebar_layout_rows.h"
 
 // Values of one column row that its details and its schedule rows share (cm).
@@ -31,7 +32,16 @@ double ColumnTopRingRadius(const CircularColumnRebarRecord& column);
 double ColumnSpiralRadius(const CircularColumnRebarRecord& column);     // N4, R4
 double ColumnSpiralLength(const CircularColumnRebarRecord& column);
 
+// Refuses (said) a row the drawing cannot work with, a column wider than the pile it stands on or
+// whose bars reach past the pile's face among them (subrebar/column_bars_in_pile.h).
 bool CheckCircularColumnRebarRow(const CircularColumnRebarRecord& column);
+// Every kept row (and the chosen one) told the pile its column stands on straight, where the pier
+// has no cap over its piles and the pile's rebar row is there.
+void SetColumnPiles(CDaoDatabase* project, RebarMemberChoice<CircularColumnRebarRecord>& choice);
+// The column's bars carried into its pile against the pile's face and spiral (pier 0: no pile).
+ColumnBarsInPile ColumnBarsInItsPile(const CircularColumnRebarRecord& column);
+// The warnings of the kept rows whose bars stand too close to their pile's spiral ("注意：第1号墩台…").
+std::vector<CString> ColumnPileWarnings(const std::vector<CircularColumnRebarRecord>& kept);
 
 // The five bars of one column row, with their details' points, labels and hoops.
 std::vector<RebarBar> CircularColumnBars(const CircularColumnRebarRecord& column);

@@ -13,7 +13,8 @@
 
 void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double mainDiameter, double c,
                               double stiffenerDiameter, double spiralDiameter, int leaderMode, const char* marker,
-                              const char* title, const char* group, const DrawingParameters& style) {
+                              const char* title, const char* group, const DrawingParameters& style,
+                              double barRadius) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     const double h = AnnotationTextHeight(style);
@@ -29,7 +30,8 @@ void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double ma
         AcGePoint3d bar, inner;
         PolarPoint(centre, angle, (D - 2 * c - 0.1 * mainDiameter) / 2, &bar);
         SetCurrentLayer("钢筋");
-        AddRebarDot(bar, w / 2, group, w);
+        const double dot = barRadius > 0 ? barRadius : w;
+        AddRebarDot(bar, dot / 2, group, dot);
         const bool lead = leaderMode == kLeadEveryBar || (leaderMode == kLeadOddBars && i % 2 == 1) ||
                           (leaderMode == kLeadEvenBars && i % 2 == 0);
         if (!lead) continue;

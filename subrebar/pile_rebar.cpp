@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
@@ -15,6 +16,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
 #include "draw/system_variables.h"
+#include "draw/view_magnification.h"
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/ed/print.h"
@@ -157,6 +159,25 @@ CageCrossing PileColumnCrossing(const PileRebarRecord& p) {
     return CrossingOf(cages);
 }
 
+ColumnBarsInPile PileColumnBarsInPile(const PileRebarRecord& p) {
+    if (!UnderColumn(p)) return {};
+    ColumnBarsInPile b;
+    b.pier = p.PierNo;
+    b.pileD = p.D;
+    b.spiralInner = p.D / 2 - p.Cover;
+    b.columnD = p.ColumnD;
+    b.reach = p.ColumnBarReach > 0 ? p.ColumnBarReach : kFlareHeight;
+    b.barDiameter = 0.1 * (p.ColumnBarDiameter > 0 ? p.ColumnBarDiameter : p.MainDiameter);
+    b.pileTables = "[" + std::string(PileRebarRecord::kTable) + "]";
+    b.columnTables = p.ColumnTables;
+    // Leaning out, a bar stands farthest at its foot; leaning in, at the pile head.
+    const double out = std::max(0.0, p.ColumnBarFlare * b.reach);
+    double farthest = p.ColumnBarPlaces.empty() ? ColumnBarAxis(p) : 0;
+    for (const AcGePoint2d& at : p.ColumnBarPlaces) farthest = std::max(farthest, std::hypot(at.x, at.y));
+    b.barsOuter = farthest + out + 0.05 * ColumnBarOuterOf(p);
+    return b;
+}
+
 namespace {
 
 // A pile under a column: room for its bars inside the column's, with the anchorage hoops round them,
@@ -164,7 +185,11 @@ namespace {
 bool CheckPileHeadRoom(const PileRebarRecord& p) {
     const char* columnTables = p.ColumnTables.c_str();
     if (!UnderColumn(p)) return true;
-    CString message;
+    CString message = ColumnBarsInPileRefusal(PileColumnBarsInPile(p));
+    if (!message.IsEmpty()) {
+        RefuseInMessageBox(message);
+        return false;
+    }
     // The bars stand side by side at most round their circle in the column.
     const double inner = ColumnBarAxis(p) - 0.05 * ColumnBarOuterOf(p);
     if (!(p.MainCount * 0.1 * MainOuter(p) <= 2 * kPi * HeadBarAxis(p))) {
@@ -235,7 +260,8 @@ PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* db, int pier) {
                     column.MainBarCount,
                     {},
                     kFlareHeight,
-                    std::tan(column.BottomFlareAngle * ge::kDegToRad)};
+                    std::tan(column.BottomFlareAngle * ge::kDegToRad),
+                    column.MainBarDiameter};
         return OwnTableOnly(CircularColumnBodyRow::kTable);
     }
     if (body == "矩形截面柱式墩身") {
@@ -257,7 +283,10 @@ PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* db, int pier) {
                     0,
                     cage,
                     column.BottomAnchorage,
-                    0};
+                    0,
+                    deep < across ? column.MainBarDiameter
+                    : across < deep ? column.SideBarDiameter
+                                    : std::max(column.MainBarDiameter, column.SideBarDiameter)};
         }
         return OwnTableOnly(RectColumnBodyRow::kTable);
     }
@@ -293,6 +322,7 @@ void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& ch
         // column apart.
         row.ColumnBarRadius = bars.radius > 0 ? std::min(bars.radius, row.ColumnD / 2 - 0.05 * bars.outer) : 0;
         row.ColumnBarOuter = bars.outer;
+        row.ColumnBarDiameter = bars.diameter;
         row.ColumnBarPlaces = bars.places;
         for (int j = 0; j < bars.count; ++j)
             row.ColumnBarPlaces.emplace_back(row.ColumnBarRadius * std::cos(kTwoPi * j / bars.count),
@@ -471,16 +501,16 @@ std::vector<CString> PierLines(const std::vector<std::pair<std::string, std::vec
 
 }  // namespace
 
-std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept) {
+std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept, const char* section) {
     std::vector<std::pair<std::string, std::vector<int>>> lines;
     for (const PileRebarRecord& p : kept) {
         const CageCrossing crossing = PileColumnCrossing(p);
         if (!crossing.meets) continue;
         const int columnBars = static_cast<int>(p.ColumnBarPlaces.empty() ? p.MainCount : p.ColumnBarPlaces.size());
         CString text;
-        text.Format("桩基主筋在桩顶以下%.0f～%.0fcm处居于立柱伸入桩内的%d根主筋之间，两圈相错%.1f°（见桩身上部横断面，"
+        text.Format("桩基主筋在桩顶以下%.0f～%.0fcm处居于立柱伸入桩内的%d根主筋之间，两圈相错%.1f°（见%s，"
                     "空心圆为立柱主筋），净距不小于%.1fcm。",
-                    crossing.from, crossing.to, columnBars, crossing.turn / ge::kDegToRad, crossing.clear);
+                    crossing.from, crossing.to, columnBars, crossing.turn / ge::kDegToRad, section, crossing.clear);
         SayOnce(lines, static_cast<LPCTSTR>(text), p.PierNo);
     }
     return PierLines(lines, "");
@@ -498,6 +528,8 @@ std::vector<CString> PileColumnWarnings(const std::vector<PileRebarRecord>& kept
             SayOnce(lines, static_cast<LPCTSTR>(FormatNumber("桩基主筋伸入立柱段净距仅%.1fcm", between) +
                                                  FormatNumber("，小于主筋直径%.1fcm。", need)),
                     p.PierNo);
+        const std::string spiral = ColumnBarsInPileWarning(PileColumnBarsInPile(p));
+        if (!spiral.empty()) SayOnce(lines, spiral, p.PierNo);
         const CageCrossing crossing = PileColumnCrossing(p);
         if (crossing.meets && crossing.clear < need)
             SayOnce(lines, static_cast<LPCTSTR>(FormatNumber("桩基主筋与立柱主筋相间穿过处净距仅%.1fcm", crossing.clear) +
@@ -524,14 +556,20 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
                   choice.chosen.PierNo, none ? "（该墩台桩基无N2钢筋）" : "");
     notes += text;
     // The piles a column stands on straight: where their bars go.
-    std::string underColumns;
+    // Cranked only where the column's bars leave the pile's no room straight up.
+    std::vector<std::pair<std::string, std::vector<int>>> heads;
     for (const PileRebarRecord& row : choice.kept)
-        if (UnderColumn(row)) underColumns += (underColumns.empty() ? "" : "、") + std::to_string(row.PierNo);
-    if (!underColumns.empty())
-        notes += "\n6.第" + underColumns +
-                 "号墩台立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm，锚固箍筋箍于其外、"
-                 "立柱主筋以内；立柱钢筋伸入桩内见立柱钢筋构造图。";
-    std::vector<CString> said = PileColumnCageNotes(choice.kept);
+        if (UnderColumn(row))
+            SayOnce(heads,
+                    CrankRise(row) > 0 ? "立柱直接立于桩顶，桩基主筋在桩顶以下按1:6向内弯折，伸入立柱90cm"
+                                       : "立柱直接立于桩顶，桩基主筋直接伸入立柱90cm",
+                    row.PierNo);
+    if (!heads.empty()) {
+        std::string line;
+        for (const CString& part : PierLines(heads, "")) line += (line.empty() ? "" : "；") + std::string(part);
+        notes += "\n6." + line + "，锚固箍筋箍于其外、立柱主筋以内；立柱钢筋伸入桩内见立柱钢筋构造图。";
+    }
+    std::vector<CString> said = PileColumnCageNotes(choice.kept, PileUpperSectionTitle(zones));
     for (const CString& warning : PileColumnWarnings(choice.kept)) said.push_back(warning);
     for (const PileRebarRecord& row : choice.kept)
         if (!row.ColumnSaid.empty()) said.push_back(row.ColumnSaid.c_str());
@@ -539,7 +577,7 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
 }
 
 void DrawColumnBarsInPileSection(AcGePoint3d centre, const PileRebarRecord& p, const char* group,
-                                 const DrawingParameters& style) {
+                                 double ringRadius) {
     const CageCrossing crossing = PileColumnCrossing(p);
     if (!crossing.meets) return;
     ScopedCurrentLayer saved("钢筋");
@@ -552,7 +590,33 @@ void DrawColumnBarsInPileSection(AcGePoint3d centre, const PileRebarRecord& p, c
     // The pile's bars turned against the column's: the column's turned back in the pile's section.
     for (const AcGePoint2d& at : places)
         AddRebarRing(AcGePoint3d(centre.x + c * at.x - s * at.y, centre.y + s * at.x + c * at.y, 0),
-                     style.ThickLineWidth / 2, group, 0);
+                     ringRadius, group, 0);
+}
+
+const char* PileUpperSectionTitle(const PileZones& z) { return z.hasL2 ? "桩身上部横断面" : "桩身横断面"; }
+
+void DrawPileSection(AcGePoint3d centre, const PileRebarRecord& p, int count, int leaderMode, const char* marker,
+                     const char* title, const char* group, const DrawingParameters& sheetStyle) {
+    constexpr double kDetailScale = 20;
+    const bool columnBars = PileColumnCrossing(p).meets;
+    const double m = columnBars && sheetStyle.TotalScale > kDetailScale ? sheetStyle.TotalScale / kDetailScale : 1;
+    DrawingParameters style = sheetStyle;
+    {
+        std::optional<ScopedDrawingScale> asAtTheDetailScale;
+        if (m > 1) {
+            asAtTheDetailScale.emplace(style, 1 / m);
+            for (double* width : {&style.ExtraThickLineWidth, &style.MediumThickLineWidth, &style.ThickLineWidth,
+                                  &style.ThinLineWidth})
+                *width /= m;
+        }
+        const CString titled = m > 1 ? CString(title) + FormatNumber(" 1:%.0f", kDetailScale) : CString(title);
+        DrawCircularSectionRebar(centre, count, p.D, p.MainDiameter, p.Cover, p.StiffenerDiameter, p.SpiralDiameter,
+                                 leaderMode, marker, titled, group, style, m > 1 ? 0.05 * MainOuter(p) : 0);
+        if (columnBars)
+            DrawColumnBarsInPileSection(centre, p, group,
+                                        m > 1 ? 0.05 * ColumnBarOuterOf(p) : style.ThickLineWidth / 2);
+    }
+    MagnifyView(group, centre, m);
 }
 
 void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group,
@@ -753,18 +817,14 @@ void PileHT() {
     AcGePoint3d centre(0, 0, 0);
     if (!zones.hasL2) {
         GetPointOrOrigin(&centre, "\n请定位桩身钢筋横断面中心点:", true);
-        DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
-                                 pile.SpiralDiameter, kLeadEveryBar, "1", "桩身横断面",
-                                 FormatGroupName("DM_%d", pier).c_str(), context.parameters);
-        DrawColumnBarsInPileSection(centre, pile, FormatGroupName("DM_%d", pier).c_str(), context.parameters);
+        DrawPileSection(centre, pile, pile.MainCount, kLeadEveryBar, "1", PileUpperSectionTitle(zones),
+                        FormatGroupName("DM_%d", pier).c_str(), context.parameters);
     } else {
         // Above the zone of the longer bars alone both kinds stand round the pile, the shorter (N2)
         // between the longer; below it only the longer (N1), half as many.
         GetPointOrOrigin(&centre, "\n请定位桩身上部钢筋横断面中心点:", true);
-        DrawCircularSectionRebar(centre, pile.MainCount, pile.D, pile.MainDiameter, pile.Cover, pile.StiffenerDiameter,
-                                 pile.SpiralDiameter, kLeadOddBars, "2", "桩身上部横断面",
-                                 FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
-        DrawColumnBarsInPileSection(centre, pile, FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
+        DrawPileSection(centre, pile, pile.MainCount, kLeadOddBars, "2", PileUpperSectionTitle(zones),
+                        FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
         const bool ortho = GetOrthoMode();
         SetOrthoMode(true);
         AcGePoint3d second = centre;

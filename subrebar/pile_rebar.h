@@ -20,6 +20,7 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/column_bars_in_pile.h"
 #include "subrebar/pile_column_crossing.h"
 #include "subrebar/rebar_layout_rows.h"
 
@@ -68,6 +69,7 @@ struct PileHeadColumnBars {
     int count = 0;
     std::vector<AcGePoint2d> places;
     double reach = 0, flare = 0;
+    double diameter = 0;  // the bars' nominal diameter (mm)
 };
 PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* project, int pier);
 // Every kept row (and the chosen one) told what stands on its piles, and the classes formed again:
@@ -75,13 +77,23 @@ PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* project, int pier);
 // said: its bars are taken at the pile's cover and of the pile's size.
 void SetPileHeadColumns(CDaoDatabase* project, RebarMemberChoice<PileRebarRecord>& choice);
 
+// The column's bars carried into the pile against the pile's face and spiral (nothing for a pile no
+// column stands on: pier 0).
+ColumnBarsInPile PileColumnBarsInPile(const PileRebarRecord& pile);
+
 // Where the column's bars carried into the pile and the pile's cranked bars pass each other below the
 // head (subrebar/pile_column_crossing.h); nothing meets on a pile that no column stands on.
 CageCrossing PileColumnCrossing(const PileRebarRecord& pile);
 // The column's bars in the pile's upper section, turned as the crossing has the two rings, as rings
-// the size of the pile's bar dots (the pile's bars filled); drawn only where the two cages meet.
+// of the radius given (the pile's bars filled); drawn only where the two cages meet.
 void DrawColumnBarsInPileSection(AcGePoint3d centre, const PileRebarRecord& pile, const char* group,
-                                 const DrawingParameters& style);
+                                 double ringRadius);
+// The pile's section (its bars, count of them, led to the marker as leaderMode says) with the
+// column's bars where they stand in it. That section is a detail of its own scale, 1:20 where the
+// sheet's is smaller (a Ø150 pile is 7.5 mm across at 1:200): drawn as at 1:20 and grown to it, its
+// bars at their outer diameters, its title followed by its scale.
+void DrawPileSection(AcGePoint3d centre, const PileRebarRecord& pile, int count, int leaderMode, const char* marker,
+                     const char* title, const char* group, const DrawingParameters& style);
 
 // The bars of one pile row in the drawing's numbering, with their details' points and labels (the
 // positioning bar's detail sized by the notes height h). A pile without shorter main bars among
@@ -109,10 +121,15 @@ double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice);
 // other and how the rings are turned (piers of the same figures in one line); and a warning where the
 // clear distance left between the two, or between the pile's bars standing in the column, is less
 // than the pile bar's diameter (the rows draw; the refusal is for bars that cannot pass at all).
-std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept);
+// The notes name the section that draws the column's bars, section.
+std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept, const char* section);
 std::vector<CString> PileColumnWarnings(const std::vector<PileRebarRecord>& kept);
 // The notes after their first line.
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones);
+
+// The title of the section the column's bars are drawn in: the only one, or the upper one where
+// the piles have longer and shorter main bars.
+const char* PileUpperSectionTitle(const PileZones& zones);
 
 void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& pile, const PileZones& zones, const char* group,
                             const DrawingParameters& style);

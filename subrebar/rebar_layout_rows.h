@@ -43,6 +43,7 @@ struct PileRebarRecord {
     // outer diameter (mm), from the column's rebar row (0: the pile's own cover and bars taken).
     double ColumnD = 0;
     double ColumnBarRadius = 0, ColumnBarOuter = 0;
+    double ColumnBarDiameter = 0;  // their nominal diameter (mm; 0: the pile's own)
     std::string ColumnTables;  // the tables they were taken from, for what is said of them
     std::string ColumnSaid;    // what the sheet took in place of a column's missing rebar row ("" none)
     // The column's main bars where they pass the pile head (plan, from the pile's axis), how far below
@@ -86,6 +87,9 @@ struct CircularColumnRebarRecord {
     double TopFlareAngle = 0;       // aTop, outwards positive
     double BottomFlareAngle = 0;    // aBot
     short MainBarGrade = 0, TopRingGrade = 0, BottomRingGrade = 0, SpiralGrade = 0, StiffenerGrade = 0;
+    // No columns of the table: the pile the column stands on straight (no cap between them), from its
+    // row of [桩基础钢筋布置信息表]: its diameter and its spiral's inner face from its axis (cm; 0: none).
+    double PileD = 0, PileSpiralInner = 0;
 
     double Key() const { return ColumnDiameter; }
     int Members() const { return ColumnCount; }

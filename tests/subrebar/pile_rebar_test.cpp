@@ -479,7 +479,10 @@ TEST_F(PileHTTest, TheColumnsAndThePilesBarsPassEachOtherAsTheSheetSays) {
               std::string::npos)
         << text::toUtf8(notes);
     EXPECT_EQ(notes.find("注意"), std::string::npos);
-    // The rings: 24 at r 54, each 7.5° off the pile's bars, 15° apart from 0.
+    // The rings: 24 at r 54, each 7.5° off the pile's bars, 15° apart from 0; the section a detail
+    // at 1:20, its bars at their outer diameters (the column's 27 mm).
+    const double m = g_DrawingParameters.TotalScale / 20;
+    ASSERT_GT(m, 1);
     std::vector<double> angles;
     Opened<AcDbBlockTableRecord> section(db().recordId(db().blockTableId(), "DM1_1"));
     ASSERT_TRUE(section);
@@ -487,7 +490,8 @@ TEST_F(PileHTTest, TheColumnsAndThePilesBarsPassEachOtherAsTheSheetSays) {
         Opened<AcDbEntity> e(id);
         const auto* ring = e ? AcDbCircle::cast(e.get()) : nullptr;
         if (!ring || std::string(ring->layer()) != "钢筋" || ring->radius() > 10) continue;
-        EXPECT_NEAR(std::hypot(ring->center().x, ring->center().y), 54, 1e-6);
+        EXPECT_NEAR(std::hypot(ring->center().x, ring->center().y), 54 * m, 1e-6);
+        EXPECT_NEAR(ring->radius(), 1.35 * m, 1e-6);
         angles.push_back(std::atan2(ring->center().y, ring->center().x) / ge::kDegToRad);
     }
     ASSERT_EQ(angles.size(), 24u);
