@@ -20,6 +20,7 @@
 #include "platform/db/circle.h"
 #include "platform/db/polyline.h"
 #include "platform/db/symbol_tables.h"
+#include "platform/db/text.h"
 #include "platform/text/encoding.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/opened_object.h"

@@ -304,7 +304,9 @@ TEST(PileRebarUnderAColumn, TheBarsStandAHoopInsideTheColumnsBars) {
         {"a column of 120 with its bars", 120, 54, O25, 54 - 0.05 * O25 - 0.1 * O16 - 0.05 * O28},
         {"a column of 120 without a rebar row", 120, 0, 0, (60 - 7 - 0.05 * O28) - 0.05 * O28 - 0.1 * O16 - 0.05 * O28},
         {"a column of 150 with its bars", 150, 69, O25, 69 - 0.05 * O25 - 0.1 * O16 - 0.05 * O28},
-        {"a column wide enough for the pile's cage", 200, 94, O25, x0},
+        // Bars 4 from the face of a column as wide as the pile: their inner face at 71 − 1.35, the
+        // pile's bars straight up inside them (a column wider than its pile is refused).
+        {"a column whose bars leave room for the pile's cage", 150, 71, O25, x0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
