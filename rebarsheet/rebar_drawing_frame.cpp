@@ -55,9 +55,15 @@ CString TableSizeText(double value) {
 }
 
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size) {
+    CString member;
+    member.Format("%d号墩台", pierNumber);
+    return LayoutSizeDifference(member, rebarTable, size);
+}
+
+CString LayoutSizeDifference(const CString& member, const char* rebarTable, const RepeatedLayoutSize& size) {
     if (!size.layoutValue || !(std::fabs(*size.layoutValue - size.rebarValue) > 0.01)) return "";
     CString line;
-    line.Format("%d号墩台：%s的%s为%s，%s的%s为%s，本图按前者绘制。", pierNumber, rebarTable, size.rebarColumn,
+    line.Format("%s：%s的%s为%s，%s的%s为%s，本图按前者绘制。", static_cast<LPCTSTR>(member), rebarTable, size.rebarColumn,
                 static_cast<LPCTSTR>(TableSizeText(size.rebarValue)), size.layoutTable, size.layoutColumn,
                 static_cast<LPCTSTR>(TableSizeText(*size.layoutValue)));
     return line;

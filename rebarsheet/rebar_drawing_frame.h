@@ -123,6 +123,8 @@ CString TableSizeText(double value);
 // 筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为1344.378，本图按前者绘制。"); ""
 // when they agree or the layout gives none.
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size);
+// The same line for a member of another label ("5号桥台：…").
+CString LayoutSizeDifference(const CString& member, const char* rebarTable, const RepeatedLayoutSize& size);
 // Says on the command line every size of a kept row (each member the schedule counts) that differs
 // from the layout's, and gives the lines said, which the sheet's notes repeat (AppendNotes): the
 // rebar tables keep their own copies, which the layout drawing does not change. The sheet is drawn

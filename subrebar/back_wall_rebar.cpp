@@ -4,12 +4,14 @@
 #include "subrebar/back_wall_rebar.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
 #include "rebar/detail_placement.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 #include "substructure/member_rows.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
@@ -51,10 +53,26 @@ std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment) 
     if (ReadAllRows(project, rows))
         for (const AbutmentCapRow& row : rows)
             if (MemberLabel(row.PierAbutmentNum, kBackWallTexts.suffix) == label)
-                return BackWallCap{row.a6, row.a8 + row.a7 - row.a3, row.EarWallType};
+                return BackWallCap{row.a6, row.a8 + row.a7 - row.a3, row.EarWallType, row};
     acutPrintf("%s", "\n没有 桩柱式、肋板式桥台帽梁信息表。");
     NoteRefusal("没有 桩柱式、肋板式桥台帽梁信息表。");
     return std::nullopt;
+}
+
+std::vector<CString> BackWallSizeDifferences(const BackWallRebarRecord& r, const AbutmentCapRow& cap) {
+    const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
+    std::vector<CString> said;
+    for (const RepeatedLayoutSize& size : std::initializer_list<RepeatedLayoutSize>{
+             {"t", r.t, AbutmentCapRow::kTable, "a14", cap.a14},
+             {"H", r.H, AbutmentCapRow::kTable, "a15", cap.a15},
+             {"bp", r.bp, AbutmentCapRow::kTable, "a17", cap.a17},
+             {"bt", r.bt, AbutmentCapRow::kTable, "a20", cap.a20},
+             {"bv", r.bv, AbutmentCapRow::kTable, "a18", cap.a18},
+             {"bs", r.bs, AbutmentCapRow::kTable, "a18", cap.a18}}) {
+        const CString line = LayoutSizeDifference(member, BackWallRebarRecord::kTable, size);
+        if (!line.IsEmpty()) said.push_back(line);
+    }
+    return said;
 }
 
 bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
@@ -166,7 +184,11 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kBackWallTexts, row->N, bars);
     DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(context.parameters, MemberNotes(true).c_str());
+    // The sizes the abutment's member sheet draws from the cap row otherwise, said at the command
+    // line and in the notes.
+    const std::vector<CString> said = cap->row ? BackWallSizeDifferences(*row, *cap->row) : std::vector<CString>{};
+    for (const CString& line : said) acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+    DrawNotes(context.parameters, AppendNotes(MemberNotes(true), said).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }
 

@@ -16,12 +16,14 @@
 #include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/member_rebar_rows.h"
 #include "substructure/caps/abutment_cap_shape.h"
+#include "substructure/member_rows.h"
 
 // What the abutment's cap row gives the back wall.
 struct BackWallCap {
     double te = 0;    // the ear walls' thickness
     double Hc = 0;    // their top above the cap's top
     CString arrangement;  // "左有耳墙", "右有耳墙" or "左右有耳墙"
+    std::optional<AbutmentCapRow> row;  // the row itself, whose sizes of the wall and corbel the member sheet draws
 };
 
 // What the views, details and tables compute from the two rows (cm; the angle in radians).
@@ -46,6 +48,11 @@ BackWallLayout ComputeBackWallLayout(const BackWallRebarRecord& row, const BackW
 // The cap row of the abutment (its number's label the chosen one); none, said on the command line
 // ("\n没有 桩柱式、肋板式桥台帽梁信息表。"), when the table or the row is missing.
 std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment);
+
+// The lines said of each size the back wall's row and the cap row both give and give apart (the
+// wall's thickness and height, the corbel's projection, its top's drop and the depths of its face and
+// of its sloping underside), naming both tables and both values: the sheet draws the back wall's row.
+std::vector<CString> BackWallSizeDifferences(const BackWallRebarRecord& row, const AbutmentCapRow& cap);
 
 // Refuses (said, naming the abutment and the column) a row or an arrangement the drawing cannot
 // work with.

@@ -73,11 +73,16 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     c.od5 = RebarSpecOfGrade(r.D5, r.G5).outerDiameter * 0.1;
     c.k1 = WholePart((r.Hf - 5) / r.r1) + 1;
     c.middleBar = r.t > 30;
-    // A free end as high as the zone-1 rows or higher: all of them reach it, and none is bar 2's.
-    const int reaching = std::min<int>(c.k1, r.m1);
+    EarWallRows rows = EarWallRowsOf(r);
+    c.upper = std::move(rows.upper);
+    c.lower = std::move(rows.lower);
+    // The upper rows no deeper than the free end is high reach it; a free end as high as all of them
+    // leaves none to bar 2.
+    while (c.reaching < static_cast<int>(c.upper.size()) && c.upper[c.reaching] <= r.Hf + 1e-9) ++c.reaching;
+    const int reaching = c.reaching;
     c.c1 = 2 * reaching + (c.middleBar && reaching > 0 ? 1 : 0);
-    c.c2 = 2 * (r.m1 - reaching);
-    c.c3 = 2 * r.m2 + 2;
+    c.c2 = 2 * (static_cast<int>(c.upper.size()) - reaching);
+    c.c3 = 2 * static_cast<int>(c.lower.size());
     c.c5 = r.q2 + 1;
     c.c6 = r.g != 0 ? r.q1 : r.q1 - 1;
 
@@ -94,19 +99,18 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     c.leg1 = UpperRowLeg(r, r.D1);
     c.leg2 = UpperRowLeg(r, r.D2);
     const double outer = 0.1 * std::max(RowBarSpec(r, 1).outerDiameter, RowBarSpec(r, 2).outerDiameter);
-    if (r.m1 > 1 && std::max(c.leg1, c.leg2) + outer > r.r1) {
+    double step = r.r1;
+    for (std::size_t k = 1; k < c.upper.size(); ++k) step = std::min(step, c.upper[k] - c.upper[k - 1]);
+    if (c.upper.size() > 1 && std::max(c.leg1, c.leg2) + outer > step) {
         c.stagger = std::ceil(outer + std::max(2.5, 0.1 * std::max(r.D1, r.D2)));
         c.leg1 = UpperRowLeg(r, r.D1, c.stagger);
         c.leg2 = UpperRowLeg(r, r.D2, c.stagger);
     }
 
     const AcGeVector3d toFreeEnd(-1, 0, 0), down(0, -1, 0);
-    for (int k = 0; k < r.m1; ++k)
-        Cut(k < reaching ? c.rows1 : c.rows2, XY(UpperRowEnd(r, c, k), -5 - k * r.r1), toFreeEnd, 5 + k * r.r1, c.Q);
-    for (int j = 0; j <= r.m2; ++j) {
-        const double depth = 5 + r.m1 * r.r1 + j * r.r2;
-        Cut(c.rows3, XY(r.L + r.la, -depth), toFreeEnd, depth, c.Q);
-    }
+    for (int k = 0; k < static_cast<int>(c.upper.size()); ++k)
+        Cut(k < reaching ? c.rows1 : c.rows2, XY(UpperRowEnd(r, c, k), -c.upper[k]), toFreeEnd, c.upper[k], c.Q);
+    for (double depth : c.lower) Cut(c.rows3, XY(r.L + r.la, -depth), toFreeEnd, depth, c.Q);
     for (double x : c.hoops1) Cut(c.heights6, XY(x, -5), down, x, c.Q);
     for (double x : c.hoops2) Cut(c.heights5, XY(x, -5), down, x, c.Q);
     // The averages over the lines cut, as drawn: two bars a row, one hoop a station.
@@ -119,6 +123,24 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     // beside the back wall above the cap, times the thickness.
     c.volume = ((r.Hf + c.H) * (r.L - full) * 0.5 + (full - r.b) * c.H + r.b * r.H1) * r.t * 1e-6;
     return c;
+}
+
+EarWallRows EarWallRowsOf(const EarWallRebarRecord& r) {
+    EarWallRows rows;
+    const double shift = r.RowsLaidForH1 ? r.H1 - *r.RowsLaidForH1 : 0;
+    const double zone2 = 5 + r.m1 * r.r1 + shift;
+    const double depth = r.H1 + r.H2;
+    if (shift == 0)
+        for (int k = 0; k < r.m1; ++k) rows.upper.push_back(5 + k * r.r1);
+    else
+        for (int k = 0; 5 + k * r.r1 <= zone2 - r.r1 + 1e-6 && 5 + k * r.r1 < depth; ++k) rows.upper.push_back(5 + k * r.r1);
+    for (int j = 0; j <= r.m2; ++j) {
+        const double d = zone2 + j * r.r2;
+        // The cap top of the cap row the wall is drawn from (its full-depth part set apart).
+        const bool aboveCap = r.FullDepth && d < r.H1 + 5 - 1e-6;
+        (aboveCap ? rows.upper : rows.lower).push_back(d);
+    }
+    return rows;
 }
 
 double UpperRowAnchorage(const EarWallRebarRecord& r, double diameter) {
@@ -136,6 +158,19 @@ double UpperRowEnd(const EarWallRebarRecord& r, const EarWallLayout& c, int k) {
     return r.L - 5 - (k % 2 == 1 ? c.stagger : 0);
 }
 
+namespace {
+
+// The rows laid in the wall: all of them below the top's cover and above the bottom bar.
+bool RowsFitBetweenTopAndBottomBar(const EarWallRebarRecord& w) {
+    if (!(w.r1 > 0)) return true;  // the row's own check says so
+    const EarWallRows rows = EarWallRowsOf(w);
+    const double top = rows.upper.empty() ? rows.lower.front() : rows.upper.front();
+    const double bottom = rows.lower.empty() ? rows.upper.back() : rows.lower.back();
+    return top >= 5 - 1e-6 && bottom < w.H1 + w.H2 - 5;
+}
+
+}  // namespace
+
 EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* cap) {
     EarWallShape shape{r, "", ""};
     EarWallRebarRecord& w = shape.wall;
@@ -150,6 +185,7 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
         w.H2 = cap->a3;
         w.b = cap->a14;
         w.FullDepth = cap->a4;
+        if (std::fabs(w.H1 - r.H1) > 0.01) w.RowsLaidForH1 = r.H1;
         std::vector<CString> apart;
         auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
         if (differ(r.L, w.L))
@@ -166,6 +202,8 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
                               AbutmentCapRow::kTable, EarWallRebarRecord::kTable);
             for (std::size_t i = 0; i < apart.size(); ++i) shape.said += (i == 0 ? "" : "；") + apart[i];
             shape.said += "。";
+            if (w.RowsLaidForH1)
+                shape.said += "第二区水平钢筋（m2、r2）按其距帽梁顶的深度布置于帽梁顶以下，其上第一区钢筋按间距r1排至距其r1处。";
         }
     }
     // A wall the views and bars cannot follow, in the values of the table it came from.
@@ -174,6 +212,7 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
                         : !(w.Hf > 0 && w.Hf <= H)    ? "其自由端高不在0与全高之间"
                         : !(w.H1 > 0 && w.H2 > 0)     ? "其固定端不高出帽梁顶"
                         : cap && !(full >= w.b)       ? "其全高段短于背墙厚"
+                        : cap && !RowsFitBetweenTopAndBottomBar(w) ? "其水平钢筋按帽梁顶布置后不在墙顶与底部钢筋之间"
                                                       : nullptr;
     if (fault) {
         if (cap)

@@ -49,6 +49,10 @@ struct EarWallLayout {
     double theta = 0;        // the slope's angle below the horizontal
     double od4 = 0, od5 = 0;  // outer diameters of bars 4 and 5
     int k1 = 0;               // rows from the top that reach the free end
+    // The rows' depths below the top: those that end at the fixed end (bars 1 and 2, the first
+    // `reaching` of them reaching the free end) and those anchored la beyond it into the cap (bar 3).
+    std::vector<double> upper, lower;
+    int reaching = 0;
     int c1 = 0, c2 = 0, c3 = 0, c5 = 0, c6 = 0;  // bar counts
     bool middleBar = false;   // a third bar in row 0 of a wall over 30 thick
     std::vector<AcGePoint3d> Q;  // the bottom bar Q0-Q3, the side elevation's top of the free end at the origin
@@ -63,6 +67,17 @@ struct EarWallLayout {
     double volume = 0;                                // concrete, m³
 };
 EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& row);
+
+// The rows laid in the wall drawn: the zone-1 rows r1 apart from 5 below the top, the zone-2 rows r2
+// apart at the ear-wall row's depth below its own cap top, so below the cap top drawn (where the cap
+// row gives the wall another, the zone-1 rows go on r1 apart down to r1 above them, or stop there);
+// in a wall drawn from the cap row, a zone-2 row less than the cover (5) below the cap top has no
+// concrete to be anchored in beyond the fixed end and ends there with the upper rows. The depth of
+// each row below the top, in order.
+struct EarWallRows {
+    std::vector<double> upper, lower;
+};
+EarWallRows EarWallRowsOf(const EarWallRebarRecord& row);
 
 // Where a line from `start` in the direction `towards` (extended both ways) first meets the
 // polyline going from its start; none when it meets no segment of it.

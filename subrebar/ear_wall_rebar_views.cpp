@@ -24,22 +24,42 @@ namespace {
 
 AcGeVector3d AtAngle(double angle) { return AcGeVector3d(std::cos(angle), std::sin(angle), 0); }
 
-// The depths of the rows below the top: row 0 at 5, m1 steps of r1, m2 of r2 (and, in the front
-// section, one of r3 down to the bottom bar).
-std::vector<double> RowDepths(const EarWallRebarRecord& r, bool withLast) {
-    std::vector<double> depths = {5};
-    for (int k = 1; k <= r.m1; ++k) depths.push_back(5 + k * r.r1);
-    for (int j = 1; j <= r.m2; ++j) depths.push_back(5 + r.m1 * r.r1 + j * r.r2);
-    if (withLast && r.r3 != 0) depths.push_back(depths.back() + r.r3);
-    return depths;
-}
-
 // A chain of dimensions down from y (or along from x): each step with its text, steps of no length
 // left out.
 struct Step {
     double length;
     const char* text;
 };
+
+// The chain down the wall's face at x: from the top to each row, equal steps in a run written
+// "n×s", to the bottom bar (5 above the bottom, where the front section draws it and the side
+// elevation runs it) and to the bottom, H below the top.
+std::vector<ClearDimensions::Dimension> RowChain(const EarWallLayout& c, double x, std::vector<CString>& texts) {
+    std::vector<double> levels = {0};
+    levels.insert(levels.end(), c.upper.begin(), c.upper.end());
+    levels.insert(levels.end(), c.lower.begin(), c.lower.end());
+    levels.push_back(c.H - 5);
+    levels.push_back(c.H);
+    texts.reserve(levels.size());
+    std::vector<ClearDimensions::Dimension> chain;
+    for (std::size_t i = 0; i + 1 < levels.size();) {
+        const double step = levels[i + 1] - levels[i];
+        std::size_t j = i + 1;
+        // Rows after the first: the top's 5 and the bottom bar's steps stand alone.
+        if (i > 0)
+            while (j + 1 < levels.size() - 1 && std::fabs(levels[j + 1] - levels[j] - step) < 1e-6) ++j;
+        if (step > 1e-6) {
+            const char* text = nullptr;
+            if (j - i > 1) {
+                texts.push_back(SpacingChainText(static_cast<int>(j - i), step));
+                text = texts.back();
+            }
+            chain.push_back({XY(x, -levels[i]), XY(x, -levels[j]), text});
+        }
+        i = j;
+    }
+    return chain;
+}
 
 }  // namespace
 
@@ -59,8 +79,12 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
     DrawBreakLine(style, XY(tw + 2 * r.t, -H), XY(tw + 2 * r.t, 0), group);
 
     SetCurrentLayer("钢筋");
+    // The rows, and the bottom bar 5 above the bottom, as the side elevation runs it.
     const double left = 5 / s, right = (r.t - 5) / s;
-    for (double depth : RowDepths(r, true)) {
+    std::vector<double> depths = c.upper;
+    depths.insert(depths.end(), c.lower.begin(), c.lower.end());
+    depths.push_back(H - 5);
+    for (double depth : depths) {
         AddRebarPoint(XY(left, -depth), wd, group, wd);
         AddRebarPoint(XY(right, -depth), wd, group, wd);
     }
@@ -70,16 +94,8 @@ void DrawEarWallFrontSection(const EarWallRebarRecord& r, const EarWallLayout& c
     AddPolylineRange(hoop, 4, group, wd, 1);
 
     ClearDimensions dimensions(style, group, style.DimTextStyle);
-    const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
-    std::vector<ClearDimensions::Dimension> down;
-    double y = 0;
-    for (const Step& step : {Step{5, nullptr}, Step{r.m1 * r.r1, zone1}, Step{r.m2 * r.r2, zone2}, Step{r.r3, nullptr}}) {
-        if (step.length == 0) continue;
-        down.push_back({XY(0, y), XY(0, y - step.length), step.text});
-        y -= step.length;
-    }
-    down.push_back({XY(0, y), XY(0, -H), nullptr});
-    dimensions.Along(down, -2 * h);
+    std::vector<CString> texts;
+    dimensions.Along(RowChain(c, 0, texts), -2 * h);
     dimensions.Along({{XY(0, 0), XY(0, -H), nullptr}}, -4 * h);
     dimensions.Across({{XY(0, 0), XY(left, 0), nullptr}, {XY(left, 0), XY(right, 0), nullptr}, {XY(right, 0), XY(tw, 0), nullptr}},
                       2 * h);
@@ -185,19 +201,19 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
             if (const auto cut = FirstCut(XY(x, -5), down, c.Q)) AddLinePolyline(XY(x, -5), *cut, group, wd);
     // The zone-1 rows from 5 inside the fixed end (every other one the stagger shorter), hooked down
     // the back wall's face where they need it.
-    for (int k = 0; k < r.m1; ++k) {
-        const AcGePoint3d end = XY(UpperRowEnd(r, c, k), -5 - k * r.r1);
+    for (int k = 0; k < static_cast<int>(c.upper.size()); ++k) {
+        const AcGePoint3d end = XY(UpperRowEnd(r, c, k), -c.upper[k]);
         const auto cut = FirstCut(end, toFreeEnd, c.Q);
         if (!cut) continue;
-        const double leg = k < c.k1 ? c.leg1 : c.leg2;
+        const double leg = k < c.reaching ? c.leg1 : c.leg2;
         const AcGePoint3d row[3] = {*cut, end, XY(end.x, end.y - leg)};
         if (leg > 0)
             AddPolylineRange(row, 3, group, wd, 1);
         else
             AddLinePolyline(end, *cut, group, wd);
     }
-    for (int j = 0; j <= r.m2; ++j) {
-        const AcGePoint3d start = XY(L + la, -5 - r.m1 * r.r1 - j * r.r2);
+    for (double depth : c.lower) {
+        const AcGePoint3d start = XY(L + la, -depth);
         if (const auto cut = FirstCut(start, toFreeEnd, c.Q)) AddLinePolyline(start, *cut, group, wd);
     }
 
@@ -212,18 +228,18 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     std::vector<AcGePoint3d> tips;
     // 1: the rows reaching the free end, half a hoop step in.
     const double x1 = 5 + r.s1 / 2;
-    for (int k = 0; k < c.k1 && k < r.m1; ++k) tips.push_back(XY(x1, -5 - k * r.r1));
+    for (int k = 0; k < c.reaching; ++k) tips.push_back(XY(x1, -c.upper[k]));
     mark(XY(x1, -1.5 * Hf), tips, below, "1");
     // 2: the rows ending on the slope, in the middle of a hoop space.
     tips.clear();
     const double x2 = 5 + (r.q1 % 2 == 1 ? r.q1 : r.q1 + 1) * r.s1 / 2;
     if (c.c2 > 0 && !c.rows2.lengths.empty())
-        for (int k = c.k1; k < r.m1; ++k) tips.push_back(XY(x2, -5 - k * r.r1));
+        for (std::size_t k = c.reaching; k < c.upper.size(); ++k) tips.push_back(XY(x2, -c.upper[k]));
     mark(XY(x2, -Hf - (H - Hf) / 2 - 4 * h), tips, below, "2");
     // 3: the zone-2 rows in the anchorage beyond the fixed end.
     tips.clear();
     const double x3 = L + la / 2;
-    for (int j = 0; j <= r.m2; ++j) tips.push_back(XY(x3, -5 - r.m1 * r.r1 - j * r.r2));
+    for (double depth : c.lower) tips.push_back(XY(x3, -depth));
     mark(XY(x3, -H - 2 * h), tips, below, "3");
     // 4: the bottom bar half-way down the slope, led out square to it.
     const AcGeVector3d slope = AtAngle(-c.theta), inward = AtAngle(ge::kHalfPiShort - c.theta);
@@ -244,7 +260,6 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
 
     ClearDimensions dimensions(style, group, style.DimTextStyle);
     const CString hoops1 = SpacingChainText(r.q1, r.s1), hoops2 = SpacingChainText(r.q2, r.s2);
-    const CString zone1 = SpacingChainText(r.m1, r.r1), zone2 = SpacingChainText(r.m2, r.r2);
     std::vector<ClearDimensions::Dimension> chain;
     double x = 0;
     for (const Step& step : {Step{5, nullptr}, Step{r.q1 * r.s1, hoops1}, Step{r.g, nullptr}, Step{r.q2 * r.s2, hoops2}}) {
@@ -255,15 +270,8 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     chain.push_back({XY(x, 0), XY(L, 0), nullptr});
     dimensions.Across(chain, 2 * h);
     dimensions.Across({{XY(0, 0), XY(L, 0), nullptr}}, 4 * h);
-    chain.clear();
-    double y = 0;
-    for (const Step& step : {Step{5, nullptr}, Step{r.m1 * r.r1, zone1}, Step{r.m2 * r.r2, zone2}, Step{r.r3, nullptr}}) {
-        if (step.length == 0) continue;
-        chain.push_back({XY(0, y), XY(0, y - step.length), step.text});
-        y -= step.length;
-    }
-    chain.push_back({XY(0, y), XY(0, -H), nullptr});
-    dimensions.Along(chain, -2 * h);
+    std::vector<CString> texts;
+    dimensions.Along(RowChain(c, 0, texts), -2 * h);
     dimensions.Along({{XY(0, -H), XY(0, -Hf), nullptr}, {XY(0, -Hf), XY(0, 0), nullptr}}, -4 * h);
     dimensions.Along({{XY(L, 0), XY(L, -r.H1), nullptr}, {XY(L, -r.H1), XY(L, -H), nullptr}}, L + 1.5 * la + 2 * h);
     dimensions.Across({{XY(L - full, -H), XY(L, -H), nullptr}}, -H - 2 * h);

@@ -60,6 +60,9 @@ struct EarWallRebarRecord {
     // is full depth at its fixed end (a4), apart from the back wall's depth b (a14); none: b is both.
     std::optional<double> FullDepth;
     double Full() const { return FullDepth ? *FullDepth : b; }
+    // No column either: where the cap row gives the wall another cap top, the H1 of the ear-wall row,
+    // for which its rows were laid; none: H1.
+    std::optional<double> RowsLaidForH1;
     int Number() const { return N; }
     int Grade(int bar) const;        // bar 1 to 6
     double Diameter(int bar) const;  // mm

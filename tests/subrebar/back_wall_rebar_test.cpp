@@ -33,7 +33,7 @@ BackWallRebarRecord BackWall() {
     return r;
 }
 
-BackWallCap WallCap(const char* arrangement = "左右有耳墙") { return {50, 160, arrangement}; }
+BackWallCap WallCap(const char* arrangement = "左右有耳墙") { return {50, 160, arrangement, std::nullopt}; }
 
 TEST(BackWallLayout, StationsRowsAndTheFiveBars) {
     const BackWallRebarRecord r = BackWall();

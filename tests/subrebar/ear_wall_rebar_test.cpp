@@ -3,6 +3,7 @@
 // volume, what the three views draw by the row's values, and the whole sheet on the demo's abutment 0
 // with the rows and walls it cannot work with.
 #include "subrebar/ear_wall_rebar.h"
+#include "subrebar/back_wall_rebar.h"
 
 #include <gtest/gtest.h>
 
@@ -434,8 +435,9 @@ TEST_F(EarWallViewsTest, TheLastStepAndTheSecondZoneAreDimensionedOnlyWhenThereA
         short m2;
         std::size_t steps;  // the front section's chain down its left side
     };
-    // 5, 10×15, 3×20, r3, the rest; without r3 or zone 2 those steps are left out.
-    for (const Case& k : {Case{20, 3, 5}, Case{0, 3, 4}, Case{20, 0, 4}, Case{0, 0, 3}}) {
+    // 5, 10×15, 3×20, down to the bottom bar, its 5; without zone 2 its step is left out, and r3
+    // places nothing: the bottom bar stands 5 above the bottom, where the side elevation runs it.
+    for (const Case& k : {Case{20, 3, 5}, Case{0, 3, 5}, Case{20, 0, 4}, Case{0, 0, 4}}) {
         SCOPED_TRACE(testing::Message() << "r3 " << k.r3 << " m2 " << k.m2);
         EarWallRebarRecord r = EarWall();
         r.r3 = k.r3, r.m2 = k.m2;
@@ -476,7 +478,8 @@ TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
     for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_6_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
     // The cap row's wall, the abutment's member sheet's: 300 long, 220 high at its free end, so
-    // every zone-1 row is bar 1 and there is no bar 2; the zone-2 rows all reach the free end too.
+    // every zone-1 row is bar 1 and there is no bar 2; the zone-2 rows all reach the free end too,
+    // the first, 5 above the cap's top, ending at the fixed end with the upper rows.
     ASSERT_EQ(ReadAllRebarBars().size(), 5u);
     EXPECT_FALSE(ReadRebarBar("2"));
     EXPECT_EQ(ReadRebarBar("4")->count, 2);
@@ -487,11 +490,12 @@ TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
               std::string::npos)
         << notes;
     EXPECT_NE(notes.find("5.第0号桥台：耳墙按桩柱式、肋板式桥台帽梁信息表绘制"), std::string::npos) << notes;
-    // Bar 1: 21 bars of rows 0 to 9, from 5 inside the free end to 5 (every other row 10) inside
-    // the fixed end, 290 and 285, and their 19.2 hooks; bar 3's eight from la beyond the fixed end
+    // Bar 1: 23 bars of rows 0 to 10, from 5 inside the free end to 5 (every other row 10) inside
+    // the fixed end, 290 and 285, and their 19.2 hooks; bar 3's six from la beyond the fixed end
     // to the free end, 345, of one length.
-    EXPECT_EQ(ReadRebarBar("1")->count, 21);
-    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], (11 * 290 + 10 * 285) / 21.0 + 19.2 - FindRebarSpec(16, 1).bend90, 1e-9);
+    EXPECT_EQ(ReadRebarBar("1")->count, 23);
+    EXPECT_EQ(ReadRebarBar("3")->count, 6);
+    EXPECT_NEAR(ReadRebarBar("1")->lengths[0], (13 * 290 + 10 * 285) / 23.0 + 19.2 - FindRebarSpec(16, 1).bend90, 1e-9);
     EXPECT_NEAR(ReadRebarBar("3")->lengths[0], 345, 1e-9);
 }
 
@@ -549,3 +553,120 @@ TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether p lies inside the closed outline or on it (within 0.01).
+bool InsideOutline(const AcGePoint3d& p, const std::vector<AcGePoint3d>& outline) {
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const AcGePoint3d a = outline[j], b = outline[i];
+        const AcGeVector3d ab = b - a, ap = p - a;
+        const double t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0, 1.0);
+        if (p.distanceTo(a + t * ab) < 0.01) return true;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * ab.x / ab.y) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+// Every abutment of the project and the walls the cap row gives otherwise than the ear-wall and
+// back-wall rows: each bar inside the concrete drawn, the front section's rows at the side
+// elevation's levels (the bottom bar 5 above the bottom in both), the rows scheduled as drawn, and
+// what the tables give apart said in a note naming both.
+TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
+    const char* cap = "UPDATE [桩柱式、肋板式桥台帽梁信息表] SET ";
+    const struct Case {
+        int abutment;
+        std::string update;
+        bool earWallSaid;  // the cap row's wall differs from the ear-wall row's
+        const char* backWallSaid;  // the back-wall row's height against the cap row's, or none
+    } cases[] = {
+        {0, "", true, nullptr},
+        // The taller one: a back wall 190 above the cap in the cap row, 160 in the rebar rows.
+        {5, "", true, "H为160，桩柱式、肋板式桥台帽梁信息表的a15为190"},
+        {0, std::string(cap) + "[a7]=[a7]+40, [a15]=[a15]+40 WHERE [PierAbutmentNum]=0", true,
+         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为200"},
+        {0, std::string(cap) + "[a7]=[a7]-30, [a15]=[a15]-30 WHERE [PierAbutmentNum]=0", true,
+         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为130"},
+        // The ear wall longer behind the cap than the ear-wall row's.
+        {0, std::string(cap) + "[a5]=350 WHERE [PierAbutmentNum]=0", true, nullptr},
+        {0, "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=180 WHERE [N]=0", true,
+         "H为180，桩柱式、肋板式桥台帽梁信息表的a15为160"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.abutment << " " << k.update);
+        OpenDemo(k.update.empty() ? "" : k.update + ";\n");
+        const std::string choice = "@dialog 1098:select=\"" + std::to_string(k.abutment) + "号桥台\" OK\n";
+        const std::string n = std::to_string(k.abutment);
+        Answers(choice);
+        DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+        ASSERT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+
+        // The side elevation: every bar inside the wall and the cap beyond it.
+        std::vector<AcGePoint3d> side;
+        for (const Seen& s : OfKind(BlockDrawn(("CM_" + n).c_str()), "polyline"))
+            if (s.layer == "结构" && s.closed && s.points.size() == 7) side = s.points;
+        ASSERT_EQ(side.size(), 7u);
+        double top = -1e300, bottom = 1e300;
+        for (const AcGePoint3d& p : side) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+        std::vector<double> rows;  // the horizontal rows' depths
+        double lowestBar = 0;
+        for (const Seen& s : OfKind(BlockDrawn(("CM_" + n).c_str()), "polyline")) {
+            if (s.layer != "钢筋") continue;
+            for (const AcGePoint3d& p : s.points) {
+                EXPECT_TRUE(InsideOutline(p, side)) << p.x << "," << p.y;
+                lowestBar = std::max(lowestBar, top - p.y);
+            }
+            if (std::fabs(s.points[0].y - s.points[1].y) < 1e-6 && s.points[0].distanceTo(s.points[1]) > 1)
+                rows.push_back(std::round((top - s.points[0].y) * 100) / 100);
+        }
+        EXPECT_NEAR(lowestBar, top - bottom - 5, 1e-6);
+
+        // The front section: its dots at the rows' levels and the bottom bar's, inside its outline.
+        std::vector<AcGePoint3d> front;
+        std::vector<double> levels;
+        const std::vector<Seen> lm = OfKind(BlockDrawn(("LM_" + n).c_str()), "polyline");
+        for (const Seen& s : lm)
+            if (s.layer == "结构" && s.closed && s.points.size() == 4) front = s.points;
+        ASSERT_EQ(front.size(), 4u);
+        double frontTop = -1e300;
+        for (const AcGePoint3d& p : front) frontTop = std::max(frontTop, p.y);
+        for (const Seen& s : lm)
+            if (s.layer == "钢筋" && s.closed && s.points.size() == 3) {
+                const AcGePoint3d dot = s.points[0] + (s.points[1] - s.points[0]) / 2;
+                EXPECT_TRUE(InsideOutline(dot, front));
+                levels.push_back(std::round((frontTop - dot.y) * 100) / 100);
+            }
+        std::vector<double> expected = rows;
+        expected.push_back(std::round((lowestBar) * 100) / 100);
+        std::sort(expected.begin(), expected.end());
+        std::sort(levels.begin(), levels.end());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+        EXPECT_EQ(levels, expected);
+
+        // Scheduled as drawn: two bars a row, and the middle bar of row 0 in the 50 thick wall.
+        int scheduled = 0;
+        for (const char* bar : {"1", "2", "3"})
+            if (const std::optional<RebarBar> b = ReadRebarBar(bar)) scheduled += b->count;
+        EXPECT_EQ(scheduled, 2 * static_cast<int>(rows.size()) + 1);
+        EXPECT_EQ(BlockText("Corvane_Note").find("耳墙按桩柱式、肋板式桥台帽梁信息表绘制") != std::string::npos,
+                  k.earWallSaid);
+
+        // The back wall's sheet of the same abutment: the corbel's underside always, its height where
+        // the two tables give it apart.
+        Answers(choice);
+        DrawBackWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+        ASSERT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+        const std::string notes = BlockText("Corvane_Note");
+        EXPECT_NE(notes.find("第" + n + "号桥台：肋板式桥台背墙钢筋布置信息表的bs为15，桩柱式、肋板式桥台帽梁信息表的a18为30，"
+                             "本图按前者绘制。"),
+                  std::string::npos)
+            << notes;
+        EXPECT_EQ(notes.find("肋板式桥台背墙钢筋布置信息表的H为") != std::string::npos, k.backWallSaid != nullptr) << notes;
+        if (k.backWallSaid) {
+            EXPECT_NE(notes.find(k.backWallSaid), std::string::npos) << notes;
+        }
+    }
+}

@@ -128,6 +128,14 @@ std::vector<Seen> SubstructureTest::OfKind(const std::vector<Seen>& seen, const 
     return out;
 }
 
+std::vector<Seen> SubstructureTest::BlockDrawn(const char* block) {
+    std::vector<Seen> seen;
+    Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));
+    if (!b) return seen;
+    for (AcDbObjectId id : b->entityIds()) seen.push_back(Look(id));
+    return seen;
+}
+
 std::vector<std::string> SubstructureTest::BlockTexts(const char* block) {
     std::vector<std::string> texts;
     Opened<AcDbBlockTableRecord> b(db().recordId(db().blockTableId(), block));

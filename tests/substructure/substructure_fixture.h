@@ -43,6 +43,8 @@ protected:
     // The texts and multiline texts of a block: a view, table or the notes once the sheet has made
     // it one.
     std::vector<std::string> BlockTexts(const char* block);
+    // The entities of a block (a view the sheet arrangement has made one), as Drawn sees them.
+    std::vector<Seen> BlockDrawn(const char* block);
 
 private:
     int projects_ = 0;
