@@ -4,8 +4,8 @@
 //
 // The side bars take the length of their web's chords; the top and bottom skeleton bars the shape
 // of skeleton detail A's chords (B's for the inner webs where it exists) stretched to the plan
-// records' lengths, the bent bars likewise span by span in proportion to the spans (a bar cut in
-// pieces each piece by its own length's share); the diagonals,
+// records' lengths, the bent bars (whole or in pieces) by their web's growth over their own extent,
+// the rate the bottom chord's run shows in plan against the elevation; the diagonals,
 // end bars and the bars over the supports keep their shapes and are counted by the web's
 // skeletons; the stirrup families take the regular stirrup's shape at their own lengths, lapped at
 // the closing corner; the widened stirrups the second web's, the extra side bars straight.
@@ -18,6 +18,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
+#include "boxrebar/web_bent_bar_growth.h"
 #include "boxrebar/web_bent_bars.h"
 #include "boxrebar/working_bars.h"
 #include "draw/annotation_text.h"
@@ -121,13 +122,12 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
     }
 
     // The bottom skeleton bars: the chord's bottom run made the plan's length, what lies beyond it
-    // carried along.
+    // carried along. The plan's lengths against the chord's run give each web's growth.
     RebarBar chordA, chordB;
     std::vector<AcGePoint3d> SA, SB;
     const bool haveA = TakeWorkingBar("Bt1", &chordA, &SA);
     const bool haveB = TakeWorkingBar("Bt2", &chordB, &SB);
     if (haveA && !haveB) chordB = chordA, SB = SA;
-    const double LA = haveA ? Average(chordA) : 0, LB = haveA ? Average(chordB) : 0;
     auto stretchedChord = [](const std::vector<AcGePoint3d>& s, double L) {
         std::vector<AcGePoint3d> v;
         if (s.size() == 8) {
@@ -140,6 +140,11 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
         }
         return v;
     };
+    auto chordRun = [](const std::vector<AcGePoint3d>& s) {
+        return s.size() == 8 ? s[4].x - s[3].x : s.size() == 4 ? s[2].x - s[1].x : 0.0;
+    };
+    // Each web's growth over its length at the three lengths (the average, the longest, the shortest).
+    std::vector<std::array<double, 3>> growth(static_cast<std::size_t>(webs) + 1, {0, 0, 0});
     if (haveA)
         for (int w = 1; w <= webs; ++w) {
             const std::string mark = Numbered("B", w);
@@ -149,43 +154,16 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
             RemoveRebarDetailRecord(mark.c_str());
             const std::vector<AcGePoint3d>& s = outer(w) ? SA : SB;
             if (s.size() != 8 && s.size() != 4) continue;
-            three(mark, *stored, [&](double L) { return stretchedChord(s, L); });
+            const std::array<double, 3> L = ThreeLengths(*stored);
+            for (std::size_t i = 0; i < 3; ++i) growth[static_cast<std::size_t>(w)][i] = WebGrowthRate(L[i], chordRun(s));
+            three(mark, *stored, [&](double length) { return stretchedChord(s, length); });
         }
 
-    // The bent bars: each span's bottom run grows by its share of the web's bottom bar's length
-    // beyond the chord's.
-    double total = 0;
-    for (const BoxSectionRecord& r : Spans) total += r.BoxLength;
-    std::vector<double> rho;
-    for (const BoxSectionRecord& r : Spans) rho.push_back(total > 0 ? r.BoxLength / total : 0);
+    // The bent bars, whole or cut in pieces: each web's at its growth over the bar's own extent, in
+    // the runs between the bends, the tails and 45° legs as drawn (the bottom chord's scheduled
+    // length had stood for its run, its bends' deductions shortening every bar, and the whole
+    // girder's growth had gone into a bar of a few spans).
     const std::vector<BentBarSpec> bent = ParseBentBarSpecs(t.SkeletonBentBarInfo, t.SkeletonBentBarCount);
-    auto stretchedBent = [&](const std::vector<AcGePoint3d>& s, double delta) {
-        std::vector<AcGePoint3d> v = s;
-        double before = 0;
-        std::size_t j = 0;
-        // The vertices after the first, four a span; the last one by the whole growth.
-        for (std::size_t k = 1; k + 4 < v.size(); k += 4, ++j) {
-            const double upTo = before + (j < rho.size() ? rho[j] : 0);
-            v[k].x += delta * before;
-            v[k + 1].x += delta * before;
-            v[k + 2].x += delta * upTo;
-            v[k + 3].x += delta * upTo;
-            before = upTo;
-        }
-        v.back().x = s.back().x + delta * 1.0;
-        return v;
-    };
-    // A piece (a bar over an inner support, or a span's part) takes the share of the web's growth its
-    // own length along the girder carries, in its middle run (over the support, or along the
-    // bottom), its tails and 45° legs as drawn: the whole girder's growth had gone into it, folding
-    // a pier bar's tail back on itself on the shorter web.
-    auto stretchedPiece = [](const std::vector<AcGePoint3d>& s, double delta, double chordLength) {
-        std::vector<AcGePoint3d> v = s;
-        if (v.size() != 6 || chordLength <= 0) return v;
-        const double share = delta * std::abs(s.back().x - s.front().x) / chordLength;
-        for (std::size_t k = 3; k < v.size(); ++k) v[k].x += share;
-        return v;
-    };
     for (std::size_t e = 0; e < bent.size(); ++e) {
         const std::string letter = IncrementMarkSuffix("C", static_cast<int>(e));
         for (int piece = -1; piece < 26; ++piece) {
@@ -198,18 +176,13 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
             }
             if (!TakeWorkingBar(letter + "2" + tail, &barB, &VB)) VB = VA;
             for (int w = 1; w <= webs; ++w) {
-                const std::optional<RebarBar> bottom = ReadRebarBar(Numbered("B", w));
-                if (!bottom) continue;
+                if (!ReadRebarBar(Numbered("B", w))) continue;
                 const std::vector<AcGePoint3d>& s = outer(w) ? VA : VB;
-                const double chordLength = outer(w) ? LA : LB;
+                const std::array<double, 3>& rate = growth[static_cast<std::size_t>(w)];
                 RebarBar bar = barA;
                 bar.count = barA.count * t.WebSkeletonCount;
-                const std::array<double, 3> L = {bottom->lengths[0], bottom->lengths[1], bottom->lengths[2]};
-                auto stretched = [&](double length) {
-                    const double delta = length - chordLength;
-                    return tail.empty() ? stretchedBent(s, delta) : stretchedPiece(s, delta, chordLength);
-                };
-                RegisterDetail(Numbered(letter, w) + tail, bar, stretched(L[0]), stretched(L[1]), stretched(L[2]), group);
+                RegisterDetail(Numbered(letter, w) + tail, bar, GrownBentBar(s, rate[0]), GrownBentBar(s, rate[1]),
+                               GrownBentBar(s, rate[2]), group);
             }
         }
     }

@@ -1,6 +1,7 @@
 // The box-girder rebar tests' drawing and the projects of their test girders.
 #include "tests/boxrebar/box_rebar_fixture.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "boxrebar/working_bars.h"
@@ -102,8 +103,16 @@ std::string TestGirderRows(const TestGirder& g) {
     std::string rows =
         "INSERT INTO [一般信息表] ([BridgeName], [TransectType], [LeftOrRight], [LeftBridgeWidth], "
         "[RightBridgeWidth], [Dist1], [Dist2]) VALUES ('试验桥', '整体式', '" +
-        g.generalSide + "', 6.0, 7.0, 2.5, 3.5);\n"
-        "INSERT INTO [平曲线资料表] VALUES (0.0, '直线', '右偏', 0, 0, 0, 1000.0, 0, 0, 0, 0, 1000.0, 0);\n";
+        g.generalSide + "', 6.0, 7.0, 2.5, 3.5);\n";
+    if (g.radius > 0) {
+        const double turn = g.turn == "左偏" ? 1 : -1, angle = turn * 1000.0 / g.radius;
+        rows += "INSERT INTO [平曲线资料表] VALUES (0.0, '圆曲线', '" + g.turn + "', " +
+                List({g.radius, g.radius, 0, 1000.0, 0, angle, 0, 0, std::fabs(g.radius * std::sin(angle)),
+                      turn * g.radius * (1 - std::cos(angle))}) +
+                ");\n";
+    } else {
+        rows += "INSERT INTO [平曲线资料表] VALUES (0.0, '直线', '右偏', 0, 0, 0, 1000.0, 0, 0, 0, 0, 1000.0, 0);\n";
+    }
     double stake = g.startStake;
     for (std::size_t i = 0; i <= g.spanLengths.size(); ++i) {
         const double angle = g.pierAngles.empty() ? 90 : g.pierAngles[i];

@@ -1,7 +1,7 @@
 // What the box-girder rebar tests start from: the superstructure tests' drawing with the layers the
 // box views draw on (结构, 虚线, 点划线, 附注) and the remarks style, and projects of one test
 // girder built from a small description: its spans, their kind and positions, one section for every
-// span and the piers at both ends, on a straight route along the plan's x axis from stake 0.
+// span and the piers at both ends, on a route from stake 0 heading along the plan's x axis.
 #pragma once
 #include <optional>
 #include <string>
@@ -19,6 +19,10 @@ struct TestGirder {
     std::vector<double> boxLengths = {2996, 3000, 2996};              // cm
     double startStake = 100;
     std::vector<double> pierAngles;  // one per pier 0 .. n; empty: 90 everywhere
+    // The route: straight along the plan's x axis, or with a radius (m) one circular curve from
+    // stake 0 turning that way ("左偏" or "右偏").
+    double radius = 0;
+    std::string turn = "右偏";
     std::string transectType = "单箱单室";
     int boxNumber = 1;
     // The girder: depth (mid-span and ends equal unless set), end stretches, diaphragms, web change
@@ -39,7 +43,8 @@ struct TestGirder {
 
 // The girder's key in the rebar table: "(1,n)箱梁".
 std::string TestGirderKey(const TestGirder& g);
-// The girder's rows, with [一般信息表] and a straight alignment of 1000 m from stake 0.
+// The girder's rows, with [一般信息表] and an alignment of 1000 m from stake 0 at the plan's origin,
+// heading along x.
 std::string TestGirderRows(const TestGirder& g);
 // The girder's row of the rebar table, keyed "(first,last)箱梁", with the slab spacings, covers and
 // groove set and every other column as the demo girder has them; key and combination as given.

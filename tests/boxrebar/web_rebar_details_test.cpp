@@ -2,15 +2,23 @@
 // shapes with and without the groove, the bent bars cut into pieces, the stirrups' laps, the
 // groove stirrups' leader texts, and the whole drawing run ending with final numbers only.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "boxrebar/web_skeleton_marks.h"
 #include "boxrebar/working_bars.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
+#include "draw/model_space.h"
 #include "draw/named_groups.h"
+#include "draw/rebar_store.h"
+#include "platform/db/database.h"
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"
 #include "project/drawing_parameters.h"
@@ -20,6 +28,34 @@
 #include "tests/common/opened_object.h"
 
 namespace {
+
+// A detail's three outlines (the average, the longest and the shortest bar), none missing.
+std::array<std::vector<AcGePoint3d>, 3> Outlines(const std::string& mark) {
+    char* handles[3] = {nullptr, nullptr, nullptr};
+    std::array<std::vector<AcGePoint3d>, 3> out;
+    if (ReadRebarDetailReference(mark.c_str(), &handles[0], &handles[1], &handles[2]))
+        for (int i = 0; i < 3; ++i) {
+            AcDbObjectId id;
+            if (handles[i] && *handles[i]) WorkingDatabase()->getAcDbObjectId(id, false, AcDbHandle(handles[i]));
+            out[static_cast<std::size_t>(i)] = ShapeVertices(id);
+        }
+    for (char* h : handles) std::free(h);
+    return out;
+}
+
+double Length(const std::vector<AcGePoint3d>& v) {
+    double sum = 0;
+    for (std::size_t k = 0; k + 1 < v.size(); ++k) sum += v[k].distanceTo(v[k + 1]);
+    return sum;
+}
+
+// A chord's longest level piece: its run along the girder's bottom.
+double LevelRun(const std::vector<AcGePoint3d>& v) {
+    double run = 0;
+    for (std::size_t k = 0; k + 1 < v.size(); ++k)
+        if (std::fabs(v[k + 1].y - v[k].y) < 1e-6) run = std::max(run, std::fabs(v[k + 1].x - v[k].x));
+    return run;
+}
 
 class WebRebarDetails : public BoxRebarTest {
 protected:
@@ -32,7 +68,13 @@ protected:
     std::unique_ptr<CBoxGirderRebarDrawer> Details(const TestGirder& g, const std::string& extra = "") {
         OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
                           WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") + extra);
-        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, static_cast<int>(g.spanLengths.size()), 3, g_DrawingParameters);
+        return DrawnToDetails(1, static_cast<int>(g.spanLengths.size()));
+    }
+    // The same on the open project's girder of those spans; `beforeDetails` sees the working records
+    // the details start from.
+    std::unique_ptr<CBoxGirderRebarDrawer> DrawnToDetails(int first, int last,
+                                                          const std::function<void()>& beforeDetails = nullptr) {
+        auto d = std::make_unique<CBoxGirderRebarDrawer>(project(), first, last, 3, g_DrawingParameters);
         EXPECT_EQ(1, d->LoadBoxStructure(1.0));
         EXPECT_EQ(1, d->ReadBoxRebarTable());
         views = {};
@@ -51,6 +93,7 @@ protected:
         EraseNamedGroup("Q");
         d->DrawTopSlabPlan(line, transform, views, "P", 0, 1);
         d->DrawBottomSlabPlan(line, transform, views, "Q", 0, 0);
+        if (beforeDetails) beforeDetails();
         d->DrawWebRebarDetails(views.bars.webs, planBase, views.marks, "Q");
         return d;
     }
@@ -159,6 +202,95 @@ TEST_F(WebRebarDetails, PiecesOverTheSupportsBecomePiecesOfEveryWeb) {
         for (std::size_t k = 0; k + 1 < v.size(); ++k) EXPECT_GT(std::abs(v[k + 1].x - v[k].x), 1.0) << "piece " << k;
         EXPECT_NEAR(v[1].x - v[0].x, v[5].x - v[4].x, 1e-6) << "the tails";
         EXPECT_NEAR(v[2].x - v[1].x, v[4].x - v[3].x, 1e-6) << "the legs";
+    }
+}
+
+// On a plan curve a web runs longer (outside) or shorter (inside) than the elevation by the same
+// amount a metre of girder, as its bottom chord's run shows. Every bent bar, along the girder or a
+// piece over a support, grows by that rate over its own extent, each of its three outlines at its
+// chord's, its tails and legs as drawn: the two webs' bars grow alike and opposite, with nothing in
+// common beyond what their chords have (the chord's bends had shortened every bar), and are
+// scheduled as their details show them.
+TEST_F(WebRebarDetails, BentBarsGrowByTheirWebsCurveOverTheirExtent) {
+    TestGirder right;
+    right.radius = 600;
+    TestGirder left = right;
+    left.turn = "左偏";
+    struct Case {
+        const char* what;
+        std::optional<TestGirder> girder;  // none: the demo's girder of spans 3 to 5
+        int outerWeb;                      // the web outside the curve; 0 on a straight
+        bool centred;                      // the girder's centre on the route's line
+    } cases[] = {
+        {"the demo girder on its right-hand curve", std::nullopt, 1, true},
+        {"a straight girder", TestGirder(), 0, false},
+        {"a right-hand curve, the girder 50 cm right of the route", right, 1, false},
+        {"a left-hand curve, the girder 50 cm right of the route", left, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The skeleton detail's chord and bent bars, as the elevation draws them.
+        std::map<std::string, std::vector<AcGePoint3d>> drawn;
+        auto keep = [&] {
+            for (const char* mark : {"Bt1", "C1", "D1A", "D1B"}) drawn[mark] = ShapeVertices(ReferenceOf(mark));
+        };
+        if (c.girder) {
+            OpenGirder(*c.girder, TestRebarRow(TestGirderKey(*c.girder), 0, "") +
+                                      WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/"));
+            DrawnToDetails(1, 3, keep);
+        } else {
+            ASSERT_TRUE(OpenDemoProject());
+            DrawnToDetails(3, 5, keep);
+        }
+        const double run = LevelRun(drawn["Bt1"]);
+        ASSERT_GT(run, 8000);
+        // Each web's growth at its three outlines.
+        double growth[3][3] = {};
+        for (int w = 1; w <= 2; ++w) {
+            const std::array<std::vector<AcGePoint3d>, 3> chord = Outlines("B" + std::to_string(w));
+            for (std::size_t i = 0; i < 3; ++i) growth[w][i] = LevelRun(chord[i]) - run;
+            if (c.outerWeb == 0) EXPECT_NEAR(growth[w][0], 0, 0.01) << w;
+            else EXPECT_GT((w == c.outerWeb ? 1 : -1) * growth[w][0], 10) << w;
+        }
+        for (const auto& [letter, tail] : {std::pair{"C", ""}, {"D", "A"}, {"D", "B"}}) {
+            const std::vector<AcGePoint3d>& elevation = drawn[std::string(letter) + "1" + tail];
+            ASSERT_GE(elevation.size(), 6u) << letter << tail;
+            const double extent = elevation.back().x - elevation.front().x;
+            double grown[3] = {};
+            for (int w = 1; w <= 2; ++w) {
+                const std::string mark = letter + std::to_string(w) + tail;
+                SCOPED_TRACE(mark);
+                const std::array<std::vector<AcGePoint3d>, 3> detail = Outlines(mark);
+                for (std::size_t i = 0; i < 3; ++i) {
+                    ASSERT_EQ(elevation.size(), detail[i].size());
+                    EXPECT_NEAR(Length(detail[i]) - Length(elevation), growth[w][i] * extent / run, 0.01) << i;
+                    // The tails and the legs as drawn.
+                    for (std::size_t k = 0; k + 1 < elevation.size(); ++k) {
+                        const bool level = std::fabs(elevation[k + 1].y - elevation[k].y) < 1e-6;
+                        if (level && k > 0 && k + 2 < elevation.size()) continue;
+                        EXPECT_NEAR(detail[i][k].distanceTo(detail[i][k + 1]), elevation[k].distanceTo(elevation[k + 1]),
+                                    1e-6)
+                            << "piece " << k;
+                    }
+                }
+                grown[w] = Length(detail[0]) - Length(elevation);
+                // The schedule's three lengths are the three outlines less the same bends.
+                const std::optional<RebarBar> bar = ReadRebarBar(mark);
+                ASSERT_TRUE(bar);
+                const std::optional<double> cut = DetailCutLength(*bar);
+                ASSERT_TRUE(cut);
+                EXPECT_NEAR(bar->lengths[0], *cut, 0.01);
+                for (std::size_t i = 1; i < 3; ++i)
+                    EXPECT_NEAR(bar->lengths[i] - bar->lengths[0], Length(detail[i]) - Length(detail[0]), 0.01) << i;
+            }
+            // What the two webs' bars have in common is the chords' (a girder off the route's line
+            // has some), none on a girder centred on it.
+            const double common = (grown[1] + grown[2]) / 2;
+            EXPECT_NEAR(common, (growth[1][0] + growth[2][0]) / 2 * extent / run, 0.1) << letter << tail;
+            if (c.centred) {
+                EXPECT_NEAR(common, 0, 0.1) << letter << tail;
+            }
+        }
     }
 }
 
