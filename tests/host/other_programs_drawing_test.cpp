@@ -61,6 +61,20 @@ protected:
     }
     std::string path(const std::string& name) const { return folder_.path(name); }
     std::string home() const { return folder_.path("home"); }
+    // Opens a copy of the made drawing, runs the script lines on it and saves it as CHECK-saved.dxf;
+    // the run must end well and quietly, and the helper's check CHECK (with its further arguments)
+    // and the independent reader must pass the file saved. The run's outcome, for what it said.
+    Outcome editAndCheck(const std::string& made, const std::string& lines, const std::string& check,
+                         const std::string& further = "") const {
+        const std::string saved = path(check + "-saved.dxf");
+        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
+                                    script(lines, "edit.scr"), "--save", saved});
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(helper("check " + check + " '" + made + "' '" + saved + "'" + further), 0) << helperSaid();
+        expectPassesChecks(saved);
+        return r;
+    }
 
     TestFolder folder_;
 };
@@ -220,14 +234,8 @@ TEST_F(OtherProgramsDrawing, MoveRotateAndAreaCopyTakeWhatIsKeptAsRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string saved = path(c.check + "-saved.dxf");
-        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
-                                    script(c.lines, "edit.scr"), "--save", saved});
-        EXPECT_EQ(r.status, 0) << r.out << r.err;
-        EXPECT_EQ(r.err, "");
+        const Outcome r = editAndCheck(made, c.lines, c.check, " 1000");
         for (const std::string& s : c.said) EXPECT_NE(r.out.find(s), std::string::npos) << r.out;
-        EXPECT_EQ(helper("check " + c.check + " '" + made + "' '" + saved + "' 1000"), 0) << helperSaid();
-        expectPassesChecks(saved);
     }
 }
 
@@ -251,15 +259,9 @@ TEST_F(OtherProgramsDrawing, MultilineAttributesGoWithTheirInsert) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string saved = path(c.check + "-saved.dxf");
-        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
-                                    script(c.lines, "edit.scr"), "--save", saved});
-        EXPECT_EQ(r.status, 0) << r.out << r.err;
-        EXPECT_EQ(r.err, "");
+        const Outcome r = editAndCheck(made, c.lines, c.check, " 1000");
         EXPECT_NE(r.out.find("3 found"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
-        EXPECT_EQ(helper("check " + c.check + " '" + made + "' '" + saved + "' 1000"), 0) << helperSaid();
-        expectPassesChecks(saved);
     }
 }
 
@@ -284,14 +286,8 @@ TEST_F(OtherProgramsDrawing, AreaCopyAndClipCutWhatCrossesTheBoundary) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string saved = path(c.check + "-saved.dxf");
-        const Outcome r = travenna({"--home", home(), "--drawing", copyOf(made, "open.dxf"), "--script",
-                                    script(c.lines, "edit.scr"), "--save", saved});
-        EXPECT_EQ(r.status, 0) << r.out << r.err;
-        EXPECT_EQ(r.err, "");
+        const Outcome r = editAndCheck(made, c.lines, c.check);
         EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
-        EXPECT_EQ(helper("check " + c.check + " '" + made + "' '" + saved + "'"), 0) << helperSaid();
-        expectPassesChecks(saved);
     }
 }
 

@@ -165,6 +165,20 @@ protected:
     std::string path(const std::string& name) const { return folder_.path(name); }
     std::string home() const { return folder_.path("home"); }
 
+    // A drawing of 3,000 lines saved as old.dxf, and new.dxf: the same moved by the script MOVE
+    // returns the path of, and saved whole; their bytes in oldDrawing and newDrawing.
+    std::string oldAndNewDrawings(std::string& oldDrawing, std::string& newDrawing) const {
+        std::string lines;
+        for (int k = 0; k < 3000; ++k) lines += "LINE\n" + std::to_string(k) + ",0\n" + std::to_string(k) + ",1\n\n";
+        EXPECT_EQ(travenna({"--home", home(), "--script", script(lines), "--save", path("old.dxf")}).status, 0);
+        const std::string move = script("MOVE\n@crossing -1e7,-1e7 1e7,1e7\n\n0,0\n0,1\nSAVE\n", "move.scr");
+        fs::copy_file(path("old.dxf"), path("new.dxf"));
+        EXPECT_EQ(travenna({"--home", home(), "--drawing", path("new.dxf"), "--script", move}).status, 0);
+        oldDrawing = FileBytes(path("old.dxf"));
+        newDrawing = FileBytes(path("new.dxf"));
+        return move;
+    }
+
     TestFolder folder_;
 };
 
@@ -600,14 +614,9 @@ TEST_F(Saving, ASaveRemovesWhatAStoppedSaveLeftAndNothingElse) {
 // --make-project --replace of a project with other names alike.
 TEST_F(Saving, ASignalInTheWriteIntoAFileWithOtherNamesWaitsUntilItIsWhole) {
     const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
-    std::string lines;
-    for (int k = 0; k < 3000; ++k) lines += "LINE\n" + std::to_string(k) + ",0\n" + std::to_string(k) + ",1\n\n";
-    ASSERT_EQ(travenna({"--home", home(), "--script", script(lines), "--save", path("old.dxf")}).status, 0);
-    const std::string move = script("MOVE\n@crossing -1e7,-1e7 1e7,1e7\n\n0,0\n0,1\nSAVE\n", "move.scr");
     // The whole new drawing, as a save that nothing stops writes it.
-    fs::copy_file(path("old.dxf"), path("new.dxf"));
-    ASSERT_EQ(travenna({"--home", home(), "--drawing", path("new.dxf"), "--script", move}).status, 0);
-    const std::string oldDrawing = FileBytes(path("old.dxf")), newDrawing = FileBytes(path("new.dxf"));
+    std::string oldDrawing, newDrawing;
+    const std::string move = oldAndNewDrawings(oldDrawing, newDrawing);
     ASSERT_GT(oldDrawing.size(), 3u * 65536) << "the write into the file is stopped in its middle";
     ASSERT_EQ(travenna({"--make-project", sql, path("old.kvt")}).status, 0);
     for (const int signal : {SIGINT, SIGHUP, SIGTERM, SIGQUIT}) {
@@ -649,13 +658,8 @@ TEST_F(Saving, ASignalInTheWriteIntoAFileWithOtherNamesWaitsUntilItIsWhole) {
 // may be part of each, and no save removes them. Killed before it wrote into the drawing, the drawing
 // is said to be whole.
 TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingIsOpened) {
-    std::string lines;
-    for (int k = 0; k < 3000; ++k) lines += "LINE\n" + std::to_string(k) + ",0\n" + std::to_string(k) + ",1\n\n";
-    ASSERT_EQ(travenna({"--home", home(), "--script", script(lines), "--save", path("old.dxf")}).status, 0);
-    const std::string move = script("MOVE\n@crossing -1e7,-1e7 1e7,1e7\n\n0,0\n0,1\nSAVE\n", "move.scr");
-    fs::copy_file(path("old.dxf"), path("new.dxf"));
-    ASSERT_EQ(travenna({"--home", home(), "--drawing", path("new.dxf"), "--script", move}).status, 0);
-    const std::string oldDrawing = FileBytes(path("old.dxf")), newDrawing = FileBytes(path("new.dxf"));
+    std::string oldDrawing, newDrawing;
+    const std::string move = oldAndNewDrawings(oldDrawing, newDrawing);
     const struct Case {
         const char* name;
         std::string pattern;  // the file whose write the save is killed after
