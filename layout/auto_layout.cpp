@@ -138,7 +138,8 @@ bool DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3
     const CString group = SectionGroupName(span, SectionDirectionCode(direction));
     EraseNamedGroup(group);
     DrawSectionTitle(project, base, title, m, group, dp);
-    DrawSectionHalves(project, calls, info, cut, base, stake, span, pier, content, direction, m, dp, DrawAutoSectionParts);
+    DrawSectionHalves(project, calls, info, cut, base, stake, span, pier, content, direction, m, dp, DrawAutoSectionParts,
+                      title);
     return settled;
 }
 

@@ -174,14 +174,18 @@ void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title
 
 void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
                        AcGePoint3d B, double stake, int span, int pier, const CString& content,
-                       const CString& direction, double m, const DrawingParameters& dp, SectionPartsDrawer draw) {
+                       const CString& direction, double m, const DrawingParameters& dp, SectionPartsDrawer draw,
+                       const CString& title) {
     const double across = std::fabs(std::sin(cut.skew));
+    std::vector<BearingRoom> rooms;
     for (const HalfCall& call : calls) {
         AcGePoint3d base = B;
         if (call.offset == HalfOffset::Left) base.x = B.x - 100 * info.Dist1 * m / across;
         if (call.offset == HalfOffset::Right) base.x = B.x + 100 * info.Dist2 * m / across;
-        if (CDaoDatabase* db = HalfCallDatabase(call, project)) draw(project, db, call.side, stake, span, pier, content, direction, m, base, dp);
+        if (CDaoDatabase* db = HalfCallDatabase(call, project))
+            rooms.push_back(draw(project, db, call.side, stake, span, pier, content, direction, m, base, dp));
     }
+    SayBearingRoom(rooms, title, SectionGroupName(span, SectionDirectionCode(direction)), dp);
 }
 
 void HDM() {
@@ -225,7 +229,7 @@ void HDM() {
     GetPointOrOrigin(&B, prompt, false);
     DrawSectionTitle(project, B, title.m_titleText, m, group, context.parameters);
     DrawSectionHalves(project, calls, info, cut, B, stake, span, pier, content, direction, m, context.parameters,
-                      DrawSectionParts);
+                      DrawSectionParts, title.m_titleText);
     // The section's dimension texts are set apart as soon as it is drawn, as a sheet's arrangement
     // sets them: a magnified section's short pieces printed theirs over each other ("20" on "150").
     for (const std::string& name : GroupNames())

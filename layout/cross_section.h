@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "layout/bearing_room.h"
 #include "layout/half_bridge_calls.h"
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
@@ -51,9 +52,12 @@ void DrawSectionTitle(CDaoDatabase* project, AcGePoint3d B, const CString& title
 // The section's own group: "_%d_%d_" of (span, direction code).
 CString SectionGroupName(int span, int R);
 
-using SectionPartsDrawer = void (*)(CDaoDatabase*, CDaoDatabase*, int, double, int, int, const CString&, const CString&, double,
+using SectionPartsDrawer = BearingRoom (*)(CDaoDatabase*, CDaoDatabase*, int, double, int, int, const CString&, const CString&, double,
                                     AcGePoint3d, const DrawingParameters&);
-// Draws each half's section by the calls, the halves offset 100·Dist·m / |sin θ| from B.
+// Draws each half's section by the calls, the halves offset 100·Dist·m / |sin θ| from B; then says
+// every girder short of room over the support, under the section's title, on the terminal and in a
+// note under the section.
 void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls, const GeneralInfoRow& info, const CutSupport& cut,
                        AcGePoint3d B, double stake, int span, int pier, const CString& content,
-                       const CString& direction, double m, const DrawingParameters& dp, SectionPartsDrawer draw);
+                       const CString& direction, double m, const DrawingParameters& dp, SectionPartsDrawer draw,
+                       const CString& title);

@@ -12,6 +12,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
+#include "layout/bearing_room.h"
 #include "layout/bridge_end_rows.h"
 #include "superstructure/layout_girder_body.h"
 #include "layout/half_bridge_calls.h"
@@ -111,30 +112,10 @@ void WidthDimension(AcGePoint3d a, AcGePoint3d b, double lineY, double widthCm, 
     dim.CreateHorizontal(1.0);
 }
 
-// The room the cap leaves under each girder of the section (cm): where the deck's crossfall lowers
-// some girders onto a cap that leaves them less room for their bearings than the girder over the
-// axis has (the room the elevation shows), by more than a centimetre, no pedestal can grade their
-// bearings to one height: said, with the figures and the row that sets the cap, for the designer to
-// settle (the cap set for the lowest girder, or its top on the crossfall).
-void SayUnequalBearingRoom(const std::vector<SectionSoffit>& soffits, AcGePoint3d capTop, const PierPlacement& placement,
-                           int pier, double m) {
-    if (soffits.empty() || !(m > 0)) return;
-    const auto cap = [&](double x) { return capTop.y + (x - capTop.x) * placement.Gradient * 0.01; };
-    double least = 1e300, most = -1e300, leastAt = 0;
-    for (const SectionSoffit& s : soffits) {
-        const double room = (s.y - std::max(cap(s.left), cap(s.right))) / m;
-        if (room < least) least = room, leastAt = (s.left + s.right) / 2 - capTop.x;
-        most = std::max(most, room);
-    }
-    if (most - least <= 1.0) return;
-    acutPrintf("\n%d号墩台：横断面中距中线%.0fcm的梁底距墩台帽顶只有%.1fcm，其他梁至多%.1fcm：桥面横坡下各梁支座垫石"
-               "不能调到同一高度。请核对[下构布置信息表]的DeckToCapTop（%g）和PierAbutGradient（%g）。",
-               pier, std::abs(leastAt) / m, least, most, placement.DeckToCapTop, placement.Gradient);
-}
-
-void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
+BearingRoom DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier, const CString& content,
                const CString& direction, double m, AcGePoint3d base, const DrawingParameters& dp, CrossfallChoice choice) {
     ScopedCurrentLayer layer("注释");
+    BearingRoom room;
     const bool superstructure = content != kSubstructureOnly;
     const bool substructure = content != kSuperstructureOnly;
 
@@ -142,12 +123,12 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
     const RowRead spanRead = ReadFirstRow(db, spanRow, SpanRowOf(span));
     if (spanRead.status == RowStatus::Failed || spanRead.status == RowStatus::BadValue) {
         RefuseInMessageBox("数据库中没有上构布置信息");
-        return;
+        return room;
     }
     GeneralInfoRow info;
     if (const RowRead read = ReadFirstRow(db, info); !read) {
         if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息表");
-        return;
+        return room;
     }
     const bool wholeDeck = info.TransectType == kWholeDeck;
     int c = 0;  // 0 two-way, else one-way
@@ -162,7 +143,7 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
             if (status == RTNORM)
                 c = answer;
             else if (status != RTNONE)
-                return;
+                return room;
         }
     }
 
@@ -216,13 +197,15 @@ void DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, 
         // under its own soffit, leaving it the bearing room the deeper girder has at the crown.
         GirderEndPedestal pedestal;
         if (superstructure && drawer && assembly.IsAssemblyLoaded() && FindGirderEndPedestal(db, span, pier, &pedestal)) {
-            const double room = assembly.Placement.DeckToCapTop - pavement - pedestal.end.depth - pedestal.height;
+            const double above = assembly.Placement.DeckToCapTop - pavement - pedestal.end.depth - pedestal.height;
             DrawSectionPedestals(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement.Gradient * 0.01,
-                                 room * m, group, dp.ThickLineWidth);
-        } else if (superstructure && drawer && assembly.IsAssemblyLoaded()) {
-            SayUnequalBearingRoom(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement, pier, m);
+                                 above * m, group, dp.ThickLineWidth);
         }
+        // Each girder's room over the cap as drawn, for the section to say where one is short of it.
+        if (superstructure && drawer && assembly.IsAssemblyLoaded())
+            room = MeasureBearingRoom(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement, side, m);
     }
+    return room;
 }
 
 }  // namespace
@@ -233,16 +216,16 @@ int SectionDirectionCode(const CString& direction) {
     return 1;
 }
 
-void DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                      const CString& content, const CString& direction, double m, AcGePoint3d base,
-                      const DrawingParameters& dp) {
-    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, dp, CrossfallChoice::Ask);
+BearingRoom DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                             const CString& content, const CString& direction, double m, AcGePoint3d base,
+                             const DrawingParameters& dp) {
+    return DrawParts(project, db, side, stake, span, pier, content, direction, m, base, dp, CrossfallChoice::Ask);
 }
 
-void DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                          const CString& content, const CString& direction, double m, AcGePoint3d base,
-                          const DrawingParameters& dp) {
-    DrawParts(project, db, side, stake, span, pier, content, direction, m, base, dp, CrossfallChoice::Fixed);
+BearingRoom DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                                 const CString& content, const CString& direction, double m, AcGePoint3d base,
+                                 const DrawingParameters& dp) {
+    return DrawParts(project, db, side, stake, span, pier, content, direction, m, base, dp, CrossfallChoice::Fixed);
 }
 
 SectionDeck SectionDeckEdges(bool wholeDeck, int side, double L, double R, AcGePoint3d P, double leftFall,

@@ -4,6 +4,7 @@
 // cut (by the pier/abutment assembly). Every centimetre of the section is drawn m times as large as
 // the elevation would draw it.
 #pragma once
+#include "layout/bearing_room.h"
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
@@ -19,14 +20,16 @@ int SectionDirectionCode(const CString& direction);
 // span and the pier given; content "仅绘上部构造", "仅绘下部构造" or anything else (both);
 // direction "向左", "向右" or "跨中"; base the base point of this half's section. A one-piece deck
 // ("整体式") asks whether the superstructure's crossfall is two-way (0) or one-way (1); a cancel
-// there draws nothing of this half. The current layer is the same afterwards.
-void DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                      const CString& content, const CString& direction, double m, AcGePoint3d base,
-                      const DrawingParameters& dp);
+// there draws nothing of this half. The current layer is the same afterwards. Returns the room each
+// girder has over the support's cap as drawn (no girders where the section has no girders and the
+// support both, or the span's drawer gives none: a box girder's).
+BearingRoom DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                             const CString& content, const CString& direction, double m, AcGePoint3d base,
+                             const DrawingParameters& dp);
 // The same without the question: a one-piece deck is drawn one-way, two halves two-way.
-void DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
-                          const CString& content, const CString& direction, double m, AcGePoint3d base,
-                          const DrawingParameters& dp);
+BearingRoom DrawAutoSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
+                                 const CString& content, const CString& direction, double m, AcGePoint3d base,
+                                 const DrawingParameters& dp);
 
 // The deck's edges in a section, from the deck point P (the middle of the deck width) and the
 // crossfalls (rise over run from left to right): the crown (the route) lies 50·(L − R)·m right of

@@ -77,10 +77,12 @@ void DrawLayoutElevationPedestals(CDaoDatabase* db, int side, double outlineWidt
     }
 }
 
+double SectionCapTopAt(AcGePoint3d capTop, double capSlope, double x) { return capTop.y + (x - capTop.x) * capSlope; }
+
 void DrawSectionPedestals(const std::vector<SectionSoffit>& soffits, AcGePoint3d capTop, double capSlope, double room,
                           const char* group, double outlineWidth) {
     ScopedCurrentLayer layer("桥梁");
-    const auto cap = [&](double x) { return capTop.y + (x - capTop.x) * capSlope; };
+    const auto cap = [&](double x) { return SectionCapTopAt(capTop, capSlope, x); };
     for (const SectionSoffit& s : soffits) {
         const double top = s.y - room;
         if (!(top > cap(s.left)) || !(top > cap(s.right))) continue;

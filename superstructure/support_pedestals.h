@@ -33,6 +33,10 @@ CString ElevationPedestalGroupName(int support, int side);
 // layer 桥梁 in the outline width.
 void DrawLayoutElevationPedestals(CDaoDatabase* db, int side, double outlineWidth);
 
+// The cap's top line of a layout cross-section at x: through capTop, rising capSlope to the right,
+// as the pier's drawing lays it.
+double SectionCapTopAt(AcGePoint3d capTop, double capSlope, double x);
+
 // A layout cross-section's pedestals under the soffits of its girders (drawing units of the
 // section): each as wide as its soffit, from the cap's top line (through capTop, rising capSlope to
 // the right) up to `room` under the soffit; none where the cap reaches that high. On layer 桥梁 in

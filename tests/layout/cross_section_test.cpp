@@ -196,8 +196,10 @@ TEST_F(CrossSectionTest, CutMarks) {
 TEST_F(CrossSectionTest, TheHalvesPlaces) {
     static std::vector<std::pair<int, AcGePoint3d>> drawn;
     const SectionPartsDrawer record = [](CDaoDatabase*, CDaoDatabase*, int side, double, int, int, const CString&, const CString&,
-                                         double, AcGePoint3d base,
-                                         const DrawingParameters&) { drawn.push_back({side, base}); };
+                                         double, AcGePoint3d base, const DrawingParameters&) {
+        drawn.push_back({side, base});
+        return BearingRoom{};
+    };
     GeneralInfoRow info;
     info.TransectType = "分离式(左右半桥相同)";
     info.Dist1 = 6;
@@ -210,7 +212,7 @@ TEST_F(CrossSectionTest, TheHalvesPlaces) {
         std::vector<HalfCall> calls;
         ASSERT_TRUE(SectionHalfCalls(info, cut, g_DrawingParameters.HalfBridge, &calls));
         DrawSectionHalves(g_ProjectDatabase, calls, info, cut, AcGePoint3d(1000, 200, 0), 12440, 2, 2, "", "向右", 2,
-                          g_DrawingParameters, record);
+                          g_DrawingParameters, record, "Ⅱ—Ⅱ");
         ASSERT_EQ(2u, drawn.size());
         const double s = std::sin(cut.skew);
         EXPECT_EQ(-1, drawn[0].first);

@@ -324,8 +324,8 @@ TEST_F(DemoSectionTest, ThePavementLiesOnTheFlangeTops) {
 // 30 cm, the lower beams' shorter. The pedestals are a part of their own.
 TEST_F(DemoSectionTest, TheTBeamsOverPierTwoStandOnPedestals) {
     const double m = 2;
-    DrawAutoSectionParts(project(), project(), 0, 12440, 2, 2, kBothStructures, "向右", m, AcGePoint3d(0, 10000, 0),
-                         g_DrawingParameters);
+    const BearingRoom onPedestals = DrawAutoSectionParts(project(), project(), 0, 12440, 2, 2, kBothStructures, "向右", m,
+                                                         AcGePoint3d(0, 10000, 0), g_DrawingParameters);
     const std::vector<Seen> beams = Lines("TBeam_2_1_S_2_Z");
     const std::vector<Seen> pedestals = Lines("Pedestal_2_1_Z");
     ASSERT_EQ(5u, pedestals.size());
@@ -353,17 +353,19 @@ TEST_F(DemoSectionTest, TheTBeamsOverPierTwoStandOnPedestals) {
         for (const AcGePoint3d& q : line.points)
             if (std::fabs(q.y - capY) < 1e-6) ++onCap;
     EXPECT_GE(onCap, 2);
-    EXPECT_FALSE(Printed("垫石不能调到同一高度")) << Transcript();
-    // Over pier 1, between two spans of T-beams, there are none; the level cap 10 cm under the crown
-    // beam leaves the edge beams on the crossfall 0.4 cm, which no pedestal can grade: said, with the
-    // row that sets the cap (the beams had been drawn on it without a word).
-    DrawAutoSectionParts(project(), project(), 0, 12420, 1, 1, kBothStructures, "向右", m, AcGePoint3d(0, 10000, 0),
-                         g_DrawingParameters);
+    EXPECT_EQ(5u, onPedestals.beams.size());
+    EXPECT_FALSE(onPedestals.Short());
+    // Over pier 1, between two spans of T-beams, there are none: its level cap under the crowned deck
+    // leaves the crown beam 20 cm and the edge beams 10.4 cm, room enough for their bearings.
+    const BearingRoom room = DrawAutoSectionParts(project(), project(), 0, 12420, 1, 1, kBothStructures, "向右", m,
+                                                  AcGePoint3d(0, 10000, 0), g_DrawingParameters);
     EXPECT_FALSE(IsNamedGroupEmpty("PA_1_1_1_S"));
     EXPECT_TRUE(IsNamedGroupEmpty("Pedestal_1_1_Z"));
-    EXPECT_TRUE(Printed("1号墩台：横断面中距中线480cm的梁底距墩台帽顶只有0.4cm，其他梁至多10.0cm：桥面横坡下各梁支座垫石"
-                        "不能调到同一高度。请核对[下构布置信息表]的DeckToCapTop（170）和PierAbutGradient（0）。"))
-        << Transcript();
+    ASSERT_EQ(5u, room.beams.size());
+    EXPECT_FALSE(room.Short());
+    EXPECT_NEAR(10.4, room.beams.front().room, 1e-6);
+    EXPECT_NEAR(20, room.beams[2].room, 1e-6);
+    EXPECT_NEAR(10.4, room.beams.back().room, 1e-6);
 }
 
 // "仅绘下部构造": the pier alone, its cap top d·m below the base point, nothing asked.

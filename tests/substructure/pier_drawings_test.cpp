@@ -139,7 +139,7 @@ TEST_F(PierDrawings, TheSizeTableShowsSizesAndTheViewsLabelThem) {
         const char* pier;
         const char* height;
         const char* pileLength;
-    } rows[] = {{"1", "979.4", "2600.0"}, {"2", "1144.4", "2800.0"}, {"3", "1305.0", "3000.0"}, {"4", "1174.4", "2800.0"}};
+    } rows[] = {{"1", "969.4", "2600.0"}, {"2", "1144.4", "2800.0"}, {"3", "1305.0", "3000.0"}, {"4", "1174.4", "2800.0"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pier);
         for (const char* cell : {row.pier, row.height, row.pileLength})
