@@ -136,8 +136,9 @@ EarWallRows EarWallRowsOf(const EarWallRebarRecord& r) {
         for (int k = 0; 5 + k * r.r1 <= zone2 - r.r1 + 1e-6 && 5 + k * r.r1 < depth; ++k) rows.upper.push_back(5 + k * r.r1);
     for (int j = 0; j <= r.m2; ++j) {
         const double d = zone2 + j * r.r2;
-        // The cap top of the cap row the wall is drawn from (its full-depth part set apart).
-        const bool aboveCap = r.FullDepth && d < r.H1 + 5 - 1e-6;
+        // A row above the cap's top, or less than the cover below it, has nothing beyond the fixed end
+        // to be anchored in, whichever row gives the wall.
+        const bool aboveCap = d < r.H1 + 5 - 1e-6;
         (aboveCap ? rows.upper : rows.lower).push_back(d);
     }
     return rows;

@@ -13,16 +13,16 @@
 // differ says so, naming both tables and their values.
 //
 //   1 the rows reaching the free end, one at each face (and one between in row 0 of a wall over 30)
-//   2 the other zone-1 rows, ending on the sloping bottom                  mean A2, with their range
-//   3 the zone-2 rows, la beyond the fixed end                             mean A3, with their range
+//   2 the other upper rows, ending on the sloping bottom                   mean A2, with their range
+//   3 the zone-2 rows 5 or more below the cap's top, la beyond the fixed end  mean A3, with their range
 //   4 the bottom bar at each face: down the free end, along the slope and the bottom, la beyond
 //   5 the U hoops of zone 2, 6 those of zone 1, their legs down to the bottom bar   A5, A6
-// The zone-1 rows (1 and 2) end 5 inside the fixed end; where the back wall leaves them less than
-// the lower rows' anchorage (la for bar 3's diameter, as many diameters for theirs) they end in a
-// standard 90° hook down the back wall's front face, its leg 12 diameters (longer where that still
-// falls short); where the hook of one row would reach the next row's, every other row ends that much
-// shorter (a bar's outer diameter and its clear distance, to the whole centimetre), the hooks lying
-// inside the rows below.
+// The upper rows (1 and 2: zone 1's and any of zone 2 above the cap's top or less than 5 below it)
+// end 5 inside the fixed end; where the back wall leaves them less than the lower rows' anchorage
+// (la for bar 3's diameter, as many diameters for theirs) they end in a standard 90° hook down the
+// back wall's front face, its leg 12 diameters (longer where that still falls short); where the hook
+// of one row would reach the next row's, every other row ends that much shorter (a bar's outer
+// diameter and its clear distance, to the whole centimetre), the hooks lying inside the rows below.
 #pragma once
 #include <optional>
 #include <vector>
@@ -71,9 +71,9 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& row);
 // The rows laid in the wall drawn: the zone-1 rows r1 apart from 5 below the top, the zone-2 rows r2
 // apart at the ear-wall row's depth below its own cap top, so below the cap top drawn (where the cap
 // row gives the wall another, the zone-1 rows go on r1 apart down to r1 above them, or stop there);
-// in a wall drawn from the cap row, a zone-2 row less than the cover (5) below the cap top has no
-// concrete to be anchored in beyond the fixed end and ends there with the upper rows. The depth of
-// each row below the top, in order.
+// a zone-2 row above the cap top or less than the cover (5) below it has no concrete to be anchored
+// in beyond the fixed end and ends there with the upper rows, whichever row gives the wall. The
+// depth of each row below the top, in order.
 struct EarWallRows {
     std::vector<double> upper, lower;
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
@@ -127,8 +129,10 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const 
     DrawBreakLine(style, R3, R4, group);
 
     SetCurrentLayer("钢筋");
+    // The rows seen from above: la beyond the fixed end where any row is anchored there, else 5
+    // inside it with the upper rows.
     const AcGePoint3d E0 = XY(5 / s, 0) + 5 * along;
-    const AcGeVector3d bar = (L + r.la - 5) * along, across = (r.t - 10) / s * right;
+    const AcGeVector3d bar = (c.lower.empty() ? L - 10 : L + r.la - 5) * along, across = (r.t - 10) / s * right;
     AddLinePolyline(E0, E0 + bar, group, wd);
     AddLinePolyline(E0 + across, E0 + across + bar, group, wd);
     if (c.middleBar) AddLinePolyline(E0 + across / 2, E0 + across / 2 + bar, group, wd);
@@ -199,12 +203,14 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     for (const std::vector<double>* zone : {&c.hoops1, &c.hoops2})
         for (double x : *zone)
             if (const auto cut = FirstCut(XY(x, -5), down, c.Q)) AddLinePolyline(XY(x, -5), *cut, group, wd);
-    // The zone-1 rows from 5 inside the fixed end (every other one the stagger shorter), hooked down
-    // the back wall's face where they need it.
+    // The upper rows from 5 inside the fixed end (every other one the stagger shorter), hooked down
+    // the back wall's face where they need it; where bar 2's begin at the slope.
+    std::vector<std::pair<AcGePoint3d, double>> slopeRows;  // where each begins on the slope, where it ends
     for (int k = 0; k < static_cast<int>(c.upper.size()); ++k) {
         const AcGePoint3d end = XY(UpperRowEnd(r, c, k), -c.upper[k]);
         const auto cut = FirstCut(end, toFreeEnd, c.Q);
         if (!cut) continue;
+        if (k >= c.reaching) slopeRows.push_back({*cut, end.x});
         const double leg = k < c.reaching ? c.leg1 : c.leg2;
         const AcGePoint3d row[3] = {*cut, end, XY(end.x, end.y - leg)};
         if (leg > 0)
@@ -230,11 +236,29 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     const double x1 = 5 + r.s1 / 2;
     for (int k = 0; k < c.reaching; ++k) tips.push_back(XY(x1, -c.upper[k]));
     mark(XY(x1, -1.5 * Hf), tips, below, "1");
-    // 2: the rows ending on the slope, in the middle of a hoop space.
+    // 2: the rows ending on the slope, in the middle of a hoop space; a row that ends on the slope
+    // beyond that space, in the first space past its end.
     tips.clear();
     const double x2 = 5 + (r.q1 % 2 == 1 ? r.q1 : r.q1 + 1) * r.s1 / 2;
-    if (c.c2 > 0 && !c.rows2.lengths.empty())
-        for (std::size_t k = c.reaching; k < c.upper.size(); ++k) tips.push_back(XY(x2, -c.upper[k]));
+    std::vector<double> stations = {5};
+    stations.insert(stations.end(), c.hoops1.begin(), c.hoops1.end());
+    stations.insert(stations.end(), c.hoops2.begin(), c.hoops2.end());
+    std::sort(stations.begin(), stations.end());
+    if (c.c2 > 0)
+        for (const auto& [start, end] : slopeRows) {
+            double x = x2;
+            if (!(x > start.x + 1)) {
+                x = (start.x + end) / 2;
+                for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+                    const double middle = (stations[i] + stations[i + 1]) / 2;
+                    if (middle > start.x + 1 && middle < end && stations[i + 1] - stations[i] > 1e-6) {
+                        x = middle;
+                        break;
+                    }
+                }
+            }
+            tips.push_back(XY(x, start.y));
+        }
     mark(XY(x2, -Hf - (H - Hf) / 2 - 4 * h), tips, below, "2");
     // 3: the zone-2 rows in the anchorage beyond the fixed end.
     tips.clear();

@@ -28,7 +28,8 @@
 namespace {
 
 // t 50, square, L 400, H1 200 over a 100 cap, Hf 100, b 60, la 40; hoops 8 × 15, gap 10, 10 × 20;
-// rows 10 × 15, 3 × 20, r3 20; bars ribbed 16, hoops 12.
+// rows 10 × 15, 3 × 20, r3 20 (zone 2's at 155, 175 and 195 above the cap's top, 215 below it); bars
+// ribbed 16, hoops 12.
 EarWallRebarRecord EarWall() {
     EarWallRebarRecord r;
     r.N = 0;
@@ -49,11 +50,15 @@ const RebarBar* BarNumbered(const std::vector<RebarBar>& bars, int number) {
 TEST(EarWallLayout, CountsLengthsAndTheVolumeOfTheTypicalWall) {
     const EarWallRebarRecord r = EarWall();
     const EarWallLayout c = ComputeEarWallLayout(r);
-    // k1 = int(95/15) + 1 = 7; c1 = 2·7 + 1 (t over 30), c2 = 20 − 14.
+    // k1 = int(95/15) + 1 = 7; c1 = 2·7 + 1 (t over 30); bar 2: zone 1's rows 7 to 9 and zone 2's
+    // three above the cap's top (155, 175, 195), ending at the fixed end with them; bar 3: the one row
+    // below it, 215, anchored in the cap.
     EXPECT_EQ(c.k1, 7);
     EXPECT_EQ(c.c1, 15);
-    EXPECT_EQ(c.c2, 6);
-    EXPECT_EQ(c.c3, 8);
+    EXPECT_EQ(c.c2, 12);
+    EXPECT_EQ(c.c3, 2);
+    EXPECT_EQ(c.upper.size(), 13u);
+    EXPECT_EQ(c.lower, std::vector<double>{215});
     EXPECT_EQ(c.c5, 11);
     EXPECT_EQ(c.c6, 8);
     EXPECT_NEAR(c.volume, 4.0, 1e-12);
@@ -86,15 +91,16 @@ TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
     r.L = 260;
     const EarWallLayout c = ComputeEarWallLayout(r);
     ASSERT_NEAR(c.theta, ge::kPiShort / 4, 1e-9);
-    // Bar 2's rows k = 7..9 from x = L − 5 to the slope, as long as drawn.
+    // Bar 2's rows, zone 1's k = 7..9 and zone 2's above the cap's top, from x = L − 5 to the slope,
+    // as long as drawn.
     double sum = 0;
-    for (int k = 7; k <= 9; ++k) {
-        const double y = -5 - k * r.r1;
+    for (double depth : {110, 125, 140, 155, 175, 195}) {
+        const double y = -depth;
         // The slope's bar: through Q1 and Q2, falling 1 in 1.
         const double x = c.Q[1].x + (c.Q[1].y - y);
         sum += r.L - 5 - x;
     }
-    EXPECT_NEAR(c.A2, sum / 3, 1e-9);
+    EXPECT_NEAR(c.A2, sum / 6, 1e-9);
     // Hoops of zone 1 at 5 + i·15 hang from 5 below the top down to the slope.
     double heights = 0;
     for (int i = 1; i <= 8; ++i) {
@@ -112,20 +118,23 @@ TEST(EarWallLayout, BarsOfSeveralLengthsAreScheduledAsTheirMeanWithTheirRange) {
     const EarWallLayout c = ComputeEarWallLayout(r);
     const std::vector<RebarBar> bars = EarWallBars(r, c);
     const double q1y = -100 + 5 * std::tan(ge::kPiShort / 8);
-    // Bar 2: rows 7, 8, 9 at y = −110, −125, −140 meet the slope at x = 5 + (q1y − y), i.e. 17.071,
-    // 32.071, 47.071; from x = 255 that is 237.929, 222.929, 207.929, scheduled as drawn (they were 6
-    // longer); two bars a row.
-    const double rows[3] = {255 - (5 + q1y + 110), 255 - (5 + q1y + 125), 255 - (5 + q1y + 140)};
+    // Bar 2: rows 7, 8, 9 at y = −110, −125, −140 and zone 2's above the cap's top at −155, −175,
+    // −195 meet the slope at x = 5 + (q1y − y), i.e. 17.071 … 102.071; from x = 255 that is 237.929
+    // down to 152.929, scheduled as drawn (they were 6 longer); two bars a row.
+    const double rows[6] = {255 - (5 + q1y + 110), 255 - (5 + q1y + 125), 255 - (5 + q1y + 140),
+                            255 - (5 + q1y + 155), 255 - (5 + q1y + 175), 255 - (5 + q1y + 195)};
     ASSERT_NEAR(rows[0], 237.929, 1e-3);
+    double sum = 0;
+    for (double row : rows) sum += row;
     const RebarBar* n2 = BarNumbered(bars, 2);
     ASSERT_TRUE(n2);
-    EXPECT_NEAR(n2->lengths[0], (rows[0] + rows[1] + rows[2]) / 3, 1e-9);
+    EXPECT_NEAR(n2->lengths[0], sum / 6, 1e-9);
     EXPECT_NEAR(n2->lengths[1], rows[0], 1e-9);
-    EXPECT_NEAR(n2->lengths[2], rows[2], 1e-9);
+    EXPECT_NEAR(n2->lengths[2], rows[5], 1e-9);
     EXPECT_TRUE(LengthVaries(*n2));
-    EXPECT_EQ(n2->labels[0].text, "207.9～237.9");
-    // The total: six bars of their own lengths, 2 × (237.929 + 222.929 + 207.929) = 1337.6 cm.
-    EXPECT_NEAR(TotalLength(*n2), 2 * (rows[0] + rows[1] + rows[2]) * 0.01, 1e-9);
+    EXPECT_EQ(n2->labels[0].text, "152.9～237.9");
+    // The total: twelve bars of their own lengths, 2 × (237.929 + … + 152.929) = 2375.1 cm.
+    EXPECT_NEAR(TotalLength(*n2), 2 * sum * 0.01, 1e-9);
     // Bar 6: the hoops at x = 20 … 125 hang from 5 below the top to the slope, x − q1y − 10; their legs
     // 5 more, 112.9 to 217.9; a hoop is 40 across and two legs, less the two bars' outer diameters and
     // two 90° bends of its own.
@@ -140,15 +149,15 @@ TEST(EarWallLayout, BarsOfSeveralLengthsAreScheduledAsTheirMeanWithTheirRange) {
     EXPECT_NEAR(n6->lengths[0], hoop((low + high) / 2), 1e-9);  // evenly spaced: the mean is mid-way
     EXPECT_EQ(n6->labels[0].text, "112.9～217.9");
     EXPECT_EQ(n6->labels[2].text, "112.9～217.9");
-    // Bar 3: the zone-2 rows at y = −155, −175, −195, −215 run from x = 300; the slope is cut at
-    // 62.071 … 122.071, so 237.9 to 177.9 long.
+    // Bar 3: the one zone-2 row below the cap's top, at y = −215, runs from x = 300 to the slope at
+    // 122.071, 177.9 long: one length.
     const RebarBar* n3 = BarNumbered(bars, 3);
     ASSERT_TRUE(n3);
-    EXPECT_EQ(n3->labels[0].text, FormatNumber("%.1f", 300 - (5 + q1y + 215)).str() + "～" +
-                                      FormatNumber("%.1f", 300 - (5 + q1y + 155)).str());
-    EXPECT_NEAR(n3->lengths[0], 300 - (5 + q1y + 185), 1e-9);
+    EXPECT_EQ(n3->count, 2);
+    EXPECT_EQ(n3->labels[0].text, FormatNumber("%.1f", 300 - (5 + q1y + 215)).str());
+    EXPECT_NEAR(n3->lengths[0], 300 - (5 + q1y + 215), 1e-9);
     // A group of one row is one length: no mean.
-    r.m1 = 8;  // rows 7 only
+    r.m1 = 7, r.m2 = 1, r.r2 = 100;  // rows 0 to 6 reach the free end; zone 2's 110 is bar 2, 210 bar 3
     const std::vector<RebarBar> one = EarWallBars(r, ComputeEarWallLayout(r));
     ASSERT_TRUE(BarNumbered(one, 2));
     EXPECT_FALSE(LengthVaries(*BarNumbered(one, 2)));
@@ -201,7 +210,8 @@ TEST(EarWallLayout, TheUpperRowsEndInAHookDownTheBackWallWhereItIsThinnerThanThe
         EXPECT_NEAR(n1.points[2].distanceTo(n1.points[1]), k.leg1, 1e-9);
         EXPECT_EQ(n1.labels[0].text, "285.0～290.0");
         EXPECT_EQ(n1.labels[1].text, FormatNumber("%.1f", k.leg1).str());
-        // Bar 2 likewise: rows 7, 8, 9 end at 290, 295 and 290, the straight part their mean.
+        // Bar 2 likewise: rows 7, 8, 9 end at 290, 295 and 290, zone 2's above the cap's top at 295,
+        // 290 and 295, the straight part their mean.
         const RebarBar* n2 = BarNumbered(bars, 2);
         ASSERT_TRUE(n2);
         ASSERT_EQ(n2->points.size(), 3u);
@@ -333,27 +343,32 @@ TEST(EarWallLayout, ThicknessGapAndEmptyGroups) {
     struct Case {
         const char* what;
         double t, g;
-        short q1, m1;
+        short q1, m1, m2;
         int c1, c6;
-        bool bar2, bar6;
+        bool bar2, bar3, bar6;
     };
     const Case cases[] = {
-        {"t 30: no middle bar", 30, 10, 8, 10, 14, 8, true, true},
-        {"t 30.01: the middle bar", 30.01, 10, 8, 10, 15, 8, true, true},
-        {"g 0: the hoop at q1 s1 is zone 2's", 50, 0, 8, 10, 15, 7, true, true},
-        {"k1 >= m1: every zone-1 row reaches the free end", 50, 10, 8, 7, 15, 8, false, true},
-        {"k1 > m1: the four rows there are, the middle bar in row 0", 50, 10, 8, 4, 9, 8, false, true},
-        {"q1 1 and g 0: no zone-1 hoop", 50, 0, 1, 10, 15, 0, true, false},
+        {"t 30: no middle bar", 30, 10, 8, 10, 3, 14, 8, true, true, true},
+        {"t 30.01: the middle bar", 30.01, 10, 8, 10, 3, 15, 8, true, true, true},
+        {"g 0: the hoop at q1 s1 is zone 2's", 50, 0, 8, 10, 3, 15, 7, true, true, true},
+        {"k1 >= m1: every zone-1 row reaches the free end; zone 2's at 110 … 170, above the cap's top, end "
+         "on the slope",
+         50, 10, 8, 7, 3, 15, 8, true, false, true},
+        {"k1 > m1: the four rows there are and zone 2's two at 65 and 85 reach it, the middle bar in row 0; "
+         "no row left to bars 2 and 3",
+         50, 10, 8, 4, 1, 13, 8, false, false, true},
+        {"q1 1 and g 0: no zone-1 hoop", 50, 0, 1, 10, 3, 15, 0, true, true, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         EarWallRebarRecord r = EarWall();
-        r.t = k.t, r.g = k.g, r.q1 = k.q1, r.m1 = k.m1;
+        r.t = k.t, r.g = k.g, r.q1 = k.q1, r.m1 = k.m1, r.m2 = k.m2;
         const EarWallLayout c = ComputeEarWallLayout(r);
         EXPECT_EQ(c.c1, k.c1);
         EXPECT_EQ(c.c6, k.c6);
         const std::vector<RebarBar> bars = EarWallBars(r, c);
         EXPECT_EQ(BarNumbered(bars, 2) != nullptr, k.bar2);
+        EXPECT_EQ(BarNumbered(bars, 3) != nullptr, k.bar3);
         EXPECT_EQ(BarNumbered(bars, 6) != nullptr, k.bar6);
         for (const RebarBar& b : bars) EXPECT_TRUE(std::isfinite(b.lengths[0])) << b.number;
     }
@@ -399,9 +414,9 @@ TEST_F(EarWallViewsTest, TheSideElevationHooksTheUpperRowsDownTheBackWall) {
     EarWallRebarRecord r = EarWall();
     r.la = 50, r.b = 50;  // 45 straight in the back wall: a hook 12 × 1.6 down its face
     DrawViews(r);
-    // Every zone-1 row: a bar ending 5 inside the fixed end (x 395), every other one 5 further in
-    // (390), with its 19.2 leg down, clear of the next row's; the zone-2 rows run on straight into
-    // the cap.
+    // Every zone-1 row and zone 2's above the cap's top (155, 175, 195): a bar ending 5 inside the
+    // fixed end (x 395), every other one 5 further in (390), with its 19.2 leg down, clear of the next
+    // row's; the row below the cap's top, 215, runs on straight into the cap.
     std::vector<std::pair<double, double>> hooked;  // depth, end
     for (const Seen& s : OfKind(Drawn("CM_0"), "polyline"))
         if (s.layer == "钢筋" && s.points.size() == 3 && std::fabs(s.points[1].x - s.points[2].x) < 1e-9 &&
@@ -410,7 +425,14 @@ TEST_F(EarWallViewsTest, TheSideElevationHooksTheUpperRowsDownTheBackWall) {
     std::sort(hooked.begin(), hooked.end());
     std::vector<std::pair<double, double>> rows;
     for (int k = 0; k < r.m1; ++k) rows.push_back({5 + k * r.r1, k % 2 == 0 ? 395 : 390});
+    for (double depth : {155, 175, 195}) rows.push_back({depth, rows.size() % 2 == 0 ? 395 : 390});
     EXPECT_EQ(hooked, rows);
+    std::vector<double> anchored;  // the rows running from la beyond the fixed end
+    for (const Seen& s : OfKind(Drawn("CM_0"), "polyline"))
+        if (s.layer == "钢筋" && s.points.size() == 2 && std::fabs(s.points[0].x - 450) < 1e-9 &&
+            std::fabs(s.points[0].y - s.points[1].y) < 1e-9)
+            anchored.push_back(-s.points[0].y);
+    EXPECT_EQ(anchored, std::vector<double>{215});
 }
 
 TEST_F(EarWallViewsTest, WithoutAGapThePlansHoopLineFallsOnTheLastOfZoneOne) {
@@ -571,29 +593,48 @@ bool InsideOutline(const AcGePoint3d& p, const std::vector<AcGePoint3d>& outline
 
 }  // namespace
 
-// Every abutment of the project and the walls the cap row gives otherwise than the ear-wall and
-// back-wall rows: each bar inside the concrete drawn, the front section's rows at the side
-// elevation's levels (the bottom bar 5 above the bottom in both), the rows scheduled as drawn, and
-// what the tables give apart said in a note naming both.
+// Every abutment of the project, the walls the cap row gives otherwise than the ear-wall and
+// back-wall rows, and the ear-wall row's own wall where there is no cap row: each bar inside the
+// concrete drawn, the rows less than 5 below the cap's top ending at the fixed end and the others
+// anchored beyond it, the front section's rows at the side elevation's levels (the bottom bar 5
+// above the bottom in both), the rows scheduled as drawn, and what the tables give apart said in a
+// note naming both.
 TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
     const char* cap = "UPDATE [桩柱式、肋板式桥台帽梁信息表] SET ";
+    const std::string noCap = "DELETE FROM [桩柱式、肋板式桥台帽梁信息表] WHERE [PierAbutmentNum]=0";
+    const std::string earWall = ";\nUPDATE [肋板式桥台耳墙钢筋布置信息表] SET ";
     const struct Case {
         int abutment;
         std::string update;
         bool earWallSaid;  // the cap row's wall differs from the ear-wall row's
         const char* backWallSaid;  // the back-wall row's height against the cap row's, or none
+        int anchored;  // bars N3: the rows 5 or more below the cap's top, two a row
+        bool capRow = true;  // the abutment has its cap row, and so a back-wall sheet
     } cases[] = {
-        {0, "", true, nullptr},
+        {0, "", true, nullptr, 6},
         // The taller one: a back wall 190 above the cap in the cap row, 160 in the rebar rows.
-        {5, "", true, "H为160，桩柱式、肋板式桥台帽梁信息表的a15为190"},
+        {5, "", true, "H为160，桩柱式、肋板式桥台帽梁信息表的a15为190", 6},
         {0, std::string(cap) + "[a7]=[a7]+40, [a15]=[a15]+40 WHERE [PierAbutmentNum]=0", true,
-         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为200"},
+         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为200", 6},
         {0, std::string(cap) + "[a7]=[a7]-30, [a15]=[a15]-30 WHERE [PierAbutmentNum]=0", true,
-         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为130"},
+         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为130", 6},
         // The ear wall longer behind the cap than the ear-wall row's.
-        {0, std::string(cap) + "[a5]=350 WHERE [PierAbutmentNum]=0", true, nullptr},
+        {0, std::string(cap) + "[a5]=350 WHERE [PierAbutmentNum]=0", true, nullptr, 6},
         {0, "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=180 WHERE [N]=0", true,
-         "H为180，桩柱式、肋板式桥台帽梁信息表的a15为160"},
+         "H为180，桩柱式、肋板式桥台帽梁信息表的a15为160", 6},
+        // No cap row: the ear-wall row's own wall, H1 160, its zone-2 row 155 five above the cap's
+        // top ending at the fixed end, 175, 195 and 215 anchored in the cap.
+        {0, noCap, false, nullptr, 6, false},
+        // The cap's top 2 above that row, 3 below it, and just the cover below it: the last anchored.
+        {0, noCap + earWall + "[H1]=157, [H2]=123 WHERE [N]=0", false, nullptr, 6, false},
+        {0, noCap + earWall + "[H1]=152, [H2]=128 WHERE [N]=0", false, nullptr, 6, false},
+        {0, noCap + earWall + "[H1]=150, [H2]=130 WHERE [N]=0", false, nullptr, 8, false},
+        // Zone 2's rows 4 apart: 155 and 159 round a cap top at 157 end at the fixed end, 163 and 167
+        // are anchored.
+        {0, noCap + earWall + "[H1]=157, [H2]=123, [r2]=4 WHERE [N]=0", false, nullptr, 4, false},
+        // A wall 400 long, H1 200: zone 2's 155, 175 and 195 end on the slope as bar 2, further along
+        // than zone 1's; only 215 is anchored.
+        {0, noCap + earWall + "[L]=400, [H1]=200, [H2]=100, [la]=40, [b]=60 WHERE [N]=0", false, nullptr, 2, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.abutment << " " << k.update);
@@ -623,6 +664,22 @@ TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
                 rows.push_back(std::round((top - s.points[0].y) * 100) / 100);
         }
         EXPECT_NEAR(lowestBar, top - bottom - 5, 1e-6);
+        // Each leader to a row's level points at that row drawn (a bar 2 row ending on the slope beyond
+        // the other rows' mark, at its own place along it).
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> rowBars;
+        for (const Seen& s : OfKind(BlockDrawn(("CM_" + n).c_str()), "polyline"))
+            if (s.layer == "钢筋")
+                for (std::size_t i = 0; i + 1 < s.points.size(); ++i)
+                    if (std::fabs(s.points[i].y - s.points[i + 1].y) < 1e-6) rowBars.push_back({s.points[i], s.points[i + 1]});
+        for (const Seen& s : OfKind(BlockDrawn(("CM_" + n).c_str()), "leader")) {
+            const AcGePoint3d tip = s.points.front();
+            const double depth = std::round((top - tip.y) * 100) / 100;
+            if (std::find(rows.begin(), rows.end(), depth) == rows.end()) continue;
+            EXPECT_TRUE(std::any_of(rowBars.begin(), rowBars.end(), [&](const auto& bar) {
+                return std::fabs(bar.first.y - tip.y) < 1e-6 && tip.x > std::min(bar.first.x, bar.second.x) &&
+                       tip.x < std::max(bar.first.x, bar.second.x);
+            })) << "a leader to the row " << depth << " at " << tip.x - side[0].x;
+        }
 
         // The front section: its dots at the rows' levels and the bottom bar's, inside its outline.
         std::vector<AcGePoint3d> front;
@@ -651,8 +708,11 @@ TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
         for (const char* bar : {"1", "2", "3"})
             if (const std::optional<RebarBar> b = ReadRebarBar(bar)) scheduled += b->count;
         EXPECT_EQ(scheduled, 2 * static_cast<int>(rows.size()) + 1);
+        const std::optional<RebarBar> n3 = ReadRebarBar("3");
+        EXPECT_EQ(n3 ? n3->count : 0, k.anchored);
         EXPECT_EQ(BlockText("Corvane_Note").find("耳墙按桩柱式、肋板式桥台帽梁信息表绘制") != std::string::npos,
                   k.earWallSaid);
+        if (!k.capRow) continue;
 
         // The back wall's sheet of the same abutment: the corbel's underside always, its height where
         // the two tables give it apart.
