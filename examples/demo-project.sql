@@ -58,8 +58,9 @@ INSERT INTO [图形布置信息表] VALUES ('桥墩一般构造图(1,2,3,4号)',
 INSERT INTO [图形布置信息表] VALUES ('桥台一般构造图(0号)', 'Draw5', '下构一般构造图', 'A3', 150.0, 150.0, '图标1', '不绘制', 42.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '');
 
 -- substructure: abutment 0, piers 1 to 4, abutment 5 (stake m, depths cm, angles degrees). The cap
--- tops lie under the deck by the girder, the 10 cm pavement and about 15 cm of bearings and pads:
--- 1.70 m under the 1.5 m T-beams, 2.05 m under the 1.8 m box girder (pier 2 carries both)
+-- tops lie under the deck by the girder, the 10 cm pavement and the bearings and pads: 1.80 m under
+-- the 1.5 m T-beams (a level cap under the crowned deck leaves the edge beams 10.4 cm for their
+-- bearings, the middle one 20 cm), 2.05 m under the 1.8 m box girder (pier 2 carries both)
 INSERT INTO [下构布置信息表] VALUES (0, 12400.000, '1类台帽', '肋板式台身', '1类承台', '单排桩基础', 250.0, 180.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 INSERT INTO [下构布置信息表] VALUES (1, 12420.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 180.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 INSERT INTO [下构布置信息表] VALUES (2, 12440.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 205.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
