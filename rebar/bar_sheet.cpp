@@ -266,6 +266,11 @@ bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& plac
     return true;
 }
 
+std::vector<RebarBar> BarsCounted(std::vector<RebarBar> bars) {
+    std::erase_if(bars, [](const RebarBar& bar) { return bar.count == 0; });
+    return bars;
+}
+
 std::vector<RebarScheduleRow> ScheduleRows(const std::vector<RebarBar>& bars) {
     std::vector<RebarScheduleRow> rows;
     for (const RebarBar& bar : SortedByBarNumber(bars)) rows.push_back(RebarScheduleRowOf(bar));

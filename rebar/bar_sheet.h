@@ -115,6 +115,10 @@ bool PlaceDetails(const std::vector<RebarBar>& bars, const BarDetailPlacer& plac
                   const DetailFinish& finish = {},
                   const std::function<std::string(const RebarBar&)>& groupOf = {});
 
+// The bars of which the member has any: a kind it has none of (a count of 0) has no detail, no mark
+// and, on a sheet of one member, no schedule row.
+std::vector<RebarBar> BarsCounted(std::vector<RebarBar> bars);
+
 // The schedule's rows of the bars (RebarScheduleRowOf), in the order of their numbers.
 std::vector<RebarScheduleRow> ScheduleRows(const std::vector<RebarBar>& bars);
 

@@ -18,7 +18,9 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
+#include "subrebar/bar_room.h"
 #include "subrebar/circular_section_rebar.h"
+#include "subrebar/column_on_pile.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
@@ -83,48 +85,19 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     if (!SpiralPitchFits(Column::kTable, c.PierNo, "NormalPitch", c.NormalPitch, c.SpiralDiameter)) return false;
     if (!(std::fabs(c.TopFlareAngle) < 90)) return BadRebarValue(c.PierNo, "TopFlareAngle");
     if (!(std::fabs(c.BottomFlareAngle) < 90)) return BadRebarValue(c.PierNo, "BottomFlareAngle");
-    if (const CString refused = ColumnBarsInPileRefusal(ColumnBarsInItsPile(c)); !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
-        return false;
-    }
-    return true;
-}
-
-void SetColumnPiles(CDaoDatabase* db, RebarMemberChoice<Column>& choice) {
-    auto set = [&](Column& c) {
-        if (!(PileHeadColumnDiameter(db, c.PierNo) > 0)) return;
-        PileRebarRecord pile;
-        if (!ReadFirstRow(db, pile, RowQuery::Where(PileRebarRecord::kTable, "墩台号", c.PierNo)) || !(pile.D > 0))
-            return;
-        c.PileD = pile.D;
-        c.PileSpiralInner = pile.D / 2 - pile.Cover;
-    };
-    set(choice.chosen);
-    for (Column& row : choice.kept) set(row);
-}
-
-ColumnBarsInPile ColumnBarsInItsPile(const Column& c) {
-    if (!(c.PileD > 0)) return {};
-    ColumnBarsInPile b;
-    b.pier = c.PierNo;
-    b.pileD = c.PileD;
-    b.spiralInner = c.PileSpiralInner;
-    b.columnD = c.ColumnDiameter;
-    b.reach = kFlareHeight;
-    // Flared out, the bars stand farthest at their foot.
-    b.barsOuter = ColumnAxisRadius(c) + std::max(0.0, kFlareHeight * BottomTan(c)) + Od1(c) / 20;
-    b.barDiameter = 0.1 * c.MainBarDiameter;
-    b.pileTables = "[" + std::string(PileRebarRecord::kTable) + "]";
-    b.columnTables = "[" + std::string(Column::kTable) + "]";
-    return b;
-}
-
-std::vector<CString> ColumnPileWarnings(const std::vector<Column>& kept) {
-    std::vector<CString> said;
-    for (const Column& c : kept)
-        if (const std::string line = ColumnBarsInPileWarning(ColumnBarsInItsPile(c)); !line.empty())
-            said.push_back(("注意：第" + std::to_string(c.PierNo) + "号墩台" + line).c_str());
-    return said;
+    // Round the column, a bar's diameter apart at least, clear; and where it stands on its pile, the
+    // two meeting as the sheets draw them.
+    CString what;
+    what.Format("的立柱（[%s]，立柱直径ColumnDiameter %.1fcm，主筋保护层MainBarCover %.1fcm）的%d根主筋"
+                "（MainBarCount，主筋直径MainBarDiameter %.0fmm，外径%.1fmm）相邻两根之间",
+                Column::kTable, c.ColumnDiameter, c.MainBarCover, c.MainBarCount, c.MainBarDiameter, Od1(c));
+    CString refused = BarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)), static_cast<LPCTSTR>(what),
+                                     RingClear(c.MainBarCount, ColumnAxisRadius(c), Od1(c) / 10),
+                                     c.MainBarDiameter / 10, c.MainBarDiameter / 10);
+    if (refused.IsEmpty()) refused = ColumnOnPileRefusal(c.OnPile);
+    if (refused.IsEmpty()) return true;
+    RefuseInMessageBox(refused);
+    return false;
 }
 
 std::vector<RebarBar> CircularColumnBars(const Column& c) {
@@ -325,13 +298,10 @@ void CircleBody() {
     const DrawingContext context = CommandContext();
     const std::optional<RebarMemberChoice<Column>> choice =
         StartRebarSheet<Column>(context.project, "绘圆形截面柱式墩身钢筋构造图",
-                                "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow, SetColumnPiles);
+                                "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow,
+                                ReadColumnsOnPiles<RebarMemberChoice<Column>>);
     if (!choice) return;
-    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
-    for (const CString& warning : ColumnPileWarnings(choice->kept)) {
-        acutPrintf("\n%s", static_cast<LPCTSTR>(warning));
-        said.push_back(warning);
-    }
+    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
     const Column& col = choice->chosen;
     const int pier = col.PierNo;
 

@@ -17,7 +17,6 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
-#include "subrebar/column_bars_in_pile.h"
 #include "subrebar/rebar_layout_rows.h"
 
 // Values of one column row that its details and its schedule rows share (cm).
@@ -32,23 +31,17 @@ double ColumnTopRingRadius(const CircularColumnRebarRecord& column);
 double ColumnSpiralRadius(const CircularColumnRebarRecord& column);     // N4, R4
 double ColumnSpiralLength(const CircularColumnRebarRecord& column);
 
-// Refuses (said) a row the drawing cannot work with, a column wider than the pile it stands on or
-// whose bars reach past the pile's face among them (subrebar/column_bars_in_pile.h).
+// Refuses (said) a row the drawing cannot work with: among them bars round the column closer than a
+// bar's diameter (subrebar/bar_room.h), and a column and the pile it stands on that cannot meet as
+// the sheets draw them (subrebar/column_on_pile.h).
 bool CheckCircularColumnRebarRow(const CircularColumnRebarRecord& column);
-// Every kept row (and the chosen one) told the pile its column stands on straight, where the pier
-// has no cap over its piles and the pile's rebar row is there.
-void SetColumnPiles(CDaoDatabase* project, RebarMemberChoice<CircularColumnRebarRecord>& choice);
-// The column's bars carried into its pile against the pile's face and spiral (pier 0: no pile).
-ColumnBarsInPile ColumnBarsInItsPile(const CircularColumnRebarRecord& column);
-// The warnings of the kept rows whose bars stand too close to their pile's spiral ("注意：第1号墩台…").
-std::vector<CString> ColumnPileWarnings(const std::vector<CircularColumnRebarRecord>& kept);
 
 // The five bars of one column row, with their details' points, labels and hoops.
 std::vector<RebarBar> CircularColumnBars(const CircularColumnRebarRecord& column);
 // The dimensions the spiral's detail adds once it stands: its width, the dense runs and two pitches;
 // in the text style named.
 void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const CircularColumnRebarRecord& column,
-                            DimensionBuilder& dimension, const CString& textStyle);
+                            DimensionBuilder& dimension, const DrawingParameters& style);
 
 // The schedule: five rows a class, in class order.
 std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberChoice<CircularColumnRebarRecord>& choice);

@@ -22,7 +22,9 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
+#include "subrebar/bar_room.h"
 #include "subrebar/circular_section_rebar.h"
+#include "subrebar/column_on_pile.h"
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 #include "rebarsheet/member_rebar_frame.h"
@@ -57,24 +59,14 @@ bool HasShorterBars(const PileRebarRecord& p) { return p.L2 > 0.0001; }
 // the column inside the column's main bars, far enough in for the anchorage hoops to pass between
 // the two. Where that circle is narrower than the pile's, the bars crank in at 1 : 6 below the pile
 // head, so that they stand in it from the head up; they are not flared.
-bool UnderColumn(const PileRebarRecord& p) { return p.ColumnD > 0; }
+bool UnderColumn(const PileRebarRecord& p) { return p.OnPile.Standing(); }
 double EmbedmentOf(const PileRebarRecord& p) { return UnderColumn(p) ? 0 : p.Embedment; }
 double PileBarAxis(const PileRebarRecord& p) { return p.D / 2 - p.Cover - 0.05 * MainOuter(p); }
-// The column's main bars nearest the pile's axis: as its rebar row gives them, else at the pile's
-// own cover from the column's face and of the pile's size.
-double ColumnBarAxis(const PileRebarRecord& p) {
-    return p.ColumnBarRadius > 0 ? p.ColumnBarRadius : p.ColumnD / 2 - p.Cover - 0.05 * MainOuter(p);
-}
-double ColumnBarOuterOf(const PileRebarRecord& p) { return p.ColumnBarOuter > 0 ? p.ColumnBarOuter : MainOuter(p); }
-// The main bars' circle above the head of a pile under a column: a hoop's width inside the column's
-// bars.
-double HeadBarAxis(const PileRebarRecord& p) {
-    const double inside = ColumnBarAxis(p) - 0.05 * ColumnBarOuterOf(p) - 0.1 * AnchorHoopOuter(p) - 0.05 * MainOuter(p);
-    return std::min(PileBarAxis(p), inside);
-}
-double CrankRun(const PileRebarRecord& p) { return UnderColumn(p) ? PileBarAxis(p) - HeadBarAxis(p) : 0; }
-constexpr double kCrankSlope = 6;  // rise per unit of run
-double CrankRise(const PileRebarRecord& p) { return kCrankSlope * CrankRun(p); }
+// The main bars' circle over the head of a pile under a column, and the crank in to it below the
+// head (subrebar/column_on_pile.h).
+double HeadBarAxis(const PileRebarRecord& p) { return UnderColumn(p) ? p.OnPile.top : PileBarAxis(p); }
+double CrankRun(const PileRebarRecord& p) { return UnderColumn(p) ? p.OnPile.Run() : 0; }
+double CrankRise(const PileRebarRecord& p) { return UnderColumn(p) ? p.OnPile.rise : 0; }
 
 // The main bars' length text along the straight leg, by the zones the drawing shows: their zones'
 // lengths and what the bar runs beyond them, the embedment into the cap (or, cranked under a column,
@@ -139,81 +131,20 @@ double PileAnchorHoopRadius(const PileRebarRecord& p) {
     return p.D / 2 - p.Cover + 0.05 * AnchorHoopOuter(p) + t;
 }
 
-CageCrossing PileColumnCrossing(const PileRebarRecord& p) {
-    if (!UnderColumn(p)) return {};
-    PileColumnCages cages;
-    cages.count = p.MainCount;
-    cages.top = HeadBarAxis(p);
-    cages.axis = PileBarAxis(p);
-    cages.rise = CrankRise(p);
-    cages.outer = 0.1 * MainOuter(p);
-    cages.column = p.ColumnBarPlaces;
-    // A column without its rebar row: as many bars as the pile's, where ColumnBarAxis takes them.
-    if (cages.column.empty())
-        for (int j = 0; j < p.MainCount; ++j)
-            cages.column.emplace_back(ColumnBarAxis(p) * std::cos(kTwoPi * j / p.MainCount),
-                                      ColumnBarAxis(p) * std::sin(kTwoPi * j / p.MainCount));
-    cages.reach = p.ColumnBarReach > 0 ? p.ColumnBarReach : kFlareHeight;
-    cages.flare = p.ColumnBarFlare;
-    cages.columnOuter = 0.1 * ColumnBarOuterOf(p);
-    return CrossingOf(cages);
-}
-
-ColumnBarsInPile PileColumnBarsInPile(const PileRebarRecord& p) {
-    if (!UnderColumn(p)) return {};
-    ColumnBarsInPile b;
-    b.pier = p.PierNo;
-    b.pileD = p.D;
-    b.spiralInner = p.D / 2 - p.Cover;
-    b.columnD = p.ColumnD;
-    b.reach = p.ColumnBarReach > 0 ? p.ColumnBarReach : kFlareHeight;
-    b.barDiameter = 0.1 * (p.ColumnBarDiameter > 0 ? p.ColumnBarDiameter : p.MainDiameter);
-    b.pileTables = "[" + std::string(PileRebarRecord::kTable) + "]";
-    b.columnTables = p.ColumnTables;
-    // Leaning out, a bar stands farthest at its foot; leaning in, at the pile head.
-    const double out = std::max(0.0, p.ColumnBarFlare * b.reach);
-    double farthest = p.ColumnBarPlaces.empty() ? ColumnBarAxis(p) : 0;
-    for (const AcGePoint2d& at : p.ColumnBarPlaces) farthest = std::max(farthest, std::hypot(at.x, at.y));
-    b.barsOuter = farthest + out + 0.05 * ColumnBarOuterOf(p);
-    return b;
-}
-
 namespace {
 
-// A pile under a column: room for its bars inside the column's, with the anchorage hoops round them,
-// for the crank in the pile below the head, and for each bar to pass the column's bars there.
+// A pile under a column: the two where they meet (subrebar/column_on_pile.h), and length enough
+// below the crank for the pile's bars.
 bool CheckPileHeadRoom(const PileRebarRecord& p) {
-    const char* columnTables = p.ColumnTables.c_str();
     if (!UnderColumn(p)) return true;
-    CString message = ColumnBarsInPileRefusal(PileColumnBarsInPile(p));
-    if (!message.IsEmpty()) {
-        RefuseInMessageBox(message);
-        return false;
-    }
-    // The bars stand side by side at most round their circle in the column.
-    const double inner = ColumnBarAxis(p) - 0.05 * ColumnBarOuterOf(p);
-    if (!(p.MainCount * 0.1 * MainOuter(p) <= 2 * kPi * HeadBarAxis(p))) {
-        message.Format("数据错误：%d号墩台的立柱（%s）直接立于桩顶，其宽%.1fcm，主筋内侧距柱轴%.1fcm，其内放不下"
-                       "[%s]的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。",
-                       p.PierNo, columnTables, p.ColumnD, inner, PileRebarRecord::kTable, p.MainCount,
-                       MainOuter(p), AnchorHoopOuter(p));
-    } else if (!(CrankRise(p) < p.L - p.L3 - p.L2) || !(p.L - p.L3 - CrankRise(p) >= kHoopSpacing)) {
-        // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above
-        // the bars' foot.
+    CString message = ColumnOnPileRefusal(p.OnPile);
+    // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above the
+    // bars' foot.
+    if (message.IsEmpty() && (!(CrankRise(p) < p.L - p.L3 - p.L2) || !(p.L - p.L3 - CrankRise(p) >= kHoopSpacing)))
         message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱（%s）主筋以内，"
                        "[%s]的桩长在弯折以下留给主筋的长度不足，不能绘图。",
-                       p.PierNo, CrankRise(p), columnTables, PileRebarRecord::kTable);
-    } else if (const CageCrossing crossing = PileColumnCrossing(p); crossing.meets && crossing.clear < 0) {
-        // However the two rings are turned, a pile bar runs through a column bar where the crank
-        // carries it past them.
-        message.Format("数据错误：%d号墩台的桩基主筋（[%s]，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）"
-                       "伸入桩内的%d根主筋（外径%.1fmm）之间穿过，两圈钢筋无论怎样相错，最小净距为%.1fcm，不能绘图。",
-                       p.PierNo, PileRebarRecord::kTable, p.MainCount, MainOuter(p), crossing.from, crossing.to,
-                       columnTables, static_cast<int>(p.ColumnBarPlaces.empty() ? p.MainCount : p.ColumnBarPlaces.size()),
-                       ColumnBarOuterOf(p), crossing.clear);
-    } else {
-        return true;
-    }
+                       p.PierNo, CrankRise(p), p.OnPile.columnTables.c_str(), PileRebarRecord::kTable);
+    if (message.IsEmpty()) return true;
     RefuseInMessageBox(message);
     return false;
 }
@@ -225,6 +156,17 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     if (p.MainCount < 2) return BadRebarValue(p.PierNo, "主筋根数");
     // The main bars stand side by side at most round the pile (32767 of them drew for seconds).
     if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D) return BadRebarValue(p.PierNo, "主筋根数");
+    // Round the pile, a bar's diameter apart at least, clear.
+    CString what;
+    what.Format("的桩（[%s]，桩径%.1fcm，主筋保护层厚度%.1fcm）的%d根主筋（主筋直径%.0fmm，外径%.1fmm）相邻两根之间",
+                PileRebarRecord::kTable, p.D, p.Cover, p.MainCount, p.MainDiameter, MainOuter(p));
+    if (const CString refused = BarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(p.PierNo)), static_cast<LPCTSTR>(what),
+                                               RingClear(p.MainCount, PileBarAxis(p), 0.1 * MainOuter(p)),
+                                               0.1 * p.MainDiameter, 0.1 * p.MainDiameter);
+        !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     if (!(std::fabs(p.FlareAngle) < 90)) return BadRebarValue(p.PierNo, "主筋扩散角");
     // A pile without a dense zone has no dense pitch to hold.
     if (p.DenseLength != 0 && !SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "加密段螺距", p.DensePitch, p.SpiralDiameter))
@@ -236,116 +178,12 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     return CheckPileHeadRoom(p);
 }
 
-namespace {
-
-// A column whose rebar row is missing: no bars of its own, its own table named.
-PileHeadColumnBars OwnTableOnly(const char* table) {
-    PileHeadColumnBars bars;
-    bars.table = table;
-    return bars;
-}
-
-}  // namespace
-
-PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* db, int pier) {
-    SubstructureRow row;
-    if (!ReadFirstRow(db, row, SubstructureRowOf(pier))) return {};
-    const std::string body = static_cast<LPCTSTR>(row.BodyType);
-    if (body == "圆形截面柱式墩身") {
-        CircularColumnRebarRecord column;
-        if (ReadFirstRow(db, column, RowQuery::Where(CircularColumnRebarRecord::kTable, "PierNo", pier)))
-            return {column.ColumnDiameter / 2 - column.MainBarCover,
-                    RebarSpecOfGrade(column.MainBarDiameter, column.MainBarGrade).outerDiameter,
-                    CircularColumnRebarRecord::kTable,
-                    column.MainBarCount,
-                    {},
-                    kFlareHeight,
-                    std::tan(column.BottomFlareAngle * ge::kDegToRad),
-                    column.MainBarDiameter};
-        return OwnTableOnly(CircularColumnBodyRow::kTable);
-    }
-    if (body == "矩形截面柱式墩身") {
-        // The cage's bars stand on a rectangle k1 s1 by k2 s2: the faces nearer the axis hold them
-        // (N1 on the width faces, N2 on the depth faces; both on a square cage's).
-        RectColumnRebarRecord column;
-        if (ReadFirstRow(db, column, RowQuery::Where(RectColumnRebarRecord::kTable, "PierNo", pier))) {
-            const double across = column.WidthBarIntervals * column.WidthBarSpacing,
-                         deep = column.DepthBarIntervals * column.DepthBarSpacing;
-            const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(column);
-            std::vector<AcGePoint2d> cage;
-            for (int i = 0; i <= column.WidthBarIntervals; ++i)
-                for (double y : {-deep / 2, deep / 2}) cage.emplace_back(-across / 2 + i * column.WidthBarSpacing, y);
-            for (int j = 1; j < column.DepthBarIntervals; ++j)
-                for (double x : {-across / 2, across / 2}) cage.emplace_back(x, -deep / 2 + j * column.DepthBarSpacing);
-            return {std::min(across, deep) / 2,
-                    deep < across ? od.od1 : across < deep ? od.od2 : std::max(od.od1, od.od2),
-                    RectColumnRebarRecord::kTable,
-                    0,
-                    cage,
-                    column.BottomAnchorage,
-                    0,
-                    deep < across ? column.MainBarDiameter
-                    : across < deep ? column.SideBarDiameter
-                                    : std::max(column.MainBarDiameter, column.SideBarDiameter)};
-        }
-        return OwnTableOnly(RectColumnBodyRow::kTable);
-    }
-    return {};
-}
-
-double PileHeadColumnDiameter(CDaoDatabase* db, int pier) {
-    SubstructureRow row;
-    if (!ReadFirstRow(db, row, SubstructureRowOf(pier))) return 0;
-    // A cap over the piles (承台, 桩帽) takes their bars; a tie beam (系梁) or nothing leaves the
-    // column standing on the pile.
-    const std::string connect = static_cast<LPCTSTR>(row.ConnectType), body = static_cast<LPCTSTR>(row.BodyType);
-    if (connect.find("承台") != std::string::npos || connect.find("桩帽") != std::string::npos) return 0;
-    if (body == "圆形截面柱式墩身") {
-        CircularColumnBodyRow column;
-        if (ReadFirstRow(db, column, RowQuery::Where(CircularColumnBodyRow::kTable, "PierAbutmentNum", pier)))
-            return column.D > 0 ? column.D : 0;
-    } else if (body == "矩形截面柱式墩身") {
-        // A round pile's bars in a rectangular column: inside the circle its narrower side holds.
-        RectColumnBodyRow column;
-        if (ReadFirstRow(db, column, RowQuery::Where(RectColumnBodyRow::kTable, "PierAbutmentNum", pier)))
-            return std::min(column.A, column.B) > 0 ? std::min(column.A, column.B) : 0;
-    }
-    return 0;
-}
-
 void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& choice) {
-    auto set = [&](PileRebarRecord& row, bool say) {
-        row.ColumnD = PileHeadColumnDiameter(db, row.PierNo);
-        if (row.ColumnD <= 0) return;
-        const PileHeadColumnBars bars = PileHeadColumnBarsOf(db, row.PierNo);
-        // The bars inside the column's face as the pile sheet draws it, where the two tables give the
-        // column apart.
-        row.ColumnBarRadius = bars.radius > 0 ? std::min(bars.radius, row.ColumnD / 2 - 0.05 * bars.outer) : 0;
-        row.ColumnBarOuter = bars.outer;
-        row.ColumnBarDiameter = bars.diameter;
-        row.ColumnBarPlaces = bars.places;
-        for (int j = 0; j < bars.count; ++j)
-            row.ColumnBarPlaces.emplace_back(row.ColumnBarRadius * std::cos(kTwoPi * j / bars.count),
-                                             row.ColumnBarRadius * std::sin(kTwoPi * j / bars.count));
-        row.ColumnBarReach = bars.reach;
-        row.ColumnBarFlare = bars.flare;
-        const std::string body = bars.table == std::string(RectColumnRebarRecord::kTable) ? RectColumnBodyRow::kTable
-                                 : bars.radius > 0 ? CircularColumnBodyRow::kTable
-                                                   : bars.table;
-        row.ColumnTables = "[" + body + "]";
-        if (bars.radius > 0) row.ColumnTables += "、[" + std::string(bars.table) + "]";
-        if (!(bars.radius > 0)) {
-            const std::string table = bars.table;
-            CString said;
-            said.Format("%d号墩台：%s中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。", row.PierNo,
-                        table == RectColumnBodyRow::kTable ? RectColumnRebarRecord::kTable
-                                                           : CircularColumnRebarRecord::kTable);
-            row.ColumnSaid = static_cast<LPCTSTR>(said);
-            if (say) acutPrintf("\n%s", row.ColumnSaid.c_str());
-        }
-    };
-    set(choice.chosen, false);
-    for (PileRebarRecord& row : choice.kept) set(row, true);
+    choice.chosen.OnPile = ReadColumnOnPile(db, choice.chosen);
+    for (PileRebarRecord& row : choice.kept) {
+        row.OnPile = ReadColumnOnPile(db, row);
+        if (!row.OnPile.said.empty()) acutPrintf("\n%s", row.OnPile.said.c_str());
+    }
     choice.classes = FormRebarClasses(choice.kept);
 }
 
@@ -423,9 +261,7 @@ std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, dou
 }
 
 std::vector<RebarBar> PileDetailBars(const PileRebarRecord& p, const PileZones& z, double h) {
-    std::vector<RebarBar> bars = PileBars(p, z, h);
-    std::erase_if(bars, [](const RebarBar& bar) { return bar.count == 0; });
-    return bars;
+    return BarsCounted(PileBars(p, z, h));
 }
 
 std::vector<RebarBar> PileScheduledBars(const PileRebarRecord& p, const PileZones& z) {
@@ -504,9 +340,9 @@ std::vector<CString> PierLines(const std::vector<std::pair<std::string, std::vec
 std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept, const char* section) {
     std::vector<std::pair<std::string, std::vector<int>>> lines;
     for (const PileRebarRecord& p : kept) {
-        const CageCrossing crossing = PileColumnCrossing(p);
-        if (!crossing.meets) continue;
-        const int columnBars = static_cast<int>(p.ColumnBarPlaces.empty() ? p.MainCount : p.ColumnBarPlaces.size());
+        const CageCrossing& crossing = p.OnPile.crossing;
+        if (!UnderColumn(p) || !crossing.meets) continue;
+        const int columnBars = static_cast<int>(p.OnPile.bars.size());
         CString text;
         text.Format("桩基主筋在桩顶以下%.0f～%.0fcm处居于立柱伸入桩内的%d根主筋之间，两圈相错%.1f°（见%s，"
                     "空心圆为立柱主筋），净距不小于%.1fcm。",
@@ -514,29 +350,6 @@ std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kep
         SayOnce(lines, static_cast<LPCTSTR>(text), p.PierNo);
     }
     return PierLines(lines, "");
-}
-
-std::vector<CString> PileColumnWarnings(const std::vector<PileRebarRecord>& kept) {
-    std::vector<std::pair<std::string, std::vector<int>>> lines;
-    for (const PileRebarRecord& p : kept) {
-        if (!UnderColumn(p)) continue;
-        // A bar needs its own diameter clear about it: the existing checks refuse only bars that
-        // cannot stand side by side at all.
-        const double need = 0.1 * p.MainDiameter;
-        const double between = 2 * HeadBarAxis(p) * std::sin(kPi / p.MainCount) - 0.1 * MainOuter(p);
-        if (between < need)
-            SayOnce(lines, static_cast<LPCTSTR>(FormatNumber("桩基主筋伸入立柱段净距仅%.1fcm", between) +
-                                                 FormatNumber("，小于主筋直径%.1fcm。", need)),
-                    p.PierNo);
-        const std::string spiral = ColumnBarsInPileWarning(PileColumnBarsInPile(p));
-        if (!spiral.empty()) SayOnce(lines, spiral, p.PierNo);
-        const CageCrossing crossing = PileColumnCrossing(p);
-        if (crossing.meets && crossing.clear < need)
-            SayOnce(lines, static_cast<LPCTSTR>(FormatNumber("桩基主筋与立柱主筋相间穿过处净距仅%.1fcm", crossing.clear) +
-                                                 FormatNumber("，小于主筋直径%.1fcm。", need)),
-                    p.PierNo);
-    }
-    return PierLines(lines, "注意：");
 }
 
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones) {
@@ -570,25 +383,19 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
         notes += "\n6." + line + "，锚固箍筋箍于其外、立柱主筋以内；立柱钢筋伸入桩内见立柱钢筋构造图。";
     }
     std::vector<CString> said = PileColumnCageNotes(choice.kept, PileUpperSectionTitle(zones));
-    for (const CString& warning : PileColumnWarnings(choice.kept)) said.push_back(warning);
     for (const PileRebarRecord& row : choice.kept)
-        if (!row.ColumnSaid.empty()) said.push_back(row.ColumnSaid.c_str());
+        if (!row.OnPile.said.empty()) said.push_back(row.OnPile.said.c_str());
     return AppendNotes(notes, said);
 }
 
 void DrawColumnBarsInPileSection(AcGePoint3d centre, const PileRebarRecord& p, const char* group,
                                  double ringRadius) {
-    const CageCrossing crossing = PileColumnCrossing(p);
-    if (!crossing.meets) return;
+    const CageCrossing& crossing = p.OnPile.crossing;
+    if (!UnderColumn(p) || !crossing.meets) return;
     ScopedCurrentLayer saved("钢筋");
     const double c = std::cos(-crossing.turn), s = std::sin(-crossing.turn);
-    std::vector<AcGePoint2d> places = p.ColumnBarPlaces;
-    if (places.empty())
-        for (int j = 0; j < p.MainCount; ++j)
-            places.emplace_back(ColumnBarAxis(p) * std::cos(kTwoPi * j / p.MainCount),
-                                ColumnBarAxis(p) * std::sin(kTwoPi * j / p.MainCount));
     // The pile's bars turned against the column's: the column's turned back in the pile's section.
-    for (const AcGePoint2d& at : places)
+    for (const AcGePoint2d& at : p.OnPile.bars)
         AddRebarRing(AcGePoint3d(centre.x + c * at.x - s * at.y, centre.y + s * at.x + c * at.y, 0),
                      ringRadius, group, 0);
 }
@@ -598,7 +405,7 @@ const char* PileUpperSectionTitle(const PileZones& z) { return z.hasL2 ? "桩身
 void DrawPileSection(AcGePoint3d centre, const PileRebarRecord& p, int count, int leaderMode, const char* marker,
                      const char* title, const char* group, const DrawingParameters& sheetStyle) {
     constexpr double kDetailScale = 20;
-    const bool columnBars = PileColumnCrossing(p).meets;
+    const bool columnBars = UnderColumn(p) && p.OnPile.crossing.meets;
     const double m = columnBars && sheetStyle.TotalScale > kDetailScale ? sheetStyle.TotalScale / kDetailScale : 1;
     DrawingParameters style = sheetStyle;
     {
@@ -614,7 +421,7 @@ void DrawPileSection(AcGePoint3d centre, const PileRebarRecord& p, int count, in
                                  leaderMode, marker, titled, group, style, m > 1 ? 0.05 * MainOuter(p) : 0);
         if (columnBars)
             DrawColumnBarsInPileSection(centre, p, group,
-                                        m > 1 ? 0.05 * ColumnBarOuterOf(p) : style.ThickLineWidth / 2);
+                                        m > 1 ? p.OnPile.outer / 2 : style.ThickLineWidth / 2);
     }
     MagnifyView(group, centre, m);
 }
@@ -629,7 +436,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     const double head = 6.75 * D, capBottom = head - EmbedmentOf(p);
     // Over the pile head the cap it embeds in, or the column standing on it, broken off above the
     // bars' anchorage.
-    const double above = UnderColumn(p) ? kFlareHeight + 60 : 120, Dc = p.ColumnD;
+    const double above = UnderColumn(p) ? kFlareHeight + 60 : 120, Dc = p.OnPile.width;
     auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
 
     SetCurrentLayer("结构");
@@ -684,6 +491,9 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
 
     const int n = p.MainCount;
     const double axis = D / 2 - c - 0.05 * p.MainDiameter;
+    // The shorter main bars (odd i) stop f above the zone without main bars, where the pile has
+    // them: a pile of the drawing's diameter without them has all its bars reach down to it.
+    const bool shorter = z.hasL2 && HasShorterBars(p);
     // Under a column the bars' circle over the head and the crank below it, as the schedule has them.
     const double topAxis = UnderColumn(p) ? axis - CrankRun(p) : axis, rise = CrankRise(p);
     for (int i = 0; i <= n / 2; ++i) {
@@ -700,7 +510,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
         if (i == 0)
             DimensionAcross(dimension, at(D / 2, 2.5 * D), at(D / 2 - c, 2.5 * D), base.y + 2.5 * D + h,
                             FormatNumber("净%.1f", c), group, style.DimTextStyle);
-        AddLinePolyline(at(xi, 3.5 * D), at(xi, i % 2 == 1 ? f + e : e), group, w);
+        AddLinePolyline(at(xi, 3.5 * D), at(xi, shorter && i % 2 == 1 ? f + e : e), group, w);
     }
     for (int k = 20; k <= 80; k += 20) {
         const double x = UnderColumn(p)       ? PileAnchorHoopRadius(p)
@@ -726,8 +536,9 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     for (AcGePoint3d& q : spiral) q += base.asVector();
     if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), group, w, 1);
 
-    // Markers. The longer main bars (even i, down to e) are N1 and the shorter ones (odd i, down to
-    // f + e) N2, as their details and the schedule number them.
+    // Markers, each of a bar the pile has. The longer main bars (even i, down to e) are N1 and the
+    // shorter ones (odd i, down to f + e) N2, as their details and the schedule number them; a pile
+    // without the shorter bars has N1 alone.
     const PileBarNumbers numbers = PileBarNumbersOf(z);
     SetCurrentLayer("注释");
     DrawMarkerLeader(style, at(D / 4, e + 72.5), at(0.75 * D, e + 72.5 + D / 2),
@@ -737,7 +548,7 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
             DrawArrowText(style, at(D, y), at(std::cos(i * kTwoPi / n) * axis, y), "", group);
         DrawNumberCircle(style, at(D + h, y), std::to_string(number).c_str(), group, "注释");
     };
-    if (z.hasL2) {
+    if (shorter) {
         markBars(1, 2, 4 * D + f + e, numbers.mainShort);
         markBars(0, 2, 3 * D + f + e, numbers.mainLong);
     } else {
@@ -746,8 +557,8 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     DrawMarkerLeader(style, at(D / 4, f + e + 200), at(0.75 * D, f + e + 200 + D / 2),
                      std::to_string(numbers.stiffener).c_str(), group);
     // The positioning bars stand on the outside of the main bars at every hoop but the end ones: led
-    // to them at the lower part's first hoop.
-    if (e + kHoopSpacing < 3.5 * D) {
+    // to them at the lower part's first hoop (a pile of two hoops has none).
+    if (PileStiffenerCount(p) > 2 && e + kHoopSpacing < 3.5 * D) {
         // Its circle 5 h further out than the others: the spiral's stands just below.
         const double y = e + kHoopSpacing;
         DrawArrowText(style, at(D + 5 * h, y), at(axis, y), "", group);
@@ -805,7 +616,6 @@ void PileHT() {
         context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns);
     if (!choice) return;
     const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
-    for (const CString& warning : PileColumnWarnings(choice->kept)) acutPrintf("\n%s", static_cast<LPCTSTR>(warning));
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;
@@ -821,17 +631,19 @@ void PileHT() {
                         FormatGroupName("DM_%d", pier).c_str(), context.parameters);
     } else {
         // Above the zone of the longer bars alone both kinds stand round the pile, the shorter (N2)
-        // between the longer; below it only the longer (N1), half as many.
+        // between the longer; below it only the longer (N1), half as many. A pile without the
+        // shorter bars has all its bars N1 in both.
+        const bool shorter = HasShorterBars(pile);
         GetPointOrOrigin(&centre, "\n请定位桩身上部钢筋横断面中心点:", true);
-        DrawPileSection(centre, pile, pile.MainCount, kLeadOddBars, "2", PileUpperSectionTitle(zones),
-                        FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
+        DrawPileSection(centre, pile, pile.MainCount, shorter ? kLeadOddBars : kLeadEveryBar, shorter ? "2" : "1",
+                        PileUpperSectionTitle(zones), FormatGroupName("DM1_%d", pier).c_str(), context.parameters);
         const bool ortho = GetOrthoMode();
         SetOrthoMode(true);
         AcGePoint3d second = centre;
         GetPointFromBaseOrOrigin(centre, &second, "\n请定位桩身下部钢筋横断面中心点:", true);
         SetOrthoMode(ortho);
-        DrawCircularSectionRebar(second, pile.MainCount / 2, pile.D, pile.MainDiameter, pile.Cover,
-                                 pile.StiffenerDiameter, pile.SpiralDiameter, kLeadEveryBar, "1", "桩身下部横断面",
+        DrawCircularSectionRebar(second, shorter ? pile.MainCount / 2 : pile.MainCount, pile.D, pile.MainDiameter,
+                                 pile.Cover, pile.StiffenerDiameter, pile.SpiralDiameter, kLeadEveryBar, "1", "桩身下部横断面",
                                  FormatGroupName("DM2_%d", pier).c_str(), context.parameters);
     }
 

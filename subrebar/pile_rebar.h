@@ -20,8 +20,6 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
-#include "subrebar/column_bars_in_pile.h"
-#include "subrebar/pile_column_crossing.h"
 #include "subrebar/rebar_layout_rows.h"
 
 // What the piles of the drawn diameter have: some a foot without main bars (L3), some longer and
@@ -47,43 +45,17 @@ int PileStiffenerCount(const PileRebarRecord& pile);
 double PileSpiralLength(const PileRebarRecord& pile);
 double PileAnchorHoopRadius(const PileRebarRecord& pile);
 
-// Refuses (said, naming the pier and the column) a row the drawing cannot work with; a pile under a
-// column whose bars find no room inside the column's main bars with the anchorage hoops round them,
-// or whose crank to get there finds none in the pile below the head, said naming the pier and both
-// tables ([桩基础钢筋布置信息表] and the one the column's bars were taken from).
+// Refuses (said, naming the pier and the column) a row the drawing cannot work with: bars of its
+// section closer than a bar's diameter (subrebar/bar_room.h); a pile under a column whose bars and
+// the column's cannot meet as the sheets draw them (subrebar/column_on_pile.h), or whose crank into
+// the column finds no length in the pile below the head, said naming the pier and both tables.
 bool CheckPileRebarRow(const PileRebarRecord& pile);
 
-// The column standing straight on the pier's piles: its diameter (a rectangular column's narrower
-// side), 0 where a cap (承台, 桩帽) stands over them or the pier's rows say no column.
-double PileHeadColumnDiameter(CDaoDatabase* project, int pier);
-// That column's main bars nearest the pile's axis, from its rebar row ([圆形截面柱式墩身钢筋布置信息表],
-// [矩形截面柱式墩身钢筋布置信息表]): their axes' distance from the column's axis (cm) and their outer
-// diameter (mm), and the table read; 0 and 0 where the pier's rows give none, the table then the
-// column's own ([圆形截面柱式墩身信息表], [矩形截面柱式墩身信息表]; empty without a column).
-struct PileHeadColumnBars {
-    double radius = 0, outer = 0;
-    const char* table = "";
-    // The bars the column carries into the pile: a round column's count round its circle, or a
-    // rectangular column's cage in plan (from its axis, its width along x); how far below the pile
-    // head they reach and how much they lean out a unit down (a round column's bottom flare).
-    int count = 0;
-    std::vector<AcGePoint2d> places;
-    double reach = 0, flare = 0;
-    double diameter = 0;  // the bars' nominal diameter (mm)
-};
-PileHeadColumnBars PileHeadColumnBarsOf(CDaoDatabase* project, int pier);
-// Every kept row (and the chosen one) told what stands on its piles, and the classes formed again:
-// equal piles under a column and in a cap are two classes. A column whose rebar row is missing is
-// said: its bars are taken at the pile's cover and of the pile's size.
+// Every kept row (and the chosen one) told what stands on its piles (subrebar/column_on_pile.h),
+// and the classes formed again: equal piles under a column and in a cap are two classes. A column
+// whose rebar row is missing is said: its bars are taken at the pile's cover and of the pile's size.
 void SetPileHeadColumns(CDaoDatabase* project, RebarMemberChoice<PileRebarRecord>& choice);
 
-// The column's bars carried into the pile against the pile's face and spiral (nothing for a pile no
-// column stands on: pier 0).
-ColumnBarsInPile PileColumnBarsInPile(const PileRebarRecord& pile);
-
-// Where the column's bars carried into the pile and the pile's cranked bars pass each other below the
-// head (subrebar/pile_column_crossing.h); nothing meets on a pile that no column stands on.
-CageCrossing PileColumnCrossing(const PileRebarRecord& pile);
 // The column's bars in the pile's upper section, turned as the crossing has the two rings, as rings
 // of the radius given (the pile's bars filled); drawn only where the two cages meet.
 void DrawColumnBarsInPileSection(AcGePoint3d centre, const PileRebarRecord& pile, const char* group,
@@ -105,7 +77,7 @@ std::vector<RebarBar> PileDetailBars(const PileRebarRecord& pile, const PileZone
 // The dimensions a pile's detail adds once it stands: the positioning bar's true sizes, the spiral's
 // width, length and pitches; in the text style named.
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& zones,
-                          const PileRebarRecord& pile, DimensionBuilder& dimension, const CString& textStyle);
+                          const PileRebarRecord& pile, DimensionBuilder& dimension, const DrawingParameters& style);
 
 // The bars a pile's schedule lists: its bars, the four anchorage hoops of flared main bars one line
 // each at its own length (they grow with the bars, 20 to 80 above the head: a mean "平均507.6" gave
@@ -118,12 +90,9 @@ std::vector<RebarScheduleBlock> PileScheduleBlocks(const RebarMemberChoice<PileR
 // The concrete of the piles of every class, m³.
 double PileConcreteVolume(const RebarMemberChoice<PileRebarRecord>& choice);
 // What the notes say of the piles under columns: where the column's bars and the pile's pass each
-// other and how the rings are turned (piers of the same figures in one line); and a warning where the
-// clear distance left between the two, or between the pile's bars standing in the column, is less
-// than the pile bar's diameter (the rows draw; the refusal is for bars that cannot pass at all).
-// The notes name the section that draws the column's bars, section.
+// other and how the rings are turned (piers of the same figures in one line), naming the section that
+// draws the column's bars, section.
 std::vector<CString> PileColumnCageNotes(const std::vector<PileRebarRecord>& kept, const char* section);
-std::vector<CString> PileColumnWarnings(const std::vector<PileRebarRecord>& kept);
 // The notes after their first line.
 std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const PileZones& zones);
 

@@ -11,6 +11,7 @@
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
+#include "subrebar/column_on_pile.h"
 
 // [桩基础钢筋布置信息表]: the bored piles of one pier or abutment (cm, bar diameters mm, angles
 // degrees, grades 1 "^" and 2 "&").
@@ -37,20 +38,9 @@ struct PileRebarRecord {
     double NormalPitch = 0;
     double Embedment = 0;        // of the pile head into the cap
     short MainGrade = 0, AnchorHoopGrade = 0, StiffenerGrade = 0, PositioningGrade = 0, SpiralGrade = 0;
-    // No columns of the table: the size of the column standing straight on the pile head where the
-    // pier has no cap over its piles (0: the pile ends in a cap), from the pier's substructure rows;
-    // the column's main bars nearest the pile's axis, their axes' distance from it (cm) and their
-    // outer diameter (mm), from the column's rebar row (0: the pile's own cover and bars taken).
-    double ColumnD = 0;
-    double ColumnBarRadius = 0, ColumnBarOuter = 0;
-    double ColumnBarDiameter = 0;  // their nominal diameter (mm; 0: the pile's own)
-    std::string ColumnTables;  // the tables they were taken from, for what is said of them
-    std::string ColumnSaid;    // what the sheet took in place of a column's missing rebar row ("" none)
-    // The column's main bars where they pass the pile head (plan, from the pile's axis), how far below
-    // it they reach and how much they lean out a unit down; none given: as many as the pile's, at
-    // ColumnBarRadius (or the pile's own cover), 90 down, straight.
-    std::vector<AcGePoint2d> ColumnBarPlaces;
-    double ColumnBarReach = 0, ColumnBarFlare = 0;
+    // No column of the table: the column standing straight on the pile where the pier has no cap
+    // over its piles, and how the two meet (subrebar/column_on_pile.h).
+    ColumnOnPile OnPile;
 
     double Key() const { return D; }
     int Members() const { return PileCount; }
@@ -58,8 +48,8 @@ struct PileRebarRecord {
     auto ClassColumns() const {
         return std::tie(D, L, L3, L2, MainDiameter, MainCount, Cover, FlareAngle, AnchorHoopDiameter,
                         StiffenerDiameter, PositioningDiameter, SpiralDiameter, DenseLength, DensePitch, NormalPitch,
-                        Embedment, MainGrade, AnchorHoopGrade, StiffenerGrade, PositioningGrade, SpiralGrade, ColumnD, ColumnBarRadius,
-                        ColumnBarOuter);
+                        Embedment, MainGrade, AnchorHoopGrade, StiffenerGrade, PositioningGrade, SpiralGrade, OnPile.width,
+                        OnPile.nearest, OnPile.outer);
     }
 };
 
@@ -87,9 +77,9 @@ struct CircularColumnRebarRecord {
     double TopFlareAngle = 0;       // aTop, outwards positive
     double BottomFlareAngle = 0;    // aBot
     short MainBarGrade = 0, TopRingGrade = 0, BottomRingGrade = 0, SpiralGrade = 0, StiffenerGrade = 0;
-    // No columns of the table: the pile the column stands on straight (no cap between them), from its
-    // row of [桩基础钢筋布置信息表]: its diameter and its spiral's inner face from its axis (cm; 0: none).
-    double PileD = 0, PileSpiralInner = 0;
+    // No column of the table: the pile the column stands on straight (no cap between them), and how
+    // the two meet (subrebar/column_on_pile.h).
+    ColumnOnPile OnPile;
 
     double Key() const { return ColumnDiameter; }
     int Members() const { return ColumnCount; }
@@ -128,6 +118,9 @@ struct RectColumnRebarRecord {
     double TieLevelSpacing = 0;     // u
     short TiesPerLevel = 0;         // q
     short MainBarGrade = 0, SideBarGrade = 0, TieGrade = 0, StirrupGrade = 0;
+    // No column of the table: the pile the column stands on straight (no cap between them), and how
+    // the two meet (subrebar/column_on_pile.h).
+    ColumnOnPile OnPile;
 
     // The drawing serves every pier whose columns have the same width and depth.
     std::pair<double, double> Key() const { return {SectionWidth, SectionDepth}; }

@@ -17,6 +17,7 @@
 #include "project/drawing_parameters.h"
 #include "rebar/bar_sheet.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "subrebar/column_on_pile.h"
 #include "subrebar/rect_section_rebar.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
@@ -98,8 +99,9 @@ void DrawRectFace(AcGePoint3d base, const RectColumn& c, const RectFace& f, cons
         for (int i = 0; i <= f.k; ++i) DrawArrowText(style, at(-W + h, Ym), at(barX(i), Ym), "", group);
         DrawNumberCircle(style, at(-W, Ym), "1", group, "注释");
     } else {
+        // The bars between the corners are N2; a face of one interval has none to mark.
         for (int i = 1; i <= f.k - 1; ++i) DrawArrowText(style, at(-W + h, Ym), at(barX(i), Ym), "", group);
-        DrawNumberCircle(style, at(-W, Ym), "2", group, "注释");
+        if (f.k >= 2) DrawNumberCircle(style, at(-W, Ym), "2", group, "注释");
         // The outer bars' mark stands 2 s lower, or further when the two number circles would meet.
         const double y1 = Ym - std::max(2 * s, 2.5 * h);
         DrawArrowText(style, at(-W + h, y1), at(barX(0), y1), "", group);
@@ -174,6 +176,16 @@ int RectTieCount(const RectColumn& c) {
     return static_cast<int>(RectVerticalBarLength(c) / c.TieLevelSpacing) * c.TiesPerLevel;
 }
 
+CString RectSectionBarRoomRefusal(const RectColumn& c) {
+    const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(c);
+    const RectCage cage{c.WidthBarIntervals, c.WidthBarSpacing, c.DepthBarIntervals, c.DepthBarSpacing,
+                        c.MainBarDiameter, od.od1, c.SideBarDiameter, od.od2,
+                        "宽度面钢筋间距WidthBarSpacing", "厚度面钢筋间距DepthBarSpacing", "MainBarDiameter",
+                        "SideBarDiameter"};
+    return RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)),
+                                  "的立柱（[" + std::string(RectColumn::kTable) + "]", cage);
+}
+
 bool CheckRectColumnRebarRow(const RectColumn& c) {
     // A column of no width, depth or height has nothing to reinforce (a null section width drew the
     // bars of a column 0 wide without a word).
@@ -192,15 +204,22 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth) return BadRebarValue(c.PierNo, "WidthBarIntervals");
     if (c.DepthBarIntervals * c.DepthBarSpacing >= c.SectionDepth) return BadRebarValue(c.PierNo, "DepthBarIntervals");
     if (c.TiesPerLevel > c.WidthBarIntervals + 1) return BadRebarValue(c.PierNo, "TiesPerLevel");
-    // Bars of a face, stirrups and tie levels one bar's diameter apart at least (a spacing of 0.001
-    // with the intervals a face holds drew 72 MB without a word).
+    // Stirrups and tie levels one bar's diameter apart at least (a spacing of 0.001 with the intervals
+    // a face holds drew 72 MB without a word); the bars of the section by the rule of every section.
     auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
-    if (c.WidthBarSpacing < diameter(c.MainBarDiameter, c.MainBarGrade)) return BadRebarValue(c.PierNo, "WidthBarSpacing");
-    if (c.DepthBarSpacing < diameter(c.SideBarDiameter, c.SideBarGrade)) return BadRebarValue(c.PierNo, "DepthBarSpacing");
+    if (const CString refused = RectSectionBarRoomRefusal(c); !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     if (c.StirrupSpacing < diameter(c.StirrupDiameter, c.StirrupGrade)) return BadRebarValue(c.PierNo, "StirrupSpacing");
     if (c.TieLevelSpacing < diameter(c.TieDiameter, c.TieGrade)) return BadRebarValue(c.PierNo, "TieLevelSpacing");
     if (c.BodyHeight / std::min(c.StirrupSpacing, c.TieLevelSpacing) > kMostBarsInARow)
         return BadRebarValue(c.PierNo, "BodyHeight");
+    // Where the column stands straight on its pile, the two meeting as the sheets draw them.
+    if (const CString refused = ColumnOnPileRefusal(c.OnPile); !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     return true;
 }
 
@@ -282,7 +301,8 @@ void RectBody() {
     const DrawingContext context = CommandContext();
     const std::optional<RebarMemberChoice<RectColumn>> choice =
         StartRebarSheet<RectColumn>(context.project, "绘矩形截面柱式墩身钢筋构造图",
-                                    "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow);
+                                    "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow,
+                                    ReadColumnsOnPiles<RebarMemberChoice<RectColumn>>);
     if (!choice) return;
     const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
     const RectColumn& col = choice->chosen;
@@ -301,7 +321,8 @@ void RectBody() {
                          col.DepthBarIntervals, col.DepthBarSpacing, bars.od1, bars.od3, bars.od4, col.TiesPerLevel,
                          "横断面", FormatGroupName("DM_%d", pier).c_str(), context.parameters);
 
-    if (!PlaceDetails(RectColumnBars(col), DetailPlacer(context.parameters))) return;
+    // The details of the bars the chosen column has: one without side bars or ties shows none of them.
+    if (!PlaceDetails(BarsCounted(RectColumnBars(col)), DetailPlacer(context.parameters))) return;
     const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(*choice);
     DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", context.parameters, "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",

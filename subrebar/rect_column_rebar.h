@@ -35,6 +35,12 @@ double RectTieTail(double diameter, int grade);
 double RectTieLength(const RectColumnRebarRecord& column);
 int RectTieCount(const RectColumnRebarRecord& column);
 
+// Why the bars of the column's section stand closer than a bar's diameter, clear (subrebar/bar_room.h),
+// naming the spacing and the bars; empty where they have their room.
+CString RectSectionBarRoomRefusal(const RectColumnRebarRecord& column);
+// Refuses (said) a row the drawing cannot work with: among them its section's bars without their room
+// and a column and the pile it stands on that cannot meet as the sheets draw them
+// (subrebar/column_on_pile.h).
 bool CheckRectColumnRebarRow(const RectColumnRebarRecord& column);
 
 // The four bars of one column row, with their details' points and labels.

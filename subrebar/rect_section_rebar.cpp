@@ -11,6 +11,7 @@
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_view_marks.h"
+#include "subrebar/bar_room.h"
 
 std::vector<double> CrossTiePositions(int k1, double s1, int q, double offset) {
     std::vector<double> x;
@@ -93,4 +94,32 @@ void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double
     DimensionAlong(dimension, at(-a, b), at(-B / 2, T / 2), left, nullptr, group, style.DimTextStyle);
     DimensionAlong(dimension, at(-B / 2, -T / 2), at(-B / 2, T / 2), centre.x - B / 2 - 4 * h, nullptr, group,
                    style.DimTextStyle);
+}
+
+CString RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& c) {
+    const double d1 = 0.1 * c.d1, d2 = 0.1 * c.d2, o1 = 0.1 * c.od1, o2 = 0.1 * c.od2;
+    CString n1, n2;
+    n1.Format("N1（%s %.0fmm，外径%.1fmm）", c.d1Named, c.d1, c.od1);
+    n2.Format("N2（%s %.0fmm，外径%.1fmm）", c.d2Named, c.d2, c.od2);
+    struct Neighbours {
+        bool there;
+        CString a, b;
+        const char* spacing;
+        double s, clear, dA, dB;
+    };
+    const Neighbours pairs[] = {
+        {c.k1 >= 1, n1, n1, c.s1Named, c.s1, c.s1 - o1, d1, d1},
+        {c.k2 == 1, n1, n1, c.s2Named, c.s2, c.s2 - o1, d1, d1},
+        {c.k2 >= 2, n1, n2, c.s2Named, c.s2, c.s2 - (o1 + o2) / 2, d1, d2},
+        {c.k2 >= 3, n2, n2, c.s2Named, c.s2, c.s2 - o2, d2, d2},
+    };
+    for (const Neighbours& n : pairs) {
+        if (!n.there) continue;
+        CString what;
+        what.Format("%s，%s %.1fcm）相邻的%s与%s之间", whose.c_str(), n.spacing, n.s, static_cast<LPCTSTR>(n.a),
+                    static_cast<LPCTSTR>(n.b));
+        const CString refused = BarRoomRefusal(member, static_cast<LPCTSTR>(what), n.clear, n.dA, n.dB);
+        if (!refused.IsEmpty()) return refused;
+    }
+    return {};
 }

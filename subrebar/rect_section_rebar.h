@@ -4,8 +4,10 @@
 // width faces' bars and "2" of the depth faces', the title above and the dimension chains below and
 // left.
 #pragma once
+#include <string>
 #include <vector>
 #include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 
 // The x of the cross-ties of one level, relative to the cage's axis: k1 intervals of s1 across the
@@ -20,3 +22,20 @@ std::vector<double> CrossTiePositions(int k1, double s1, int q, double offset);
 void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double s1, int k2, double s2, double od1,
                           double od3, double od4, int q, const char* title, const char* group,
                           const DrawingParameters& style);
+
+// The section's cage as a table gives it: k1 intervals of s1 across the width (N1 on both width
+// faces, corners included), k2 of s2 across the depth (N2 between the corners); the bars' nominal and
+// outer diameters (mm); the words the table's fields are named by, for what is said.
+struct RectCage {
+    int k1 = 0;
+    double s1 = 0;
+    int k2 = 0;
+    double s2 = 0;
+    double d1 = 0, od1 = 0, d2 = 0, od2 = 0;
+    const char *s1Named = "", *s2Named = "", *d1Named = "", *d2Named = "";
+};
+// Why two neighbouring bars of the section stand closer than a bar's diameter, clear
+// (subrebar/bar_room.h): N1 beside N1 along a width face; along a depth face the corner N1 beside the
+// first N2 (or the other corner, without N2), N2 beside N2. `whose` names the member and its table
+// ("的立柱（[…]"), member the pier ("1号墩台"). Empty where they have their room.
+CString RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& cage);

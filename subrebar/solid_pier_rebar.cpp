@@ -58,16 +58,30 @@ bool CheckSolidPierRebarRow(const Body& b) {
     if (b.m1 < 2) return BadRebarValue(b.PierNo, "N1单面根数");
     if (b.m2 < 0) return BadRebarValue(b.PierNo, "N2单面根数");
     if (b.q4 < 0) return BadRebarValue(b.PierNo, "每层拉筋数");
-    // The bars of a face stand between its edge distances, one bar's diameter apart at least at the
-    // top and at the bottom; the stirrups and the tie levels too; a level's ties each hold a bar of a
-    // wide face (32767 bars a narrow face drew 100 MB without a word).
+    // The bars of a face stand between its edge distances, a bar's diameter apart at least, clear, at
+    // the top and at the bottom (subrebar/bar_room.h); the stirrups and the tie levels a diameter
+    // apart; a level's ties each hold a bar of a wide face (32767 bars a narrow face drew 100 MB
+    // without a word).
     if (!(std::min(b.B1, b.B2) - 2 * b.e1 > 0)) return BadRebarValue(b.PierNo, "N1边距e1");
     if (!(std::min(b.T1, b.T2) - 2 * b.e2 > 0)) return BadRebarValue(b.PierNo, "N1保护层e2");
     const SolidPierValues v = SolidPierValuesOf(b);
     // A bar's diameter in cm as the bar table gives it (its first, thinnest bar for a pair it lacks).
     auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
-    if (std::min(v.s1t, v.s1b) < diameter(b.d1, b.g1)) return BadRebarValue(b.PierNo, "N1单面根数");
-    if (std::min(v.s2t, v.s2b) < diameter(b.d2, b.g2)) return BadRebarValue(b.PierNo, "N2单面根数");
+    for (const bool top : {true, false}) {
+        CString whose;
+        whose.Format("的墩身%s（[%s]，%s%.1fcm、%s%.1fcm、N1边距e1 %.1fcm、N1保护层e2 %.1fcm、N1单面根数m1 %d、"
+                     "N2单面根数m2 %d",
+                     top ? "顶" : "底", Body::kTable, top ? "顶宽B1 " : "底宽B2 ", top ? b.B1 : b.B2,
+                     top ? "顶厚T1 " : "底厚T2 ", top ? b.T1 : b.T2, b.e1, b.e2, b.m1, b.m2);
+        const RectCage cage{v.k1, top ? v.s1t : v.s1b, v.k2, top ? v.s2t : v.s2b, b.d1, v.D1, b.d2, v.D2,
+                            "宽面钢筋间距", "窄面钢筋间距", "N1直径", "N2直径"};
+        if (const CString refused = RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(b.PierNo)),
+                                                           static_cast<LPCTSTR>(whose), cage);
+            !refused.IsEmpty()) {
+            RefuseInMessageBox(refused);
+            return false;
+        }
+    }
     if (!(b.t3 > 0) || b.t3 < diameter(b.d3, b.g3)) return BadRebarValue(b.PierNo, "箍筋间距");
     if (!(b.t4 > 0) || b.t4 < diameter(b.d4, b.g4)) return BadRebarValue(b.PierNo, "拉筋层距");
     if (v.tied / std::min(b.t3, b.t4) > kMostBarsInARow) return BadRebarValue(b.PierNo, "高度H");
@@ -281,7 +295,9 @@ void SolidBody() {
     DrawRectSectionRebar(lower, b.B2, b.T2, v.k1, v.s1b, v.k2, v.s2b, v.D1, v.D3, v.D4, b.q4, "墩身下部钢筋横断面",
                          FormatGroupName("DM2_%d", pier).c_str(), context.parameters);
 
-    const std::vector<RebarBar> bars = SolidPierBars(b, base, upper);
+    // The body's bars, but those it has none of (no N2 on narrow faces without bars between the
+    // corners, no N4 without ties).
+    const std::vector<RebarBar> bars = BarsCounted(SolidPierBars(b, base, upper));
     if (!PlaceDetails(bars, DetailPlacer(context.parameters))) return;
     AcGePoint3d corner(0, 0, 0);
     GetPointOrOrigin(&corner, "\n请定位钢筋明细表矩形区域左上角点:", true);

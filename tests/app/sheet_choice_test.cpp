@@ -89,7 +89,7 @@ const RefusedCase kRefused[] = {
     // Pier 2's column stands on its piles, which share pier 1's class: its size is read from the
     // column's own table, and its bars stand inside it whatever its rebar row says.
     {"PileHT", "UPDATE [圆形截面柱式墩身信息表] SET [D]=12 WHERE [PierAbutmentNum]=2", "1号墩台",
-     "2号墩台的立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]）直接立于桩顶，其宽12.0cm"},
+     "2号墩台的立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]，宽12.0cm）"},
     {"CircleBody", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [NormalPitch]=0 WHERE [PierNo]=2", "1号墩台",
      "NormalPitch"},
     {"RectBody", "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [StirrupSpacing]=0.001 WHERE [PierNo]=3", "3号墩台",

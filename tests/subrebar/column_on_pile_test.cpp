@@ -1,12 +1,13 @@
-// A column standing straight on its pile carries its main bars 90 cm down into the pile. Over every
-// pier and abutment of the demo and the column/pile pairs a designer may give (a column as wide as the
-// pile, wider, narrower by less than the cover, its bars near the face, pile bars the column's cannot
-// pass, a narrow column, one too narrow for the pile's bars), the pile sheet and the column sheet
-// either draw those bars in the pile's concrete inside its spiral with a bar's clear room, or say so
-// naming both tables: refused (nothing drawn) or warned (in the notes and at the terminal). On a pile
-// sheet drawn, no bar of its section stands outside the concrete, the section draws as many pile bars
-// as the schedule lists, and the notes say how the pile's bars go up into the column and name the
-// section that shows the column's bars.
+// A column standing straight on its pile carries its main bars 90 cm down into the pile, and the
+// pile's bars go up into the column. Over every pier and abutment of the demo and the column/pile
+// pairs a designer may give (a column as wide as the pile, wider, narrower by less than the cover,
+// its bars near the face, pile bars the column's cannot pass, a narrow column, one too narrow for the
+// pile's bars; a wider pile, a narrower column), the pile sheet and the column sheet either draw the
+// two in the pile's concrete with a bar's clear room between every two bars, or both refuse, naming
+// both tables: no sheet draws bars that cross or crowd. On a pile sheet drawn, no bar of its section
+// stands outside the concrete, the section draws as many pile bars as the schedule lists, and the
+// notes say how the pile's bars go up into the column and name the section that shows the column's
+// bars.
 #include "subrebar/circular_column_rebar.h"
 #include "subrebar/pile_rebar.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,13 +30,14 @@
 
 namespace {
 
-enum class Outcome { Drawn, Warned, Refused };
+enum class Outcome { Drawn, Refused };
 
 struct Variant {
     const char* name;
-    const char* change;  // on the demo project
-    Outcome piles;       // every pile sheet of the 150 cm piles (pier 1's pile among them)
-    Outcome column;      // pier 1's column sheet (the other piers' columns are the demo's)
+    const char* change;     // on the demo project
+    Outcome piles;          // every pile sheet of the 150 cm piles (pier 1's pile among them)
+    Outcome column;         // pier 1's column sheet
+    Outcome otherColumns;   // the column sheets of piers 2 to 4, whose columns draw with pier 1's of their size
 };
 
 // Pier 1's column in both its tables.
@@ -45,26 +48,33 @@ std::string Column(double D, double cover = 6) {
 }
 
 const std::string kEqual = Column(150), kWider = Column(160), kNarrowerByLessThanTheCover = Column(145),
-                  kBarsNearTheFace = Column(150, 4), kNarrow = Column(60), kTooNarrow = Column(40);
+                  kBarsNearTheFace = Column(150, 4), kNarrow = Column(60), kTooNarrow = Column(40),
+                  kNarrower = Column(100),
+                  kWiderPile = Column(150) + "UPDATE [单排桩基础信息表] SET [PileDiameter]=180 WHERE [PierAbutmentNum]=1;\n"
+                                             "UPDATE [桩基础钢筋布置信息表] SET [桩径]=180 WHERE [墩台号]=1;\n";
 
 // The pile (150, cover 7 to its Φ28's faces, spiral Φ10 outside them: its inner face 68 from the
 // axis) against the column's Φ25 (27 mm outside) at 6 from its face, or 4:
-//   demo Ø120: bars' outer face at 55.35, 12.65 clear of the spiral;
-//   Ø150: 70.35, through the spiral; Ø145: 67.85, 0.15 clear; Ø150 at 4: 72.35, outside it and
-//   straight over the pile's bars (66.5), which need no crank;
+//   demo Ø120: bars' outer face at 55.35, 12.65 clear of the spiral; the pile's bars 9.9 apart in
+//   the column, 4.2 clear of the column's where they pass;
+//   Ø150: 70.35, through the spiral; Ø145: 67.85, 0.15 clear; Ø150 at 4: 72.35, outside it;
 //   Ø160: wider than the pile, its bars' face at 75.35, past the pile's 75;
-//   30 Φ32 pile bars: no turn lets them pass the column's 24; Ø60: drawn with the room warned of;
-//   Ø40: no room for the pile's bars inside the column's.
+//   30 Φ32 pile bars: no turn lets them pass the column's 24 (the columns of piers 2 to 4 draw with
+//   pier 1's); Ø60: the pile's bars 2.1 apart in it; Ø40: its own bars 0.9 apart;
+//   a Ø180 pile under a Ø150 column (all four tables) and a Ø100 column: drawn.
 const Variant kVariants[] = {
-    {"demo", "", Outcome::Drawn, Outcome::Drawn},
-    {"equal", kEqual.c_str(), Outcome::Warned, Outcome::Warned},
-    {"wider", kWider.c_str(), Outcome::Refused, Outcome::Refused},
-    {"narrower by less than the cover", kNarrowerByLessThanTheCover.c_str(), Outcome::Warned, Outcome::Warned},
-    {"bars near the face", kBarsNearTheFace.c_str(), Outcome::Warned, Outcome::Warned},
+    {"demo", "", Outcome::Drawn, Outcome::Drawn, Outcome::Drawn},
+    {"equal", kEqual.c_str(), Outcome::Refused, Outcome::Refused, Outcome::Drawn},
+    {"wider", kWider.c_str(), Outcome::Refused, Outcome::Refused, Outcome::Drawn},
+    {"narrower by less than the cover", kNarrowerByLessThanTheCover.c_str(), Outcome::Refused, Outcome::Refused,
+     Outcome::Drawn},
+    {"bars near the face", kBarsNearTheFace.c_str(), Outcome::Refused, Outcome::Refused, Outcome::Drawn},
     {"30 Φ32 pile bars", "UPDATE [桩基础钢筋布置信息表] SET [主筋直径]=32, [主筋根数]=30 WHERE [墩台号]=1;\n",
-     Outcome::Refused, Outcome::Drawn},
-    {"narrow", kNarrow.c_str(), Outcome::Drawn, Outcome::Drawn},
-    {"too narrow", kTooNarrow.c_str(), Outcome::Refused, Outcome::Drawn},
+     Outcome::Refused, Outcome::Refused, Outcome::Refused},
+    {"narrow", kNarrow.c_str(), Outcome::Refused, Outcome::Refused, Outcome::Drawn},
+    {"too narrow", kTooNarrow.c_str(), Outcome::Refused, Outcome::Refused, Outcome::Drawn},
+    {"a wider pile", kWiderPile.c_str(), Outcome::Drawn, Outcome::Drawn, Outcome::Drawn},
+    {"a narrower column", kNarrower.c_str(), Outcome::Drawn, Outcome::Drawn, Outcome::Drawn},
 };
 
 class ColumnOnPileTest : public SubstructureTest {
@@ -79,9 +89,8 @@ protected:
         return notes;
     }
     // What a sheet command did with pier `pier`, checked against what was expected: a refusal naming
-    // the pier and both tables, with nothing drawn; a warning of the column's bars against the spiral
-    // naming both tables on the sheet and at the terminal; or neither.
-    void Expect(Outcome expected, void (*command)(), int pier, const char* columnTable) {
+    // the pier and the tables given, with nothing drawn; or a sheet.
+    void Expect(Outcome expected, void (*command)(), int pier, std::initializer_list<const char*> tables) {
         const std::size_t boxes = MessageBoxes().size(), drawn = ModelSpace().size();
         ClearTranscript();
         Answers("@dialog 1098:select=\"" + std::to_string(pier) + "号墩台\" OK\n");
@@ -89,24 +98,14 @@ protected:
         if (expected == Outcome::Refused) {
             ASSERT_EQ(MessageBoxes().size(), boxes + 1);
             const std::string said = MessageBoxes().back();
-            for (const std::string& named : {std::string("数据错误：1号墩台"), std::string("[桩基础钢筋布置信息表]"),
-                                             std::string(columnTable), std::string("不能绘图")})
+            for (const char* named : {"数据错误：1号墩台", "不能绘图"})
                 EXPECT_NE(said.find(named), std::string::npos) << text::toUtf8(said);
+            for (const char* named : tables) EXPECT_NE(said.find(named), std::string::npos) << text::toUtf8(said);
             EXPECT_EQ(ModelSpace().size(), drawn);
             return;
         }
         ASSERT_EQ(MessageBoxes().size(), boxes) << text::toUtf8(MessageBoxes().back());
-        const std::string notes = Notes();
-        const std::size_t warned = notes.find("注意：第1号墩台立柱（");
-        if (expected == Outcome::Drawn) {
-            EXPECT_EQ(warned, std::string::npos) << text::toUtf8(notes);
-            return;
-        }
-        ASSERT_NE(warned, std::string::npos) << text::toUtf8(notes);
-        const std::string line = notes.substr(warned, notes.find("。", warned) + 2 - warned);
-        for (const char* named : {"[桩基础钢筋布置信息表]", columnTable, "螺旋筋"})
-            EXPECT_NE(line.find(named), std::string::npos) << text::toUtf8(line);
-        EXPECT_TRUE(Printed(line)) << Transcript();
+        EXPECT_FALSE(ModelSpace().empty());
     }
     void ExpectPileSection(int pier);
 };
@@ -162,11 +161,9 @@ void ColumnOnPileTest::ExpectPileSection(int pier) {
     const Round spiral =
         *std::max_element(loops.begin(), loops.end(), [](const Round& a, const Round& b) { return a.radius < b.radius; });
     const std::string notes = Notes();
-    // The column's bars not warned of have a bar's room (their ring's diameter) inside the spiral.
-    if (notes.find("注意：第1号墩台立柱（") == std::string::npos) {
-        for (const Round& r : rings)
-            EXPECT_GE(spiral.radius - spiral.width / 2 - (Radius(r.at, face.at) + r.radius), 2 * r.radius);
-    }
+    // The column's bars have a bar's room (their ring's diameter) inside the spiral.
+    for (const Round& r : rings)
+        EXPECT_GE(spiral.radius - spiral.width / 2 - (Radius(r.at, face.at) + r.radius), 2 * r.radius);
     // The section draws the main bars the schedule lists for one pile: above the shorter bars' foot
     // the longer and the shorter.
     long scheduled = ReadRebarBar("1")->count;
@@ -208,12 +205,12 @@ TEST_F(ColumnOnPileTest, EveryPileAndColumnSheetKeepsTheColumnsBarsInThePileOrSa
         OpenDemo(v.change);
         for (int pier = 0; pier <= 5; ++pier) {
             SCOPED_TRACE("pile sheet of " + std::to_string(pier));
-            Expect(v.piles, &PileHT, pier, "[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]");
+            Expect(v.piles, &PileHT, pier, {"[桩基础钢筋布置信息表]", "[圆形截面柱式墩身钢筋布置信息表]"});
             if (v.piles != Outcome::Refused) ExpectPileSection(pier);
         }
         for (int pier = 1; pier <= 4; ++pier) {
             SCOPED_TRACE("column sheet of " + std::to_string(pier));
-            Expect(pier == 1 ? v.column : Outcome::Drawn, &CircleBody, pier, "[圆形截面柱式墩身钢筋布置信息表]");
+            Expect(pier == 1 ? v.column : v.otherColumns, &CircleBody, pier, {"[圆形截面柱式墩身钢筋布置信息表]"});
         }
     }
 }

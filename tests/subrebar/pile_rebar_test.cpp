@@ -65,6 +65,21 @@ RebarMemberChoice<PileRebarRecord> Choice(const std::vector<PileRebarRecord>& ke
     return choice;
 }
 
+// The pile under a round column `width` wide (0: none) whose rebar row gives 24 bars `radius` from
+// its axis of the outer diameter (mm) given (a radius of 0: the column has no rebar row).
+ColumnOnPile UnderRoundColumn(const PileRebarRecord& pile, double width, double radius = 0, double outer = 0) {
+    ColumnCage cage;
+    cage.table = "圆形截面柱式墩身钢筋布置信息表";
+    if (radius > 0) {
+        cage.ring = 24;
+        cage.nearest = radius;
+        cage.outer = 0.1 * outer;
+        cage.diameter = 2.5;
+        cage.reach = 90;
+    }
+    return ColumnOnPileOf(pile, width, "圆形截面柱式墩身信息表", cage);
+}
+
 std::vector<std::string> Column(const std::vector<RebarScheduleBlock>& blocks, CString RebarScheduleLine::*cell) {
     std::vector<std::string> out;
     for (const RebarScheduleBlock& b : blocks)
@@ -303,15 +318,11 @@ TEST(PileRebarUnderAColumn, TheBarsStandAHoopInsideTheColumnsBars) {
         // The column's Φ25 at 6 from its face to their axes: their inner face at 54 − 1.35.
         {"a column of 120 with its bars", 120, 54, O25, 54 - 0.05 * O25 - 0.1 * O16 - 0.05 * O28},
         {"a column of 120 without a rebar row", 120, 0, 0, (60 - 7 - 0.05 * O28) - 0.05 * O28 - 0.1 * O16 - 0.05 * O28},
-        {"a column of 150 with its bars", 150, 69, O25, 69 - 0.05 * O25 - 0.1 * O16 - 0.05 * O28},
-        // Bars 4 from the face of a column as wide as the pile: their inner face at 71 − 1.35, the
-        // pile's bars straight up inside them (a column wider than its pile is refused).
-        {"a column whose bars leave room for the pile's cage", 150, 71, O25, x0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PileRebarRecord p = Pile(1, 2, 2600, 300, 800);
-        p.ColumnD = c.column, p.ColumnBarRadius = c.barRadius, p.ColumnBarOuter = c.barOuter;
+        p.OnPile = UnderRoundColumn(p, c.column, c.barRadius, c.barOuter);
         ASSERT_TRUE(CheckPileRebarRow(p));
         const std::vector<RebarBar> bars = PileBars(p, PileZonesOf({p}), 10);
         const RebarBar& main = bars[0];
@@ -342,22 +353,28 @@ TEST(PileRebarUnderAColumn, TheBarsStandAHoopInsideTheColumnsBars) {
         EXPECT_EQ(PileStiffenerCount(p), 1 + static_cast<int>((2300 - rise) / 200));
         EXPECT_NEAR(PileConcreteVolume(Choice({p})), 2 * ge::kPiShort * 150 * 150 * 2600 * 2.5e-7, 1e-9);
     }
-    // A column too narrow to hold the bars, or a crank leaving less than a hoop spacing below it.
+    // A column too narrow to hold the bars, or a crank leaving less than a hoop spacing below it; a
+    // column whose bars leave the pile's room to stand straight up inside them (4 from the face of a
+    // column as wide as the pile: their inner face at 71 − 1.35) stands them outside the pile's spiral.
     PileRebarRecord narrow = Pile(1, 2, 2600, 300, 800);
-    narrow.ColumnD = 10;
+    narrow.OnPile = UnderRoundColumn(narrow, 10);
     EXPECT_FALSE(CheckPileRebarRow(narrow));
     PileRebarRecord shortPile = Pile(1, 2, 300);
-    shortPile.ColumnD = 120, shortPile.ColumnBarRadius = 54, shortPile.ColumnBarOuter = O25;
+    shortPile.OnPile = UnderRoundColumn(shortPile, 120, 54, O25);
     EXPECT_FALSE(CheckPileRebarRow(shortPile));
+    PileRebarRecord straight = Pile(1, 2, 2600, 300, 800);
+    straight.OnPile = UnderRoundColumn(straight, 150, 71, O25);
+    EXPECT_EQ(straight.OnPile.rise, 0);
+    EXPECT_FALSE(CheckPileRebarRow(straight));
     // As long a pile in a cap has nothing to find room for.
     EXPECT_TRUE(CheckPileRebarRow(Pile(0, 3, 300)));
     // Equal pile rows, one under a column and one in a cap: two classes; under columns of other cages,
     // two classes too.
     PileRebarRecord underColumn = Pile(1, 2, 2400), inCap = Pile(0, 3, 2400);
-    underColumn.ColumnD = 120;
+    underColumn.OnPile = UnderRoundColumn(underColumn, 120);
     EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{inCap, underColumn}).size(), 2u);
     PileRebarRecord otherCage = underColumn;
-    otherCage.ColumnBarRadius = 54, otherCage.ColumnBarOuter = O25;
+    otherCage.OnPile = UnderRoundColumn(otherCage, 120, 54, O25);
     EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{underColumn, otherCage}).size(), 2u);
 }
 
@@ -500,22 +517,6 @@ TEST_F(PileHTTest, TheColumnsAndThePilesBarsPassEachOtherAsTheSheetSays) {
     for (double a : angles) EXPECT_NEAR(std::remainder(a + 7.5, 15), 0, 1e-6) << a;
 }
 
-// A Ø60 column leaves the pile's Φ28 2.1 apart in it and 0.3 clear of the column's where they pass,
-// less than a bar's diameter: drawn, and said as a warning in the notes and at the terminal.
-TEST_F(PileHTTest, ANarrowColumnLeavingTheBarsLittleRoomIsWarnedOf) {
-    OpenDemo("UPDATE [圆形截面柱式墩身信息表] SET [D]=60 WHERE [PierAbutmentNum]=1;\n"
-             "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=60 WHERE [PierNo]=1;\n");
-    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
-    PileHT();
-    std::string notes;
-    for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    for (const char* said : {"注意：第1号墩台桩基主筋伸入立柱段净距仅2.1cm，小于主筋直径2.8cm。",
-                             "注意：第1号墩台桩基主筋与立柱主筋相间穿过处净距仅0.3cm，小于主筋直径2.8cm。"}) {
-        EXPECT_TRUE(Printed(said)) << Transcript();
-        EXPECT_NE(notes.find(said), std::string::npos) << text::toUtf8(notes);
-    }
-}
-
 // The rebar table repeats the piles' sizes the layout draws by: each scheduled pile whose length,
 // diameter or count differs from [单排桩基础信息表] is said, naming both tables and both values; the
 // sheet keeps drawing the rebar table's (the two once disagreed without a word). A difference
@@ -565,29 +566,36 @@ TEST_F(PileHTTest, TheColumnStandingOnAPiersPiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.change) + std::to_string(c.pier));
         OpenDemo(c.change);
-        EXPECT_EQ(PileHeadColumnDiameter(g_ProjectDatabase, c.pier), c.column);
+        EXPECT_EQ(PileHeadColumnWidth(g_ProjectDatabase, c.pier), c.column);
     }
     // The column's bars nearest the pile: a round column's at its cover from the face; a rectangular
     // column's on the nearer faces of its k1 s1 × k2 s2 cage (pier 1's variant: 6 × 16 by 5 × 16,
-    // the width faces' Φ25 40 from the axis); none without the column's rebar row, which the sheet
-    // says.
+    // the width faces' Φ25 40 from the axis); without the column's rebar row, the pile's Φ28 (30.0
+    // outside) at the pile's cover from the column's face, which the sheet says.
     struct Bars {
         const char* change;
-        double radius, outer;
-        const char* table;
+        double nearest, outer;
+        std::size_t count;
+        const char* tables;
+        bool said;
     } bars[] = {
-        {"", 54, GetRebarOuterDiameter(25, 1), "圆形截面柱式墩身钢筋布置信息表"},
-        {"UPDATE [下构布置信息表] SET [BodyType]='矩形截面柱式墩身' WHERE [PierAbutNum]=1;\n", 40,
-         GetRebarOuterDiameter(25, 1), "矩形截面柱式墩身钢筋布置信息表"},
-        {"DELETE FROM [圆形截面柱式墩身钢筋布置信息表] WHERE [PierNo]=1;\n", 0, 0, "圆形截面柱式墩身信息表"},
+        {"", 54, 0.1 * GetRebarOuterDiameter(25, 1), 24, "[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]", false},
+        {"UPDATE [下构布置信息表] SET [BodyType]='矩形截面柱式墩身' WHERE [PierAbutNum]=1;\n"
+         "INSERT INTO [矩形截面柱式墩身信息表] VALUES (1, 2, 120.0, 100.0, 969.377, 600.0);\n",
+         40,
+         0.1 * GetRebarOuterDiameter(25, 1), 22, "[矩形截面柱式墩身信息表]、[矩形截面柱式墩身钢筋布置信息表]", false},
+        {"DELETE FROM [圆形截面柱式墩身钢筋布置信息表] WHERE [PierNo]=1;\n", 60 - 7 - 1.5, 3.0, 24,
+         "[圆形截面柱式墩身信息表]", true},
     };
     for (const Bars& b : bars) {
         SCOPED_TRACE(b.change);
         OpenDemo(b.change);
-        const PileHeadColumnBars found = PileHeadColumnBarsOf(g_ProjectDatabase, 1);
-        EXPECT_DOUBLE_EQ(found.radius, b.radius);
+        const ColumnOnPile found = ReadColumnOnPile(g_ProjectDatabase, 1);
+        EXPECT_DOUBLE_EQ(found.nearest, b.nearest);
         EXPECT_DOUBLE_EQ(found.outer, b.outer);
-        EXPECT_EQ(std::string(found.table), b.table);
+        EXPECT_EQ(found.bars.size(), b.count);
+        EXPECT_EQ(found.columnTables, b.tables);
+        EXPECT_EQ(found.said.empty(), !b.said);
     }
     OpenDemo("DELETE FROM [圆形截面柱式墩身钢筋布置信息表] WHERE [PierNo]=3;\n");
     Answers("@dialog 1098:select=\"1号墩台\" OK\n");
@@ -606,7 +614,7 @@ TEST_F(PileHTTest, TheColumnStandingOnAPiersPiles) {
     OpenDemo();
     PileRebarRecord p = Pile(1, 2, 2600, 300, 800);
     p.FlareAngle = 0;
-    p.ColumnD = 120;
+    p.OnPile = UnderRoundColumn(p, 120);
     PileRebarRecord abutment = Pile(0, 3, 2400);
     const PileZones zones = PileZonesOf({p, abutment});
     DrawPileElevationRebar(AcGePoint3d(0, 0, 0), p, zones, "LM_1", g_DrawingParameters);
@@ -717,9 +725,9 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
         const char* change;
         const char* what;
     } cases[] = {
-        // The column's bars 50.35 from its face: their inner face 60 − 50.35 − 1.35 = 8.3 from the
-        // axis, the 24 pile bars (3.0 each) a circle of 8.3 − 1.6 − 1.5 = 5.2 at most, 32.7 round.
-        {"UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=50.35 WHERE [PierNo]=1;\n",
+        // The column's eight bars 50.35 from its face: their inner face 60 − 50.35 − 1.35 = 8.3 from
+        // the axis, the 24 pile bars (3.0 each) a circle of 8.3 − 1.6 − 1.5 = 5.2 at most, 32.7 round.
+        {"UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=50.35, [MainBarCount]=8 WHERE [PierNo]=1;\n",
          "立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]）直接立于桩顶，其宽120.0cm，主筋内侧距柱轴"
          "8.3cm，其内放不下[桩基础钢筋布置信息表]的24根桩基主筋（外径30.0mm）和其外的锚固箍筋（外径16.0mm）"},
         // 30 Φ32 pile bars (34.5 outside) against the column's 24 Φ25 (27.0): 12° against 15° apart,
@@ -727,7 +735,14 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
         // centre at r 54 against 3.08 for the two to pass.
         {"UPDATE [桩基础钢筋布置信息表] SET [主筋直径]=32, [主筋根数]=30 WHERE [墩台号]=1;\n",
          "桩基主筋（[桩基础钢筋布置信息表]，30根，外径34.5mm）在桩顶以下9.6～46.5cm处须从立柱（[圆形截面柱式墩身信息表]、"
-         "[圆形截面柱式墩身钢筋布置信息表]）伸入桩内的24根主筋（外径27.0mm）之间穿过，两圈钢筋无论怎样相错，最小净距为-1.7cm"},
+         "[圆形截面柱式墩身钢筋布置信息表]）伸入桩内的24根主筋（外径27.0mm）之间穿过，两圈钢筋无论怎样相错，"
+         "净距仅-1.7cm（两筋相交），小于钢筋直径3.2cm"},
+        // A Ø60 column: the pile's Φ28 stand 2.1 apart in it, less than their diameter.
+        {"UPDATE [圆形截面柱式墩身信息表] SET [D]=60 WHERE [PierAbutmentNum]=1;\n"
+         "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=60 WHERE [PierNo]=1;\n",
+         "24根桩基主筋（[桩基础钢筋布置信息表]，主筋直径28mm，外径30.0mm）伸入立柱（[圆形截面柱式墩身信息表]、"
+         "[圆形截面柱式墩身钢筋布置信息表]，宽60.0cm），立于其主筋（内侧距柱轴22.6cm）和锚固箍筋（外径16.0mm）以内"
+         "距柱轴19.5cm的圆周上，相邻两根之间，净距仅2.1cm，小于钢筋直径2.8cm，不能绘图。"},
         // L1 = 2600 − 2250 − 300 = 50 above the shorter bars' foot, the crank 101.7 high.
         {"UPDATE [桩基础钢筋布置信息表] SET [长主筋段长度]=2250 WHERE [墩台号]=1;\n",
          "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱（[圆形截面柱式墩身信息表]、"

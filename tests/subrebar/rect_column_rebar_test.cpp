@@ -266,6 +266,10 @@ TEST_F(RectBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[TiesPerLevel]=32767", "TiesPerLevel"},
         {"[WidthBarSpacing]=0.001, [WidthBarIntervals]=1000", "WidthBarSpacing"},
         {"[StirrupSpacing]=0.001", "StirrupSpacing"},
+        // Bars a diameter apart between their axes, closer than that between their faces.
+        {"[WidthBarSpacing]=4", "宽度面钢筋间距WidthBarSpacing 4.0cm）相邻的N1（MainBarDiameter 25mm，外径27.0mm）与N1"},
+        {"[DepthBarSpacing]=4.5", "厚度面钢筋间距DepthBarSpacing 4.5cm）相邻的N1（MainBarDiameter 25mm，外径27.0mm）与"
+                                  "N2（SideBarDiameter 20mm，外径22.0mm）之间，净距仅2.0cm，小于钢筋直径2.5cm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);

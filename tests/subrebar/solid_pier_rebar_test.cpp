@@ -349,6 +349,8 @@ TEST_F(SolidBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[N1保护层e2]=80", "N1保护层e2"},     {"[箍筋间距]=1", "箍筋间距"},
         {"[每层拉筋数]=46", "每层拉筋数"},     {"[高度H]=1e7", "高度H"},
         {"[竖筋顶距c]=-1500", "竖筋顶距c"},    {"[竖筋顶距c]=1200", "竖筋顶距c"},
+        // A bar's diameter apart between their axes, closer than that between their faces.
+        {"[N1单面根数]=221", "宽面钢筋间距 4.0cm）相邻的N1（N1直径 25mm，外径27.0mm）与N1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);

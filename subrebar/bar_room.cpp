@@ -1,0 +1,34 @@
+#include "subrebar/bar_room.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/ge/short_pi.h"
+
+double BarRoomNeeded(double diameterA, double diameterB) { return std::max(diameterA, diameterB); }
+
+double RingClear(int count, double radius, double outer) {
+    if (count < 2) return std::numeric_limits<double>::max();
+    return 2 * radius * std::sin(ge::kPiShort / count) - outer;
+}
+
+double LeastClear(const std::vector<AcGePoint2d>& bars, double outer) {
+    double least = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        for (std::size_t j = i + 1; j < bars.size(); ++j)
+            least = std::min(least, std::hypot(bars[i].x - bars[j].x, bars[i].y - bars[j].y) - outer);
+    return least;
+}
+
+CString BarRoomRefusal(const std::string& member, const std::string& what, double clear, double diameterA,
+                       double diameterB) {
+    const double need = BarRoomNeeded(diameterA, diameterB);
+    if (clear >= need - 1e-9) return {};
+    // A room that would print as the need (2.48 as 2.5) is said to the millimetre it reaches.
+    const double said = std::round(clear * 10) / 10 < need ? clear : std::trunc(clear * 10) / 10;
+    CString message;
+    message.Format("数据错误：%s%s，净距仅%.1fcm%s，小于钢筋直径%.1fcm，不能绘图。", member.c_str(), what.c_str(), said,
+                   clear < 0 ? "（两筋相交）" : "", need);
+    return message;
+}

@@ -1,0 +1,28 @@
+// Bars seen in one section of a member stand their own diameter apart at least, clear: between two
+// bars' outer faces at least the larger of their two nominal diameters. Bars closer than that, and
+// bars running through each other, cannot be placed as a sheet draws them: every sheet that draws
+// such a section refuses it by this one rule, saying which bars, from which table, and the room left.
+//
+// Lengths in cm.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
+
+// The clear room two bars of these nominal diameters need: the larger of the two.
+double BarRoomNeeded(double diameterA, double diameterB);
+// The clear distance between neighbours of `count` bars of outer diameter `outer` standing evenly
+// round a circle of `radius` (their axes).
+double RingClear(int count, double radius, double outer);
+// The clear distance between the two nearest of bars of outer diameter `outer` at the places given
+// (a large number for fewer than two bars).
+double LeastClear(const std::vector<AcGePoint2d>& bars, double outer);
+
+// The refusal where `clear` leaves two bars of the diameters less than their room, else empty:
+// "数据错误：<member><what>，净距仅…cm，小于钢筋直径…cm，不能绘图。", a negative room said to be bars
+// through each other. `what` names the bars as the tables give them: the tables, the fields by their
+// meaning and their values.
+CString BarRoomRefusal(const std::string& member, const std::string& what, double clear, double diameterA,
+                       double diameterB);

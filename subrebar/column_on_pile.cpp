@@ -1,0 +1,214 @@
+#include "subrebar/column_on_pile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ge/short_pi.h"
+#include "rebar/bar_sheet.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+#include "rebarsheet/rebar_view_marks.h"
+#include "substructure/member_rows.h"
+#include "substructure/placement_rows.h"
+#include "subrebar/bar_room.h"
+#include "subrebar/rebar_layout_rows.h"
+#include "subrebar/rect_column_rebar.h"
+
+namespace {
+
+// The crank of the pile's bars from their circle below the head in to the one over it.
+constexpr double kCrankSlope = 6;  // rise per unit of run
+
+// Outer diameter, cm.
+double OuterOf(double diameter, int grade) { return 0.1 * RebarSpecOfGrade(diameter, grade).outerDiameter; }
+
+std::string Bracketed(const char* table) { return "[" + std::string(table) + "]"; }
+
+// What the column's rebar row gives of the pier's column, the body's type saying which table.
+ColumnCage ReadColumnCage(CDaoDatabase* db, const std::string& body, int pier) {
+    ColumnCage cage;
+    if (body == "圆形截面柱式墩身") {
+        cage.table = CircularColumnRebarRecord::kTable;
+        CircularColumnRebarRecord c;
+        if (!ReadFirstRow(db, c, RowQuery::Where(CircularColumnRebarRecord::kTable, "PierNo", pier))) return cage;
+        cage.ring = c.MainBarCount;
+        cage.nearest = c.ColumnDiameter / 2 - c.MainBarCover;
+        cage.outer = OuterOf(c.MainBarDiameter, c.MainBarGrade);
+        cage.diameter = 0.1 * c.MainBarDiameter;
+        cage.reach = kFlareHeight;
+        cage.flare = std::tan(c.BottomFlareAngle * ge::kDegToRad);
+    } else if (body == "矩形截面柱式墩身") {
+        cage.table = RectColumnRebarRecord::kTable;
+        RectColumnRebarRecord c;
+        if (!ReadFirstRow(db, c, RowQuery::Where(RectColumnRebarRecord::kTable, "PierNo", pier))) return cage;
+        // The cage's bars stand on a rectangle k1 s1 by k2 s2: the faces nearer the axis hold them
+        // (N1 on the width faces, N2 on the depth faces; both on a square cage's).
+        const double across = c.WidthBarIntervals * c.WidthBarSpacing, deep = c.DepthBarIntervals * c.DepthBarSpacing;
+        for (int i = 0; i <= c.WidthBarIntervals; ++i)
+            for (double y : {-deep / 2, deep / 2}) cage.bars.emplace_back(-across / 2 + i * c.WidthBarSpacing, y);
+        for (int j = 1; j < c.DepthBarIntervals; ++j)
+            for (double x : {-across / 2, across / 2}) cage.bars.emplace_back(x, -deep / 2 + j * c.DepthBarSpacing);
+        const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(c);
+        cage.nearest = std::min(across, deep) / 2;
+        cage.outer = 0.1 * (deep < across ? od.od1 : across < deep ? od.od2 : std::max(od.od1, od.od2));
+        cage.diameter = 0.1 * (deep < across   ? c.MainBarDiameter
+                               : across < deep ? c.SideBarDiameter
+                                               : std::max(c.MainBarDiameter, c.SideBarDiameter));
+        cage.reach = c.BottomAnchorage;
+    }
+    return cage;
+}
+
+}  // namespace
+
+double ColumnOnPile::BarsOuterFace() const {
+    double farthest = 0;
+    for (const AcGePoint2d& at : bars) farthest = std::max(farthest, std::hypot(at.x, at.y));
+    // Leaning out, a bar stands farthest at its foot; leaning in, at the pile head.
+    return farthest + std::max(0.0, flare * reach) + outer / 2;
+}
+
+ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
+                            const ColumnCage& cage) {
+    ColumnOnPile m;
+    m.pier = pile.PierNo;
+    m.pileD = pile.D;
+    m.pileBars = pile.MainCount;
+    m.pileOuter = OuterOf(pile.MainDiameter, pile.MainGrade);
+    m.pileDiameter = 0.1 * pile.MainDiameter;
+    m.pileAxis = pile.D / 2 - pile.Cover - m.pileOuter / 2;
+    m.top = m.pileAxis;
+    m.spiralInner = pile.D / 2 - pile.Cover;
+    m.spiralDiameter = 0.1 * pile.SpiralDiameter;
+    m.hoopOuter = OuterOf(pile.AnchorHoopDiameter, pile.AnchorHoopGrade);
+    if (!(width > 0)) return m;
+    m.width = width;
+    m.columnTables = Bracketed(columnTable);
+    int ring = cage.ring;
+    if (ring > 0 || !cage.bars.empty()) {
+        m.columnTables += "、" + Bracketed(cage.table);
+        m.outer = cage.outer;
+        m.diameter = cage.diameter;
+        // The bars inside the column's face as its own table gives it, where the rebar row gives a
+        // wider column.
+        m.nearest = std::min(cage.nearest, width / 2 - cage.outer / 2);
+        m.bars = cage.bars;
+        m.reach = cage.reach > 0 ? cage.reach : kFlareHeight;
+        m.flare = cage.flare;
+    } else {
+        // As many bars as the pile's, of its size, at its cover from the column's face.
+        ring = pile.MainCount;
+        m.outer = m.pileOuter;
+        m.diameter = m.pileDiameter;
+        m.nearest = width / 2 - pile.Cover - m.pileOuter / 2;
+        m.reach = kFlareHeight;
+        CString said;
+        said.Format("%d号墩台：%s中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。", m.pier, cage.table);
+        m.said = static_cast<LPCTSTR>(said);
+    }
+    for (int j = 0; j < ring; ++j)
+        m.bars.emplace_back(m.nearest * std::cos(2 * ge::kPiShort * j / ring),
+                            m.nearest * std::sin(2 * ge::kPiShort * j / ring));
+    // The pile's bars a hoop's width inside the column's bars, cranked in to there where that is
+    // narrower than their own circle.
+    m.top = std::min(m.pileAxis, m.nearest - m.outer / 2 - m.hoopOuter - m.pileOuter / 2);
+    m.rise = kCrankSlope * m.Run();
+
+    PileColumnCages cages;
+    cages.count = m.pileBars;
+    cages.top = m.top;
+    cages.axis = m.pileAxis;
+    cages.rise = m.rise;
+    cages.outer = m.pileOuter;
+    cages.column = m.bars;
+    cages.reach = m.reach;
+    cages.flare = m.flare;
+    cages.columnOuter = m.outer;
+    m.crossing = CrossingOf(cages);
+    return m;
+}
+
+double PileHeadColumnWidth(CDaoDatabase* db, int pier) {
+    SubstructureRow row;
+    if (!ReadFirstRow(db, row, SubstructureRowOf(pier))) return 0;
+    // A cap over the piles (承台, 桩帽) takes their bars; a tie beam (系梁) or nothing leaves the
+    // column standing on the pile.
+    const std::string connect = static_cast<LPCTSTR>(row.ConnectType), body = static_cast<LPCTSTR>(row.BodyType);
+    if (connect.find("承台") != std::string::npos || connect.find("桩帽") != std::string::npos) return 0;
+    if (body == "圆形截面柱式墩身") {
+        CircularColumnBodyRow column;
+        if (ReadFirstRow(db, column, RowQuery::Where(CircularColumnBodyRow::kTable, "PierAbutmentNum", pier)))
+            return column.D > 0 ? column.D : 0;
+    } else if (body == "矩形截面柱式墩身") {
+        // A round pile's bars in a rectangular column: inside the circle its narrower side holds.
+        RectColumnBodyRow column;
+        if (ReadFirstRow(db, column, RowQuery::Where(RectColumnBodyRow::kTable, "PierAbutmentNum", pier)))
+            return std::min(column.A, column.B) > 0 ? std::min(column.A, column.B) : 0;
+    }
+    return 0;
+}
+
+ColumnOnPile ReadColumnOnPile(CDaoDatabase* db, const PileRebarRecord& pile) {
+    const double width = PileHeadColumnWidth(db, pile.PierNo);
+    if (!(width > 0)) return ColumnOnPileOf(pile, 0, "", {});
+    SubstructureRow row;
+    ReadFirstRow(db, row, SubstructureRowOf(pile.PierNo));
+    const std::string body = static_cast<LPCTSTR>(row.BodyType);
+    return ColumnOnPileOf(pile, width, body == "矩形截面柱式墩身" ? RectColumnBodyRow::kTable : CircularColumnBodyRow::kTable,
+                          ReadColumnCage(db, body, pile.PierNo));
+}
+
+ColumnOnPile ReadColumnOnPile(CDaoDatabase* db, int pier) {
+    PileRebarRecord pile;
+    if (!ReadFirstRow(db, pile, RowQuery::Where(PileRebarRecord::kTable, "墩台号", pier)) || !(pile.D > 0)) return {};
+    return ReadColumnOnPile(db, pile);
+}
+
+CString ColumnOnPileRefusal(const ColumnOnPile& m) {
+    if (!m.Standing()) return {};
+    const std::string member = static_cast<LPCTSTR>(RebarMemberLabel(m.pier));
+    const std::string pileTable = Bracketed(PileRebarRecord::kTable);
+    const char* column = m.columnTables.c_str();
+    const double face = m.BarsOuterFace();
+    CString message;
+    const bool wider = m.width > m.pileD + 1e-6, outside = face > m.pileD / 2 + 1e-6;
+    if (wider || outside) {
+        message.Format("数据错误：%d号墩台的立柱（%s）宽%.1fcm，直接立于桩径%.1fcm的桩（%s）顶，%s其主筋伸入桩内%.0fcm，"
+                       "外缘距桩轴%.1fcm%s，不能绘图。",
+                       m.pier, column, m.width, m.pileD, pileTable.c_str(), wider ? "宽于桩身，" : "", m.reach, face,
+                       outside ? "，在桩身以外" : "");
+        return message;
+    }
+    // The column's bars in the pile: inside its spiral, and apart from each other, by a bar's room.
+    CString what;
+    what.Format("的立柱（%s，宽%.1fcm）伸入桩内%.0fcm的主筋外缘距桩轴%.1fcm，桩（%s，桩径%.1fcm，主筋保护层厚度%.1fcm）"
+                "螺旋筋内缘距桩轴%.1fcm",
+                column, m.width, m.reach, face, pileTable.c_str(), m.pileD, m.pileD / 2 - m.spiralInner, m.spiralInner);
+    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.spiralInner - face, m.diameter, m.spiralDiameter);
+    if (!message.IsEmpty()) return message;
+    what.Format("的立柱（%s，宽%.1fcm）伸入桩（%s）内的%d根主筋（外径%.1fmm）相邻两根之间", column, m.width,
+                pileTable.c_str(), static_cast<int>(m.bars.size()), 10 * m.outer);
+    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), LeastClear(m.bars, m.outer), m.diameter, m.diameter);
+    if (!message.IsEmpty()) return message;
+    // The pile's bars in the column: round their circle there, apart by a bar's room, and apart from
+    // the column's bars where the crank carries them past.
+    const double inner = m.nearest - m.outer / 2;
+    if (!(m.pileBars * m.pileOuter <= 2 * ge::kPiShort * m.top)) {
+        message.Format("数据错误：%d号墩台的立柱（%s）直接立于桩顶，其宽%.1fcm，主筋内侧距柱轴%.1fcm，其内放不下"
+                       "%s的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。",
+                       m.pier, column, m.width, inner, pileTable.c_str(), m.pileBars, 10 * m.pileOuter,
+                       10 * m.hoopOuter);
+        return message;
+    }
+    what.Format("的%d根桩基主筋（%s，主筋直径%.0fmm，外径%.1fmm）伸入立柱（%s，宽%.1fcm），立于其主筋（内侧距柱轴%.1fcm）"
+                "和锚固箍筋（外径%.1fmm）以内距柱轴%.1fcm的圆周上，相邻两根之间",
+                m.pileBars, pileTable.c_str(), 10 * m.pileDiameter, 10 * m.pileOuter, column, m.width, inner,
+                10 * m.hoopOuter, m.top);
+    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), RingClear(m.pileBars, m.top, m.pileOuter),
+                             m.pileDiameter, m.pileDiameter);
+    if (!message.IsEmpty() || !m.crossing.meets) return message;
+    what.Format("的桩基主筋（%s，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）伸入桩内的%d根主筋（外径%.1fmm）"
+                "之间穿过，两圈钢筋无论怎样相错",
+                pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, column,
+                static_cast<int>(m.bars.size()), 10 * m.outer);
+    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter);
+}
