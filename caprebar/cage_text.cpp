@@ -121,3 +121,29 @@ bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector
     *out = std::move(perColumn);
     return true;
 }
+
+bool BentBarLineForOtherColumns(const CString& text, int columns, std::string* line, int* offsets) {
+    for (const std::string& raw : CageTextLines(text)) {
+        const std::string trimmed = Trimmed(raw);
+        if (trimmed.empty()) continue;
+        BentBarLine bar;
+        std::string middle;
+        if (!Item(trimmed, bar.d, middle, bar.kT, bar.kB)) return false;
+        const int given = static_cast<int>(Split(middle, ',').size());
+        if (given != 2 * columns) {
+            *line = trimmed;
+            *offsets = given;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ShortBarLinesForOtherColumns(const CString& text, int columns, int* lines) {
+    const std::vector<std::string> all = CageTextLines(text);
+    int used = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!Trimmed(all[i]).empty()) used = static_cast<int>(i) + 1;
+    *lines = used;
+    return used > columns;
+}

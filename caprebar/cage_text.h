@@ -42,6 +42,13 @@ bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>
 // beyond the last column, or more than kMostCageBars items at a column.
 bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector<ShortBarItem>>* out);
 
+// Where a text is written for another number of columns than the beam has: the first bent-bar line,
+// well formed up to it, whose offsets are not two a column (the line, trimmed, and how many offsets it
+// gives); the short bars' lines up to the last that is not empty, where they are more than the
+// columns. False where the text is not written for another number of columns.
+bool BentBarLineForOtherColumns(const CString& text, int columns, std::string* line, int* offsets);
+bool ShortBarLinesForOtherColumns(const CString& text, int columns, int* lines);
+
 // Whether every bend lies on the beam: a bend x (not 0) from column i's axis at axes[i] + x, from
 // the beam's left end, within [0, length]. A bend off the beam is a typing error, and one far off
 // gives bars no drawing can hold.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
@@ -111,9 +112,27 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         type.cages = static_cast<int>(std::count(static_cast<LPCTSTR>(r.Cages),
                                                  static_cast<LPCTSTR>(r.Cages) + r.Cages.GetLength(), type.letter));
         if (type.cages == 0) continue;
-        if (!ParseBentBarText(r.BentBars(t), c.n, &type.bent) || !BendsOnBeam(type.bent, axes, r.L))
+        std::string line;
+        int given = 0;
+        if (BentBarLineForOtherColumns(r.BentBars(t), c.n, &line, &given)) {
+            const std::string counted = given % 2 == 0 ? std::to_string(given / 2) + "根立柱的弯起点（" +
+                                                             std::to_string(given) + "个）"
+                                                       : std::to_string(given) + "个弯起点";
+            result.why.Format("数据错误：%s的[%s]中%s（骨架%c的弯起钢筋，每根一行：直径@各立柱左、右弯起点距柱轴的距离/"
+                              "上、下层号）为“%s”，给出%s，而该帽梁立柱个数为%d，每根立柱左右两个，应给出%d个，不能绘图。",
+                              static_cast<LPCTSTR>(r.Name), CapBeamRebarRecord::kTable, kBent[t], type.letter,
+                              line.c_str(), counted.c_str(), c.n, 2 * c.n);
+        }
+        if (!result.why.IsEmpty() || !ParseBentBarText(r.BentBars(t), c.n, &type.bent) ||
+            !BendsOnBeam(type.bent, axes, r.L))
             return bad(kBent[t]);
-        if (!ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) || !BendsOnBeam(type.shortBars, axes, r.L))
+        if (ShortBarLinesForOtherColumns(r.ShortBars(t), c.n, &given))
+            result.why.Format("数据错误：%s的[%s]中%s（骨架%c的短斜筋，每根立柱一行）有%d行，是%d根立柱的，而该帽梁"
+                              "立柱个数为%d，不能绘图。",
+                              static_cast<LPCTSTR>(r.Name), CapBeamRebarRecord::kTable, kShort[t], type.letter, given,
+                              given, c.n);
+        if (!result.why.IsEmpty() || !ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) ||
+            !BendsOnBeam(type.shortBars, axes, r.L))
             return bad(kShort[t]);
         for (const BentBarLine& line : type.bent) {
             type.maxKT = std::max(type.maxKT, line.kT);

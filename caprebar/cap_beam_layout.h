@@ -84,6 +84,9 @@ int CapBeamBarKind(const CString& text);
 struct CapBeamLayoutResult {
     std::optional<CapBeamRebarLayout> layout;
     const char* badColumn = nullptr;
+    // The refusal in full where naming the column would not say why: a cage text written for another
+    // number of columns than the beam has, with the table, the text and both counts.
+    CString why;
 };
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& row);
 

@@ -7,6 +7,7 @@
 #include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
+#include "project/refusals.h"
 #include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kCapBeamTexts = {
@@ -19,7 +20,11 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     const std::optional<CapBeamRebarRecord> row =
         StartMemberSheet<CapBeamRebarRecord>(context.project, kCapBeamTexts, [&](const CapBeamRebarRecord& r) {
             CapBeamLayoutResult result = ComputeCapBeamLayout(r);
-            if (!result.layout) return BadMemberValue(r.Name, result.badColumn);
+            if (!result.layout) {
+                if (result.why.IsEmpty()) return BadMemberValue(r.Name, result.badColumn);
+                RefuseInMessageBox(result.why);
+                return false;
+            }
             computed = std::move(result.layout);
             return true;
         });

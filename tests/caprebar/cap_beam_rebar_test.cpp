@@ -28,6 +28,7 @@
 #include "platform/db/symbol_tables.h"
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"
+#include "platform/text/encoding.h"
 #include "platform/win/settings_home.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/opened_object.h"
@@ -292,6 +293,34 @@ TEST_F(CapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeAnythingIsDrawn) {
                                 {"[骨架A短斜筋位置]='25-30/2,3'", "骨架A短斜筋位置"},
                                 {"[骨架A弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架A弯起钢筋位置"},
                                 {"[帽梁长度]=11500000", "帽梁长度"}});
+}
+
+// A cage text written for another number of columns than the beam has (the demo's texts for its two
+// columns under a cap of three) is refused saying so: the table, the column and what it holds, the
+// text, how many columns it gives bends for and how many the beam has. Nothing is drawn.
+TEST_F(CapBeamRebarTest, ACageTextForAnotherNumberOfColumnsIsRefusedSayingSo) {
+    const struct {
+        const char* set;
+        std::vector<const char*> said;
+    } cases[] = {
+        {"[立柱个数]=3, [立柱间距]=450, [左立柱距离]=125",
+         {"数据错误：1号墩帽梁的[墩台帽梁钢筋布置信息表]中骨架A弯起钢筋位置（骨架A的弯起钢筋，每根一行：直径@各立柱左、"
+          "右弯起点距柱轴的距离/上、下层号）为“25@-60,60,-60,60/2,2”，给出2根立柱的弯起点（4个），而该帽梁立柱个数为3，"
+          "每根立柱左右两个，应给出6个，不能绘图。"}},
+        {"[骨架B弯起钢筋位置]='25@-75,75,-75/2,2'", {"骨架B弯起钢筋位置", "“25@-75,75,-75/2,2”", "给出3个弯起点", "立柱个数为2"}},
+        {"[骨架A短斜筋位置]='25@-30/2,3' || char(10) || '' || char(10) || '25@30/2,3'",
+         {"[墩台帽梁钢筋布置信息表]中骨架A短斜筋位置（骨架A的短斜筋，每根立柱一行）有3行，是3根立柱的，而该帽梁立柱个数为2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        OpenDemo(std::string("UPDATE [墩台帽梁钢筋布置信息表] SET ") + c.set + ";\n");
+        const std::size_t before = MessageBoxes().size();
+        Run();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        for (const char* said : c.said)
+            EXPECT_NE(MessageBoxes().back().find(said), std::string::npos) << text::toUtf8(MessageBoxes().back());
+        EXPECT_TRUE(ModelSpace().empty());
+    }
 }
 
 TEST_F(CapBeamRebarTest, AHomeThatRefusesTheScratchFileDrawsNoDetail) {
