@@ -29,24 +29,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "draw/rebar_data_table.h"
-#include "platform/db/circle.h"
 #include "platform/db/database.h"
-#include "platform/db/dictionary.h"
-#include "platform/db/entity.h"
-#include "platform/db/group.h"
-#include "platform/db/mtext.h"
-#include "platform/db/polyline.h"
-#include "platform/db/symbol_tables.h"
-#include "platform/db/text.h"
 #include "platform/text/encoding.h"
 #include "rebar/rebar_store_bars.h"
+#include "tests/common/sheet_pieces.h"
 #include "tests/common/test_folder.h"
 
 namespace {
@@ -71,80 +63,25 @@ struct Piece {
     std::vector<bool> straight;  // of each polyline: no arc in it
 };
 
-void Take(AcDbObjectId id, Piece& piece) {
-    AcDbEntity* e = nullptr;
-    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk || !e) return;
-    if (auto* t = AcDbText::cast(e)) {
-        piece.texts.push_back({t->textString(), t->isDefaultAlignment() ? t->position() : t->alignmentPoint(), t->height()});
-    } else if (auto* m = AcDbMText::cast(e)) {
-        piece.texts.push_back({m->contents(), m->location(), m->textHeight()});
-    } else if (auto* c = AcDbCircle::cast(e)) {
-        piece.rings.push_back({c->center()});
-    } else if (auto* p = AcDbPolyline::cast(e)) {
-        std::vector<AcGePoint3d> points;
-        bool round = p->numVerts() >= 2, straight = true;
-        for (unsigned i = 0; i < p->numVerts(); ++i) {
-            AcGePoint3d q;
-            p->getPointAt(i, q);
-            points.push_back(q);
-            round = round && std::fabs(std::fabs(p->getBulgeAt(i)) - 1) < 1e-9;
-            straight = straight && (i + 1 == p->numVerts() || p->getBulgeAt(i) == 0);
-        }
-        // A number circle: a closed ring of half circles.
-        if (round && p->isClosed()) {
-            piece.rings.push_back({AcGePoint3d((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2, 0)});
-        } else {
-            piece.polylines.push_back(points);
-            piece.straight.push_back(straight && !p->isClosed());
-        }
-    }
-    e->close();
-}
-
-// The named blocks of the file and the groups of its model space.
+// The pieces of the file (tests/common/sheet_pieces.h) as this test reads them.
 std::vector<Piece> ReadSheet(AcDbDatabase& db) {
     std::vector<Piece> pieces;
-    AcDbBlockTable* blocks = nullptr;
-    if (acdbOpenObject(blocks, db.blockTableId(), AcDb::kForRead) != Acad::eOk) return pieces;
-    for (AcDbObjectId id : blocks->recordIds()) {
-        AcDbBlockTableRecord* b = nullptr;
-        if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
-        const std::string name = b->name();
-        const std::vector<AcDbObjectId> ids = b->entityIds();
-        b->close();
-        if (name.empty() || name[0] == '*' || name == "Breadth" || name.rfind("CAD_", 0) == 0) continue;
-        Piece piece{name, {}, {}, {}, {}};
-        for (AcDbObjectId e : ids) Take(e, piece);
-        pieces.push_back(piece);
-    }
-    blocks->close();
-    // What model space holds outside every group: the views the rebar tools draw by hand.
-    std::set<AcDbObjectId> grouped;
-    AcDbDictionary* groups = nullptr;
-    if (acdbOpenObject(groups, db.groupDictionaryId(), AcDb::kForRead) == Acad::eOk) {
-        std::unique_ptr<AcDbDictionaryIterator> it(groups->newIterator());
-        for (; !it->done(); it->next()) {
-            AcDbGroup* g = nullptr;
-            if (acdbOpenObject(g, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
-            AcDbObjectIdArray ids;
-            g->allEntityIds(ids);
-            const std::string name = it->name();
-            g->close();
-            for (int i = 0; i < ids.length(); ++i) grouped.insert(ids[i]);
-            if (std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; })) continue;
-            Piece piece{name, {}, {}, {}, {}};
-            for (int i = 0; i < ids.length(); ++i) Take(ids[i], piece);
-            if (!piece.texts.empty() || !piece.polylines.empty()) pieces.push_back(piece);
+    for (const SheetPiece& read : ReadSheetPieces(db)) {
+        Piece piece{read.name, {}, {}, {}, {}};
+        for (const SheetEntity& e : read.entities) {
+            if (e.kind == SheetEntity::Kind::Text) {
+                piece.texts.push_back({e.text, e.at, e.size});
+            } else if (e.kind == SheetEntity::Kind::Circle || e.Round()) {
+                // A number circle: a circle, or a closed ring of half circles.
+                piece.rings.push_back({e.Centre()});
+            } else if (e.kind == SheetEntity::Kind::Polyline) {
+                piece.polylines.push_back(e.points);
+                bool straight = !e.closed;
+                for (std::size_t i = 0; i + 1 < e.bulges.size(); ++i) straight = straight && e.bulges[i] == 0;
+                piece.straight.push_back(straight);
+            }
         }
-        groups->close();
-    }
-    AcDbBlockTableRecord* model = nullptr;
-    if (acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
-        Piece loose{"", {}, {}, {}, {}};
-        for (AcDbObjectId id : model->entityIds())
-            if (!grouped.count(id)) Take(id, loose);
-        model->close();
-        pieces.push_back(loose);
+        pieces.push_back(piece);
     }
     return pieces;
 }
