@@ -80,11 +80,21 @@ std::vector<std::string> CageTextLines(const CString& text) {
     return lines;
 }
 
+namespace {
+
+// The lines of a bent-bar text that are not empty, trimmed.
+std::vector<std::string> BentBarLines(const CString& text) {
+    std::vector<std::string> lines;
+    for (const std::string& raw : CageTextLines(text))
+        if (const std::string line = Trimmed(raw); !line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
 bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>* out) {
     std::vector<BentBarLine> bars;
-    for (const std::string& raw : CageTextLines(text)) {
-        const std::string line = Trimmed(raw);
-        if (line.empty()) continue;
+    for (const std::string& line : BentBarLines(text)) {
         BentBarLine bar;
         std::string middle;
         if (!Item(line, bar.d, middle, bar.kT, bar.kB)) return false;
@@ -123,9 +133,7 @@ bool ParseShortBarText(const CString& text, int columns, std::vector<std::vector
 }
 
 bool BentBarLineForOtherColumns(const CString& text, int columns, std::string* line, int* offsets) {
-    for (const std::string& raw : CageTextLines(text)) {
-        const std::string trimmed = Trimmed(raw);
-        if (trimmed.empty()) continue;
+    for (const std::string& trimmed : BentBarLines(text)) {
         BentBarLine bar;
         std::string middle;
         if (!Item(trimmed, bar.d, middle, bar.kT, bar.kB)) return false;
