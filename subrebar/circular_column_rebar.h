@@ -39,7 +39,7 @@ bool CheckCircularColumnRebarRow(const CircularColumnRebarRecord& column);
 // The five bars of one column row, with their details' points, labels and hoops.
 std::vector<RebarBar> CircularColumnBars(const CircularColumnRebarRecord& column);
 // The dimensions the spiral's detail adds once it stands: its width, the dense runs and two pitches;
-// in the text style named.
+// in the dimension style of the parameters given.
 void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, const CircularColumnRebarRecord& column,
                             DimensionBuilder& dimension, const DrawingParameters& style);
 

@@ -75,7 +75,7 @@ std::vector<RebarBar> PileBars(const PileRebarRecord& pile, const PileZones& zon
 // without the shorter main bars showed a detail "0&28" of them).
 std::vector<RebarBar> PileDetailBars(const PileRebarRecord& pile, const PileZones& zones, double h);
 // The dimensions a pile's detail adds once it stands: the positioning bar's true sizes, the spiral's
-// width, length and pitches; in the text style named.
+// width, length and pitches; in the dimension style of the parameters given.
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& zones,
                           const PileRebarRecord& pile, DimensionBuilder& dimension, const DrawingParameters& style);
 
