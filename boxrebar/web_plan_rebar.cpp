@@ -97,7 +97,8 @@ void CBoxGirderRebarDrawer::ExtendToNeighbourPoints(BoxPointList points, AcGePoi
 
 void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                              const PlanFaceLists& faces, const SlabWidthLists& slabWidths,
-                                             const SectionFaces& section, DrawnMarks& marks, const char* group) {
+                                             const SectionFaces& section, DrawnMarks& marks, WebChordOffsets* chords,
+                                             const char* group) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine || section.outline.size() < 12 || section.boxes.empty() ||
         !WebLayoutUsable(RebarTable))
@@ -198,10 +199,12 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
         const double step = (U - 2 * Wi) / (count - 1);
         std::vector<AcGePoint3d> chordPoints;
         double lastOffset = F + Wi;
+        if (chords) chords->bottom.emplace_back();
         for (int j = 0; j < count; ++j) {
             lastOffset = F + Wi + j * step;
             const AcDbObjectId bar = pb.Offset(lastOffset, startLine, endLine, "钢筋", Dc);
             if (bar.isNull()) continue;
+            if (chords) chords->bottom.back().push_back(lastOffset);
             RegisterRebarPolyline(chordMark, upper ? t.TopUpperLongMainDia : t.BottomLowerLongMainDia,
                                   upper ? t.TopUpperLongMainKind : t.BottomLowerLongMainKind, -1, -1, 1, bar, true, false);
             if (auto p = IntersectStakeLineWithPolyline(bar, middleStake, planTransform, 90.0)) chordPoints.push_back(*p);
@@ -473,14 +476,16 @@ void CBoxGirderRebarDrawer::DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGe
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
                                                   const SectionFaces& section, DrawnMarks& marks, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板上层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, section, marks, group);
+    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, section, marks, nullptr, group);
     acutPrintf("\n 箱梁腹板上层钢筋绘制完毕!");
 }
 
 void CBoxGirderRebarDrawer::DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
-                                                  const SectionFaces& section, DrawnMarks& marks, const char* group) {
+                                                  const SectionFaces& section, DrawnMarks& marks,
+                                                  WebChordOffsets& chords, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板下层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, section, marks, group);
+    chords = {};
+    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, section, marks, &chords, group);
     acutPrintf("\n 箱梁腹板下层钢筋绘制完毕!");
 }
