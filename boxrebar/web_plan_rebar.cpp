@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr double kStakeTolerance = 1e-4;  // m
+
 std::string Family(const char* digit, int advance) { return IncrementMarkSuffix(std::string(digit) + "a", advance); }
 
 // The x of the crossing of the face a-b, moved by the cover into the web (turn -pi/2 for a left
@@ -258,11 +260,15 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
             }
             zone = lastSpan ? t.WebStirrupCountEndSpanOuter : firstSpan ? t.WebStirrupCountEndSpanInner : t.WebStirrupCountMidSpanEnd;
             for (int k = 0; k < zone; ++k) stakes.push_back(xr -= e);
-            while (xr - xl >= 3 * q) {
+            // The supports' stakes are read back off each web's centre line, to a few ten-thousandths
+            // of a millimetre: a middle zone of a whole number of spacings is taken as such however
+            // that falls (the demo's middle span, 25.4 m, had one web's last spacing split in two on
+            // one curve and the other web's on its mirror).
+            while (xr - xl >= 3 * q - kStakeTolerance) {
                 stakes.push_back(xl += q);
                 stakes.push_back(xr -= q);
             }
-            if (xr - xl >= 2 * q && xr - xl < 3 * q) stakes.push_back((xl + xr) / 2);
+            if (xr - xl >= 2 * q - kStakeTolerance && xr - xl < 3 * q - kStakeTolerance) stakes.push_back((xl + xr) / 2);
         }
         std::sort(stakes.begin(), stakes.end());
         const int total = static_cast<int>(stakes.size());
