@@ -41,7 +41,9 @@
 // slab details before the numbering slab_detail_stage.cpp; the tendons tendon_tables.cpp,
 // tendon_details.cpp and tendon_quantities.cpp; the webs' bars web_section_rebar.cpp,
 // web_elevation_rebar.cpp, web_skeleton_elevation.cpp and web_plan_rebar.cpp (the bent bars' text
-// web_bent_bars.h), their details web_rebar_details.cpp.
+// web_bent_bars.h), their details web_rebar_details.cpp (the bent bars laid along their webs in
+// web_bent_bar_growth.cpp); the route's turn along the girder, by which the bent bars and the
+// tendons follow a curve in their lengths, girder_turn.cpp.
 #pragma once
 #include <optional>
 #include <string>
