@@ -21,10 +21,6 @@
 #include "boxrebar/box_sheet_commands.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/diaphragm_view_records.h"
-#include "draw/layer_def_table.h"
-#include "draw/layers.h"
-#include "draw/text_style_table.h"
-#include "draw/text_styles.h"
 #include "platform/text/encoding.h"
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
@@ -96,11 +92,7 @@ class CurvedGirder : public BoxRebarTest {
 protected:
     void SetUp() override {
         BoxRebarTest::SetUp();
-        for (const LayerDefRow& row : LayerDefTable) CreateLayer(row.name, row.linetype, row.colorIndex);
-        for (const TextStyleRow& row : TextStyleTable)
-            CreateTrueTypeTextStyle(row.name, "宋体", row.height * 10, row.widthFactor, 0);
-        g_DrawingParameters.NoteTextStyle = "中文_6号";
-        g_DrawingParameters.RemarkTextStyle = "中文_5号";
+        UseSheetLayersAndStyles();
     }
     void Execute(const std::string& sql) {
         std::size_t from = 0;
@@ -148,16 +140,28 @@ protected:
         d.diaphragm = Schedule();
         return d;
     }
+    // The girder's tendons as their tables give them, and the girder's start stake and axis offset.
+    struct Tendons {
+        BoxTendons read;
+        double start = 0, axisOffset = 0;
+    };
+    Tendons ReadTendons() {
+        CBoxGirderRebarDrawer d(project(), 3, 5, 4, g_DrawingParameters);
+        EXPECT_EQ(d.LoadBoxStructure(1.0), 1);
+        Tendons t;
+        EXPECT_EQ(d.ReadBoxTendonTables(t.read), 1);
+        t.start = d.Spans.empty() ? 0.0 : d.Spans.front().GirderStartStake;
+        t.axisOffset = d.AxisOffset;
+        return t;
+    }
     // Each tendon's length along its path, measured apart from the drawing: its profile's samples
     // every centimetre laid beside the route at their offsets, a working length at each end.
     std::vector<double> TendonsAlongTheRoute() {
-        CBoxGirderRebarDrawer d(project(), 3, 5, 4, g_DrawingParameters);
-        EXPECT_EQ(d.LoadBoxStructure(1.0), 1);
-        BoxTendons tendons;
-        EXPECT_EQ(d.ReadBoxTendonTables(tendons), 1);
+        const Tendons girder = ReadTendons();
+        const BoxTendons& tendons = girder.read;
         PlacedAlignment route;
         EXPECT_EQ(LoadPlacedAlignment(project(), &route), 1);
-        const double g0 = d.Spans.front().GirderStartStake;
+        const double g0 = girder.start;
         std::vector<double> lengths;
         for (const TendonRecord& t : tendons.Tendons) {
             const AcGePoint3dArray samples = SpatialSamplesOf(t, tendons.SpanStartX, tendons.SpanStartY);
@@ -169,7 +173,7 @@ protected:
                 double az = 0;
                 PointAtStake(route, g0 + s.x / 100, &p);
                 DirectionAtStake(route, g0 + s.x / 100, &az);
-                const double right = d.AxisOffset - s.z;
+                const double right = girder.axisOffset - s.z;
                 const AcGePoint3d q(p.x + right * std::sin(az), p.y - right * std::cos(az), s.y);
                 if (k > 0) length += before.distanceTo(q);
                 before = q;
@@ -180,10 +184,8 @@ protected:
     }
     // Each tendon's length developed straight along the girder.
     std::vector<double> TendonsDeveloped() {
-        CBoxGirderRebarDrawer d(project(), 3, 5, 4, g_DrawingParameters);
-        EXPECT_EQ(d.LoadBoxStructure(1.0), 1);
-        BoxTendons tendons;
-        EXPECT_EQ(d.ReadBoxTendonTables(tendons), 1);
+        const Tendons girder = ReadTendons();
+        const BoxTendons& tendons = girder.read;
         std::vector<double> lengths;
         for (const TendonRecord& t : tendons.Tendons)
             lengths.push_back(SpatialProfileOf(SpatialSamplesOf(t, tendons.SpanStartX, tendons.SpanStartY))->length() +
