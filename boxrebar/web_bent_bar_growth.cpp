@@ -1,7 +1,6 @@
 #include "boxrebar/web_bent_bar_growth.h"
 
 #include <cmath>
-#include <cstddef>
 
 namespace {
 
@@ -16,20 +15,11 @@ double Shift(const SupportLine& s, double right) {
 }  // namespace
 
 double WebStation(double x, const GirderTurn& turn, const std::vector<SupportLine>& supports, double right) {
-    double shift = 0;
-    const std::size_t n = supports.size();
-    if (n == 1) {
-        shift = Shift(supports.front(), right);
-    } else if (n > 1) {
-        // Between the two supports about x; before the first and after the last, theirs.
-        std::size_t k = 0;
-        while (k + 2 < n && x > supports[k + 1].station) ++k;
-        const SupportLine &a = supports[k], &b = supports[k + 1];
-        const double span = b.station - a.station;
-        const double u = span > 0 ? std::fmin(1.0, std::fmax(0.0, (x - a.station) / span)) : 0.0;
-        shift = Shift(a, right) + u * (Shift(b, right) - Shift(a, right));
-    }
-    return x + right * turn.Between(0, x) + shift;
+    // The nearest support's: a bend stands by the support it is laid out from.
+    const SupportLine* nearest = nullptr;
+    for (const SupportLine& s : supports)
+        if (!nearest || std::fabs(x - s.station) < std::fabs(x - nearest->station)) nearest = &s;
+    return x + right * turn.Between(0, x) + (nearest ? Shift(*nearest, right) : 0.0);
 }
 
 std::vector<AcGePoint3d> BarAlongWeb(const std::vector<AcGePoint3d>& bar, const GirderTurn& turn,

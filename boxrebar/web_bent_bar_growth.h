@@ -2,9 +2,10 @@
 // the curve) or shorter (inside it) than the elevation draws it, by what the route turns through along
 // each stretch of it: on a spiral a metre of web grows more where the curve is sharper. A support
 // whose line crosses the girder at a skew stands further along (or back) in a web right of the route,
-// by its distance from the route over the skew's tangent, and the web's stretch of each span grows
-// or shrinks with its supports. Each piece of a bent bar, its runs along the bottom or the top, its
-// tails and its sloped legs alike, takes the run of its own stretch of web and keeps its rise.
+// by its distance from the route over the skew's tangent, and the bends laid out from it move with
+// it: a span's run across its middle takes what its supports' moves add. Each piece of a bent bar,
+// its runs along the bottom or the top, its tails and its sloped legs alike, takes the run of its own
+// stretch of web and keeps its rise.
 #pragma once
 #include <vector>
 
@@ -19,8 +20,8 @@ struct SupportLine {
 };
 
 // The station along a web `right` cm right of the route that stands abreast of the route's station x:
-// x carried along by the web's growth from the girder's start (its curve) and by its supports' shift,
-// which goes from one support to the next in proportion.
+// x carried along by the web's growth from the girder's start (its curve) and by the shift of the
+// support nearest x.
 double WebStation(double x, const GirderTurn& turn, const std::vector<SupportLine>& supports, double right);
 
 // The bar laid along its web `right` cm right of the route: every vertex carried along by the web's

@@ -308,6 +308,31 @@ TEST_F(WebRebarDetails, EveryPieceOfABentBarTakesItsOwnStretchOfWeb) {
     }
 }
 
+// A girder skewed at its start: in each web the start's line stands r cot 70° further along or back,
+// and the bends laid out from it move with it. A bar along the girder grows by what its web's bottom
+// chord grows; the bars over the square piers stay as the elevation draws them in both webs.
+TEST_F(WebRebarDetails, BendsMoveWithTheSkewedSupportTheyAreLaidOutFrom) {
+    TestGirder g;
+    g.pierAngles = {70, 90, 90, 90};
+    std::map<std::string, std::vector<AcGePoint3d>> drawn;
+    OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
+                      WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/"));
+    DrawnToDetails(1, 3, [&] {
+        for (const char* mark : {"Bt1", "C1", "D1A", "D1B"}) drawn[mark] = ShapeVertices(ReferenceOf(mark));
+    });
+    double chordGrowth[3] = {};
+    for (int w = 1; w <= 2; ++w) {
+        SCOPED_TRACE(w);
+        chordGrowth[w] = Length(Outlines("B" + std::to_string(w))[0]) - Length(drawn["Bt1"]);
+        EXPECT_GT(std::fabs(chordGrowth[w]), 50);
+        EXPECT_NEAR(Length(Outlines("C" + std::to_string(w))[0]) - Length(drawn["C1"]), chordGrowth[w], 0.01);
+        for (const char* tail : {"A", "B"})
+            EXPECT_NEAR(Length(Outlines("D" + std::to_string(w) + tail)[0]), Length(drawn[std::string("D1") + tail]), 1e-6)
+                << tail;
+    }
+    EXPECT_LT(chordGrowth[1] * chordGrowth[2], 0) << "one web's start stands further along, the other's back";
+}
+
 TEST_F(WebRebarDetails, StirrupsCloseWithALapOfTheirDiameter) {
     struct Case {
         int diameter;
