@@ -47,6 +47,11 @@ bool BadMemberValue(const CString& member, const char* column) {
     return false;
 }
 
+bool RefuseMemberBars(const CString& member, const CString& what) {
+    RefuseInMessageBox("数据错误：" + member + what + "，不能绘图。");
+    return false;
+}
+
 CString SpacingChainText(int count, double spacing) { return RebarChainText(count, spacing); }
 
 int WholePart(double quotient) {
