@@ -203,22 +203,9 @@ bool CheckRibPlate(const RibPlate& p, int number) {
                                             "排于高度H " + text(r.H) + "的中部，两端各余" + FigureText(ends) + "，大于锚固区箍筋间隔数n3 " +
                                             text(r.n3) + "×锚固区箍筋间距D3 " + text(r.D3) + "，帽梁和基础内没有箍筋");
     const double stirrup = 0.05 * p.O[0] + 0.1 * p.O[4];
-    const struct {
-        const char* bars;
-        const char* count;
-        int n;
-        const char* spacing;
-        double D;
-        const char* size;
-        double room, cover;
-    } outer[] = {{"N1钢筋", "横向间隔数n1", r.n1, "横向间距D1", r.D1, "宽度T", r.T, p.C1},
-                 {"N1钢筋", "顶厚间隔数n4", r.n4, "顶厚间距D4", r.D4, "顶厚L1", r.L1, p.C2}};
-    for (const auto& f : outer) {
-        const CString laid = "的" + CString(f.bars) + "按" + table + "的" + f.count + " " + text(f.n) + "×" + f.spacing + " " +
-                             text(f.D) + "排于" + f.size + " " + text(f.room) + "，两侧各余" + FigureText(f.cover);
-        if (f.cover > f.D + 1e-6) return RefuseMemberBars(member, laid + "，大于其间距，外侧没有钢筋");
-        if (!(f.cover > stirrup)) return RefuseMemberBars(member, laid + "，箍筋外缘伸出肋板");
-    }
+    for (const FaceBarRun& run : {FaceBarRun{"横向间隔数n1", r.n1, "横向间距D1", r.D1, "宽度T", r.T, p.C1},
+                                  FaceBarRun{"顶厚间隔数n4", r.n4, "顶厚间距D4", r.D4, "顶厚L1", r.L1, p.C2}})
+        if (!FaceBarsReach(member, RibPlateRebarRecord::kTable, "N1钢筋", run, stirrup, "箍筋外缘伸出肋板")) return false;
     return true;
 }
 

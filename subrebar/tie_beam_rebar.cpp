@@ -73,27 +73,14 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     if ((r.S - r.Dp) / r.a2 > kMostBarsInARow) return BadMemberValue(member, "S");
     // The main bars reach the beam's faces: the outer rows no further from a face than their spacing,
     // the stirrup round them inside the concrete; they end inside the outer piles, 5 from the far face.
-    auto text = [](double v) { return TableSizeText(v); };
-    const CString table = TieBeamRebarRecord::kTable;
     const TieBeamLayout t = ComputeTieBeamLayout(r);
-    const struct {
-        const char* count;
-        short k;
-        const char* spacing;
-        double a;
-        const char* size;
-        double room, margin;
-    } faces[] = {{"kx（横向间隔数）", r.kx, "ax（横向间距）", r.ax, "B（系梁宽）", r.B, t.hm},
-                 {"ky（竖向间隔数）", r.ky, "ay（竖向间距）", r.ay, "H（系梁高）", r.H, t.vm}};
-    for (const auto& f : faces) {
-        const CString laid = "的系梁N1钢筋按" + table + "的" + f.count + text(f.k) + "×" + f.spacing + text(f.a) + "排于" +
-                             f.size + text(f.room) + "，两侧各余" + FigureText(f.margin);
-        if (f.margin > f.a + 1e-6) return RefuseMemberBars(member, laid + "，大于其间距，外侧没有钢筋");
-        if (!(f.margin > t.e1 / 2 + t.e2)) return RefuseMemberBars(member, laid + "，N2箍筋外缘伸出系梁");
-    }
+    for (const FaceBarRun& run : {FaceBarRun{"kx（横向间隔数）", r.kx, "ax（横向间距）", r.ax, "B（系梁宽）", r.B, t.hm},
+                                  FaceBarRun{"ky（竖向间隔数）", r.ky, "ay（竖向间距）", r.ay, "H（系梁高）", r.H, t.vm}})
+        if (!FaceBarsReach(member, TieBeamRebarRecord::kTable, "系梁N1钢筋", run, t.e1 / 2 + t.e2, "N2箍筋外缘伸出系梁"))
+            return false;
     if (r.La > r.Dp - 5 + 1e-6)
-        return RefuseMemberBars(member, "的系梁N1钢筋按" + table + "伸入边桩La（伸入桩内长）" + text(r.La) + "，桩径Dp " +
-                                            text(r.Dp) + "（保护层5），伸出桩外");
+        return RefuseMemberBars(member, "的系梁N1钢筋按" + CString(TieBeamRebarRecord::kTable) + "伸入边桩La（伸入桩内长）" +
+                                            TableSizeText(r.La) + "，桩径Dp " + TableSizeText(r.Dp) + "（保护层5），伸出桩外");
     return true;
 }
 

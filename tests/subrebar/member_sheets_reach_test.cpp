@@ -50,16 +50,24 @@ std::vector<double> Levels(std::vector<double> ys) {
     return ys;
 }
 
-// A section whose outline is one closed rectangle on the structure layer (the ear wall's front
-// section, the tie beam's): its rows of dots between its bottom and its top.
-Rows RectangleSection(const std::vector<Seen>& seen) {
-    Rows r;
+// The outline of a view: the last polyline on the structure layer of that many vertices (at least
+// that many where `atLeast`) and that closure; empty where there is none.
+std::vector<AcGePoint3d> Outline(const std::vector<Seen>& seen, std::size_t points, bool closed, bool atLeast = false) {
     std::vector<AcGePoint3d> outline;
     for (const Seen& s : seen)
-        if (s.kind == "polyline" && s.layer == "结构" && s.closed && s.points.size() == 4) outline = s.points;
+        if (s.kind == "polyline" && s.layer == "结构" && s.closed == closed &&
+            (atLeast ? s.points.size() >= points : s.points.size() == points))
+            outline = s.points;
+    return outline;
+}
+
+// A section whose outline is one closed rectangle (the ear wall's front section, the tie beam's):
+// its rows of dots between its bottom and its top.
+Rows RectangleSection(const std::vector<Seen>& seen) {
+    const std::vector<AcGePoint3d> outline = Outline(seen, 4, true);
     if (outline.empty()) return {0, 0, {}, false};
+    Rows r{1e300, -1e300, {}, true};
     double left = 1e300, right = -1e300;
-    r.low = 1e300, r.high = -1e300;
     for (const AcGePoint3d& p : outline) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         r.low = std::min(r.low, p.y), r.high = std::max(r.high, p.y);
@@ -77,15 +85,12 @@ Rows RectangleSection(const std::vector<Seen>& seen) {
 // vertices) up its front face to the top (the third) and across the wall (the fourth); the rows are
 // the dots between the two faces.
 Rows BackWallSection(const std::vector<Seen>& seen) {
-    std::vector<AcGePoint3d> outline;
-    for (const Seen& s : seen)
-        if (s.kind == "polyline" && s.layer == "结构" && !s.closed && s.points.size() >= 9) outline = s.points;
-    if (outline.size() < 4) return {0, 0, {}, false};
+    const std::vector<AcGePoint3d> outline = Outline(seen, 9, false, true);
+    if (outline.empty()) return {0, 0, {}, false};
     Rows r{outline[1].y, outline[2].y, {}, true};
-    const double front = outline[2].x, back = outline[3].x;
     std::vector<double> ys;
     for (const AcGePoint3d& d : Dots(seen))
-        if (Within(d.x, front, back)) {
+        if (Within(d.x, outline[2].x, outline[3].x)) {
             r.inside = r.inside && d.y < r.high;
             ys.push_back(d.y);
         }
@@ -97,9 +102,8 @@ Rows BackWallSection(const std::vector<Seen>& seen) {
 // to its fourth; the stirrups are the horizontal bars, which must reach past both of the plate's
 // ends into the foundation and the cap.
 Rows RibSide(const std::vector<Seen>& seen) {
-    std::vector<AcGePoint3d> outline;
-    for (const Seen& s : seen)
-        if (s.kind == "polyline" && s.layer == "结构" && s.points.size() == 12) outline = s.points;
+    std::vector<AcGePoint3d> outline = Outline(seen, 12, false);
+    if (outline.empty()) outline = Outline(seen, 12, true);
     if (outline.empty()) return {0, 0, {}, false};
     Rows r{outline[2].y, outline[3].y, {}, true};
     std::vector<double> ys;
