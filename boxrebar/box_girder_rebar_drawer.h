@@ -41,7 +41,9 @@
 // slab details before the numbering slab_detail_stage.cpp; the tendons tendon_tables.cpp,
 // tendon_details.cpp and tendon_quantities.cpp; the webs' bars web_section_rebar.cpp,
 // web_elevation_rebar.cpp, web_skeleton_elevation.cpp and web_plan_rebar.cpp (the bent bars' text
-// web_bent_bars.h), their details web_rebar_details.cpp.
+// web_bent_bars.h), their details web_rebar_details.cpp (the bent bars laid along their webs in
+// web_bent_bar_growth.cpp); the route's turn along the girder, by which the bent bars and the
+// tendons follow a curve in their lengths, girder_turn.cpp.
 #pragma once
 #include <optional>
 #include <string>
@@ -238,6 +240,11 @@ public:
                                     const char* group);
     // base: the plan's base point, at which the tendon plan is drawn.
     void DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint3d base, const char* group);
+    // The route's turn along the girder, by which the tendons' lengths follow its curve; a straight
+    // girder's (none) where the route cannot be read, the terminal saying so.
+    GirderTurn TurnForTendons() const;
+    // The tendon's spatial profile and what the curve adds to its length.
+    void MakeSpatialProfile(TendonRecord& t, const BoxTendons& tendons, const GirderTurn& turn) const;
     // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
     // ("Table_1") and the notes (tendon_quantities.cpp).
     void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const SectionFaces& section,
@@ -335,23 +342,28 @@ public:
     // Appends to target every source point mirrored about the upright x = mirrorX, in source order.
     static void AppendMirroredPoints(BoxPointList source, double mirrorX, BoxPointList* target);
     // The webs' bars in the plans (web_plan_rebar.cpp): the chords, the stirrups at their stakes with
-    // their skewed, groove and widened families, the flare bars along the faces' edges.
+    // their skewed, groove and widened families, the flare bars along the faces' edges. The lower plan
+    // leaves the offsets of the webs' bottom chords in chords (the upper plan, and the lower given
+    // none, leaves none).
     void DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
                                const SlabWidthLists& widths, const SectionFaces& section, DrawnMarks& marks,
                                const char* group);
     void DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
                                const SlabWidthLists& widths, const SectionFaces& section, DrawnMarks& marks,
-                               const char* group);
+                               WebChordOffsets& chords, const char* group);
     void DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform, const PlanFaceLists& faces,
                           const SlabWidthLists& widths, const SectionFaces& section, DrawnMarks& marks,
-                          const char* group);
+                          WebChordOffsets* chords, const char* group);
     // Widens the pair a, b to their neighbours among the points laid out along a to b: an end that
     // is first or last moves the other to the third point from that end; a pair inside takes its
     // outer neighbours.
     static void ExtendToNeighbourPoints(BoxPointList points, AcGePoint3d& a, AcGePoint3d& b);
-    // The webs' bars turned into one detail per web and bar before the numbering, laid out below the
-    // plan's base point; the elevation's leaders of the bent bars in marks take the families' marks.
-    void DrawWebRebarDetails(const WebSectionBars& section, AcGePoint3d planBase, DrawnMarks& marks, const char* group);
+    // The webs' bars turned into one detail per web and bar before the numbering, from the registering
+    // section's web bars, laid out below the plan's base point; the elevation's leaders of the bent
+    // bars in the views' marks take the families' marks. On a curved girder each web's bent bars are
+    // laid along the curve at its bottom chords' offsets (views.chords), the girder's start at the
+    // elevation's base point.
+    void DrawWebRebarDetails(GirderSheetViews& views, const char* group);
 
     DrawingParameters Style;
     int LastSpan = 0;

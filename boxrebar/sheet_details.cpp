@@ -13,7 +13,7 @@ void CBoxGirderRebarDrawer::DrawBoxRebarDetails(GirderSheetViews& views) {
     switch (Mode) {
         case 1: DrawTopSlabCombinedBarDetails(views.marks, group); break;
         case 2: DrawBottomSlabCombinedBarDetails(views.marks, group); break;
-        default: DrawWebRebarDetails(views.bars.webs, views.bases.plan, views.marks, group); break;
+        default: DrawWebRebarDetails(views, group); break;
     }
     NumberAndPlaceRebarDetails(views.marks);
 }

@@ -295,7 +295,8 @@ void CBoxGirderRebarDrawer::DrawSlabPlan(bool top, const BoxPointList& designLin
             DrawBottomSlabLowerPlanRebar(line, planTransform, views.widths, views.stakes, views.marks, group);
         }
         if (mode == 3 || mode == 9)
-            DrawWebLowerPlanRebar(line, planTransform, p.faces, views.widths, views.lastSection, views.marks, group);
+            DrawWebLowerPlanRebar(line, planTransform, p.faces, views.widths, views.lastSection, views.marks,
+                                  views.chords, group);
     }
     // The widths, the design line's label and the title once the bars' marks are drawn and set
     // apart (as the sheet would set them): the widths' texts keep clear of the marks led out past

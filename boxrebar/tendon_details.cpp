@@ -1,8 +1,10 @@
 // The tendons in the girder's elevation and plan: each tendon's profile drawn in the view, its
 // heights (elevation) or offsets (plan) at the section stations, its spatial profile (the elevation
 // profile sampled every centimetre, each sample given the plan's offset there, a spline fitted
-// through them), and its detail, dragged into place, numbered, with the tendon's spatial length and
-// the stations of its heights.
+// through them, and what the girder's curve in plan adds to its length), and its detail, dragged into
+// place, numbered, with the tendon's spatial length and the stations of its heights. The tendon plan
+// is the girder developed straight along its centre line; its tendons' lengths are those along the
+// curve, each tendon at its own offset beside the route.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/view_title.h"
+#include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "rebar/detail_builders.h"
@@ -62,7 +65,7 @@ struct ViewProfile {
 
 }  // namespace
 
-std::unique_ptr<AcDb3dPolyline> SpatialProfileOf(const TendonRecord& t, double originX, double originY) {
+AcGePoint3dArray SpatialSamplesOf(const TendonRecord& t, double originX, double originY) {
     const AcGePoint3d origin(0, 0, 0);
     const ViewProfile elevation(t.Vertical, originX, originY, origin), plan(t.Horizontal, originX, 0.0, origin);
     // The samples: the elevation's x and height every centimetre and at its end, each given the
@@ -83,12 +86,28 @@ std::unique_ptr<AcDb3dPolyline> SpatialProfileOf(const TendonRecord& t, double o
         for (long j = 0; x0 + j * kSampleStep <= xn; ++j) sample(last = x0 + j * kSampleStep);
         if (last < xn - 0.001) sample(xn);
     }
+    return samples;
+}
+
+std::unique_ptr<AcDb3dPolyline> SpatialProfileOf(const AcGePoint3dArray& samples) {
     if (samples.length() < 2) return nullptr;
     return std::make_unique<AcDb3dPolyline>(AcDb::k3dCubicSplinePoly, samples);
 }
 
+double CurveGrowthOf(const AcGePoint3dArray& samples, const GirderTurn& turn, double axisOffset) {
+    double growth = 0;
+    for (int k = 1; k < samples.length(); ++k) {
+        const AcGePoint3d &a = samples[k - 1], &b = samples[k];
+        const double right = axisOffset - (a.z + b.z) / 2;
+        const double run = turn.RunBeside(a.x, b.x, right), dy = b.y - a.y, dz = b.z - a.z;
+        growth += std::sqrt(run * run + dy * dy + dz * dz) - a.distanceTo(b);
+    }
+    return growth;
+}
+
 double TendonLength(const TendonRecord& t) {
-    return t.SpatialProfile ? t.SpatialProfile->length() + 200 * t.WorkingLength : t.ElevationDetailLength;
+    return t.SpatialProfile ? t.SpatialProfile->length() + t.CurveGrowth + 200 * t.WorkingLength
+                            : t.ElevationDetailLength;
 }
 
 namespace {
@@ -206,6 +225,19 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
 
 }  // namespace
 
+GirderTurn CBoxGirderRebarDrawer::TurnForTendons() const {
+    GirderTurn turn;
+    if (!Spans.empty() && !ReadGirderTurn(Database, Spans.front().GirderStartStake, Spans.back().GirderEndStake, &turn))
+        acutPrintf("\n平曲线资料表无法读取,预应力钢束长度按直线梁计算。");
+    return turn;
+}
+
+void CBoxGirderRebarDrawer::MakeSpatialProfile(TendonRecord& t, const BoxTendons& tendons, const GirderTurn& turn) const {
+    const AcGePoint3dArray samples = SpatialSamplesOf(t, tendons.SpanStartX, tendons.SpanStartY);
+    t.SpatialProfile = SpatialProfileOf(samples);
+    t.CurveGrowth = t.SpatialProfile ? CurveGrowthOf(samples, turn, AxisOffset) : 0.0;
+}
+
 void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& cornerPoints, AcGePoint3d base,
                                                        BoxTendons& tendons, const char* group) {
     ScopedCurrentLayer keepLayer;
@@ -215,11 +247,11 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
         profiles.emplace_back(t.Vertical, tendons.SpanStartX, tendons.SpanStartY, base);
     SetCurrentLayer("钢筋");
     for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
+    const GirderTurn turn = TurnForTendons();
     for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
         TakeOrdinates(profile, base, tendons.Positions[i], &TendonSpanPositions::Heights);
-        TendonRecord& t = tendons.Tendons[i];
-        t.SpatialProfile = SpatialProfileOf(t, tendons.SpanStartX, tendons.SpanStartY);
+        MakeSpatialProfile(tendons.Tendons[i], tendons, turn);
     }
     PlaceTendonDetails(tendons.Tendons, profiles, datum, kElevationDetails, Style);
 }
@@ -233,12 +265,15 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint
     for (const TendonRecord& t : tendons.Tendons) profiles.emplace_back(t.Horizontal, tendons.SpanStartX, 0.0, S);
     SetCurrentLayer("钢筋");
     for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
+    // A plan drawn without the elevation before it makes the spatial profiles itself.
+    const bool profiled = std::all_of(tendons.Tendons.begin(), tendons.Tendons.end(),
+                                      [](const TendonRecord& t) { return t.SpatialProfile != nullptr; });
+    const GirderTurn turn = profiled ? GirderTurn() : TurnForTendons();
     for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
         const ViewProfile& profile = profiles[i];
         TakeOrdinates(profile, S, tendons.Positions[i], &TendonSpanPositions::Offsets);
-        // A plan drawn without the elevation before it makes the spatial profile itself.
         TendonRecord& t = tendons.Tendons[i];
-        if (!t.SpatialProfile) t.SpatialProfile = SpatialProfileOf(t, tendons.SpanStartX, tendons.SpanStartY);
+        if (!t.SpatialProfile) MakeSpatialProfile(t, tendons, turn);
     }
     const double L = (Spans.back().GirderEndStake - Spans.front().GirderStartStake) * 100;
     PlaceTendonDetails(tendons.Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails, Style);

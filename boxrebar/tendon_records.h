@@ -11,6 +11,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include "boxrebar/girder_turn.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
@@ -81,6 +82,10 @@ struct TendonRecord {
     // centre line in z), a spline-fit polyline in no drawing; none until the elevation's details (or
     // a plan's drawn without them) make it.
     std::unique_ptr<AcDb3dPolyline> SpatialProfile;
+    // What the plan's curve adds to the spatial profile's length (cm, less than 0 inside the curve):
+    // the profile is developed along the girder's centre line, the tendon runs beside it. 0 on a
+    // straight girder.
+    double CurveGrowth = 0;
     std::vector<TendonControlPoint> Vertical;
     std::vector<TendonControlPoint> Horizontal;
     double ElevationDetailLength = 0;  // cm, what the details measured
@@ -100,11 +105,18 @@ struct TendonRecord {
 
 // The tendon in space from its two control polygons as stored (metres from the design span origin
 // originX, originY): x and height from the vertical bends every centimetre, the offset from the
-// horizontal bends (beyond their ends the nearer end's), a spline fitted through them (cm); none
-// when the vertical bends give fewer than two samples.
-std::unique_ptr<AcDb3dPolyline> SpatialProfileOf(const TendonRecord& t, double originX, double originY);
-// The tendon's length (cm) as the whole sheet gives it: its spatial length with a working length at
-// each end; without a spatial profile, what its elevation detail measured.
+// horizontal bends (beyond their ends the nearer end's), cm. The spatial profile is a spline fitted
+// through them; none when the vertical bends give fewer than two samples.
+AcGePoint3dArray SpatialSamplesOf(const TendonRecord& t, double originX, double originY);
+std::unique_ptr<AcDb3dPolyline> SpatialProfileOf(const AcGePoint3dArray& samples);
+// What the plan's curve adds to the length of the samples (x the station from the girder's start, z
+// left of its centre line): each piece laid beside the route, its run along the girder made the run
+// of its own stretch at its offset (the girder's centre line axisOffset cm right of the route), less
+// the piece as developed.
+double CurveGrowthOf(const AcGePoint3dArray& samples, const GirderTurn& turn, double axisOffset);
+// The tendon's length (cm) as the whole sheet gives it: its spatial length, along the curve where
+// the girder curves, with a working length at each end; without a spatial profile, what its
+// elevation detail measured.
 double TendonLength(const TendonRecord& t);
 
 // Per tendon, at each station of the girder's sections: 2 (last - first) + 3 stations, index

@@ -159,7 +159,10 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
         mainLeaders(points, firstSide);
     }
 
-    // The square transverse bars "5a" at the elevation's stakes; those crossing an end line give way.
+    // The square transverse bars "5a" at the elevation's stakes; those crossing a skewed end line give
+    // way. At a square end the first bar stands at the end line's own stake, along it: on a curve the
+    // end line, square to the route at the support, meets it at the girder's axis however the route
+    // turns, so a bar that stands there is kept, on a straight, a curve and its mirror alike.
     const std::vector<double>& stakes = barStakes.top;
     const int nT = static_cast<int>(stakes.size());
     std::vector<AcGePoint3d> stations(stakes.size());
@@ -184,7 +187,8 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
         PolarPoint(stations[i], directions[i] - kPlanQuarterTurn, half + e, &S);
         PolarPoint(S, directions[i] + kPlanQuarterTurn, L, &E);
         const AcDbObjectId bar = pb.Line(S, E, Dt);
-        if (EntitiesCross(bar, k < nT / 2 ? startLine : endLine)) {
+        const bool atStart = k < nT / 2;
+        if ((atStart ? a0 : aL) != 90.0 && EntitiesCross(bar, atStart ? startLine : endLine)) {
             EraseEntity(bar);
             ++(firstKept.isNull() ? removedStart : removedEnd);
             continue;
@@ -214,18 +218,20 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
 
     // The bars parallel to a skewed girder end: from its first station on, as long as they meet the
     // square bar nearest that end, and at least as many as the square bars that gave way there. Where
-    // no square bar is left to meet, none.
+    // no square bar is left to meet, none; at a square end, where no square bar gives way, none. Each
+    // end of such a bar goes to the edge on its side (T1 stands at e + half, T2 at e - half), and
+    // where the bar misses that edge (the first lies along the end line, where the edges end) it
+    // keeps its own end.
     auto skewed = [&](bool atStart) {
         const double alpha = atStart ? a0 : aL, az = atStart ? az0 : az1;
         const AcDbObjectId reference = atStart ? firstKept : lastKept;
         const int limit = atStart ? removedStart : removedEnd;
         const std::string mark = atStart ? "5b" : "5c";
-        if (reference.isNull() || nT == 0) return;
+        if (reference.isNull() || nT == 0 || alpha == 90.0) return;
         const AcDbObjectId G2 = guideLine(atStart ? P[2] : P[3], az, e + W0 * 0.25);
         std::vector<AcGePoint3d> points;
         const double sa = std::sin(alpha * kPlanDegree);
         for (int k = 0; k < nT; ++k) {
-            if (k == 1 && alpha == 90.0) break;
             const AcGePoint3d station = stations[static_cast<std::size_t>(atStart ? k : nT - 1 - k)];
             AcGePoint3d T1, T2;
             PolarPoint(station, az - alpha * kPlanDegree, (half + e) / sa, &T1);
@@ -236,8 +242,8 @@ void CBoxGirderRebarDrawer::DrawTopSlabUpperPlanRebar(AcDbPolyline* designLine, 
                 break;
             }
             AcGePoint3d a = pb.Plan(T1), b = pb.Plan(T2);
-            if (auto p = SingleCrossing(temp, edge1, AcDb::kExtendThis)) a = *p;
-            if (auto p = SingleCrossing(temp, edge2, AcDb::kExtendThis)) b = *p;
+            if (auto p = SingleCrossing(temp, edge2, AcDb::kExtendThis)) a = *p;
+            if (auto p = SingleCrossing(temp, edge1, AcDb::kExtendThis)) b = *p;
             const AcDbObjectId bar = AddLinePolyline(a, b, group, Dt);
             if (auto p = SingleCrossing(G2, temp, AcDb::kExtendThis)) points.push_back(*p);
             RegisterRebarPolyline(mark, t.TopUpperTransMainDia, t.TopUpperTransMainKind, -1, -1, 1, bar, true, false);

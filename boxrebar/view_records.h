@@ -88,6 +88,13 @@ struct DrawnMarks {
     std::vector<std::vector<AcDbObjectId>> stackedWebs;
 };
 
+// The webs' bottom chords as the bottom plan lays them along the route: per web from the left, the
+// offsets of its chords from the design line (cm, right of it positive), by which the webs' details
+// lay their bent bars along the curve.
+struct WebChordOffsets {
+    std::vector<std::vector<double>> bottom;
+};
+
 // Where the girder's views stand, each left by the view that asks for it (the origin until then): the
 // elevation's lower left corner, whose x the plans take and whose y the sections aligned to the
 // elevation take; the plans' design line start; the sections' bottom-edge centre, whose y the
@@ -103,7 +110,8 @@ CString BoxSectionGroupName(int firstSpan, int lastSpan, int span, int position)
 // Every hand-over of one girder's views, which the sheet command holds and hands whole to the
 // sections, the elevation and the plans; each view reads and leaves the members it stands by. The
 // sections leave the widths, the faces of the last section drawn and the registering section's bars,
-// the elevation the stakes; each view its base point and the marks it draws.
+// the elevation the stakes, the bottom plan the webs' chords; each view its base point and the marks it
+// draws.
 struct GirderSheetViews {
     GirderBasePoints bases;
     SlabWidthLists widths;
@@ -111,4 +119,5 @@ struct GirderSheetViews {
     SectionBars bars;
     TransverseBarStakes stakes;
     DrawnMarks marks;
+    WebChordOffsets chords;
 };

@@ -1,19 +1,31 @@
-// A web's bent bar on a curved girder. In plan a web beside the centre line runs longer (outside the
-// curve) or shorter (inside it) than the elevation draws it, by the same amount for every metre of
-// girder: its skeleton's bottom chord shows how much, over the chord's run. A bent bar grows by that
-// rate times its own extent along the girder, in its runs between bends (along the bottom in a span,
-// along the top over a support); its tails and 45° legs keep their shapes and are carried along.
+// A web's bent bar on a curved or skewed girder. In plan a web beside the route runs longer (outside
+// the curve) or shorter (inside it) than the elevation draws it, by what the route turns through along
+// each stretch of it: on a spiral a metre of web grows more where the curve is sharper. A support
+// whose line crosses the girder at a skew stands further along (or back) in a web right of the route,
+// by its distance from the route over the skew's tangent, and the bends laid out from it move with
+// it: a span's run across its middle takes what its supports' moves add. Each piece of a bent bar,
+// its runs along the bottom or the top, its tails and its sloped legs alike, takes the run of its own
+// stretch of web and keeps its rise.
 #pragma once
 #include <vector>
 
+#include "boxrebar/girder_turn.h"
 #include "platform/ge/point.h"
 
-// The web's growth over its length: the bottom chord's run in the web's plan less its run in the
-// elevation, over the latter; 0 for a chord without a run.
-double WebGrowthRate(double planRun, double elevationRun);
+// A support's line across the girder: its station (cm from the girder's start, on the route) and its
+// angle to the route (degrees, 90 square). The girder's ends are supports too.
+struct SupportLine {
+    double station = 0;
+    double skew = 90;
+};
 
-// The bar grown by `rate` (growth a unit of girder): every horizontal run between the bar's end
-// pieces grows by the rate times the stretch of girder it stands for, from halfway along the bends
-// before it to halfway along those after it (the bar's end at either end of the bar), so that the bar
-// grows by the rate times its extent. A bar without such a run is returned as drawn.
-std::vector<AcGePoint3d> GrownBentBar(const std::vector<AcGePoint3d>& bar, double rate);
+// The station along a web `right` cm right of the route that stands abreast of the route's station x:
+// x carried along by the web's growth from the girder's start (its curve) and by the shift of the
+// support nearest x.
+double WebStation(double x, const GirderTurn& turn, const std::vector<SupportLine>& supports, double right);
+
+// The bar laid along its web `right` cm right of the route: every vertex carried along by the web's
+// growth between the bar's first vertex and it. girderStart: the x of the girder's start in the bar's
+// frame (the stations are x less it). On a straight girder square to its supports, the bar as drawn.
+std::vector<AcGePoint3d> BarAlongWeb(const std::vector<AcGePoint3d>& bar, const GirderTurn& turn,
+                                     const std::vector<SupportLine>& supports, double right, double girderStart);

@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr double kStakeTolerance = 1e-4;  // m
+
 std::string Family(const char* digit, int advance) { return IncrementMarkSuffix(std::string(digit) + "a", advance); }
 
 // The x of the crossing of the face a-b, moved by the cover into the web (turn -pi/2 for a left
@@ -97,7 +99,8 @@ void CBoxGirderRebarDrawer::ExtendToNeighbourPoints(BoxPointList points, AcGePoi
 
 void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                              const PlanFaceLists& faces, const SlabWidthLists& slabWidths,
-                                             const SectionFaces& section, DrawnMarks& marks, const char* group) {
+                                             const SectionFaces& section, DrawnMarks& marks, WebChordOffsets* chords,
+                                             const char* group) {
     SetCurrentLayer("钢筋");
     if (Spans.empty() || !designLine || section.outline.size() < 12 || section.boxes.empty() ||
         !WebLayoutUsable(RebarTable))
@@ -198,10 +201,12 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
         const double step = (U - 2 * Wi) / (count - 1);
         std::vector<AcGePoint3d> chordPoints;
         double lastOffset = F + Wi;
+        if (chords) chords->bottom.emplace_back();
         for (int j = 0; j < count; ++j) {
             lastOffset = F + Wi + j * step;
             const AcDbObjectId bar = pb.Offset(lastOffset, startLine, endLine, "钢筋", Dc);
             if (bar.isNull()) continue;
+            if (chords) chords->bottom.back().push_back(lastOffset);
             RegisterRebarPolyline(chordMark, upper ? t.TopUpperLongMainDia : t.BottomLowerLongMainDia,
                                   upper ? t.TopUpperLongMainKind : t.BottomLowerLongMainKind, -1, -1, 1, bar, true, false);
             if (auto p = IntersectStakeLineWithPolyline(bar, middleStake, planTransform, 90.0)) chordPoints.push_back(*p);
@@ -255,11 +260,15 @@ void CBoxGirderRebarDrawer::DrawWebPlanRebar(bool upper, AcDbPolyline* designLin
             }
             zone = lastSpan ? t.WebStirrupCountEndSpanOuter : firstSpan ? t.WebStirrupCountEndSpanInner : t.WebStirrupCountMidSpanEnd;
             for (int k = 0; k < zone; ++k) stakes.push_back(xr -= e);
-            while (xr - xl >= 3 * q) {
+            // The supports' stakes are read back off each web's centre line, to a few ten-thousandths
+            // of a millimetre: a middle zone of a whole number of spacings is taken as such however
+            // that falls (the demo's middle span, 25.4 m, had one web's last spacing split in two on
+            // one curve and the other web's on its mirror).
+            while (xr - xl >= 3 * q - kStakeTolerance) {
                 stakes.push_back(xl += q);
                 stakes.push_back(xr -= q);
             }
-            if (xr - xl >= 2 * q && xr - xl < 3 * q) stakes.push_back((xl + xr) / 2);
+            if (xr - xl >= 2 * q - kStakeTolerance && xr - xl < 3 * q - kStakeTolerance) stakes.push_back((xl + xr) / 2);
         }
         std::sort(stakes.begin(), stakes.end());
         const int total = static_cast<int>(stakes.size());
@@ -473,14 +482,16 @@ void CBoxGirderRebarDrawer::DrawWebUpperPlanRebar(AcDbPolyline* designLine, AcGe
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
                                                   const SectionFaces& section, DrawnMarks& marks, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板上层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, section, marks, group);
+    DrawWebPlanRebar(true, designLine, planTransform, faces, widths, section, marks, nullptr, group);
     acutPrintf("\n 箱梁腹板上层钢筋绘制完毕!");
 }
 
 void CBoxGirderRebarDrawer::DrawWebLowerPlanRebar(AcDbPolyline* designLine, AcGeMatrix3d planTransform,
                                                   const PlanFaceLists& faces, const SlabWidthLists& widths,
-                                                  const SectionFaces& section, DrawnMarks& marks, const char* group) {
+                                                  const SectionFaces& section, DrawnMarks& marks,
+                                                  WebChordOffsets& chords, const char* group) {
     acutPrintf("\n 正在绘制箱梁腹板下层钢筋，请您耐心等候...");
-    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, section, marks, group);
+    chords = {};
+    DrawWebPlanRebar(false, designLine, planTransform, faces, widths, section, marks, &chords, group);
     acutPrintf("\n 箱梁腹板下层钢筋绘制完毕!");
 }

@@ -4,8 +4,8 @@
 //
 // The side bars take the length of their web's chords; the top and bottom skeleton bars the shape
 // of skeleton detail A's chords (B's for the inner webs where it exists) stretched to the plan
-// records' lengths, the bent bars (whole or in pieces) by their web's growth over their own extent,
-// the rate the bottom chord's run shows in plan against the elevation; the diagonals,
+// records' lengths, the bent bars (whole or in pieces) laid along their web's curve in plan, each
+// piece at its own stretch of web at the offsets of the web's bottom chords; the diagonals,
 // end bars and the bars over the supports keep their shapes and are counted by the web's
 // skeletons; the stirrup families take the regular stirrup's shape at their own lengths, lapped at
 // the closing corner; the widened stirrups the second web's, the extra side bars straight.
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/girder_turn.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/slab_bar_geometry.h"
 #include "boxrebar/web_bent_bar_growth.h"
@@ -48,6 +49,12 @@ double Average(const RebarBar& bar) { return bar.count > 0 ? bar.lengths[0] / st
 // The three lengths a detail is drawn at: the average, the longest, the shortest.
 std::array<double, 3> ThreeLengths(const RebarBar& bar) { return {Average(bar), bar.lengths[1], bar.lengths[2]}; }
 
+double PolylineLength(const std::vector<AcGePoint3d>& v) {
+    double sum = 0;
+    for (std::size_t k = 0; k + 1 < v.size(); ++k) sum += v[k].distanceTo(v[k + 1]);
+    return sum;
+}
+
 // The shape with its first and last vertices carried on by the lap, so that the closed stirrup's
 // ends overlap.
 std::vector<AcGePoint3d> Lapped(std::vector<AcGePoint3d> v, double lap) {
@@ -60,8 +67,10 @@ std::vector<AcGePoint3d> Lapped(std::vector<AcGePoint3d> v, double lap) {
 
 }  // namespace
 
-void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, AcGePoint3d planBase,
-                                                DrawnMarks& marks, const char* group) {
+void CBoxGirderRebarDrawer::DrawWebRebarDetails(GirderSheetViews& views, const char* group) {
+    const WebSectionBars& section = views.bars.webs;
+    const AcGePoint3d planBase = views.bases.plan;
+    DrawnMarks& marks = views.marks;
     const BoxRebarTable& t = RebarTable;
     if (Spans.empty() || !WebLayoutUsable(t)) return;
     const BoxSectionRecord& r0 = Spans.front();
@@ -122,7 +131,7 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
     }
 
     // The bottom skeleton bars: the chord's bottom run made the plan's length, what lies beyond it
-    // carried along. The plan's lengths against the chord's run give each web's growth.
+    // carried along.
     RebarBar chordA, chordB;
     std::vector<AcGePoint3d> SA, SB;
     const bool haveA = TakeWorkingBar("Bt1", &chordA, &SA);
@@ -140,11 +149,6 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
         }
         return v;
     };
-    auto chordRun = [](const std::vector<AcGePoint3d>& s) {
-        return s.size() == 8 ? s[4].x - s[3].x : s.size() == 4 ? s[2].x - s[1].x : 0.0;
-    };
-    // Each web's growth over its length at the three lengths (the average, the longest, the shortest).
-    std::vector<std::array<double, 3>> growth(static_cast<std::size_t>(webs) + 1, {0, 0, 0});
     if (haveA)
         for (int w = 1; w <= webs; ++w) {
             const std::string mark = Numbered("B", w);
@@ -154,15 +158,39 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
             RemoveRebarDetailRecord(mark.c_str());
             const std::vector<AcGePoint3d>& s = outer(w) ? SA : SB;
             if (s.size() != 8 && s.size() != 4) continue;
-            const std::array<double, 3> L = ThreeLengths(*stored);
-            for (std::size_t i = 0; i < 3; ++i) growth[static_cast<std::size_t>(w)][i] = WebGrowthRate(L[i], chordRun(s));
             three(mark, *stored, [&](double length) { return stretchedChord(s, length); });
         }
 
-    // The bent bars, whole or cut in pieces: each web's at its growth over the bar's own extent, in
-    // the runs between the bends, the tails and 45° legs as drawn (the bottom chord's scheduled
-    // length had stood for its run, its bends' deductions shortening every bar, and the whole
-    // girder's growth had gone into a bar of a few spans).
+    // The bent bars, whole or cut in pieces: each web's laid along it in plan, every piece of a bar
+    // (its runs, tails and sloped legs) at the run of its own stretch of web, its bends moving with the
+    // supports they are laid out from where a support's line crosses the web at a skew, the three outlines at the web's chords' mean offset and at its outermost and
+    // innermost (a rate shared evenly along the bar had put the bends of a bar on a spiral where the
+    // web is not). The route's turn is read once; where it cannot be, the bars follow the supports
+    // alone and the terminal says so.
+    const double g0 = r0.GirderStartStake;
+    std::vector<SupportLine> supports = {{0.0, r0.PierAngleStart}};
+    for (std::size_t j = 1; j < n; ++j) supports.push_back({(Spans[j].PierStakeStart - g0) * 100, Spans[j].PierAngleStart});
+    supports.push_back({(Spans.back().GirderEndStake - g0) * 100, Spans.back().PierAngleEnd});
+    GirderTurn turn;
+    const std::vector<std::vector<double>>& chords = views.chords.bottom;
+    if (!chords.empty() && !ReadGirderTurn(Database, g0, Spans.back().GirderEndStake, &turn))
+        acutPrintf("\n平曲线资料表无法读取,腹板弯起钢筋按直线梁的长度画出。");
+    auto alongWeb = [&](const std::vector<AcGePoint3d>& bar, int w) {
+        std::array<std::vector<AcGePoint3d>, 3> outlines = {bar, bar, bar};
+        const std::size_t k = static_cast<std::size_t>(w - 1);
+        if (k >= chords.size() || chords[k].empty()) return outlines;
+        const std::vector<double>& offsets = chords[k];
+        double mean = 0;
+        for (double o : offsets) mean += o;
+        mean /= static_cast<double>(offsets.size());
+        const double x0 = views.bases.elevation.x;
+        const auto [lo, hi] = std::minmax_element(offsets.begin(), offsets.end());
+        outlines[0] = BarAlongWeb(bar, turn, supports, mean, x0);
+        outlines[1] = BarAlongWeb(bar, turn, supports, *hi, x0);
+        outlines[2] = BarAlongWeb(bar, turn, supports, *lo, x0);
+        if (PolylineLength(outlines[1]) < PolylineLength(outlines[2])) std::swap(outlines[1], outlines[2]);
+        return outlines;
+    };
     const std::vector<BentBarSpec> bent = ParseBentBarSpecs(t.SkeletonBentBarInfo, t.SkeletonBentBarCount);
     for (std::size_t e = 0; e < bent.size(); ++e) {
         const std::string letter = IncrementMarkSuffix("C", static_cast<int>(e));
@@ -177,12 +205,10 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(const WebSectionBars& section, A
             if (!TakeWorkingBar(letter + "2" + tail, &barB, &VB)) VB = VA;
             for (int w = 1; w <= webs; ++w) {
                 if (!ReadRebarBar(Numbered("B", w))) continue;
-                const std::vector<AcGePoint3d>& s = outer(w) ? VA : VB;
-                const std::array<double, 3>& rate = growth[static_cast<std::size_t>(w)];
+                const std::array<std::vector<AcGePoint3d>, 3> outlines = alongWeb(outer(w) ? VA : VB, w);
                 RebarBar bar = barA;
                 bar.count = barA.count * t.WebSkeletonCount;
-                RegisterDetail(Numbered(letter, w) + tail, bar, GrownBentBar(s, rate[0]), GrownBentBar(s, rate[1]),
-                               GrownBentBar(s, rate[2]), group);
+                RegisterDetail(Numbered(letter, w) + tail, bar, outlines[0], outlines[1], outlines[2], group);
             }
         }
     }

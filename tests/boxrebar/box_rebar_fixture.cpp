@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "boxrebar/working_bars.h"
+#include "draw/layer_def_table.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -214,6 +216,14 @@ void BoxRebarTest::SetUp() {
     CreateTrueTypeTextStyle("附注文字", "宋体", 3.0, 0.8, 0.0);
     g_DrawingParameters.RemarkTextStyle = "附注文字";
     SetCurrentLayer("0");
+}
+
+void BoxRebarTest::UseSheetLayersAndStyles() {
+    for (const LayerDefRow& row : LayerDefTable) CreateLayer(row.name, row.linetype, row.colorIndex);
+    for (const TextStyleRow& row : TextStyleTable)
+        CreateTrueTypeTextStyle(row.name, "宋体", row.height * 10, row.widthFactor, 0);
+    g_DrawingParameters.NoteTextStyle = "中文_6号";
+    g_DrawingParameters.RemarkTextStyle = "中文_5号";
 }
 
 void BoxRebarTest::OpenGirder(const TestGirder& g, const std::string& extraRows) {

@@ -75,6 +75,9 @@ std::optional<double> DetailCutLength(const RebarBar& bar);
 class BoxRebarTest : public SuperstructureTest {
 protected:
     void SetUp() override;
+    // Every layer and text style of the program's tables, the notes in 中文_6号 and the remarks in
+    // 中文_5号, as a sheet drawn by the program has them.
+    void UseSheetLayersAndStyles();
     // The girder's project opened as the program's project.
     void OpenGirder(const TestGirder& g, const std::string& extraRows = "");
     // The message boxes' texts shown since the last call.

@@ -5,11 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "draw/layer_def_table.h"
 #include "draw/named_groups.h"
-#include "draw/layers.h"
-#include "draw/text_style_table.h"
-#include "draw/text_styles.h"
 #include "host/svg.h"
 #include "project/drawing_parameters.h"
 #include "tests/boxrebar/box_rebar_fixture.h"
@@ -20,11 +16,7 @@ class DemoGirderTest : public BoxRebarTest {
 protected:
     void SetUp() override {
         BoxRebarTest::SetUp();
-        for (const LayerDefRow& row : LayerDefTable) CreateLayer(row.name, row.linetype, row.colorIndex);
-        for (const TextStyleRow& row : TextStyleTable)
-            CreateTrueTypeTextStyle(row.name, "宋体", row.height * 10, row.widthFactor, 0);
-        g_DrawingParameters.NoteTextStyle = "中文_6号";
-        g_DrawingParameters.RemarkTextStyle = "中文_5号";
+        UseSheetLayersAndStyles();
         out_ = std::string(TRAVENNA_TEST_OUT) + "/boxrebar";
         std::filesystem::create_directories(out_);
     }

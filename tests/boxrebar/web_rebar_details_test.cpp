@@ -49,14 +49,6 @@ double Length(const std::vector<AcGePoint3d>& v) {
     return sum;
 }
 
-// A chord's longest level piece: its run along the girder's bottom.
-double LevelRun(const std::vector<AcGePoint3d>& v) {
-    double run = 0;
-    for (std::size_t k = 0; k + 1 < v.size(); ++k)
-        if (std::fabs(v[k + 1].y - v[k].y) < 1e-6) run = std::max(run, std::fabs(v[k + 1].x - v[k].x));
-    return run;
-}
-
 class WebRebarDetails : public BoxRebarTest {
 protected:
     void SetUp() override {
@@ -94,7 +86,8 @@ protected:
         d->DrawTopSlabPlan(line, transform, views, "P", 0, 1);
         d->DrawBottomSlabPlan(line, transform, views, "Q", 0, 0);
         if (beforeDetails) beforeDetails();
-        d->DrawWebRebarDetails(views.bars.webs, planBase, views.marks, "Q");
+        views.bases.plan = planBase;
+        d->DrawWebRebarDetails(views, "Q");
         return d;
     }
     struct GirderCase {
@@ -205,93 +198,139 @@ TEST_F(WebRebarDetails, PiecesOverTheSupportsBecomePiecesOfEveryWeb) {
     }
 }
 
-// On a plan curve a web runs longer (outside) or shorter (inside) than the elevation by the same
-// amount a metre of girder, as its bottom chord's run shows. Every bent bar, along the girder or a
-// piece over a support, grows by that rate over its own extent, each of its three outlines at its
-// chord's, its tails and legs as drawn: the two webs' bars grow alike and opposite, with nothing in
-// common beyond what their chords have (the chord's bends had shortened every bar), and are
-// scheduled as their details show them.
-TEST_F(WebRebarDetails, BentBarsGrowByTheirWebsCurveOverTheirExtent) {
+// On a plan curve a web runs longer (outside) or shorter (inside) than the elevation, by what the
+// route turns through along each stretch of it. Every piece of a bent bar, along the girder or over a
+// support, its runs, tails and legs alike, takes the run of its own stretch of web as the plan lays
+// the web (measured here on the route's points moved out to the web's chords: the mean offset for the
+// detail's shape, the outermost and the innermost for its longest and shortest), keeping its rise;
+// the two webs of a girder centred on the route grow alike and opposite; the schedule's lengths are
+// the outlines' less the same bends.
+TEST_F(WebRebarDetails, EveryPieceOfABentBarTakesItsOwnStretchOfWeb) {
     TestGirder right;
     right.radius = 600;
     TestGirder left = right;
     left.turn = "左偏";
+    TestGirder sharp = right;
+    sharp.radius = 150;
     struct Case {
         const char* what;
         std::optional<TestGirder> girder;  // none: the demo's girder of spans 3 to 5
-        int outerWeb;                      // the web outside the curve; 0 on a straight
         bool centred;                      // the girder's centre on the route's line
     } cases[] = {
-        {"the demo girder on its right-hand curve", std::nullopt, 1, true},
-        {"a straight girder", TestGirder(), 0, false},
-        {"a right-hand curve, the girder 50 cm right of the route", right, 1, false},
-        {"a left-hand curve, the girder 50 cm right of the route", left, 2, false},
+        {"the demo girder, a spiral onto its right-hand curve", std::nullopt, true},
+        {"a straight girder", TestGirder(), false},
+        {"a right-hand curve, the girder 50 cm right of the route", right, false},
+        {"a left-hand curve, the girder 50 cm right of the route", left, false},
+        {"a sharp right-hand curve", sharp, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The skeleton detail's chord and bent bars, as the elevation draws them.
+        // The skeleton detail's bent bars, as the elevation draws them.
         std::map<std::string, std::vector<AcGePoint3d>> drawn;
         auto keep = [&] {
-            for (const char* mark : {"Bt1", "C1", "D1A", "D1B"}) drawn[mark] = ShapeVertices(ReferenceOf(mark));
+            for (const char* mark : {"C1", "D1A", "D1B"}) drawn[mark] = ShapeVertices(ReferenceOf(mark));
         };
+        std::unique_ptr<CBoxGirderRebarDrawer> d;
         if (c.girder) {
             OpenGirder(*c.girder, TestRebarRow(TestGirderKey(*c.girder), 0, "") +
                                       WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/"));
-            DrawnToDetails(1, 3, keep);
+            d = DrawnToDetails(1, 3, keep);
         } else {
             ASSERT_TRUE(OpenDemoProject());
-            DrawnToDetails(3, 5, keep);
+            d = DrawnToDetails(3, 5, keep);
         }
-        const double run = LevelRun(drawn["Bt1"]);
-        ASSERT_GT(run, 8000);
-        // Each web's growth at its three outlines.
-        double growth[3][3] = {};
-        for (int w = 1; w <= 2; ++w) {
-            const std::array<std::vector<AcGePoint3d>, 3> chord = Outlines("B" + std::to_string(w));
-            for (std::size_t i = 0; i < 3; ++i) growth[w][i] = LevelRun(chord[i]) - run;
-            if (c.outerWeb == 0) EXPECT_NEAR(growth[w][0], 0, 0.01) << w;
-            else EXPECT_GT((w == c.outerWeb ? 1 : -1) * growth[w][0], 10) << w;
-        }
+        ASSERT_EQ(views.chords.bottom.size(), 2u);
+        const double g0 = d->Spans.front().GirderStartStake, x0 = views.bases.elevation.x;
+        // The run in plan of the web `right` of the route between two stations of the elevation: the
+        // route's points every 5 cm moved out square to it.
+        auto planRun = [&](double right, double xa, double xb) {
+            if (xb < xa) std::swap(xa, xb);
+            const int steps = std::max(1, static_cast<int>(std::ceil((xb - xa) / 5)));
+            double run = 0;
+            AcGePoint3d before;
+            for (int k = 0; k <= steps; ++k) {
+                const double stake = g0 + (xa + (xb - xa) * k / steps - x0) / 100;
+                AcGePoint3d p;
+                double az = 0;
+                StakeToPoint(d->Database, stake, &p);
+                StakeToAzimuth(d->Database, stake, &az);
+                const AcGePoint3d q(p.x + right * std::sin(az), p.y - right * std::cos(az), 0);
+                if (k > 0) run += before.distanceTo(q);
+                before = q;
+            }
+            return run;
+        };
+        double grown[3] = {};
         for (const auto& [letter, tail] : {std::pair{"C", ""}, {"D", "A"}, {"D", "B"}}) {
             const std::vector<AcGePoint3d>& elevation = drawn[std::string(letter) + "1" + tail];
             ASSERT_GE(elevation.size(), 6u) << letter << tail;
-            const double extent = elevation.back().x - elevation.front().x;
-            double grown[3] = {};
             for (int w = 1; w <= 2; ++w) {
                 const std::string mark = letter + std::to_string(w) + tail;
                 SCOPED_TRACE(mark);
+                const std::vector<double>& offsets = views.chords.bottom[static_cast<std::size_t>(w - 1)];
+                ASSERT_FALSE(offsets.empty());
+                double mean = 0;
+                for (double o : offsets) mean += o / static_cast<double>(offsets.size());
+                const auto [lo, hi] = std::minmax_element(offsets.begin(), offsets.end());
                 const std::array<std::vector<AcGePoint3d>, 3> detail = Outlines(mark);
+                std::array<double, 3> lengths = {};
                 for (std::size_t i = 0; i < 3; ++i) {
                     ASSERT_EQ(elevation.size(), detail[i].size());
-                    EXPECT_NEAR(Length(detail[i]) - Length(elevation), growth[w][i] * extent / run, 0.01) << i;
-                    // The tails and the legs as drawn.
-                    for (std::size_t k = 0; k + 1 < elevation.size(); ++k) {
-                        const bool level = std::fabs(elevation[k + 1].y - elevation[k].y) < 1e-6;
-                        if (level && k > 0 && k + 2 < elevation.size()) continue;
-                        EXPECT_NEAR(detail[i][k].distanceTo(detail[i][k + 1]), elevation[k].distanceTo(elevation[k + 1]),
-                                    1e-6)
-                            << "piece " << k;
-                    }
+                    lengths[i] = Length(detail[i]);
                 }
-                grown[w] = Length(detail[0]) - Length(elevation);
+                // The longest and the shortest outline stand at the outermost and the innermost chord.
+                const bool outerIsHi = planRun(*hi, 0, 1000) >= planRun(*lo, 0, 1000);
+                const double at[3] = {mean, outerIsHi ? *hi : *lo, outerIsHi ? *lo : *hi};
+                for (std::size_t i = 0; i < 3; ++i)
+                    for (std::size_t k = 0; k + 1 < elevation.size(); ++k) {
+                        const double rise = elevation[k + 1].y - elevation[k].y;
+                        const double expected = std::hypot(planRun(at[i], elevation[k].x, elevation[k + 1].x), rise);
+                        EXPECT_NEAR(detail[i][k].distanceTo(detail[i][k + 1]), expected, 0.05)
+                            << "outline " << i << " piece " << k;
+                        EXPECT_NEAR(detail[i][k + 1].y - detail[i][k].y, rise, 1e-9) << "outline " << i << " piece " << k;
+                    }
+                grown[w] = lengths[0] - Length(elevation);
+                if (!c.girder.has_value() || c.girder->radius == 0) continue;
+                EXPECT_GT(std::fabs(grown[w]), 0.1);
                 // The schedule's three lengths are the three outlines less the same bends.
                 const std::optional<RebarBar> bar = ReadRebarBar(mark);
                 ASSERT_TRUE(bar);
                 const std::optional<double> cut = DetailCutLength(*bar);
                 ASSERT_TRUE(cut);
                 EXPECT_NEAR(bar->lengths[0], *cut, 0.01);
-                for (std::size_t i = 1; i < 3; ++i)
-                    EXPECT_NEAR(bar->lengths[i] - bar->lengths[0], Length(detail[i]) - Length(detail[0]), 0.01) << i;
+                for (std::size_t i = 1; i < 3; ++i) EXPECT_NEAR(bar->lengths[i] - bar->lengths[0], lengths[i] - lengths[0], 0.01) << i;
             }
-            // What the two webs' bars have in common is the chords' (a girder off the route's line
-            // has some), none on a girder centred on it.
-            const double common = (grown[1] + grown[2]) / 2;
-            EXPECT_NEAR(common, (growth[1][0] + growth[2][0]) / 2 * extent / run, 0.1) << letter << tail;
+            // A girder centred on the route: the webs' bars grow alike and opposite.
             if (c.centred) {
-                EXPECT_NEAR(common, 0, 0.1) << letter << tail;
+                EXPECT_NEAR(grown[1] + grown[2], 0, 0.1) << letter << tail;
             }
         }
     }
+}
+
+// A girder skewed at its start: in each web the start's line stands r cot 70° further along or back,
+// and the bends laid out from it move with it. A bar along the girder grows by what its web's bottom
+// chord grows; the bars over the square piers stay as the elevation draws them in both webs.
+TEST_F(WebRebarDetails, BendsMoveWithTheSkewedSupportTheyAreLaidOutFrom) {
+    TestGirder g;
+    g.pierAngles = {70, 90, 90, 90};
+    std::map<std::string, std::vector<AcGePoint3d>> drawn;
+    OpenGirder(g, TestRebarRow(TestGirderKey(g), 0, "") +
+                      WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/"));
+    DrawnToDetails(1, 3, [&] {
+        for (const char* mark : {"Bt1", "C1", "D1A", "D1B"}) drawn[mark] = ShapeVertices(ReferenceOf(mark));
+    });
+    double chordGrowth[3] = {};
+    for (int w = 1; w <= 2; ++w) {
+        SCOPED_TRACE(w);
+        chordGrowth[w] = Length(Outlines("B" + std::to_string(w))[0]) - Length(drawn["Bt1"]);
+        EXPECT_GT(std::fabs(chordGrowth[w]), 50);
+        EXPECT_NEAR(Length(Outlines("C" + std::to_string(w))[0]) - Length(drawn["C1"]), chordGrowth[w], 0.01);
+        for (const char* tail : {"A", "B"})
+            EXPECT_NEAR(Length(Outlines("D" + std::to_string(w) + tail)[0]), Length(drawn[std::string("D1") + tail]), 1e-6)
+                << tail;
+    }
+    EXPECT_LT(chordGrowth[1] * chordGrowth[2], 0) << "one web's start stands further along, the other's back";
 }
 
 TEST_F(WebRebarDetails, StirrupsCloseWithALapOfTheirDiameter) {
