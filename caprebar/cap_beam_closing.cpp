@@ -43,7 +43,7 @@ bool CreateScratchFile(BarShapeFile& file) {
 
 void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarShapeFile& file,
                        const MemberRebarTexts& texts, double concreteVolume, const BarDetailPlacer& place, double h,
-                       std::map<int, int>& ordinals) {
+                       std::map<int, int>& ordinals, const std::vector<CString>& said) {
     std::vector<RebarBar> list;
     if (!file.PassThrough(bars.Bars(), list)) {
         SayScratchFileFailed(file.Path());
@@ -71,6 +71,6 @@ void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarSh
                  "\n3.图中保护层厚度均自混凝土表面量至主筋中心。"
                  "\n4.钢筋单根长为下料长度，已扣弯曲调整值；大样所注为钢筋中心线各段长度。",
                  0.5 * largest);
-    DrawNotes(context.parameters, notes);
+    DrawNotes(context.parameters, AppendNotes(static_cast<LPCTSTR>(notes), said).c_str());
     MakeRebarSheet(context, CapBeamSheetSteps(), ordinals);
 }

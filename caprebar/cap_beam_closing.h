@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "caprebar/bar_shape_file.h"
 #include "caprebar/cap_bars.h"
@@ -31,6 +32,7 @@ bool CreateScratchFile(BarShapeFile& file);
 
 // The closing steps on the bars, through the scratch file made for the run. Ends early, keeping what
 // it drew, when the placer refuses a bar, or (said) when the file could not be written or read back.
+// The notes end with what the sheet said of the tables it draws from (`said`).
 void CloseCapBeamSheet(const DrawingContext& context, const CapBars& bars, BarShapeFile& file,
                        const MemberRebarTexts& texts, double concreteVolume, const BarDetailPlacer& place, double h,
-                       std::map<int, int>& ordinals);
+                       std::map<int, int>& ordinals, const std::vector<CString>& said = {});

@@ -4,6 +4,7 @@
 #include "caprebar/cap_beam_rebar.h"
 
 #include "caprebar/bar_shape_file.h"
+#include "caprebar/cap_beam_member_checks.h"
 #include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
@@ -26,10 +27,15 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
                 return false;
             }
             computed = std::move(result.layout);
-            return true;
+            const CString sideBars = CapBeamSideBarsFault(r);
+            if (sideBars.IsEmpty()) return true;
+            RefuseInMessageBox(sideBars);
+            return false;
         });
     if (!row) return;
     const CapBeamRebarLayout& layout = *computed;
+    std::vector<CString> said;
+    SayLayoutSizeDifferences(row->Name, CapBeamRebarRecord::kTable, CapBeamLayoutSizes(context.project, *row), said);
     SetCurrentLayer("结构");
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;
@@ -42,7 +48,8 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     for (const CageType& type : layout.types)
         if (type.cages > 0) DrawCageView(run, type);
 
-    CloseCapBeamSheet(context, bars, file, kCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ1"]);
+    CloseCapBeamSheet(context, bars, file, kCapBeamTexts, layout.volume, place, run.h, g_MemberRebarOrdinals["MLGJ1"],
+                      said);
 }
 
 void MLGJ1() {

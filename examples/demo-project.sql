@@ -68,22 +68,29 @@ INSERT INTO [下构布置信息表] VALUES (3, 12470.000, '1类墩帽', '圆形�
 INSERT INTO [下构布置信息表] VALUES (4, 12500.000, '1类墩帽', '圆形截面柱式墩身', '系梁', '单排桩基础', 300.0, 205.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 INSERT INTO [下构布置信息表] VALUES (5, 12530.000, '1类台帽', '肋板式台身', '1类承台', '单排桩基础', 250.0, 205.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 
--- cap beams of the piers (L, B, H, cL, cH, cW, t, hB, eL, eR) and of the abutments (a1 … a20)
+-- cap beams of the piers (L, B, H, cL, cH, cW, t, hB, eL, eR) and of the abutments (a1 … a20): 1200
+-- long, 170 wide, 120 high; ear walls 50 thick running 250 behind the cap's rear face, 220 (abutment 5:
+-- 250) high at their free end and 60 over the cap's bottom there, full depth over the last 50 (a4, the
+-- back wall's thickness), so 160 (190) above the cap's top at the back wall; the back wall 50 thick
+-- and 160 (190) high, its corbel 1100 long, 40 deep, 30 high at its face and dropping 30 under it,
+-- 35 below the wall's top
 INSERT INTO [①类帽梁信息表] VALUES (1, 1150.0, 180.0, 150.0, 100.0, 50.0, 25.0, 30.0, 20.0, 25.0, 25.0);
 INSERT INTO [①类帽梁信息表] VALUES (2, 1150.0, 180.0, 150.0, 100.0, 50.0, 25.0, 30.0, 20.0, 25.0, 25.0);
 INSERT INTO [①类帽梁信息表] VALUES (3, 1150.0, 180.0, 150.0, 100.0, 50.0, 25.0, 30.0, 20.0, 25.0, 25.0);
 INSERT INTO [①类帽梁信息表] VALUES (4, 1150.0, 180.0, 150.0, 100.0, 50.0, 25.0, 30.0, 20.0, 25.0, 25.0);
-INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (0, 1200.0, 170.0, 120.0, 100.0, 250.0, 50.0, 220.0, 60.0, '左右有耳墙', 30.0, 40.0, 25.0, 25.0, 50.0, 160.0, 1100.0, 40.0, 30.0, 50.0, 35.0);
-INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (5, 1200.0, 170.0, 120.0, 100.0, 250.0, 50.0, 250.0, 60.0, '左右有耳墙', 30.0, 40.0, 25.0, 25.0, 50.0, 190.0, 1100.0, 40.0, 30.0, 50.0, 35.0);
+INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (0, 1200.0, 170.0, 120.0, 50.0, 250.0, 50.0, 220.0, 60.0, '左右有耳墙', 30.0, 40.0, 25.0, 25.0, 50.0, 160.0, 1100.0, 40.0, 30.0, 50.0, 35.0);
+INSERT INTO [桩柱式、肋板式桥台帽梁信息表] VALUES (5, 1200.0, 170.0, 120.0, 50.0, 250.0, 50.0, 250.0, 60.0, '左右有耳墙', 30.0, 40.0, 25.0, 25.0, 50.0, 190.0, 1100.0, 40.0, 30.0, 50.0, 35.0);
 
 -- bodies: two 120 cm columns per pier, as high as the placement leaves them under the cap (the
--- drawings write that height back); rib plates at the abutments
+-- drawings write that height back); at each abutment two rib plates 600 apart, 100 long along the
+-- bridge at their top and 80 thick, their rear face 4 : 1, as high as leaves the pile cap's underside
+-- BelowGroundDepth (2.50 m) under the ground
 INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120.0, 969.377, 600.0);
 INSERT INTO [圆形截面柱式墩身信息表] VALUES (2, 2, 120.0, 1144.378, 600.0);
 INSERT INTO [圆形截面柱式墩身信息表] VALUES (3, 2, 120.0, 1305.003, 600.0);
 INSERT INTO [圆形截面柱式墩身信息表] VALUES (4, 2, 120.0, 1174.378, 600.0);
-INSERT INTO [肋板式台身信息表] VALUES (0, 2, 100.0, 554.4, 80.0, 600.0, 90.0, 4.0);
-INSERT INTO [肋板式台身信息表] VALUES (5, 2, 100.0, 497.5, 80.0, 600.0, 90.0, 4.0);
+INSERT INTO [肋板式台身信息表] VALUES (0, 2, 100.0, 544.4, 80.0, 600.0, 90.0, 4.0);
+INSERT INTO [肋板式台身信息表] VALUES (5, 2, 100.0, 492.5, 80.0, 600.0, 90.0, 4.0);
 
 -- tie beams between the columns (b, Hb) and the abutment pile caps (L, B, H, skew)
 INSERT INTO [系梁信息表] VALUES (1, 100.0, 120.0);
@@ -123,27 +130,31 @@ INSERT INTO [矩形截面柱式墩身钢筋布置信息表] VALUES (3, 2, 120.0,
 INSERT INTO [矩形截面柱式墩身钢筋布置信息表] VALUES (4, 2, 120.0, 100.0, 980.0, 90.0, 80.0, 6, 16.0, 5, 16.0, 25.0, 20.0, 10.0, 10.0, 10.0, 40.0, 2, 2, 2, 1, 1);
 INSERT INTO [矩形截面实体式墩身钢筋布置信息表] VALUES (3, 1, 900.0, 160.0, 980.0, 200.0, 1200.0, 80.0, 45, 10.0, 6, 10.0, -80.0, 25.0, 20.0, 12.0, 10.0, 15.0, 60.0, 3, 2, 2, 1, 1);
 INSERT INTO [矩形截面实体式墩身钢筋布置信息表] VALUES (4, 1, 900.0, 160.0, 980.0, 200.0, 1200.0, 80.0, 45, 10.0, 6, 10.0, -80.0, 25.0, 20.0, 12.0, 10.0, 15.0, 60.0, 3, 2, 2, 1, 1);
--- The rib plates of abutments 0 and 5 (two each, as [肋板式台身信息表] has them: 100 wide, 80 thick at
--- the top, the front face 4 : 1): ribbed main, side and front bars, plain stirrups; the vertical bars
--- 80 (32 d, seven stirrup spaces of 10 and 10) into the cap and the pile cap.
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.0, 100.0, 4, 20.0, 36, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 554.4, 80.0, 4.0, 100.0, 4, 20.0, 36, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
-INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 497.5, 80.0, 4.0, 100.0, 4, 20.0, 32, 15.0, 7, 10.0, 3, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+-- The rib plates of abutments 0 and 5 (two each, as [肋板式台身信息表] has them: 80 wide across the
+-- bridge, 100 thick along it at the top, the sloping face 4 : 1, 544.4 and 492.5 high): ribbed main,
+-- side and front bars, plain stirrups; three spaces of 20 across the width and four of 20 across the
+-- top thickness, 10 from the faces; six side bars 20 apart in the slope; stirrups at 15 in the plate,
+-- the vertical bars 80 (32 d, seven stirrup spaces of 10 and 10) into the cap and the pile cap.
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 544.4, 100.0, 4.0, 80.0, 3, 20.0, 36, 15.0, 7, 10.0, 4, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 544.4, 100.0, 4.0, 80.0, 3, 20.0, 36, 15.0, 7, 10.0, 4, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 492.5, 100.0, 4.0, 80.0, 3, 20.0, 32, 15.0, 7, 10.0, 4, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
+INSERT INTO [肋板式台身钢筋布置信息表] VALUES (5, 2, 492.5, 100.0, 4.0, 80.0, 3, 20.0, 32, 15.0, 7, 10.0, 4, 20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');
 
--- The ear walls of abutments 0 and 5 as their cap rows give them: 50 thick, 250 long, square; 160
--- above the 120 cap at the fixed end, 100 high at the free end, full height over the last 50, the
--- lower rows 50 (31 d) into the cap; hoops 8 x 15, a gap of 10, 5 x 20; rows 10 x 15, 3 x 20 and 40 to the
--- bottom bar; ribbed 16 bars and 12 hoops.
-INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (0, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 50.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
-INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (5, 50.0, 90.0, 250.0, 160.0, 120.0, 100.0, 50.0, 50.0, 8, 15.0, 5, 20.0, 10, 15.0, 3, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
+-- The ear walls of abutments 0 and 5 as their cap rows give them: 50 thick, square, 300 from the free
+-- end to the back wall's front face (the cap's a5 250 and the back wall's 50); 220 (250) high at the
+-- free end, 160 (190) above the 120 cap at the fixed end, full depth over the last 50; the lower rows
+-- 50 (31 d) into the cap; hoops 8 x 15, a gap of 10, 8 x 20 to 5 inside the fixed end; rows 10 (12) x
+-- 15, 4 x 20 and 40 to the bottom bar, 5 above the bottom; ribbed 16 bars and 12 hoops.
+INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (0, 50.0, 90.0, 300.0, 160.0, 120.0, 220.0, 50.0, 50.0, 8, 15.0, 8, 20.0, 10, 15.0, 4, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台耳墙钢筋布置信息表] VALUES (5, 50.0, 90.0, 300.0, 190.0, 120.0, 250.0, 50.0, 50.0, 8, 15.0, 8, 20.0, 12, 15.0, 4, 20.0, 10.0, 40.0, 2, 2, 2, 2, 2, 2, 16.0, 16.0, 16.0, 16.0, 12.0, 12.0);
 
--- The back walls of abutments 0 and 5 between their ear walls (the cap rows: "左右有耳墙", 50 thick, 160
--- above the cap): 1100 long, 50 thick, 160 high, square; a corbel 40 deep, 30 high at its face, 35 below
--- the top, its underside dropping 15; bars la 50 (31 d) into the cap and lh 40 into the ear walls, two spaces
--- across the thickness, vertical bars at 20, rows 6 x 20 and 1 x 15; ribbed 16 and 12.
-INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (0, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 50.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
-INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (5, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 15.0, 50.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
+-- The back walls of abutments 0 and 5 between their ear walls, as their cap rows give them: 1100 long,
+-- 50 thick, 160 (190) high, square; a corbel 40 deep, 30 high at its face, 35 below the top, its
+-- underside dropping 30; bars la 50 (31 d) into the cap and lh 40 into the ear walls, two spaces
+-- across the thickness, vertical bars at 20, rows 6 (7) x 20 and 1 (2) x 15, the lowest 20 (15) above
+-- the cap; ribbed 16 and 12.
+INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (0, 1100.0, 50.0, 160.0, 90.0, 40.0, 35.0, 30.0, 30.0, 50.0, 2, 0.0, 6, 20.0, 1, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
+INSERT INTO [肋板式桥台背墙钢筋布置信息表] VALUES (5, 1100.0, 50.0, 190.0, 90.0, 40.0, 35.0, 30.0, 30.0, 50.0, 2, 0.0, 7, 20.0, 2, 15.0, 20.0, 40.0, 2, 2, 2, 2, 2, 16.0, 12.0, 12.0, 12.0, 12.0);
 
 -- The approach slabs 1 and 2 as [桥头搭板信息表] gives them at the start and the end of the bridge: 800
 -- long, 1200 wide, square, 30 thick; 40 spaces of the transverse bars, 60 of the longitudinal bars;

@@ -47,6 +47,28 @@ bool BadMemberValue(const CString& member, const char* column) {
     return false;
 }
 
+bool RefuseMemberBars(const CString& member, const CString& what) {
+    RefuseInMessageBox("数据错误：" + member + what + "，不能绘图。");
+    return false;
+}
+
+bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
+                   const char* stirrupOut) {
+    // A column named by its meaning ends in its closing bracket; one named "横向间隔数n1" takes a
+    // space before its value.
+    auto value = [](const char* column, double v) {
+        const std::string name = column, close = "）";
+        const bool bracketed = name.size() >= close.size() && name.compare(name.size() - close.size(), close.size(), close) == 0;
+        return CString(column) + (bracketed ? "" : " ") + TableSizeText(v);
+    };
+    const CString laid = "的" + CString(bars) + "按" + table + "的" + value(run.spacesColumn, run.spaces) + "×" +
+                         value(run.spacingColumn, run.spacing) + "排于" + value(run.sizeColumn, run.size) + "，两侧各余" +
+                         FigureText(run.margin);
+    if (run.margin > run.spacing + 1e-6) return RefuseMemberBars(member, laid + "，大于其间距，外侧没有钢筋");
+    if (!(run.margin > stirrup)) return RefuseMemberBars(member, laid + "，" + stirrupOut);
+    return true;
+}
+
 CString SpacingChainText(int count, double spacing) { return RebarChainText(count, spacing); }
 
 int WholePart(double quotient) {

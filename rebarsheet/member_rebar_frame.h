@@ -72,6 +72,27 @@ std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarText
 // the bars cannot follow): the message box "数据错误" naming the member and the column, and nothing
 // drawn. Always false, so a check reads `return BadMemberValue(...)`.
 bool BadMemberValue(const CString& member, const char* column);
+// Bars the row's counts and sizes cannot place as they must stand (short of the member's faces,
+// past them, out of the concrete): the message box "数据错误：" with the member and what is wrong,
+// naming the table, the columns by their meaning and the figures, "，不能绘图。" after it, and
+// nothing drawn. Always false, so a check reads `return RefuseMemberBars(...)`.
+bool RefuseMemberBars(const CString& member, const CString& what);
+// A run of bars across a face of a member: `spaces` spaces (the row's column of that name) of
+// `spacing` each, centred in `size`, leaving `margin` to each face from the outer bars' centres.
+struct FaceBarRun {
+    const char* spacesColumn;
+    int spaces;
+    const char* spacingColumn;
+    double spacing;
+    const char* sizeColumn;
+    double size, margin;
+};
+// Refuses (RefuseMemberBars, naming `bars` as laid by the table's columns and the figures) a run
+// whose outer bars stand further from the faces than their spacing, or so near them that the
+// stirrup round them, its outer face `stirrup` outside their centres, stands out of the member
+// (`stirrupOut` says so). True when the run reaches the faces inside the concrete.
+bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
+                   const char* stirrupOut);
 // No member of a bridge holds more bars in one row: a count past it (a length typed with zeros too
 // many, a spacing too small) is a data error, not a sheet to draw bar by bar.
 inline constexpr double kMostBarsInARow = 100000;

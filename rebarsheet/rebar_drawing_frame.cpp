@@ -54,6 +54,8 @@ CString TableSizeText(double value) {
     return text;
 }
 
+CString FigureText(double value) { return TableSizeText(std::round(value * 10) / 10); }
+
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size) {
     CString member;
     member.Format("%d号墩台", pierNumber);
@@ -67,6 +69,16 @@ CString LayoutSizeDifference(const CString& member, const char* rebarTable, cons
                 static_cast<LPCTSTR>(TableSizeText(size.rebarValue)), size.layoutTable, size.layoutColumn,
                 static_cast<LPCTSTR>(TableSizeText(*size.layoutValue)));
     return line;
+}
+
+void SayLayoutSizeDifferences(const CString& member, const char* rebarTable, const std::vector<RepeatedLayoutSize>& sizes,
+                              std::vector<CString>& said) {
+    for (const RepeatedLayoutSize& size : sizes) {
+        const CString line = LayoutSizeDifference(member, rebarTable, size);
+        if (line.IsEmpty() || std::find(said.begin(), said.end(), line) != said.end()) continue;
+        acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        said.push_back(line);
+    }
 }
 
 RebarScheduleBlock ClassBlock(std::vector<RebarBar> bars, int members) {

@@ -119,12 +119,19 @@ struct RepeatedLayoutSize {
 };
 // A size as the tables hold it: up to three decimals, no trailing zeros ("1144.378", "2800").
 CString TableSizeText(double value);
+// A size the sheet works out (a gap, a room), to the millimetre: "29.4", "140".
+CString FigureText(double value);
 // The line said of a size whose two values differ by more than 0.01 ("2号墩台：圆形截面柱式墩身钢
 // 筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为1344.378，本图按前者绘制。"); ""
 // when they agree or the layout gives none.
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size);
 // The same line for a member of another label ("5号桥台：…").
 CString LayoutSizeDifference(const CString& member, const char* rebarTable, const RepeatedLayoutSize& size);
+// Says on the command line each of a member's sizes that differs from the other table's, once (a
+// line said before in `said` is not said again), and adds the lines said to `said`, which the sheet's
+// notes repeat (AppendNotes).
+void SayLayoutSizeDifferences(const CString& member, const char* rebarTable, const std::vector<RepeatedLayoutSize>& sizes,
+                              std::vector<CString>& said);
 // Says on the command line every size of a kept row (each member the schedule counts) that differs
 // from the layout's, and gives the lines said, which the sheet's notes repeat (AppendNotes): the
 // rebar tables keep their own copies, which the layout drawing does not change. The sheet is drawn
@@ -134,12 +141,7 @@ std::vector<CString> SayLayoutSizeDifferences(CDaoDatabase* project, const Rebar
                                               Sizes sizesOf) {
     std::vector<CString> said;
     for (const Row& row : choice.kept)
-        for (const RepeatedLayoutSize& size : sizesOf(project, row)) {
-            const CString line = LayoutSizeDifference(row.PierNo, Row::kTable, size);
-            if (line.IsEmpty()) continue;
-            acutPrintf("\n%s", static_cast<LPCTSTR>(line));
-            said.push_back(line);
-        }
+        SayLayoutSizeDifferences(RebarMemberLabel(row.PierNo), Row::kTable, sizesOf(project, row), said);
     return said;
 }
 

@@ -3,6 +3,7 @@
 // the horizontal rows go down from 5 below the top, m1 steps of r1, then m2 rows r2 apart.
 #include "subrebar/back_wall_rebar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -59,20 +60,21 @@ std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment) 
     return std::nullopt;
 }
 
-std::vector<CString> BackWallSizeDifferences(const BackWallRebarRecord& r, const AbutmentCapRow& cap) {
-    const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
-    std::vector<CString> said;
-    for (const RepeatedLayoutSize& size : std::initializer_list<RepeatedLayoutSize>{
-             {"t", r.t, AbutmentCapRow::kTable, "a14", cap.a14},
-             {"H", r.H, AbutmentCapRow::kTable, "a15", cap.a15},
-             {"bp", r.bp, AbutmentCapRow::kTable, "a17", cap.a17},
-             {"bt", r.bt, AbutmentCapRow::kTable, "a20", cap.a20},
-             {"bv", r.bv, AbutmentCapRow::kTable, "a18", cap.a18},
-             {"bs", r.bs, AbutmentCapRow::kTable, "a18", cap.a18}}) {
-        const CString line = LayoutSizeDifference(member, BackWallRebarRecord::kTable, size);
-        if (!line.IsEmpty()) said.push_back(line);
-    }
-    return said;
+std::vector<RepeatedLayoutSize> BackWallLayoutSizes(const BackWallRebarRecord& r, const AbutmentCapRow& cap) {
+    const char* table = AbutmentCapRow::kTable;
+    // Between the ear walls the cap row gives, each a6 thick square to the cap's end, which stands at
+    // the wall's angle to the road.
+    const EarWalls walls = EarWallsOf(cap.EarWallType);
+    const int count = (walls.left ? 1 : 0) + (walls.right ? 1 : 0);
+    const double between = cap.a1 - count * cap.a6 / std::sin(r.alpha * ge::kDegToRad);
+    return {{"t（背墙厚）", r.t, table, "a14（背墙厚）", cap.a14},
+            {"H（背墙高）", r.H, table, "a15（背墙高）", cap.a15},
+            {"L（背墙长）", r.L, table, count == 2 ? "a1（帽梁长）减两侧a6（耳墙厚）" : "a1（帽梁长）减a6（耳墙厚）", between},
+            {"L（背墙长）", r.L, table, "a16（牛腿长）", cap.a16},
+            {"bp（牛腿挑出长）", r.bp, table, "a17（牛腿挑出长）", cap.a17},
+            {"bt（牛腿顶距墙顶）", r.bt, table, "a20（牛腿顶距背墙顶）", cap.a20},
+            {"bv（牛腿外侧高）", r.bv, table, "a18（牛腿外侧高及斜底高）", cap.a18},
+            {"bs（牛腿斜底高）", r.bs, table, "a18（牛腿外侧高及斜底高）", cap.a18}};
 }
 
 bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
@@ -96,6 +98,25 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     if (5 + r.m1 * r.r1 > r.H) return BadMemberValue(member, "m1");
     if (5 + r.m1 * r.r1 + r.m2 * r.r2 > r.H) return BadMemberValue(member, "m2");
     if (!(r.bp > 5)) return BadMemberValue(member, "bp");
+    // The rows reach the cap's top: the lowest no further above it than their widest spacing.
+    auto text = [](double v) { return TableSizeText(v); };
+    const CString table = BackWallRebarRecord::kTable;
+    const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2, widest = std::max(r.m1 > 0 ? r.r1 : 0.0, r.m2 > 0 ? r.r2 : 0.0);
+    if (r.H - lowest > widest + 1e-6)
+        return RefuseMemberBars(member, "的背墙水平钢筋按" + table + "自墙顶以下5起排m1（第一区间隔数）" + text(r.m1) +
+                                            "×r1（第一区间距）" + text(r.r1) + "、m2（第二区层数）" + text(r.m2) + "×r2（第二区间距）" +
+                                            text(r.r2) + "，最低一层在墙顶以下" + FigureText(lowest) + "，距帽梁顶（H（背墙高）" +
+                                            text(r.H) + "）" + FigureText(r.H - lowest) + "，大于其间距，其间没有水平钢筋");
+    // The vertical bars end in the cap, the horizontal bars in the ear walls, each 5 inside.
+    if (cap.row && r.la > cap.row->a3 - 5 + 1e-6)
+        return RefuseMemberBars(member, "的背墙竖向钢筋按" + table + "伸入帽梁la（锚固长度）" + text(r.la) + "，" +
+                                            AbutmentCapRow::kTable + "的a3（帽梁高）为" + text(cap.row->a3) +
+                                            "（保护层5），伸出帽梁底面");
+    const double earWall = cap.te / std::sin(r.alpha * ge::kDegToRad) - 5;
+    if (r.lh > earWall + 1e-6)
+        return RefuseMemberBars(member, "的背墙水平钢筋按" + table + "伸入耳墙lh（伸入耳墙长）" + text(r.lh) + "，" +
+                                            AbutmentCapRow::kTable + "的a6（耳墙厚）为" + text(cap.te) +
+                                            "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧");
     return true;
 }
 
@@ -186,8 +207,10 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     DrawMaterialTable(kBackWallTexts, row->N, Materials(bars, layout.volume), context.parameters);
     // The sizes the abutment's member sheet draws from the cap row otherwise, said at the command
     // line and in the notes.
-    const std::vector<CString> said = cap->row ? BackWallSizeDifferences(*row, *cap->row) : std::vector<CString>{};
-    for (const CString& line : said) acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+    std::vector<CString> said;
+    if (cap->row)
+        SayLayoutSizeDifferences(MemberLabel(row->N, kBackWallTexts.suffix), BackWallRebarRecord::kTable,
+                                 BackWallLayoutSizes(*row, *cap->row), said);
     DrawNotes(context.parameters, AppendNotes(MemberNotes(true), said).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }

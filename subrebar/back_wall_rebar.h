@@ -14,6 +14,7 @@
 
 #include "project/drawing_parameters.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 #include "subrebar/member_rebar_rows.h"
 #include "substructure/caps/abutment_cap_shape.h"
 #include "substructure/member_rows.h"
@@ -49,13 +50,16 @@ BackWallLayout ComputeBackWallLayout(const BackWallRebarRecord& row, const BackW
 // ("\n没有 桩柱式、肋板式桥台帽梁信息表。"), when the table or the row is missing.
 std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment);
 
-// The lines said of each size the back wall's row and the cap row both give and give apart (the
-// wall's thickness and height, the corbel's projection, its top's drop and the depths of its face and
-// of its sloping underside), naming both tables and both values: the sheet draws the back wall's row.
-std::vector<CString> BackWallSizeDifferences(const BackWallRebarRecord& row, const AbutmentCapRow& cap);
+// The sizes the back wall's row and the cap row both give (the wall's thickness, height and length
+// between the ear walls, the corbel's length, projection, its top's drop and the depths of its face
+// and of its sloping underside), each column with its meaning: the sheet draws the back wall's row
+// and says those the cap row gives apart (rebarsheet/rebar_drawing_frame.h).
+std::vector<RepeatedLayoutSize> BackWallLayoutSizes(const BackWallRebarRecord& row, const AbutmentCapRow& cap);
 
 // Refuses (said, naming the abutment and the column) a row or an arrangement the drawing cannot
-// work with.
+// work with, and (naming the columns by their meaning and the figures) bars that do not reach the
+// wall or stand out of it: rows whose lowest stands further above the cap's top than their widest
+// spacing, vertical bars through the cap's underside, horizontal bars through an ear wall's outer face.
 bool CheckBackWallRecord(const BackWallRebarRecord& row, const BackWallCap& cap);
 
 // The side section's bars 1, 4 and 5 and the plan's bar 3, which the details take over.

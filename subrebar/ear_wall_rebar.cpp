@@ -159,19 +159,6 @@ double UpperRowEnd(const EarWallRebarRecord& r, const EarWallLayout& c, int k) {
     return r.L - 5 - (k % 2 == 1 ? c.stagger : 0);
 }
 
-namespace {
-
-// The rows laid in the wall: all of them below the top's cover and above the bottom bar.
-bool RowsFitBetweenTopAndBottomBar(const EarWallRebarRecord& w) {
-    if (!(w.r1 > 0)) return true;  // the row's own check says so
-    const EarWallRows rows = EarWallRowsOf(w);
-    const double top = rows.upper.empty() ? rows.lower.front() : rows.upper.front();
-    const double bottom = rows.lower.empty() ? rows.upper.back() : rows.lower.back();
-    return top >= 5 - 1e-6 && bottom < w.H1 + w.H2 - 5;
-}
-
-}  // namespace
-
 EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* cap) {
     EarWallShape shape{r, "", ""};
     EarWallRebarRecord& w = shape.wall;
@@ -181,6 +168,7 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
         // a5 runs along the cap's end, as the wall does, and so does a4; a14 is the back wall's
         // thickness square to the abutment's axis, to which the wall stands at alpha.
         w.L = cap->a5 + cap->a14 / std::sin(r.alpha * ge::kDegToRad);
+        w.t = cap->a6;
         w.Hf = cap->a7;
         w.H1 = cap->a7 + cap->a8 - cap->a3;
         w.H2 = cap->a3;
@@ -190,14 +178,17 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
         std::vector<CString> apart;
         auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
         if (differ(r.L, w.L))
-            apart.push_back("L（自由端至固定端）为" + text(r.L) + "，帽梁表a5 " + text(cap->a5) + "与a14 " + text(cap->a14) +
-                            "合为" + text(w.L));
-        if (differ(r.Hf, w.Hf)) apart.push_back("Hf（自由端高）为" + text(r.Hf) + "，帽梁表a7为" + text(w.Hf));
+            apart.push_back("L（自由端至固定端）为" + text(r.L) + "，帽梁表a5（耳墙长）" + text(cap->a5) + "与a14（背墙厚）" +
+                            text(cap->a14) + "合为" + text(w.L));
+        if (differ(r.t, w.t)) apart.push_back("t（耳墙厚）为" + text(r.t) + "，帽梁表a6（耳墙厚）为" + text(w.t));
+        if (differ(r.Hf, w.Hf)) apart.push_back("Hf（自由端高）为" + text(r.Hf) + "，帽梁表a7（耳墙台阶高）为" + text(w.Hf));
         if (differ(r.H1, w.H1))
-            apart.push_back("H1（固定端高出帽梁顶）为" + text(r.H1) + "，帽梁表a7+a8-a3为" + text(w.H1));
-        if (differ(r.H2, w.H2)) apart.push_back("H2（帽梁高）为" + text(r.H2) + "，帽梁表a3为" + text(w.H2));
-        if (differ(r.b, cap->a4)) apart.push_back("b（固定端全高段长）为" + text(r.b) + "，帽梁表a4为" + text(cap->a4));
-        if (differ(r.b, cap->a14)) apart.push_back("b（背墙厚）为" + text(r.b) + "，帽梁表a14为" + text(cap->a14));
+            apart.push_back("H1（固定端高出帽梁顶）为" + text(r.H1) +
+                            "，帽梁表a7（耳墙台阶高）+a8（耳墙底角高出帽梁底）-a3（帽梁高）为" + text(w.H1));
+        if (differ(r.H2, w.H2)) apart.push_back("H2（帽梁高）为" + text(r.H2) + "，帽梁表a3（帽梁高）为" + text(w.H2));
+        if (differ(r.b, cap->a4))
+            apart.push_back("b（固定端全高段长）为" + text(r.b) + "，帽梁表a4（背墙前面至耳墙前缘）为" + text(cap->a4));
+        if (differ(r.b, cap->a14)) apart.push_back("b（背墙厚）为" + text(r.b) + "，帽梁表a14（背墙厚）为" + text(cap->a14));
         if (!apart.empty()) {
             shape.said.Format("%s：耳墙按%s绘制，同桥台一般构造图；%s与之不同的有：", static_cast<LPCTSTR>(member),
                               AbutmentCapRow::kTable, EarWallRebarRecord::kTable);
@@ -210,31 +201,78 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
     // A wall the views and bars cannot follow, in the values of the table it came from.
     const double H = w.H1 + w.H2, full = w.Full();
     const char* fault = !(w.L > full)                 ? "其底面没有斜坡"
+                        : !(w.t > 10)                 ? "其厚不大于两面的保护层"
                         : !(w.Hf > 0 && w.Hf <= H)    ? "其自由端高不在0与全高之间"
                         : !(w.H1 > 0 && w.H2 > 0)     ? "其固定端不高出帽梁顶"
                         : cap && !(full >= w.b)       ? "其全高段短于背墙厚"
-                        : cap && !RowsFitBetweenTopAndBottomBar(w) ? "其水平钢筋按帽梁顶布置后不在墙顶与底部钢筋之间"
                                                       : nullptr;
     if (fault) {
         if (cap)
-            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（a5+a14）、自由端高%s（a7）、全高%s（a7+a8）、"
+            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（a5+a14）、厚%s（a6）、自由端高%s（a7）、全高%s（a7+a8）、"
                                  "帽梁高%s（a3）、固定端全高段长%s（a4）、背墙厚%s（a14），%s，不能绘图。",
                                  static_cast<LPCTSTR>(member), AbutmentCapRow::kTable, static_cast<LPCTSTR>(text(w.L)),
-                                 static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
+                                 static_cast<LPCTSTR>(text(w.t)), static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
                                  static_cast<LPCTSTR>(text(w.H2)), static_cast<LPCTSTR>(text(full)),
                                  static_cast<LPCTSTR>(text(w.b)), fault);
         if (cap)
             shape.refused.Insert(shape.refused.GetLength() - static_cast<int>(std::string("，不能绘图。").size()),
-                                 "（" + CString(EarWallRebarRecord::kTable) + "为L " + text(r.L) + "、Hf " + text(r.Hf) +
+                                 "（" + CString(EarWallRebarRecord::kTable) + "为L " + text(r.L) + "、t " + text(r.t) + "、Hf " + text(r.Hf) +
                                      "、H1+H2 " + text(r.H1 + r.H2) + "、b " + text(r.b) + "）");
         else
-            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（L）、自由端高%s（Hf）、全高%s（H1+H2）、"
+            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（L）、厚%s（t）、自由端高%s（Hf）、全高%s（H1+H2）、"
                                  "固定端全高段长%s（b），%s，不能绘图。",
                                  static_cast<LPCTSTR>(member), EarWallRebarRecord::kTable, static_cast<LPCTSTR>(text(w.L)),
-                                 static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
+                                 static_cast<LPCTSTR>(text(w.t)), static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
                                  static_cast<LPCTSTR>(text(full)), fault);
     }
     return shape;
+}
+
+CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap) {
+    const CString member = MemberLabel(w.N, kEarWallTexts.suffix);
+    auto text = [](double v) { return TableSizeText(v); };
+    auto figure = [](double v) { return FigureText(v); };
+    auto refused = [&](const CString& what) { return "数据错误：" + member + what + "，不能绘图。"; };
+    const CString table = EarWallRebarRecord::kTable;
+    const double H = w.H1 + w.H2, bottomBar = H - 5;
+
+    // The rows from the top's cover down to the bottom bar, none closer to it than the cover below.
+    const EarWallRows rows = EarWallRowsOf(w);
+    const CString laid = "的耳墙水平钢筋按" + table + "自墙顶以下5起排m1（第一区间隔数）" + text(w.m1) + "×r1（第一区间距）" +
+                         text(w.r1) + "、m2（第二区间隔数）" + text(w.m2) + "×r2（第二区间距）" + text(w.r2);
+    const double top = rows.upper.empty() ? rows.lower.front() : rows.upper.front();
+    const double lowest = rows.lower.empty() ? rows.upper.back() : rows.lower.back();
+    if (top < 5 - 1e-6)
+        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + figure(top) + "，高出墙顶的保护层");
+    if (!(lowest < bottomBar))
+        return refused(laid + "，最低一层在墙顶以下" + figure(lowest) + "，不在底部钢筋（墙顶以下" + figure(bottomBar) + "）以上");
+    // The lowest row within the widest spacing the row gives of the bottom bar: further up, the wall
+    // below it has no horizontal bar and none reaches into the cap.
+    const double widest = std::max({w.r1, w.m2 > 0 ? w.r2 : 0.0, w.r3});
+    if (bottomBar - lowest > widest + 1e-6)
+        return refused(laid + "，最低一层在墙顶以下" + figure(lowest) + "，距底部钢筋（墙顶以下" + figure(bottomBar) + "）" +
+                       figure(bottomBar - lowest) + "，大于r3（第二区末层至底部钢筋）" + text(w.r3) +
+                       "及各区间距，其间没有水平钢筋");
+
+    // The hoops from the free end's cover to the fixed end's: none past it, the last no further from
+    // it than their widest spacing.
+    const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2, end = w.L - 5;
+    const CString hoops = "的耳墙箍筋按" + table + "自自由端以内5起排q1（第一区箍筋间隔数）" + text(w.q1) + "×s1（第一区箍筋间距）" +
+                          text(w.s1) + "、g（两区间隙）" + text(w.g) + "、q2（第二区箍筋间隔数）" + text(w.q2) + "×s2（第二区箍筋间距）" +
+                          text(w.s2) + "，末根距自由端" + figure(last);
+    if (last > end + 1e-6) return refused(hoops + "，在固定端以内5（距自由端" + figure(end) + "）以外，伸出耳墙");
+    if (end - last > std::max(w.s1, w.s2) + 1e-6)
+        return refused(hoops + "，距固定端以内5（距自由端" + figure(end) + "）" + figure(end - last) + "，大于箍筋间距，其间没有箍筋");
+
+    // The lower rows and the bottom bar run la beyond the fixed end, in the cap in front of the back wall.
+    if (cap) {
+        const double room = (cap->a2 - cap->a14) / std::sin(w.alpha * ge::kDegToRad) - 5;
+        if (w.la > room + 1e-6)
+            return refused("的耳墙下部水平钢筋及底部钢筋按" + table + "伸过固定端la（锚固长度）" + text(w.la) + "，帽梁表a2（帽梁宽）" +
+                           text(cap->a2) + "减a14（背墙厚）" + text(cap->a14) + "在固定端以外只容" + figure(room) +
+                           "（保护层5），伸出帽梁前面");
+    }
+    return "";
 }
 
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
@@ -316,18 +354,6 @@ std::vector<RebarBar> EarWallBars(const EarWallRebarRecord& r, const EarWallLayo
 
 namespace {
 
-// The lines that miss the bottom bar, each said on the command line: they are left out of the
-// average of their bar.
-void SayMissed(const EarWallRebarRecord& r, const EarWallLayout& c) {
-    const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
-    for (const auto* cuts : {&c.rows2, &c.rows3})
-        for (double depth : cuts->missed)
-            acutPrintf("\n%s耳墙：顶面以下%.1f的水平钢筋与底部钢筋不相交，不计入平均长度。", static_cast<LPCTSTR>(member), depth);
-    for (const auto* cuts : {&c.heights6, &c.heights5})
-        for (double x : cuts->missed)
-            acutPrintf("\n%s耳墙：距自由端%.1f的箍筋与底部钢筋不相交，不计入平均长度。", static_cast<LPCTSTR>(member), x);
-}
-
 // The abutment's cap row, where the project has one.
 std::optional<AbutmentCapRow> CapRowOf(CDaoDatabase* project, int abutment) {
     std::vector<AbutmentCapRow> caps;
@@ -366,7 +392,11 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
                 RefuseInMessageBox(shape.refused);
                 return false;
             }
-            return CheckEarWallRecord(shape.wall);
+            if (!CheckEarWallRecord(shape.wall)) return false;
+            const CString fault = EarWallBarsFault(shape.wall, cap ? &*cap : nullptr);
+            if (fault.IsEmpty()) return true;
+            RefuseInMessageBox(fault);
+            return false;
         });
     if (!row) return;
     SetCurrentLayer("结构");
@@ -377,7 +407,6 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
         said.push_back(shape.said);
     }
     const EarWallLayout layout = ComputeEarWallLayout(wall);
-    SayMissed(wall, layout);
     DrawEarWallFrontSection(wall, layout, context.parameters);
     DrawEarWallPlan(wall, layout, context.parameters);
     DrawEarWallSideElevation(wall, layout, context.parameters);

@@ -94,16 +94,27 @@ double UpperRowLeg(const EarWallRebarRecord& row, double diameter, double stagge
 double UpperRowEnd(const EarWallRebarRecord& row, const EarWallLayout& layout, int k);
 
 // The wall the sheet draws: the ear-wall row's, or where the project has the abutment's cap row, the
-// cap row's, which the abutment's member sheet draws (L = a5 + a14 / sin alpha, Hf = a7, H1 = a7 +
-// a8 - a3, H2 = a3, full depth over a4, the back wall a14 deep); `said` then names both tables and
-// each value they give apart. `refused` says, naming the table and the values, a wall no sheet can
-// draw: a bottom with no slope (L not over its full-depth part), a free end not between nothing and
-// the full depth, a fixed end not over the cap, a full-depth part shorter than the back wall.
+// cap row's, which the abutment's member sheet draws (L = a5 + a14 / sin alpha, t = a6, Hf = a7, H1 =
+// a7 + a8 - a3, H2 = a3, full depth over a4, the back wall a14 deep); `said` then names both tables
+// and each value they give apart, each cap column with its meaning ("帽梁表a5（耳墙长）"). `refused`
+// says, naming the table and the values, a wall no sheet can draw: a bottom with no slope (L not
+// over its full-depth part), a wall no thicker than its two faces' covers, a free end not between
+// nothing and the full depth, a fixed end not over the cap, a full-depth part shorter than the back
+// wall.
 struct EarWallShape {
     EarWallRebarRecord wall;
     CString said, refused;
 };
 EarWallShape EarWallShapeOf(const EarWallRebarRecord& row, const AbutmentCapRow* cap);
+
+// The refusal, naming the ear-wall row's columns by their meaning and the figures, of bars that do
+// not reach the wall drawn (the cap row given where the project has it): rows not between the top's
+// cover and the bottom bar, or whose lowest stands further above the bottom bar than the widest
+// spacing the row gives (r1, r2, r3), leaving the wall below without horizontal bars and none
+// anchored in the cap; hoops past the fixed end's cover, or whose last stands short of it by more
+// than their widest spacing; the lower rows and the bottom bar running la past the cap's front face.
+// "" when they reach.
+CString EarWallBarsFault(const EarWallRebarRecord& wall, const AbutmentCapRow* cap);
 
 // Refuses (said, naming the abutment and the column) a row the drawing cannot work with.
 bool CheckEarWallRecord(const EarWallRebarRecord& row);

@@ -58,3 +58,111 @@ std::vector<RepeatedLayoutSize> SolidPierLayoutSizes(CDaoDatabase* project, cons
     if (!body) return {};
     return {{"高度H", row.H, RectSolidBodyRow::kTable, "H", body->H}};
 }
+
+std::vector<RepeatedLayoutSize> RibPlateLayoutSizes(CDaoDatabase* project, const RibPlateRebarRecord& row) {
+    const auto body = LayoutRow<RibAbutmentBodyRow>(project, row.PierNo);
+    if (!body) return {};
+    const char* table = RibAbutmentBodyRow::kTable;
+    return {{"高度H", row.H, table, "H（肋板高）", body->H},
+            {"顶厚L1", row.L1, table, "B（肋板顶部顺桥向长）", body->B},
+            {"宽度T", row.T, table, "w（肋板横桥向厚）", body->w},
+            {"前坡m", row.m, table, "m（肋板坡度）", body->m},
+            {"肋板数", static_cast<double>(row.PlateCount), table, "n（肋板数）", static_cast<double>(body->n)}};
+}
+
+namespace {
+
+// The support's row of [下构布置信息表]; none when it has no readable row.
+std::optional<SubstructureRow> SupportRow(CDaoDatabase* project, int pier) {
+    SubstructureRow support;
+    if (!ReadFirstRow(project, support, SubstructureRowOf(pier))) return std::nullopt;
+    return support;
+}
+
+}  // namespace
+
+std::vector<RepeatedLayoutSize> PileCapLayoutSizes(CDaoDatabase* project, const PileCapRebarRecord& row) {
+    std::vector<RepeatedLayoutSize> sizes;
+    if (const auto cap = LayoutRow<PileCap1Row>(project, row.CapNumber)) {
+        const char* table = PileCap1Row::kTable;
+        sizes = {{"CapLength（承台长）", row.CapLength, table, "L（承台长）", cap->L},
+                 {"CapWidth（承台宽）", row.CapWidth, table, "B（承台宽）", cap->B},
+                 {"CapThickness（承台厚）", row.CapThickness, table, "H（承台高）", cap->H}};
+    }
+    const std::optional<SubstructureRow> support = SupportRow(project, row.CapNumber);
+    if (!support) return sizes;
+    const double piles = static_cast<double>(row.PilesAlongLength) * row.PilesAlongWidth;
+    if (support->FoundationType == "单排桩基础") {
+        if (const auto p = LayoutRow<SingleRowPileRow>(project, row.CapNumber)) {
+            const char* table = SingleRowPileRow::kTable;
+            sizes.push_back({"PilesAlongLength×PilesAlongWidth（桩数）", piles, table, "PileCount（桩数）",
+                             static_cast<double>(p->PileCount)});
+            sizes.push_back({"PileDiameter（桩径）", row.PileDiameter, table, "PileDiameter（桩径）", p->PileDiameter});
+            if (row.PilesAlongLength > 1)
+                sizes.push_back({"PileSpacingAlongLength（桩距）", row.PileSpacingAlongLength, table, "PileSpacing（桩距）",
+                                 p->PileSpacing});
+        }
+    } else if (support->FoundationType == "多排桩基础") {
+        if (const auto p = LayoutRow<MultiRowPileRow>(project, row.CapNumber)) {
+            const char* table = MultiRowPileRow::kTable;
+            sizes.push_back({"PilesAlongLength（每排桩数）", static_cast<double>(row.PilesAlongLength), table, "n（每排桩数）",
+                             static_cast<double>(p->n)});
+            sizes.push_back({"PilesAlongWidth（桩排数）", static_cast<double>(row.PilesAlongWidth), table, "m（桩排数）",
+                             static_cast<double>(p->m)});
+            sizes.push_back({"PileDiameter（桩径）", row.PileDiameter, table, "D（桩径）", p->D});
+            if (row.PilesAlongLength > 1)
+                sizes.push_back({"PileSpacingAlongLength（桩距）", row.PileSpacingAlongLength, table, "S（桩距）", p->S});
+            if (row.PilesAlongWidth > 1)
+                sizes.push_back({"PileSpacingAlongWidth（排距）", row.PileSpacingAlongWidth, table, "R（排距）", p->R});
+        }
+    }
+    return sizes;
+}
+
+std::vector<RepeatedLayoutSize> TieBeamLayoutSizes(CDaoDatabase* project, const TieBeamRebarRecord& row) {
+    std::vector<RepeatedLayoutSize> sizes;
+    if (const auto beam = LayoutRow<TieBeamRow>(project, row.N))
+        sizes = {{"B（系梁宽）", row.B, TieBeamRow::kTable, "b（系梁宽）", beam->b},
+                 {"H（系梁高）", row.H, TieBeamRow::kTable, "Hb（系梁高）", beam->Hb}};
+    const std::optional<SubstructureRow> support = SupportRow(project, row.N);
+    if (!support) return sizes;
+    const double columns = static_cast<double>(row.nc);
+    if (support->BodyType == "圆形截面柱式墩身") {
+        if (const auto c = LayoutRow<CircularColumnBodyRow>(project, row.N)) {
+            const char* table = CircularColumnBodyRow::kTable;
+            sizes.push_back({"nc（立柱数）", columns, table, "n（立柱数）", static_cast<double>(c->n)});
+            sizes.push_back({"S（立柱间距）", row.S, table, "S（立柱间距）", c->S});
+            sizes.push_back({"Dc（立柱直径）", row.Dc, table, "D（立柱直径）", c->D});
+        }
+    } else if (support->BodyType == "矩形截面柱式墩身") {
+        if (const auto c = LayoutRow<RectColumnBodyRow>(project, row.N)) {
+            const char* table = RectColumnBodyRow::kTable;
+            sizes.push_back({"nc（立柱数）", columns, table, "n（立柱数）", static_cast<double>(c->n)});
+            sizes.push_back({"S（立柱间距）", row.S, table, "S（立柱间距）", c->S});
+            sizes.push_back({"Dc（立柱宽）", row.Dc, table, "B（立柱沿帽梁边长）", c->B});
+        }
+    }
+    if (support->FoundationType == "单排桩基础")
+        if (const auto p = LayoutRow<SingleRowPileRow>(project, row.N)) {
+            const char* table = SingleRowPileRow::kTable;
+            sizes.push_back({"nc（桩数）", columns, table, "PileCount（桩数）", static_cast<double>(p->PileCount)});
+            sizes.push_back({"S（桩距）", row.S, table, "PileSpacing（桩距）", p->PileSpacing});
+            sizes.push_back({"Dp（桩径）", row.Dp, table, "PileDiameter（桩径）", p->PileDiameter});
+        }
+    return sizes;
+}
+
+std::vector<RepeatedLayoutSize> SteppedFootingLayoutSizes(CDaoDatabase* project, const SteppedFootingRebarRecord& row) {
+    const auto f = LayoutRow<SteppedFootingRow>(project, row.PierAbutmentNumber);
+    if (!f) return {};
+    const char* table = SteppedFootingRow::kTable;
+    return {{"台阶数", 2, table, "N（台阶数）", static_cast<double>(f->N)},
+            {"UpperStepHeight（上层台阶高）", row.UpperStepHeight, table, "t（台阶高）", f->t},
+            {"LowerStepHeight（下层台阶高）", row.LowerStepHeight, table, "t（台阶高）", f->t},
+            {"UpperStepLength+2×LengthProjection（下层台阶长）", row.UpperStepLength + 2 * row.LengthProjection, table,
+             "a（底层台阶长）", f->a},
+            {"UpperStepWidth+2×WidthProjection（下层台阶宽）", row.UpperStepWidth + 2 * row.WidthProjection, table,
+             "b（底层台阶宽）", f->b},
+            {"LengthProjection（长向襟边）", row.LengthProjection, table, "dx（台阶长向收进）", f->dx},
+            {"WidthProjection（宽向襟边）", row.WidthProjection, table, "dy（台阶宽向收进）", f->dy}};
+}

@@ -7,8 +7,10 @@
 #include "draw/layers.h"
 #include "draw/rebar_data_table.h"
 #include "rebar/detail_placement.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/subrebar_state.h"
 #include "shell/rebar_sheet.h"
+#include "subrebar/layout_sizes.h"
 
 const MemberRebarTexts kPileCapTexts = {
     "号承台", "绘一类承台钢筋构造图", "\n没有建立一类承台钢筋布置信息。", "%d号承台钢筋明细表",
@@ -99,6 +101,9 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!row) return;
     SetCurrentLayer("结构");
     const int number = row->CapNumber;
+    std::vector<CString> said;
+    SayLayoutSizeDifferences(MemberLabel(number, kPileCapTexts.suffix), PileCapRebarRecord::kTable,
+                             PileCapLayoutSizes(context.project, *row), said);
     const PileCapBarLayout layout = ComputePileCapBarLayout(*row, AnnotationTextHeight(context.parameters));
     DrawPileCapRebarElevation(*row, layout, number, context.parameters);
     DrawPileCapRebarPlan(*row, layout, number, context.parameters);
@@ -107,7 +112,7 @@ void DrawPileCapRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kPileCapTexts, number, bars);
     DrawMaterialTable(kPileCapTexts, number, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(context.parameters, MemberNotes(true).c_str());
+    DrawNotes(context.parameters, AppendNotes(MemberNotes(true), said).c_str());
     ArrangeRebarSheet(context, kPileCapTexts, g_MemberRebarOrdinals["CT1GJ"]);
 }
 

@@ -29,6 +29,7 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "project/refusals.h"
+#include "subrebar/layout_sizes.h"
 
 namespace {
 
@@ -190,7 +191,38 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     // no more intervals than centimetres of the plate's height (32767 drew 68 MB).
     if (r.D3 < 0.1 * std::min(p.d[3], p.d[4])) return BadMemberValue(member, "锚固区箍筋间距D3");
     if (r.n3 > r.H) return BadMemberValue(member, "锚固区箍筋间隔数n3");
+    // The bars reach the plate: the plate's stirrups, centred on its height, leave each end no more
+    // than the anchorage zone's stirrups cover (they stand in the cap and the foundation); the outer
+    // bars across the width and the top thickness no further from the faces than their spacing, their
+    // stirrup inside the concrete.
+    auto text = [](double v) { return TableSizeText(v); };
+    const CString table = RibPlateRebarRecord::kTable;
+    const double ends = (r.H - r.n2 * r.D2) / 2;
+    if (ends > r.n3 * r.D3 + 1e-6)
+        return RefuseMemberBars(member, "的箍筋按" + table + "的箍筋间隔数n2 " + text(r.n2) + "×箍筋间距D2 " + text(r.D2) +
+                                            "排于高度H " + text(r.H) + "的中部，两端各余" + FigureText(ends) + "，大于锚固区箍筋间隔数n3 " +
+                                            text(r.n3) + "×锚固区箍筋间距D3 " + text(r.D3) + "，帽梁和基础内没有箍筋");
+    const double stirrup = 0.05 * p.O[0] + 0.1 * p.O[4];
+    for (const FaceBarRun& run : {FaceBarRun{"横向间隔数n1", r.n1, "横向间距D1", r.D1, "宽度T", r.T, p.C1},
+                                  FaceBarRun{"顶厚间隔数n4", r.n4, "顶厚间距D4", r.D4, "顶厚L1", r.L1, p.C2}})
+        if (!FaceBarsReach(member, RibPlateRebarRecord::kTable, "N1钢筋", run, stirrup, "箍筋外缘伸出肋板")) return false;
     return true;
+}
+
+std::vector<CString> RibPlateSpacingNotes(const std::vector<RibPlate>& plates) {
+    std::vector<CString> said;
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const RibPlateRebarRecord& r = plates[i].row;
+        // At the foot the last side bar N2 stands H/m - n5 D5 behind the front bar N3.
+        const double foot = r.H / r.m - r.n5 * r.D5;
+        if (!(foot > r.D5 + 1e-6)) continue;
+        CString line;
+        line.Format("%d号肋板：侧面N2钢筋（侧面N2根数n5 %d，N2间距D5 %s）在底部距前面N3钢筋%s，大于其间距。",
+                    static_cast<int>(i) + 1, r.n5, static_cast<LPCTSTR>(TableSizeText(r.D5)),
+                    static_cast<LPCTSTR>(FigureText(foot)));
+        if (std::find(said.begin(), said.end(), line) == said.end()) said.push_back(line);
+    }
+    return said;
 }
 
 std::vector<RebarBar> RibPlateBars(const RibPlate& p, AcGePoint3d elevation, AcGePoint3d side, AcGePoint3d plan) {
@@ -637,6 +669,15 @@ void LeBan() {
         if (!CheckRibPlate(plates[i], static_cast<int>(i) + 1)) return;
     const RibPlate& first = plates.front();
     const bool single = plates.size() <= 1;
+    // Each abutment's plates against its body row, once an abutment; the side bars' spacing at the foot.
+    std::vector<CString> said;
+    for (const RibPlate& p : plates)
+        SayLayoutSizeDifferences(MemberLabel(p.row.PierNo, "号桥台"), RibPlateRebarRecord::kTable,
+                                 RibPlateLayoutSizes(context.project, p.row), said);
+    for (const CString& line : RibPlateSpacingNotes(plates)) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        said.push_back(line);
+    }
 
     AcGePoint3d elevation(0, 0, 0), side(0, 0, 0), plan(0, 0, 0);
     GetPointOrOrigin(&elevation, "\n请定位台身钢筋立面基点:", true);
@@ -658,6 +699,9 @@ void LeBan() {
     DrawRebarScheduleTable(blocks, "桥台肋板钢筋明细表", context.parameters, "STEEL_TABLE", "肋板编号");
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", concrete), "桥台肋板材料数量表", context.parameters, "Table2");
     DrawNotesBlock(context.parameters,
-                   "附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。\n3.图中钢筋位置尺寸均计至钢筋中心。", "Note");
+                   AppendNotes("附注:\n1.图中尺寸均以cm为单位。\n2.图中钢筋大样系按1号肋板尺寸绘制。\n3.图中钢筋位置尺寸均计至钢筋中心。",
+                               said)
+                       .c_str(),
+                   "Note");
     MakeRebarSheet(context, SubstructureSheetSteps({"PM"}), g_RibAbutmentRebarOrdinals);
 }

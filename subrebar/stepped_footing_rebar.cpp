@@ -9,9 +9,11 @@
 #include "draw/rebar_data_table.h"
 #include "project/drawing_parameters.h"
 #include "rebar/detail_placement.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "shell/rebar_sheet.h"
+#include "subrebar/layout_sizes.h"
 
 const MemberRebarTexts kSteppedFootingTexts = {
     "号墩台", "绘台阶状扩大基础钢筋构造图", "\n没有建立台阶状扩大基础钢筋布置信息。", "%d号墩台基础钢筋明细表",
@@ -141,6 +143,9 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     SetCurrentLayer("结构");
     const double h = AnnotationTextHeight(context.parameters), w = context.parameters.ThickLineWidth;
     const int number = row->PierAbutmentNumber;
+    std::vector<CString> said;
+    SayLayoutSizeDifferences(MemberLabel(number, kSteppedFootingTexts.suffix), SteppedFootingRebarRecord::kTable,
+                             SteppedFootingLayoutSizes(context.project, *row), said);
     SteppedFootingViewCounts counts;
     DrawSteppedFootingElevation(*row, layout, h, w, context.parameters, FormatGroupName("LM_%d", number).c_str());
     DrawSteppedFootingPlan(*row, layout, h, w, context.parameters, FormatGroupName("PM_%d", number).c_str(), counts);
@@ -150,7 +155,7 @@ void DrawSteppedFootingRebarSheet(const DrawingContext& context, const BarDetail
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kSteppedFootingTexts, number, bars);
     DrawMaterialTable(kSteppedFootingTexts, number, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(context.parameters, MemberNotes(true).c_str());
+    DrawNotes(context.parameters, AppendNotes(MemberNotes(true), said).c_str());
     ArrangeRebarSheet(context, kSteppedFootingTexts, g_MemberRebarOrdinals["KDJC1GJ"]);
 }
 

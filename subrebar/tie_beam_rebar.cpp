@@ -19,7 +19,9 @@
 #include "platform/ge/short_pi.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_view_marks.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/layout_sizes.h"
 
 const MemberRebarTexts kTieBeamTexts = {
     "号墩台", "绘桥墩系梁钢筋构造图", "\n没有建立桥墩系梁钢筋布置信息。", "%d号桥墩系梁钢筋明细表",
@@ -69,6 +71,16 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     if (r.ky < 1 || !(r.ky * r.ay < r.H)) return BadMemberValue(member, "ky");
     // The stirrups of one bay, every a2 between the piles.
     if ((r.S - r.Dp) / r.a2 > kMostBarsInARow) return BadMemberValue(member, "S");
+    // The main bars reach the beam's faces: the outer rows no further from a face than their spacing,
+    // the stirrup round them inside the concrete; they end inside the outer piles, 5 from the far face.
+    const TieBeamLayout t = ComputeTieBeamLayout(r);
+    for (const FaceBarRun& run : {FaceBarRun{"kx（横向间隔数）", r.kx, "ax（横向间距）", r.ax, "B（系梁宽）", r.B, t.hm},
+                                  FaceBarRun{"ky（竖向间隔数）", r.ky, "ay（竖向间距）", r.ay, "H（系梁高）", r.H, t.vm}})
+        if (!FaceBarsReach(member, TieBeamRebarRecord::kTable, "系梁N1钢筋", run, t.e1 / 2 + t.e2, "N2箍筋外缘伸出系梁"))
+            return false;
+    if (r.La > r.Dp - 5 + 1e-6)
+        return RefuseMemberBars(member, "的系梁N1钢筋按" + CString(TieBeamRebarRecord::kTable) + "伸入边桩La（伸入桩内长）" +
+                                            TableSizeText(r.La) + "，桩径Dp " + TableSizeText(r.Dp) + "（保护层5），伸出桩外");
     return true;
 }
 
@@ -320,6 +332,9 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
         StartMemberSheet<TieBeamRebarRecord>(context.project, kTieBeamTexts, CheckTieBeamRecord);
     if (!row) return;
     SetCurrentLayer("结构");
+    std::vector<CString> said;
+    SayLayoutSizeDifferences(MemberLabel(row->N, kTieBeamTexts.suffix), TieBeamRebarRecord::kTable,
+                             TieBeamLayoutSizes(context.project, *row), said);
     const TieBeamLayout layout = ComputeTieBeamLayout(*row);
     DrawTieBeamElevation(*row, layout, context.parameters);
     DrawTieBeamPlan(*row, layout, context.parameters);
@@ -328,7 +343,7 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     if (!PlaceDetails(bars, place)) return;
     DrawScheduleTable(context.parameters, kTieBeamTexts, row->N, bars);
     DrawMaterialTable(kTieBeamTexts, row->N, Materials(bars, layout.volume), context.parameters);
-    DrawNotes(context.parameters, MemberNotes(false).c_str());
+    DrawNotes(context.parameters, AppendNotes(MemberNotes(false), said).c_str());
     ArrangeRebarSheet(context, kTieBeamTexts, g_MemberRebarOrdinals["XLGJ"]);
 }
 

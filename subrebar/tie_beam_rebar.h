@@ -29,7 +29,10 @@ struct TieBeamLayout {
 TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& row);
 
 // Refuses (said, naming the pier and the column) a row whose plan cannot be drawn: fewer than two
-// columns, piles no wider than the beam (its edges would not cut them), a stirrup spacing of 0.
+// columns, piles no wider than the beam (its edges would not cut them), a stirrup spacing of 0; and
+// (naming the columns by their meaning and the figures) main bars that do not reach the beam's
+// faces (the outer rows further from a face than their spacing), whose stirrup stands out of the
+// beam, or that run out of the far face of an outer pile.
 bool CheckTieBeamRecord(const TieBeamRebarRecord& row);
 
 // N1 and N2 with their details in the elevation's and the section's frame.

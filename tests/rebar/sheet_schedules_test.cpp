@@ -535,13 +535,13 @@ const Sheet kSheets[] = {
     // ties grow down it.
     {"solid_pier_rebar", "", {}, {{"1", {"1360.0～1360.8"}}, {"3", {"143.9～186.4", "883.9～968.9"}}, {"4", {"143.7～183.7"}}}},
     // The rib plates' front face slopes: the side bars stop lower on it, the stirrups reach further.
-    {"rib_abutment_rebar", "", {}, {{"2", {"154.4～554.4"}}, {"5", {"65.7～218.2"}}}},
+    {"rib_abutment_rebar", "", {}, {{"2", {"144.4～544.4"}}, {"5", {"84.4～237.0"}}}},
     {"tie_beam_rebar", "", {}},
     {"pile_cap_rebar", "", {}},
     {"footing_rebar", "", {}},
-    // The ear wall's upper rows, every other one shorter, their hooks clear of the next's; the hoops that
-    // end on its sloping bottom.
-    {"ear_wall_rebar", "", {}, {{"1", {"285.0～290.0"}}, {"5", {"255.7～275.0"}}, {"6", {"223.5～252.9"}}}},
+    // The ear wall's upper rows, every other one shorter, their hooks clear of the next's; the lowest
+    // anchored row and the hoops that end on its sloping bottom.
+    {"ear_wall_rebar", "", {}, {{"1", {"285.0～290.0"}}, {"3", {"275.2～345.0"}}, {"5", {"248.4～275.0"}}, {"6", {"222.8～246.2"}}}},
     {"back_wall_rebar", "", {}},
     {"approach_slab_rebar", "", {}},
     {"cap_beam_rebar", "", {}, {{"9", {"107.7～145.2", "98.7～136.2"}}}},

@@ -220,19 +220,22 @@ TEST(EarWallLayout, TheUpperRowsEndInAHookDownTheBackWallWhereItIsThinnerThanThe
     }
 }
 
-// The cap row that gives the typical wall (L 400 = a5 340 + a14 60, Hf = a7 100, H1 = a7 + a8 − a3 =
-// 200, H2 = a3 100, full over a4 = b = 60) and the demo's abutment 0.
+// The cap row that gives the typical wall (L 400 = a5 340 + a14 60, t = a6 50, Hf = a7 100, H1 = a7 +
+// a8 − a3 = 200, H2 = a3 100, full over a4 = b = 60), and a cap row of the demo's sizes (a 170 wide
+// cap 120 high, the wall 250 behind it, 50 thick, 220 high at its free end, 60 over the cap's bottom
+// there, full depth over its last 100, the back wall 50) under an ear-wall row that gives another
+// wall: 250 long, 100 high at its free end, full over its last 50.
 AbutmentCapRow TypicalCap() {
     AbutmentCapRow cap;
-    cap.a3 = 100, cap.a4 = 60, cap.a5 = 340, cap.a7 = 100, cap.a8 = 200, cap.a14 = 60;
+    cap.a3 = 100, cap.a4 = 60, cap.a5 = 340, cap.a6 = 50, cap.a7 = 100, cap.a8 = 200, cap.a14 = 60;
     return cap;
 }
-AbutmentCapRow DemoCap() {
+AbutmentCapRow OtherCap() {
     AbutmentCapRow cap;
-    cap.a2 = 170, cap.a3 = 120, cap.a4 = 100, cap.a5 = 250, cap.a7 = 220, cap.a8 = 60, cap.a14 = 50;
+    cap.a2 = 170, cap.a3 = 120, cap.a4 = 100, cap.a5 = 250, cap.a6 = 50, cap.a7 = 220, cap.a8 = 60, cap.a14 = 50;
     return cap;
 }
-EarWallRebarRecord DemoEarWall() {
+EarWallRebarRecord ShortEarWall() {
     EarWallRebarRecord r = EarWall();
     r.L = 250, r.H1 = 160, r.H2 = 120, r.Hf = 100, r.la = 50, r.b = 50;
     return r;
@@ -249,10 +252,10 @@ TEST(EarWallShape, TheCapRowsWallIsDrawnAndWhatTheTablesGiveApartSaid) {
     shape = EarWallShapeOf(EarWall(), &typical);
     EXPECT_TRUE(shape.said.IsEmpty()) << static_cast<LPCTSTR>(shape.said);
     EXPECT_DOUBLE_EQ(shape.wall.L, 400);
-    // The demo: the cap row's wall 300 long, 220 high at its free end, full depth over its last 100,
-    // the back wall 50; each value the rows give apart said with both tables.
-    const AbutmentCapRow demo = DemoCap();
-    shape = EarWallShapeOf(DemoEarWall(), &demo);
+    // The cap row's wall 300 long, 220 high at its free end, full depth over its last 100, the back
+    // wall 50; each value the rows give apart said with both tables, every cap column with its meaning.
+    const AbutmentCapRow other = OtherCap();
+    shape = EarWallShapeOf(ShortEarWall(), &other);
     const EarWallRebarRecord& w = shape.wall;
     EXPECT_DOUBLE_EQ(w.L, 300);
     EXPECT_DOUBLE_EQ(w.Hf, 220);
@@ -262,13 +265,19 @@ TEST(EarWallShape, TheCapRowsWallIsDrawnAndWhatTheTablesGiveApartSaid) {
     EXPECT_DOUBLE_EQ(w.Full(), 100);
     EXPECT_EQ(std::string(static_cast<LPCTSTR>(shape.said)),
               "0号桥台：耳墙按桩柱式、肋板式桥台帽梁信息表绘制，同桥台一般构造图；肋板式桥台耳墙钢筋布置信息表与之不同的有："
-              "L（自由端至固定端）为250，帽梁表a5 250与a14 50合为300；Hf（自由端高）为100，帽梁表a7为220；"
-              "b（固定端全高段长）为50，帽梁表a4为100。");
+              "L（自由端至固定端）为250，帽梁表a5（耳墙长）250与a14（背墙厚）50合为300；Hf（自由端高）为100，"
+              "帽梁表a7（耳墙台阶高）为220；b（固定端全高段长）为50，帽梁表a4（背墙前面至耳墙前缘）为100。");
     EXPECT_TRUE(shape.refused.IsEmpty());
     // A skewed wall crosses the back wall over 50 / sin 60°.
-    EarWallRebarRecord skew = DemoEarWall();
+    EarWallRebarRecord skew = ShortEarWall();
     skew.alpha = 60;
-    EXPECT_NEAR(EarWallShapeOf(skew, &demo).wall.L, 250 + 50 / std::sin(ge::kPiShort / 3), 1e-9);
+    EXPECT_NEAR(EarWallShapeOf(skew, &other).wall.L, 250 + 50 / std::sin(ge::kPiShort / 3), 1e-9);
+    // The wall as thick as the cap row gives it, the rows' other thickness said.
+    AbutmentCapRow thick = other;
+    thick.a6 = 60;
+    shape = EarWallShapeOf(ShortEarWall(), &thick);
+    EXPECT_DOUBLE_EQ(shape.wall.t, 60);
+    EXPECT_NE(std::string(static_cast<LPCTSTR>(shape.said)).find("t（耳墙厚）为50，帽梁表a6（耳墙厚）为60"), std::string::npos);
 }
 
 TEST(EarWallShape, AWallTheViewsCannotFollowIsRefusedNamingItsTable) {
@@ -282,30 +291,31 @@ TEST(EarWallShape, AWallTheViewsCannotFollowIsRefusedNamingItsTable) {
         {"the free end's foot below the cap's bottom", [](AbutmentCapRow& c) { c.a8 = -10; }, "其自由端高不在0与全高之间"},
         {"a wall no higher than the cap", [](AbutmentCapRow& c) { c.a7 = 40, c.a8 = 60; }, "其固定端不高出帽梁顶"},
         {"full depth over less than the back wall", [](AbutmentCapRow& c) { c.a4 = 40; }, "其全高段短于背墙厚"},
+        {"a wall 10 thick, its two faces' covers", [](AbutmentCapRow& c) { c.a6 = 10; }, "其厚不大于两面的保护层"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        AbutmentCapRow cap = DemoCap();
+        AbutmentCapRow cap = OtherCap();
         k.change(cap);
-        const std::string refused = static_cast<LPCTSTR>(EarWallShapeOf(DemoEarWall(), &cap).refused);
+        const std::string refused = static_cast<LPCTSTR>(EarWallShapeOf(ShortEarWall(), &cap).refused);
         for (const char* part : {"数据错误：0号桥台的耳墙按桩柱式、肋板式桥台帽梁信息表为", k.said,
-                                 "（肋板式桥台耳墙钢筋布置信息表为L 250、Hf 100、H1+H2 280、b 50），不能绘图。"})
+                                 "（肋板式桥台耳墙钢筋布置信息表为L 250、t 50、Hf 100、H1+H2 280、b 50），不能绘图。"})
             EXPECT_NE(refused.find(part), std::string::npos) << part << "\n" << refused;
     }
     // Without a cap row, the ear-wall row's own wall, named with its table.
-    EarWallRebarRecord flat = DemoEarWall();
+    EarWallRebarRecord flat = ShortEarWall();
     flat.b = 250;
     EXPECT_EQ(std::string(static_cast<LPCTSTR>(EarWallShapeOf(flat, nullptr).refused)),
-              "数据错误：0号桥台的耳墙按肋板式桥台耳墙钢筋布置信息表为自由端至固定端250（L）、自由端高100（Hf）、全高280（H1+H2）、"
-              "固定端全高段长250（b），其底面没有斜坡，不能绘图。");
+              "数据错误：0号桥台的耳墙按肋板式桥台耳墙钢筋布置信息表为自由端至固定端250（L）、厚50（t）、自由端高100（Hf）、"
+              "全高280（H1+H2）、固定端全高段长250（b），其底面没有斜坡，不能绘图。");
 }
 
 TEST(EarWallShape, TheMemberSheetsSideViewDrawsTheSameWall) {
-    // The demo's abutment 0: the side view's wall runs from its tail, a5 behind the cap's rear face,
+    // A cap row of the demo's sizes: the side view's wall runs from its tail, a5 behind the cap's rear face,
     // to the back wall's front face a14 in front of it, a7 high at the tail, a8 over the cap's bottom,
     // its underside reaching the cap's bottom a4 behind the back wall's face. The rebar sheet's wall
     // is the same: L long, Hf high at its free end, H1 + H2 deep, full depth over its last Full().
-    const AbutmentCapRow row = DemoCap();
+    const AbutmentCapRow row = OtherCap();
     AbutmentCapValues cap;
     cap.a[2] = row.a2, cap.a[3] = row.a3, cap.a[4] = row.a4, cap.a[5] = row.a5, cap.a[7] = row.a7, cap.a[8] = row.a8;
     cap.a[14] = row.a14;
@@ -313,7 +323,7 @@ TEST(EarWallShape, TheMemberSheetsSideViewDrawsTheSameWall) {
     const AbutmentCapSide side = AbutmentCapSideAt(cap, false, XY(0, 0));
     const AcGePoint3d full = side.outline[2], tailFoot = side.outline[3], tailTop = side.outline[4],
                       backWallFront = side.outline[6];
-    const EarWallRebarRecord w = EarWallShapeOf(DemoEarWall(), &row).wall;
+    const EarWallRebarRecord w = EarWallShapeOf(ShortEarWall(), &row).wall;
     EXPECT_NEAR(w.L, backWallFront.x - tailFoot.x, 1e-9);
     EXPECT_NEAR(w.Hf, tailTop.y - tailFoot.y, 1e-9);
     EXPECT_NEAR(w.H1 + w.H2, tailTop.y - full.y, 1e-9);
@@ -499,32 +509,35 @@ TEST_F(EQGJTest, AbutmentZerosEarWallOnItsSheet) {
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     for (const char* g : {"LM_0", "PM_0", "CM_0", "STEEL_6_STYLEOBJECT", "STEEL_TABLE", "Table2_0", "Corvane_Note", "Breadth"})
         EXPECT_TRUE(Has(g)) << g;
-    // The cap row's wall, the abutment's member sheet's: 300 long, 220 high at its free end, so
-    // every zone-1 row is bar 1 and there is no bar 2; the zone-2 rows all reach the free end too,
-    // the first, 5 above the cap's top, ending at the fixed end with the upper rows.
+    // The wall the ear-wall row and the cap row both give, the abutment's member sheet's: 300 long,
+    // 220 high at its free end, so every zone-1 row is bar 1 and there is no bar 2; zone 2's first
+    // row, 5 above the cap's top, ends at the fixed end with the upper rows. Nothing said of the
+    // tables.
     ASSERT_EQ(ReadAllRebarBars().size(), 5u);
     EXPECT_FALSE(ReadRebarBar("2"));
     EXPECT_EQ(ReadRebarBar("4")->count, 2);
-    EXPECT_TRUE(Printed("0号桥台：耳墙按桩柱式、肋板式桥台帽梁信息表绘制，同桥台一般构造图；"));
+    EXPECT_FALSE(Printed("耳墙按"));
     const std::string notes = BlockText("Corvane_Note");
     EXPECT_NE(notes.find("4.耳墙上部水平钢筋在固定端以90°弯钩沿背墙前面竖直向下伸入背墙，N1钢筋弯钩竖直段长19.2cm；"
                          "相邻两层钢筋端部前后错开5cm，弯钩竖直段置于下层水平钢筋内侧。"),
               std::string::npos)
         << notes;
-    EXPECT_NE(notes.find("5.第0号桥台：耳墙按桩柱式、肋板式桥台帽梁信息表绘制"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("5."), std::string::npos) << notes;
     // Bar 1: 23 bars of rows 0 to 10, from 5 inside the free end to 5 (every other row 10) inside
-    // the fixed end, 290 and 285, and their 19.2 hooks; bar 3's six from la beyond the fixed end
-    // to the free end, 345, of one length.
+    // the fixed end, 290 and 285, and their 19.2 hooks; bar 3's eight from la beyond the fixed end:
+    // rows 175, 195 and 215 to the free end, 345, row 235 (under the free end's 220) to the slope.
     EXPECT_EQ(ReadRebarBar("1")->count, 23);
-    EXPECT_EQ(ReadRebarBar("3")->count, 6);
+    EXPECT_EQ(ReadRebarBar("3")->count, 8);
     EXPECT_NEAR(ReadRebarBar("1")->lengths[0], (13 * 290 + 10 * 285) / 23.0 + 19.2 - FindRebarSpec(16, 1).bend90, 1e-9);
-    EXPECT_NEAR(ReadRebarBar("3")->lengths[0], 345, 1e-9);
+    EXPECT_NEAR(ReadRebarBar("3")->lengths[1], 345, 1e-9);
+    EXPECT_LT(ReadRebarBar("3")->lengths[2], 345 - 1);
 }
 
 TEST_F(EQGJTest, RowsThatAgreeDrawTheirWallWithoutAWord) {
-    // The cap row giving the ear-wall row's wall: 200 + 50 long, a7 100 high, 100 + 180 deep over the
-    // 120 cap, full over the back wall's 50.
-    OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=200, [a7]=100, [a8]=180, [a4]=50 WHERE [PierAbutmentNum]=0;\n");
+    // Both rows giving a wall 100 high at its free end (the cap row's a7, a8 100 and 180 over the 120
+    // cap: 160 over its top as before): the rows deeper than 100 end on the slope as bar 2.
+    OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a7]=100, [a8]=180 WHERE [PierAbutmentNum]=0;\n"
+             "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [Hf]=100 WHERE [N]=0;\n");
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
     DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     EXPECT_FALSE(Printed("耳墙按"));
@@ -538,13 +551,13 @@ TEST_F(EQGJTest, ACapRowGivingNoWallToDrawIsRefusedNamingBothTables) {
     DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes().back(),
-              "数据错误：0号桥台的耳墙按桩柱式、肋板式桥台帽梁信息表为自由端至固定端50（a5+a14）、自由端高220（a7）、全高280（a7+a8）、"
-              "帽梁高120（a3）、固定端全高段长100（a4）、背墙厚50（a14），其底面没有斜坡"
-              "（肋板式桥台耳墙钢筋布置信息表为L 250、Hf 100、H1+H2 280、b 50），不能绘图。");
+              "数据错误：0号桥台的耳墙按桩柱式、肋板式桥台帽梁信息表为自由端至固定端50（a5+a14）、厚50（a6）、自由端高220（a7）、"
+              "全高280（a7+a8）、帽梁高120（a3）、固定端全高段长50（a4）、背墙厚50（a14），其底面没有斜坡"
+              "（肋板式桥台耳墙钢筋布置信息表为L 300、t 50、Hf 220、H1+H2 280、b 50），不能绘图。");
     EXPECT_TRUE(ModelSpace().empty());
 }
 
-TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
+TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaid) {
     // No spacing or angle; rows and hoops closer than their bars' diameters (16 mm, the hoops 12 mm);
     // more rows than centimetres in the wall's 280 depth, more hoops than in the bars' 290 run.
     const struct {
@@ -566,12 +579,6 @@ TEST_F(EQGJTest, ARowTheDrawingCannotWorkWithIsSaidAndALineMissingTheBarToo) {
         EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos) << MessageBoxes().back();
         EXPECT_TRUE(ModelSpace().empty());
     }
-    // Zone-2 hoops running past the anchorage: said, the sheet drawn all the same.
-    OpenDemo("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [s2]=60;\n");
-    Answers("@dialog 1098:select=\"0号桥台\" OK\n");
-    DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
-    EXPECT_TRUE(Printed("的箍筋与底部钢筋不相交，不计入平均长度。"));
-    EXPECT_TRUE(Has("Breadth"));
 }
 
 }  // namespace
@@ -611,30 +618,34 @@ TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
         int anchored;  // bars N3: the rows 5 or more below the cap's top, two a row
         bool capRow = true;  // the abutment has its cap row, and so a back-wall sheet
     } cases[] = {
-        {0, "", true, nullptr, 6},
-        // The taller one: a back wall 190 above the cap in the cap row, 160 in the rebar rows.
-        {5, "", true, "H为160，桩柱式、肋板式桥台帽梁信息表的a15为190", 6},
+        // The demo's two abutments, whose rows agree: zone 2's first row 5 above the cap's top ends at
+        // the fixed end, its four others are anchored.
+        {0, "", false, nullptr, 8},
+        {5, "", false, nullptr, 8},
+        // The cap row's walls 40 taller and 30 lower than the rebar rows': zone 2 kept at its depth
+        // under the cap's top, zone 1 going on r1 apart down to it.
         {0, std::string(cap) + "[a7]=[a7]+40, [a15]=[a15]+40 WHERE [PierAbutmentNum]=0", true,
-         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为200", 6},
+         "H（背墙高）为160，桩柱式、肋板式桥台帽梁信息表的a15（背墙高）为200", 8},
         {0, std::string(cap) + "[a7]=[a7]-30, [a15]=[a15]-30 WHERE [PierAbutmentNum]=0", true,
-         "H为160，桩柱式、肋板式桥台帽梁信息表的a15为130", 6},
-        // The ear wall longer behind the cap than the ear-wall row's.
-        {0, std::string(cap) + "[a5]=350 WHERE [PierAbutmentNum]=0", true, nullptr, 6},
-        {0, "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=180 WHERE [N]=0", true,
-         "H为180，桩柱式、肋板式桥台帽梁信息表的a15为160", 6},
+         "H（背墙高）为160，桩柱式、肋板式桥台帽梁信息表的a15（背墙高）为130", 8},
+        // The ear wall longer behind the cap than the ear-wall row's, its hoops reaching the fixed end.
+        {0, std::string(cap) + "[a5]=350 WHERE [PierAbutmentNum]=0" + earWall + "[q2]=13 WHERE [N]=0", true, nullptr, 8},
+        {0, "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=150 WHERE [N]=0", false,
+         "H（背墙高）为150，桩柱式、肋板式桥台帽梁信息表的a15（背墙高）为160", 8},
         // No cap row: the ear-wall row's own wall, H1 160, its zone-2 row 155 five above the cap's
-        // top ending at the fixed end, 175, 195 and 215 anchored in the cap.
-        {0, noCap, false, nullptr, 6, false},
+        // top ending at the fixed end, 175 to 235 anchored in the cap.
+        {0, noCap, false, nullptr, 8, false},
         // The cap's top 2 above that row, 3 below it, and just the cover below it: the last anchored.
-        {0, noCap + earWall + "[H1]=157, [H2]=123 WHERE [N]=0", false, nullptr, 6, false},
-        {0, noCap + earWall + "[H1]=152, [H2]=128 WHERE [N]=0", false, nullptr, 6, false},
-        {0, noCap + earWall + "[H1]=150, [H2]=130 WHERE [N]=0", false, nullptr, 8, false},
-        // Zone 2's rows 4 apart: 155 and 159 round a cap top at 157 end at the fixed end, 163 and 167
-        // are anchored.
-        {0, noCap + earWall + "[H1]=157, [H2]=123, [r2]=4 WHERE [N]=0", false, nullptr, 4, false},
-        // A wall 400 long, H1 200: zone 2's 155, 175 and 195 end on the slope as bar 2, further along
-        // than zone 1's; only 215 is anchored.
-        {0, noCap + earWall + "[L]=400, [H1]=200, [H2]=100, [la]=40, [b]=60 WHERE [N]=0", false, nullptr, 2, false},
+        {0, noCap + earWall + "[H1]=157, [H2]=123 WHERE [N]=0", false, nullptr, 8, false},
+        {0, noCap + earWall + "[H1]=152, [H2]=128 WHERE [N]=0", false, nullptr, 8, false},
+        {0, noCap + earWall + "[H1]=150, [H2]=130 WHERE [N]=0", false, nullptr, 10, false},
+        // Zone 2's rows 4 apart, the last step to the bottom bar 104: 155 and 159 round a cap top at
+        // 157 end at the fixed end, 163, 167 and 171 are anchored.
+        {0, noCap + earWall + "[H1]=157, [H2]=123, [r2]=4, [r3]=104 WHERE [N]=0", false, nullptr, 6, false},
+        // A wall 400 long, 100 high at its free end, H1 200: zone 2's 155, 175 and 195 end on the slope
+        // as bar 2, further along than zone 1's; 215, 235 and 255 are anchored.
+        {0, noCap + earWall + "[L]=400, [Hf]=100, [H1]=200, [H2]=100, [la]=40, [b]=60, [m2]=5, [q2]=13 WHERE [N]=0",
+         false, nullptr, 6, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.abutment << " " << k.update);
@@ -714,17 +725,12 @@ TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
                   k.earWallSaid);
         if (!k.capRow) continue;
 
-        // The back wall's sheet of the same abutment: the corbel's underside always, its height where
-        // the two tables give it apart.
+        // The back wall's sheet of the same abutment: its height where the two tables give it apart.
         Answers(choice);
         DrawBackWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
         ASSERT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
         const std::string notes = BlockText("Corvane_Note");
-        EXPECT_NE(notes.find("第" + n + "号桥台：肋板式桥台背墙钢筋布置信息表的bs为15，桩柱式、肋板式桥台帽梁信息表的a18为30，"
-                             "本图按前者绘制。"),
-                  std::string::npos)
-            << notes;
-        EXPECT_EQ(notes.find("肋板式桥台背墙钢筋布置信息表的H为") != std::string::npos, k.backWallSaid != nullptr) << notes;
+        EXPECT_EQ(notes.find("本图按前者绘制") != std::string::npos, k.backWallSaid != nullptr) << notes;
         if (k.backWallSaid) {
             EXPECT_NE(notes.find(k.backWallSaid), std::string::npos) << notes;
         }

@@ -46,6 +46,14 @@ RibPlateRebarRecord Plate(double H) {
     return r;
 }
 
+// A plate of the demo's abutments: 80 wide, 100 thick at the top, three spaces of 20 across the width
+// and four across the top thickness, seven anchorage spaces of 10.
+RibPlateRebarRecord DemoPlate(double H, short n2) {
+    RibPlateRebarRecord r = Plate(H);
+    r.L1 = 100, r.T = 80, r.n1 = 3, r.n4 = 4, r.n2 = n2, r.n3 = 7;
+    return r;
+}
+
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -153,8 +161,9 @@ protected:
     }
 };
 
+// Abutment 0's plates as one row.
 const char* const kOnePlate =
-    "INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 1, 554.4, 80.0, 4.0, 100.0, 4, 20.0, 10, 15.0, 4, 10.0, 3, "
+    "INSERT INTO [肋板式台身钢筋布置信息表] VALUES (0, 2, 544.4, 100.0, 4.0, 80.0, 3, 20.0, 36, 15.0, 7, 10.0, 4, "
     "20.0, 6, 20.0, '', 'Φ25', 'Φ22', 'Φ25', 'φ10', 'φ12');\n";
 
 TEST_F(RibAbutmentTest, OnePlateMeasuresItsDimensionsSeveralNameThem) {
@@ -240,7 +249,7 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     EXPECT_EQ(TagOf("CM").code, 5);
     // Four plates: the parameter table's header and four numbered rows of values.
     const std::vector<std::string> parameters = BlockTexts("Table0");
-    for (const char* t : {"肋板编号", "C3", "D4", "1", "4", "554.4", "497.5"}) EXPECT_TRUE(Contains(parameters, t)) << t;
+    for (const char* t : {"肋板编号", "C3", "D4", "1", "4", "544.4", "492.5"}) EXPECT_TRUE(Contains(parameters, t)) << t;
     EXPECT_FALSE(Contains(parameters, "5"));
     // The details are plate 1's; the schedule says which plates each of its blocks stands for, the
     // two equal plates of abutment 0 and those of 5.
@@ -248,16 +257,13 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     // The demo's plates anchor 80 (seven stirrup spaces of 10 and 10) into the cap and the pile cap.
     EXPECT_EQ(ReadRebarBar("5")->count, 7 + 36 + 1);
     const std::vector<std::string> schedule = BlockTexts("STEEL_TABLE");
-    for (const char* t : {"桥台肋板钢筋明细表", "肋板编号", "1,2", "3,4", "H=554.4", "H=497.5"})
+    for (const char* t : {"桥台肋板钢筋明细表", "肋板编号", "1,2", "3,4", "H=544.4", "H=492.5"})
         EXPECT_TRUE(Contains(schedule, t)) << t;
 
     // The material of every plate, each bar by its own text, at the weights the schedule prints.
     double ribbed25 = 0;
-    for (double H : {554.4, 497.5}) {
-        RibPlateRebarRecord r = Plate(H);
-        r.n2 = H > 500 ? 36 : 32;
-        r.n3 = 7;
-        const std::vector<RebarBar> bars = RibPlateBars(RibPlateOf(r), {}, {}, {});
+    for (double H : {544.4, 492.5}) {
+        const std::vector<RebarBar> bars = RibPlateBars(RibPlateOf(DemoPlate(H, H > 500 ? 36 : 32)), {}, {}, {});
         for (int j : {0, 2})
             ribbed25 += 2 * std::atof(FormatNumber("%.2f", Weight(bars[j])));
     }
@@ -265,7 +271,7 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
     ASSERT_EQ(materials.count("&25(Kg)"), 1u) << testing::PrintToString(materials);
     EXPECT_EQ(materials.at("&25(Kg)"), std::string(FormatNumber("%.1f", ribbed25)));
     for (const char* t : {"&22(Kg)", "^10(Kg)", "^12(Kg)", "25号混凝土(#)"}) EXPECT_EQ(materials.count(t), 1u) << t;
-    const double concrete = 2 * (80 + 80 + 554.4 / 4) * 554.4 * 100 * 0.5e-6 + 2 * (80 + 80 + 497.5 / 4) * 497.5 * 100 * 0.5e-6;
+    const double concrete = 2 * (100 + 100 + 544.4 / 4) * 544.4 * 80 * 0.5e-6 + 2 * (100 + 100 + 492.5 / 4) * 492.5 * 80 * 0.5e-6;
     EXPECT_EQ(materials.at("25号混凝土(#)"), std::string(FormatNumber("%.1f", concrete)));
 
     // A second run: one set of its groups, the earlier work still there.
@@ -277,34 +283,34 @@ TEST_F(RibAbutmentTest, EveryPlateAtOnceOnOneSheetModelSpaceKept) {
 }
 
 TEST_F(RibAbutmentTest, TheDemosStirrupsAndSideBarsAreScheduledAsTheMeanOfTheirOwnLengths) {
-    // The demo's plates: H 554.4 (abutment 0) and 497.5 (abutment 5), L1 80, m 4, n1 × D1 4 × 20,
-    // n2 × D2 36 × 15 and 32 × 15, n3 × D3 7 × 10 (H1 80), n4 × D4 3 × 20, six N2 at 20; N1 Φ25
+    // The demo's plates: H 544.4 (abutment 0) and 492.5 (abutment 5), L1 100, m 4, n1 × D1 3 × 20,
+    // n2 × D2 36 × 15 and 32 × 15, n3 × D3 7 × 10 (H1 80), n4 × D4 4 × 20, six N2 at 20; N1 Φ25
     // (outer 2.7), N5 φ12 (outer 1.2, hooks 9).
     LeBan();
+    EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     const std::vector<std::string> schedule = BlockTexts("STEEL_TABLE");
-    // N5 of plate 1: the side view's stirrups 17.2 + 40 over its base and up, 8 at 10 then 36 at 15,
-    // stand 617.2 … 547.2 and 532.2 … 7.2 under the slope's top (1.5 × 80 + 554.4); each reaches a
-    // quarter of that in front of the N1 row: 1.8 to 154.3, their mean 81.63 (the old figure took
-    // 78.125). A loop is 2 (60 + 80) + 0.4 (27 + 12) + 2 × 9 + 2 × its reach.
-    const double reach554 = (8 * (617.2 + 547.2) / 2 + 36 * (532.2 + 7.2) / 2) / 44 / 4;
-    EXPECT_NEAR(reach554, 81.6295, 1e-4);
-    EXPECT_TRUE(Contains(schedule, "平均476.9"));  // 313.6 + 163.26
-    EXPECT_TRUE(Contains(schedule, "209.82"));     // 44 loops, 20981.8 cm
-    // Plate 3: 18.75 + 40 up, 558.75 … 488.75 and 473.75 … 8.75 under 617.5: mean reach 74.44.
-    const double reach497 = (8 * (558.75 + 488.75) / 2 + 32 * (473.75 + 8.75) / 2) / 40 / 4;
-    EXPECT_NEAR(313.6 + 2 * reach497, 462.475, 1e-9);
-    EXPECT_TRUE(Contains(schedule, "平均462.5"));
-    EXPECT_TRUE(Contains(schedule, "184.99"));  // 40 × 462.475
-    // N2: legs 634.4 - 80 k and 577.5 - 80 k (k = 1 … 6) and 20: their means 374.4 and 317.5.
-    for (const char* t : {"平均374.4", "44.93", "平均317.5", "38.10"}) EXPECT_TRUE(Contains(schedule, t)) << t;
-    EXPECT_FALSE(Contains(schedule, "469.9"));  // the one loop the schedule gave the 44
+    // N5 of plate 1: the side view's stirrups 12.2 + 40 over its base and up, 8 at 10 then 36 at 15,
+    // stand 612.2 … 542.2 and 527.2 … 2.2 under the slope's top (1.5 × 80 + 544.4); each reaches a
+    // quarter of that in front of the N1 row: their mean 80.38. A loop is 2 (80 + 60) + 0.4 (27 + 12)
+    // + 2 × 9 + 2 × its reach.
+    const double reach544 = (8 * (612.2 + 542.2) / 2 + 36 * (527.2 + 2.2) / 2) / 44 / 4;
+    EXPECT_NEAR(reach544, 80.3795, 1e-4);
+    EXPECT_TRUE(Contains(schedule, "平均474.4"));  // 313.6 + 160.76
+    EXPECT_TRUE(Contains(schedule, "208.72"));     // 44 loops, 20871.8 cm
+    // Plate 3: 16.25 + 40 up, 556.25 … 486.25 and 471.25 … 6.25 under 612.5: mean reach 73.81.
+    const double reach492 = (8 * (556.25 + 486.25) / 2 + 32 * (471.25 + 6.25) / 2) / 40 / 4;
+    EXPECT_NEAR(313.6 + 2 * reach492, 461.225, 1e-9);
+    EXPECT_TRUE(Contains(schedule, "平均461.2"));
+    EXPECT_TRUE(Contains(schedule, "184.49"));  // 40 × 461.225
+    // N2: legs 624.4 - 80 k and 572.5 - 80 k (k = 1 … 6) and 20: their means 364.4 and 312.5.
+    for (const char* t : {"平均364.4", "43.73", "平均312.5", "37.50"}) EXPECT_TRUE(Contains(schedule, t)) << t;
 
     // The details are plate 1's: the label says the mean, the range under the detail the top side's
-    // 60 + 1.8 + 3.9 to 60 + 154.3 + 3.9, and N2's leg 154.4 to 554.4.
+    // 80 + 0.6 + 3.9 to 80 + 153.1 + 3.9, and N2's leg 144.4 to 544.4.
     const std::vector<std::string> n5 = BlockTexts("STEEL_5_STYLEOBJECT");
-    for (const char* t : {"平均476.9", "h=65.7～218.2", "h", "83.9"}) EXPECT_TRUE(Contains(n5, t)) << t;
+    for (const char* t : {"平均474.4", "h=84.4～237.0", "h", "63.9"}) EXPECT_TRUE(Contains(n5, t)) << t;
     const std::vector<std::string> n2 = BlockTexts("STEEL_2_STYLEOBJECT");
-    for (const char* t : {"平均374.4", "h=154.4～554.4", "20"}) EXPECT_TRUE(Contains(n2, t)) << t;
+    for (const char* t : {"平均364.4", "h=144.4～544.4", "20"}) EXPECT_TRUE(Contains(n2, t)) << t;
 }
 
 TEST_F(RibAbutmentTest, OnePlateHasNoParameterTableAndKeepsItsNotes) {
@@ -349,7 +355,7 @@ TEST_F(RibAbutmentTest, APlateTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[N4钢筋]='φ11'", "N4钢筋"},
         {"[N1钢筋]='钢筋'", "N1钢筋"},
         // Counts the plate cannot hold, bars closer than their diameter (N1 Φ25, N2 Φ22, the
-        // stirrups φ10 and φ12): a width of 100, a top 80 thick, a plate 497.5 high.
+        // stirrups φ10 and φ12): a width of 80, a top 100 thick, a plate 492.5 high.
         {"[顶厚间隔数n4]=32767", "顶厚间隔数n4"},
         {"[顶厚间隔数n4]=5", "顶厚间隔数n4"},
         {"[横向间隔数n1]=6", "横向间隔数n1"},

@@ -1,0 +1,96 @@
+#include "caprebar/cap_beam_member_checks.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "project/general_rows.h"
+#include "substructure/member_rows.h"
+#include "substructure/placement_rows.h"
+
+namespace {
+
+// The support's row of a member table; none when the table gives no readable row for it.
+template <class Row>
+std::optional<Row> MemberRow(CDaoDatabase* project, int pier) {
+    Row row;
+    if (!ReadFirstRow(project, row, MemberRowOf(Row::kTable, pier))) return std::nullopt;
+    return row;
+}
+
+}  // namespace
+
+std::optional<int> CapBeamPierNumber(const CapBeamRebarRecord& row) {
+    const std::string name = static_cast<LPCTSTR>(row.Name);
+    std::size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 6) return std::nullopt;
+    return std::atoi(name.substr(0, digits).c_str());
+}
+
+std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const CapBeamRebarRecord& row) {
+    const std::optional<int> pier = CapBeamPierNumber(row);
+    if (!pier) return {};
+    SubstructureRow support;
+    if (!ReadFirstRow(project, support, SubstructureRowOf(*pier))) return {};
+    std::vector<RepeatedLayoutSize> sizes;
+    if (support.BentCapType == "1类墩帽") {
+        if (const auto cap = MemberRow<PierCap1Row>(project, *pier)) {
+            const char* table = PierCap1Row::kTable;
+            sizes = {{"帽梁长度", row.L, table, "L（帽梁长）", cap->L},
+                     {"帽梁宽度", row.W, table, "B（帽梁宽）", cap->B},
+                     {"帽梁高度", row.H, table, "H（帽梁高）", cap->H},
+                     {"抹角长度", row.ChamferLength, table, "cL（端部抹角长）", cap->cL},
+                     {"抹角高度", row.ChamferHeight, table, "cH（端部抹角高）", cap->cH},
+                     {"挡块厚度", row.BlockThickness, table, "t（挡块厚）", cap->t},
+                     {"挡块高度", row.BlockHeight, table, "hB（挡块高）", cap->hB},
+                     {"挡块左襟边", row.BlockLeft, table, "eL（左挡块距梁端）", cap->eL},
+                     {"挡块右襟边", row.BlockRight, table, "eR（右挡块距梁端）", cap->eR}};
+        }
+    } else if (support.BentCapType == "1类台帽") {
+        if (const auto cap = MemberRow<AbutmentCapRow>(project, *pier)) {
+            const char* table = AbutmentCapRow::kTable;
+            sizes = {{"帽梁长度", row.L, table, "a1（帽梁长）", cap->a1},
+                     {"帽梁宽度", row.W, table, "a2（帽梁宽）", cap->a2},
+                     {"帽梁高度", row.H, table, "a3（帽梁高）", cap->a3}};
+        }
+    }
+    const double count = static_cast<double>(row.ColumnCount);
+    if (support.BodyType == "圆形截面柱式墩身") {
+        if (const auto c = MemberRow<CircularColumnBodyRow>(project, *pier)) {
+            const char* table = CircularColumnBodyRow::kTable;
+            sizes.push_back({"立柱个数", count, table, "n（立柱数）", static_cast<double>(c->n)});
+            if (row.ColumnCount > 1) sizes.push_back({"立柱间距", row.ColumnSpacing, table, "S（立柱间距）", c->S});
+            sizes.push_back({"立柱横桥向宽", row.ColumnAcross, table, "D（立柱直径）", c->D});
+            sizes.push_back({"立柱顺桥向宽", row.ColumnAlong, table, "D（立柱直径）", c->D});
+        }
+    } else if (support.BodyType == "矩形截面柱式墩身") {
+        if (const auto c = MemberRow<RectColumnBodyRow>(project, *pier)) {
+            const char* table = RectColumnBodyRow::kTable;
+            sizes.push_back({"立柱个数", count, table, "n（立柱数）", static_cast<double>(c->n)});
+            if (row.ColumnCount > 1) sizes.push_back({"立柱间距", row.ColumnSpacing, table, "S（立柱间距）", c->S});
+            sizes.push_back({"立柱横桥向宽", row.ColumnAcross, table, "B（立柱沿帽梁边长）", c->B});
+            sizes.push_back({"立柱顺桥向宽", row.ColumnAlong, table, "A（立柱顺桥向边长）", c->A});
+        }
+    }
+    return sizes;
+}
+
+CString CapBeamSideBarsFault(const CapBeamRebarRecord& r) {
+    auto text = [](double v) { return TableSizeText(v); };
+    const double bottom = r.BottomCover, top = r.H - r.StepDepth - r.TopCover;
+    const double lowest = r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
+    const CString laid = "数据错误：" + r.Name + "的水平分布钢筋按" + CapBeamRebarRecord::kTable + "自帽梁底以上" + text(lowest) +
+                         "（最下层水平分布钢筋中心至帽梁底距离）起排" + text(r.SideBars) + "根（水平分布钢筋根数）、间距" +
+                         text(r.SideBarPitch) + "（水平分布钢筋间距），至帽梁底以上" + FigureText(highest) + "，";
+    const CString cage = "（上、下缘主筋在帽梁底以上" + FigureText(top) + "（帽梁高度" + text(r.H) +
+                         (r.StepDepth > 0 ? "减帽梁顶部高度" + text(r.StepDepth) : CString("")) + "减上缘保护层" + text(r.TopCover) +
+                         "）与" + text(bottom) + "（下缘保护层））";
+    if (!(lowest > bottom) || !(highest < top)) return laid + "不在上、下缘主筋之间" + cage + "，不能绘图。";
+    if (r.SideBars < 2) return "";
+    const double under = lowest - bottom, over = top - highest;
+    if (under > r.SideBarPitch + 1e-6)
+        return laid + "距下缘主筋" + FigureText(under) + cage + "，大于其间距，其间没有水平分布钢筋，不能绘图。";
+    if (over > r.SideBarPitch + 1e-6)
+        return laid + "距上缘主筋" + FigureText(over) + cage + "，大于其间距，其间没有水平分布钢筋，不能绘图。";
+    return "";
+}

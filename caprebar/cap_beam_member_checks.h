@@ -1,0 +1,24 @@
+// The multi-column cap beam's rebar row held to the member it reinforces: the sizes it repeats from
+// the tables the pier's general drawing draws the cap and its columns by, and its horizontal
+// distribution bars reaching the cage between the bottom and the top main bars.
+#pragma once
+#include <vector>
+
+#include "caprebar/cap_beam_rows.h"
+#include "platform/dao/dao.h"
+#include "rebarsheet/rebar_drawing_frame.h"
+
+// The pier or abutment a row serves by the number its name opens with ("1号墩帽梁": 1); none without.
+std::optional<int> CapBeamPierNumber(const CapBeamRebarRecord& row);
+
+// Against the cap table of the support's BentCapType ([①类帽梁信息表]: length, width, height, end
+// chamfer, stopper blocks; [桩柱式、肋板式桥台帽梁信息表]: a1, a2, a3) and the column table of its
+// BodyType (count, spacing, width across and along the bridge); none for a row naming no support.
+std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const CapBeamRebarRecord& row);
+
+// The refusal, naming the table, the columns and the figures, of distribution bars that do not reach
+// the cage: the lowest not above the bottom main bars or the highest not below the top main bars
+// (their cover from the bottom and from the top of the cage under any lowered strip), or, of two
+// rows or more, the lowest or the highest further from those main bars than their spacing. "" when
+// they reach.
+CString CapBeamSideBarsFault(const CapBeamRebarRecord& row);
