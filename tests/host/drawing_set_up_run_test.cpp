@@ -633,4 +633,41 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
     EXPECT_TRUE(FileBytes(readOnly) == bytes);
 }
 
+// A sheet command on a drawing Init never set up (a new home names no drawing; or the drawing was
+// set up as the bridge layout) says that Init comes first and draws nothing: no entity, no row of
+// the project (the sheet's frame is not recorded), and the run ends with status 3. Before, the
+// whole sheet came out on layer 0 with texts 2.5 high, the project gained the frame's row, status 0.
+TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
+    const std::string project = DemoProject("p.kvt");
+    const std::string layoutSetUp = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
+    struct Case {
+        const char* what;
+        std::string script;       // run in a new settings home
+        std::string setUp = "";   // run before it on the same drawing, which it saves
+    } cases[] = {
+        {"pile sheet, nothing set up", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n"},
+        {"cap-beam sheet, nothing set up", "MLGJ1\n@dialog 1098:select=\"1号墩帽梁\" OK\n"},
+        {"box top-slab sheet, nothing set up", "DRAWBOXSTEELTOP\n@dialog 1098:select=\"(3,5)箱梁\" OK\n"},
+        {"cap tendon sheet, nothing set up", "MLGJ21\n@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n"},
+        {"pile sheet on the layout drawing", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n", layoutSetUp},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(text::toUtf8(c.what));
+        const std::string drawing = "d" + std::to_string(++n) + ".dxf";
+        if (!c.setUp.empty()) {
+            const Outcome set = Travenna("--home h" + std::to_string(n) + " --project " + project + " --drawing " + drawing +
+                                         " --script " + Script("set" + std::to_string(n) + ".scr", c.setUp) + " --save");
+            ASSERT_EQ(set.status, 0) << set.out;
+        }
+        const std::size_t before = std::hash<std::string>{}(FileBytes(project));
+        const Outcome r = Travenna("--home h" + std::to_string(n) + " --project " + project + " --drawing " + drawing +
+                                   " --script " + Script("s" + std::to_string(n) + ".scr", c.script) + " --save");
+        EXPECT_EQ(r.status, 3) << r.out;
+        EXPECT_NE(r.out.find(text::toUtf8("先运行 Init")), std::string::npos) << r.out;
+        EXPECT_EQ(std::hash<std::string>{}(FileBytes(project)), before) << "the project changed";
+        EXPECT_TRUE(Layers(FileBytes(Path(drawing))).used.empty()) << "the drawing holds entities";
+    }
+}
+
 }  // namespace
