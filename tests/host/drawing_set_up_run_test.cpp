@@ -39,10 +39,11 @@ class DrawingSetUpRun : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return folder_.path(name); }
 
-    // The program with these arguments (paths and words in UTF-8), run in the test's folder.
-    Outcome Travenna(const std::string& args) const {
+    // The program with these arguments (paths and words in UTF-8), run in the test's folder (or in
+    // a folder `in` it).
+    Outcome Travenna(const std::string& args, const std::string& in = "") const {
         const std::string out = Path("run.out");
-        const std::string cmd = "cd " + folder_.path() + " && " + TRAVENNA_EXE + " " + args + " > " + out + " 2>&1";
+        const std::string cmd = "cd " + (in.empty() ? folder_.path() : Path(in)) + " && " + TRAVENNA_EXE + " " + args + " > " + out + " 2>&1";
         const int raw = std::system(cmd.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, FileBytes(out)};
     }
@@ -570,7 +571,8 @@ TEST_F(DrawingSetUpRun, AnotherProgramsDrawingKeepsTheLayersAndStylesItHolds) {
 
 // The save at the end records the drawing as a Yes to the question at the end does, whether --save
 // or the Yes makes it: the README's pile sheet saved as m.dxf is the FileName of its row of
-// [图形布置信息表] and of the registry's current drawing, and of its drawing-state table the row of a
+// [图形布置信息表] and of the registry's current drawing, by its full path whatever folder the run
+// started in (from a folder beside it, "../m.dxf" was recorded), and of its drawing-state table the row of a
 // group no longer in the drawing is deleted, the frame's kept. --save had written the drawing alone
 // (the row kept the 0 Init gave it, the stale row stayed). A project the user may only read gives
 // the drawing all the same and keeps no row: the save says so and adds no refused write to those
@@ -581,16 +583,20 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
     struct Case {
         const char* what;
         std::string script, args;
+        std::string in = "", drawing = "m.dxf";  // the folder the run starts in, the drawing as typed
     } cases[] = {
         {"--save", pile, "--save"},
         {"Yes at the end", pile + "QUIT\n@msgbox YES\n", ""},
+        {"--save from the folder beside", pile, "--save", "sub", "../m.dxf"},
     };
+    fs::create_directories(Path("sub"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(Path("h"));
         fs::remove(Path("m.dxf"));
         fs::remove(Path("p.kvt"));
         const std::string project = DemoProject("p.kvt");
+        const std::string full = fs::weakly_canonical(Path("m.dxf")).string();
         {
             CDaoDatabase db;
             db.Open(project.c_str());
@@ -599,11 +605,13 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
                                      "INSERT INTO [" + table + "] VALUES ('Breadth', 0, 0), ('Erased_V', 1, 2);"));
             db.Close();
         }
-        const Outcome r = Travenna("--home h --project " + project + " --drawing m.dxf --script " + Script("pile2.scr", c.script) + " " + c.args);
+        const Outcome r = Travenna("--home " + Path("h") + " --project " + project + " --drawing " + c.drawing + " --script " +
+                                   Script("pile2.scr", c.script) + " " + c.args, c.in);
         EXPECT_EQ(r.status, 0) << r.out;
         ASSERT_TRUE(fs::exists(Path("m.dxf"))) << r.out;
-        EXPECT_NE(DrawingRow(project, "桩基钢筋构造图").find("|m.dxf|"), std::string::npos) << DrawingRow(project, "桩基钢筋构造图");
-        EXPECT_NE(FileBytes(Path("h/registry.ini")).find("\"FileName\"=\"m.dxf\""), std::string::npos);
+        EXPECT_NE(DrawingRow(project, "桩基钢筋构造图").find("|" + full + "|"), std::string::npos) << DrawingRow(project, "桩基钢筋构造图");
+        EXPECT_NE(FileBytes(Path("h/registry.ini")).find("\"FileName\"=\"" + full + "\""), std::string::npos)
+            << FileBytes(Path("h/registry.ini"));
         EXPECT_EQ(StateRows(project, table), std::vector<std::string>{"Breadth"});
     }
 
