@@ -55,6 +55,25 @@ bool kept(const FileIdentity& id) {
 
 std::string shownFile(const std::string& path) { return text::shownSystemPath(path); }
 
+}  // namespace
+
+std::string shownOnOneLine(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            escaped += c;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", u);
+            escaped += u == '\n' ? "\\n" : u == '\t' ? "\\t" : u == '\r' ? "\\r" : code;
+        }
+    }
+    return "\"" + shownFile(escaped) + "\"";
+}
+
+namespace {
+
 // The words of the messages for each kind of file.
 struct KindWords {
     const char* neverOver;  // after "… is a project database opened in this run: "
@@ -231,11 +250,27 @@ bool keptFromSaves(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && kept(identityOf(st));
 }
 
+std::string controlCharacterIn(std::string_view path) {
+    for (const char c : path) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", u);
+        const char* name = u == '\n' ? "a line feed" : u == '\r' ? "a carriage return" : u == '\t' ? "a tab" : "a control character";
+        return std::string(name) + " (" + code + ")";
+    }
+    return {};
+}
+
 bool GatedWrite::open(const SaveTarget& target, std::string& error) {
     drop();
     const std::string& path = target.path;
     const KindWords words = wordsOf(target.kind);
     shown_ = shownFile(path);
+    if (const std::string control = controlCharacterIn(path); !control.empty()) {
+        error = "the file name " + shownOnOneLine(path) + " holds " + control + ": no file is saved under it";
+        return false;
+    }
     if (!hasName(path)) {
         error = shown_ + ": no file name before the extension; " +
                 (target.kind == SavedKind::Drawing   ? "a drawing"

@@ -270,6 +270,45 @@ TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
     EXPECT_FALSE(fs::exists(path("sub/.dxf")));
 }
 
+// A file name holding a control character (a line feed, a tab) is refused wherever it is given,
+// naming the character, and no file is made: the project and the settings would record such a name
+// as another (the line feeds dropped), a file that is not there. At the command line (--drawing,
+// --save, --svg) the run does not start (2); SAVEAS says it and the run ends with 3. A name typed in
+// double quotes, as a CAD host takes a name with blanks, is the name within them.
+TEST_F(Saving, ANameWithAControlCharacterIsRefusedAndAQuotedNameIsTheNameWithin) {
+    const struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string script;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"--drawing", {"--drawing", "d\n[X]\nFileName=x.dxf", "--save"}, kLine, 2,
+         "--drawing \"d\\n[X]\\nFileName=x.dxf\": the name holds a line feed (U+000A)"},
+        {"--save", {"--save", "s\nt.dxf"}, kLine, 2, "--save \"s\\nt.dxf\": the name holds a line feed (U+000A)"},
+        {"--svg", {"--svg", "p\tq.svg"}, kLine, 2, "--svg \"p\\tq.svg\": the name holds a tab (U+0009)"},
+        {"SAVEAS", {}, kLine + "SAVEAS\na\tb.dxf\n", 3, "the file name \"a\\tb.dxf\" holds a tab (U+0009): no file is saved under it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--home", home(), "--script", script(c.script)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = travenna(args);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out << r.err;
+    }
+    for (const auto& e : fs::directory_iterator(folder_.path())) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.find_first_of("\n\t"), std::string::npos) << "a file was made under the name \"" << name << "\"";
+    }
+
+    const Outcome quoted = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n\"my plan.dxf\"\nSAVEAS\n\"my plan 2\"\n")});
+    EXPECT_EQ(quoted.status, 0) << quoted.out << quoted.err;
+    EXPECT_TRUE(fs::exists(path("my plan.dxf")));
+    EXPECT_TRUE(fs::exists(path("my plan 2.dxf")));
+    EXPECT_FALSE(fs::exists(path("\"my plan.dxf\"")));
+}
+
 // --save FILE and --svg FILE are the command line's own choice: an existing drawing (picture) there
 // is replaced; a file that holds something else is refused, kept and said, and the run fails.
 TEST_F(Saving, SaveAndSvgReplaceOnlyADrawingOrAPicture) {
