@@ -283,8 +283,10 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
     // that appears meanwhile where none was to be replaced is left as it is.
     win::GatedWrite file;
     std::string refused;
+    // Only a project is replaced (or an empty file): a file of anything else named by mistake (notes,
+    // a drawing) is kept and said.
     const win::SaveTarget target{kvtPath, win::SavedKind::Project, {},
-                                 existing == ExistingProject::Replace ? win::Replacing::Yes : win::Replacing::Never};
+                                 existing == ExistingProject::Replace ? win::Replacing::SameKindOnly : win::Replacing::Never};
     if (!file.open(target, refused)) {
         error = text::toUtf8(refused);
         return false;

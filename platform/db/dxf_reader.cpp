@@ -871,7 +871,23 @@ private:
 
 }  // namespace
 
+// A drawing in a form this reader does not read, named for what it is ("" for text, which the
+// reader reads or refuses by its line).
+std::string otherForm(const std::string& text) {
+    if (text.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF file";
+    // A DWG file begins with its version, "AC1015" for AutoCAD 2000 and on.
+    if (text.size() >= 6 && text.rfind("AC", 0) == 0 && std::all_of(text.begin() + 2, text.begin() + 6, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
+        return "a DWG drawing (" + text.substr(0, 6) + ")";
+    return {};
+}
+
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message) {
+    if (const std::string form = otherForm(text); !form.empty()) {
+        message = "it is " + form + ": only text DXF is read (save it as DXF in text, ASCII, form)";
+        return Acad::eBadDxfFile;
+    }
     try {
         TagList tags = inReadingOrder(tokenize(text));
         const std::string notes = takeTextsIn(tags);

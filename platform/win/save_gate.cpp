@@ -144,6 +144,25 @@ bool holdsKind(const std::string& path, SavedKind kind) {
            head.find("SECTION") != std::string::npos;
 }
 
+// What a file holds, as a message names it ("text", "a DWG drawing"): said of a file not replaced.
+std::string whatItHolds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char buffer[4096];
+    in.read(buffer, sizeof buffer);
+    const std::string head(buffer, static_cast<std::size_t>(in.gcount()));
+    if (head.empty()) return "nothing";
+    if (head.rfind(std::string("SQLite format 3\0", 16), 0) == 0) return "a database";
+    if (head.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF drawing";
+    if (head.size() >= 6 && head.rfind("AC10", 0) == 0) return "a DWG drawing";
+    if (holdsKind(path, SavedKind::Drawing)) return "a DXF drawing";
+    if (holdsKind(path, SavedKind::Picture)) return "an SVG picture";
+    const bool text = std::none_of(head.begin(), head.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f';
+    });
+    return text ? "text" : "data of another kind";
+}
+
 // rename() would replace a file whatever its own mode says: the mode is asked here. No write
 // permission for anyone is a file made read-only, even for the superuser.
 bool readOnly(const struct stat& st, const std::string& path) {
@@ -251,6 +270,7 @@ bool keptFromSaves(const std::string& path) {
 }
 
 std::string controlCharacterIn(std::string_view path) {
+    if (const std::size_t slash = path.find_last_of('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
     for (const char c : path) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (u >= 0x20 && u != 0x7F) continue;
@@ -319,7 +339,7 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
                     break;
                 case Replacing::SameKindOnly:
                     if (!holdsKind(target_, target.kind)) {
-                        error = shown_ + " is not " + words.whatItIs + ": it is not replaced";
+                        error = shown_ + " is not " + words.whatItIs + " (it holds " + whatItHolds(target_) + "): it is not replaced";
                         return false;
                     }
                     break;

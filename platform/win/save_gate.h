@@ -97,9 +97,10 @@ private:
 bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
                      std::string& error);
 
-// The first control character a file's name holds, named for a message ("a line feed (U+000A)");
-// "" when it holds none. No file is saved under such a name: a name with a line feed in it is
-// recorded, listed and typed as another name.
+// The first control character a file's own name holds (the path's last part: its folders are as
+// the person found them), named for a message ("a line feed (U+000A)"); "" when it holds none. No
+// file is saved under such a name: a name with a line feed in it is recorded, listed and typed as
+// another name.
 std::string controlCharacterIn(std::string_view path);
 // A file's name as a message shows it on one line, in quotes: its control characters as "\n",
 // "\t" or "\xNN".

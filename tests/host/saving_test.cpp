@@ -756,16 +756,17 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
 // the file's mode kept; without --replace, a link is a project there, even one naming no file.
 TEST_F(Saving, MakeProjectReplacesThroughALinkAsASaveDoes) {
     const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
-    const std::string oldProject = "the old project";
     const std::string count = "SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]";
-    std::ofstream(path("real.kvt")) << oldProject;
+    askProject(path("real.kvt"), "CREATE TABLE old (x)");  // an older project, of another schema
+    const std::string oldProject = FileBytes(path("real.kvt"));
+    ASSERT_FALSE(oldProject.empty());
     ::chmod(path("real.kvt").c_str(), 0640);
     fs::create_symlink("real.kvt", path("shared.kvt"));
     fs::create_hard_link(path("real.kvt"), path("hard.kvt"));
     const Outcome refused = travenna({"--make-project", sql, path("shared.kvt")});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("shared.kvt is there already: it is left as it is"), std::string::npos) << refused.err;
-    EXPECT_EQ(FileBytes(path("real.kvt")), oldProject);
+    EXPECT_TRUE(FileBytes(path("real.kvt")) == oldProject);
 
     const Outcome linked = travenna({"--make-project", sql, path("shared.kvt"), "--replace"});
     EXPECT_EQ(linked.status, 0) << linked.err;
@@ -776,7 +777,7 @@ TEST_F(Saving, MakeProjectReplacesThroughALinkAsASaveDoes) {
     EXPECT_EQ(modeOf(path("real.kvt")), 0640u);
 
     std::ofstream(path("hard.kvt")) << oldProject;  // written into: both names
-    ASSERT_EQ(FileBytes(path("real.kvt")), oldProject);
+    ASSERT_TRUE(FileBytes(path("real.kvt")) == oldProject);
     const Outcome hard = travenna({"--make-project", sql, path("hard.kvt"), "--replace"});
     EXPECT_EQ(hard.status, 0) << hard.err;
     EXPECT_EQ(askProject(path("real.kvt"), count), "1\n");
