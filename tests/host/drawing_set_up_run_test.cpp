@@ -678,4 +678,22 @@ TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
     }
 }
 
+// "图形没有进行缺省设置！" is said of a drawing nothing set up (a new one in a home that names no
+// drawing), never of one Init set up, reopened; before, every reopened drawing began with it.
+TEST_F(DrawingSetUpRun, ADrawingIsSaidNotSetUpOnlyWhenItIsNot) {
+    const std::string project = DemoProject("p.kvt");
+    const std::string notSetUp = text::toUtf8("图形没有进行缺省设置！");
+    const Outcome fresh = Travenna("--home h --project " + project + " --drawing d.dxf --script " +
+                                   Script("init.scr", "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n") + " --save");
+    ASSERT_EQ(fresh.status, 0) << fresh.out;
+    EXPECT_NE(fresh.out.find(notSetUp), std::string::npos) << fresh.out;
+    for (const char* home : {"h", "other"}) {
+        SCOPED_TRACE(home);
+        const Outcome reopened = Travenna(std::string("--home ") + home + " --project " + project + " --drawing d.dxf --script " +
+                                          Script("empty.scr", ""));
+        EXPECT_EQ(reopened.status, 0) << reopened.out;
+        EXPECT_EQ(reopened.out.find(notSetUp), std::string::npos) << reopened.out;
+    }
+}
+
 }  // namespace
