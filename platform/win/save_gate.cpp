@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -301,6 +302,8 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
         return false;
     }
     replacing_ = target.replacing;
+    kind_ = target.kind;
+    ownFile_ = target.ownFile;
     struct stat named {};
     if (replacing_ == Replacing::Never && ::lstat(path.c_str(), &named) == 0) {
         error = shown_ + " is there already: it is left as it is";
@@ -309,6 +312,11 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
     target_ = linkedFile(path);
     if (target_.empty()) {
         error = shown_ + " is a link that names no file" + because(ELOOP);
+        return false;
+    }
+    // A drawing opened read-only, held by another run then, stays that run's to write.
+    if (const std::string holder = openedReadOnlyFrom(target_); !holder.empty()) {
+        error = shown_ + " was opened read-only, held by " + holder + ": it is not written under its name in this run";
         return false;
     }
     existed_ = ::lstat(target_.c_str(), &old_) == 0;
@@ -326,6 +334,24 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
         if ((old_.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
             error = shown_ + " is read-only: it is kept as it is";
             return false;
+        }
+        // Another run's file (its drawing, a project it has open, a file it is writing) is not
+        // written under it; a file this run holds is its own to write.
+        if (!holdsFile(old_)) {
+            hold_ = ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat held {};
+            if (hold_ >= 0 && (::fstat(hold_, &held) != 0 || identityOf(held) != identityOf(old_))) {
+                ::close(hold_);
+                hold_ = -1;
+            }
+            if (hold_ >= 0 && ::flock(hold_, LOCK_EX | LOCK_NB) != 0) {
+                ::close(hold_);
+                hold_ = -1;
+                const std::string holder = holderOf(target_);
+                error = shown_ + " is open in " + (holder.empty() ? std::string("another process") : holder) +
+                        ": it is not written while that run holds it";
+                return false;
+            }
         }
         if (!sameFile(old_, target.ownFile)) {
             switch (target.replacing) {
@@ -346,6 +372,8 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
             }
         }
     }
+    // What a write stopped outright left beside the file is said before the file is written again.
+    sayStoppedSavesBeside(target_);
     // Written beside the file and then given its name: a write that fails (a full disk, a limit on
     // the size of files) leaves the old one whole and nothing beside it.
     removeStoppedSaves(target_);
@@ -377,9 +405,28 @@ bool GatedWrite::write(std::string_view bytes, std::string& why) {
 }
 
 void GatedWrite::drop() {
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
     if (!isOpen()) return;
     ::unlink(made_.path.c_str());
     made_.release();
+}
+
+// A drawing saved is the file the run holds as its drawing from now on: the new file put in its
+// place (whose lock the save holds), or the file written into; the drawing's earlier file, saved
+// under another name, is let go.
+void GatedWrite::keepDrawingHeld(bool replaced) {
+    if (kind_ != SavedKind::Drawing) return;
+    struct stat own {};
+    if (!ownFile_.empty() && ::stat(ownFile_.c_str(), &own) == 0 && !(existed_ && identityOf(own) == identityOf(old_)))
+        releaseHold(own);
+    if (replaced) {
+        keepHoldOfNewFile(made_.lock, old_);
+        made_.lock = -1;
+    } else if (hold_ >= 0) {
+        keepHoldOfNewFile(hold_, old_);
+        hold_ = -1;
+    }
 }
 
 bool GatedWrite::commit(std::string& error) {
@@ -408,6 +455,7 @@ bool GatedWrite::commit(std::string& error) {
     if (otherNames) {
         const HeldSignals held;
         const bool done = writeIntoFile(error);
+        if (done) keepDrawingHeld(false);
         drop();
         return done;
     }
@@ -423,7 +471,10 @@ bool GatedWrite::commit(std::string& error) {
         drop();
         return false;
     }
+    keepDrawingHeld(true);
     made_.release();
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
     return true;
 }
 
@@ -482,6 +533,23 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
         return false;
     }
     return file.commit(error);
+}
+
+std::string linkedPath(const std::string& path) { return linkedFile(path); }
+
+bool writtenIntoNow(const std::string& path) {
+    const std::string file = linkedFile(path);
+    return !file.empty() && (!heldBeside(file, kOldTag).empty() || !heldBeside(file, kNewTag).empty());
+}
+
+void sayStoppedSavesBeside(const std::string& path) {
+    static std::vector<std::string> said;
+    const std::string file = linkedFile(path);
+    if (file.empty() || std::find(said.begin(), said.end(), file) != said.end()) return;
+    const std::vector<std::string> lines = stoppedSavesBeside(file);
+    if (lines.empty()) return;
+    said.push_back(file);
+    for (const std::string& line : lines) input::reportProblem("travenna: " + text::toUtf8(line));
 }
 
 std::vector<std::string> stoppedSavesBeside(const std::string& path) {
