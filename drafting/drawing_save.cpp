@@ -17,6 +17,7 @@
 #include "project/vocabulary.h"
 #include "draw/group_base_points.h"
 #include "project/drawing_parameters.h"
+#include "project/full_path.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -149,8 +150,9 @@ bool SaveAndRecordDrawing(CDaoDatabase* project, const CString& path, win::Repla
         acutPrintf("\n%s，图形文件名未记入项目。", static_cast<LPCTSTR>(problem));
         return true;
     }
-    // The project records the file written (a ".dwg" name is written as ".dxf").
-    StoreDrawingFileName(project, text::pathFromBytes(db->filename()).c_str());
+    // The project records the file written (a ".dwg" name is written as ".dxf") by its full path,
+    // the same whatever folder the run started in.
+    StoreDrawingFileName(project, FullFilePath(text::pathFromBytes(db->filename()).c_str()));
     PurgeMissingGroupRows(project, DrawingStateTable(name));
     return true;
 }

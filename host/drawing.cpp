@@ -1,6 +1,10 @@
 // Opening, saving and closing the host's one drawing.
 #include "host/drawing.h"
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 #include <cstdio>
+#include <tuple>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,6 +18,8 @@
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_holds.h"
+#include "platform/win/save_gate.h"
 #include "platform/win/settings_home.h"
 
 namespace host {
@@ -24,14 +30,57 @@ std::unique_ptr<AcDbDatabase> drawing;
 std::string shown(const std::string& path) { return text::toUtf8(text::shownSystemPath(path)); }
 }
 
+// Reads the drawing another run holds (and may write meanwhile) only whole: never while that run
+// writes into it in place (its old and new content then wait beside it), and again when it was
+// written while it was read. False, with `error`, when its write does not end within a while.
+bool readHeldDrawing(const std::string& path, AcDbDatabase& db, const std::string& holder, std::string& error) {
+    const auto now = [] {
+        timespec t {};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+    };
+    const auto stamp = [&] {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return std::tuple(st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_nsec);
+    };
+    const double giveUp = now() + 10;
+    for (;;) {
+        while (win::writtenIntoNow(path)) {
+            if (now() > giveUp) {
+                error = "cannot read the drawing " + shown(path) + ": " + holder + " is writing into it; it is not read half written";
+                return false;
+            }
+            ::usleep(50000);
+        }
+        const auto before = stamp();
+        const Acad::ErrorStatus read = db.readDxfFile(path);
+        if (!win::writtenIntoNow(path) && stamp() == before) {
+            if (read == Acad::eOk) return true;
+            error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(db.lastError());
+            return false;
+        }
+    }
+}
+
 bool openDrawing(const std::string& path, std::string& error) {
     std::error_code ec;
     if (!path.empty() && std::filesystem::exists(path, ec)) {
         // A save stopped while it wrote into the file may have left it part new and part old: what
         // it left beside it is said first, whether the file then reads or not.
-        for (const std::string& line : win::stoppedSavesBeside(path)) input::reportProblem("travenna: " + text::toUtf8(line));
+        win::sayStoppedSavesBeside(path);
+        // The run holds its drawing alone, as a CAD host holds the drawings it has open: one another
+        // run holds is opened read-only, its own file written by that run alone.
+        std::string holder;
+        if (!win::takeHold(path, win::Hold::Alone, holder) && !holder.empty()) {
+            input::reportProblem("travenna: " + shown(path) + " is open in " + holder +
+                                 ": it is opened read-only, and no save of this run writes it (SAVEAS gives it another name)");
+            win::openedReadOnly(win::linkedPath(path), holder);
+        }
         auto db = std::make_unique<AcDbDatabase>(false, true);
-        if (db->readDxfFile(path) != Acad::eOk) {
+        if (!holder.empty()) {
+            if (!readHeldDrawing(path, *db, holder, error)) return false;
+        } else if (db->readDxfFile(path) != Acad::eOk) {
             error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(db->lastError());
             return false;
         }

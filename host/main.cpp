@@ -23,7 +23,9 @@
 #include "platform/rx/host_settings.h"
 #include "platform/rx/run_setbacks.h"
 #include "platform/text/path_bytes.h"
+#include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
+#include "platform/win/save_gate.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     saveGiven = saveOpt->count() > 0;
 
+    // A drawing or picture named with a control character (a line feed) is not opened or written:
+    // the project and the settings could record it only as another name.
+    for (const auto& [option, name] : {std::pair<const char*, const std::string*>{"--drawing", &drawing}, {"--save", &save}, {"--svg", &svg}})
+        if (const std::string control = win::controlCharacterIn(*name); !control.empty()) {
+            std::cerr << "travenna: " << option << " " << text::toUtf8(win::shownOnOneLine(*name)) << ": the name holds " << control
+                      << "; give the file a name without it\n";
+            return 2;
+        }
     if (!makeProject.empty()) return host::makeProjectFile(makeProject[0], makeProject[1], replace);
     if (replace) {
         std::cerr << "travenna: --replace goes with --make-project SQL KVT\n";

@@ -11,6 +11,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/rx/host_settings.h"
 #include "platform/text/path_bytes.h"
+#include "project/full_path.h"
 #include "platform/win/shell.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -31,7 +32,7 @@ CString FileIdentity(const CString& path) { return path.IsEmpty() ? CString() : 
 
 // Whether two paths name one file (by a link, or a folder reached two ways, too).
 bool SameFile(const CString& a, const CString& b) {
-    if (FullProjectPath(a) == FullProjectPath(b)) return true;
+    if (FullFilePath(a) == FullFilePath(b)) return true;
     const CString file = FileIdentity(a);
     return !file.IsEmpty() && file == FileIdentity(b);
 }
@@ -149,7 +150,7 @@ Choice Checked(Choice choice, const Recorded& was) {
 // The file of the recorded name in the drawing's folder ("" for a drawing opened by its bare name:
 // the current folder): "" when no such file is there, or it is the recorded file itself.
 CString BesideDrawing(const CString& recorded, const CString& folder) {
-    const CString beside = FullProjectPath(folder + recorded.Mid(recorded.ReverseFind('/') + 1));
+    const CString beside = FullFilePath(folder + recorded.Mid(recorded.ReverseFind('/') + 1));
     return IsFile(beside) && !SameFile(beside, recorded) ? beside : CString();
 }
 
@@ -162,7 +163,7 @@ CString RenamedBeside(const CString& file, const CString& folder) {
     if (search == INVALID_HANDLE_VALUE) return {};
     CString renamed;
     do {
-        const CString path = FullProjectPath(folder + found.cFileName);
+        const CString path = FullFilePath(folder + found.cFileName);
         if (FileIdentity(path) == file) renamed = path;
     } while (renamed.IsEmpty() && FindNextFile(search, &found));
     FindClose(search);
@@ -183,7 +184,7 @@ Choice Choose(const Recorded& was, const CString& folder) {
                                Shown(found.path).c_str());
         return Checked(choice, was);
     }
-    const CString recorded = FullProjectPath(was.path);
+    const CString recorded = FullFilePath(was.path);
     const CString beside = BesideDrawing(recorded, folder);
     const bool there = IsFile(recorded);
     if (!beside.IsEmpty()) {
@@ -235,14 +236,14 @@ Choice Choose(const Recorded& was, const CString& folder) {
 // not opened, also when the named one could not be opened.
 void KeepStartedProject(const Recorded& was, const CString& folder) {
     const CString recorded =
-        PathIsRelative(was.path) ? FindDrawingProject(was.path, folder).path : FullProjectPath(was.path);
+        PathIsRelative(was.path) ? FindDrawingProject(was.path, folder).path : FullFilePath(was.path);
     CString line;
     if (!g_ProjectDatabase) {
         line.Format("图形记录的项目是 [%s]，而--project所给的项目没有打开：本图不打开别的项目。", Shown(recorded).c_str());
         acutPrintf("\n%s", static_cast<LPCTSTR>(line));
         return;
     }
-    const CString named = FullProjectPath(g_ProjectDatabase->GetName());
+    const CString named = FullFilePath(g_ProjectDatabase->GetName());
     const ProjectIdentity is = IdentityOf(g_ProjectDatabase);
     CString bridges[2];
     if (!(is == was.identity) && !was.identity.bridge.IsEmpty()) {
@@ -258,16 +259,6 @@ void KeepStartedProject(const Recorded& was, const CString& folder) {
 
 }  // namespace
 
-CString FullProjectPath(const CString& path) {
-    if (path.IsEmpty()) return path;
-    std::vector<char> buffer(MAX_PATH);
-    DWORD n = GetFullPathName(path, static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
-    if (n >= buffer.size()) {
-        buffer.resize(n);
-        n = GetFullPathName(path, static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
-    }
-    return n > 0 && n < buffer.size() ? CString(buffer.data()) : path;
-}
 
 ProjectIdentity IdentityOf(CDaoDatabase* project) {
     GeneralInfoRow general;
@@ -276,8 +267,8 @@ ProjectIdentity IdentityOf(CDaoDatabase* project) {
 }
 
 void RecordDrawingProjects(CDaoDatabase* project, CDaoDatabase* otherHalf) {
-    const CString paths[2] = {project ? FullProjectPath(project->GetName()) : CString(),
-                              otherHalf ? FullProjectPath(otherHalf->GetName()) : CString()};
+    const CString paths[2] = {project ? FullFilePath(project->GetName()) : CString(),
+                              otherHalf ? FullFilePath(otherHalf->GetName()) : CString()};
     SaveProjectPaths(paths[0], paths[1]);
     SaveProjectIdentities(IdentityOf(project), IdentityOf(otherHalf));
     SaveProjectFiles(FileIdentity(paths[0]), FileIdentity(paths[1]));
@@ -287,9 +278,9 @@ FoundProject FindDrawingProject(const CString& recorded, const CString& drawingF
     const bool relative = PathIsRelative(recorded);
     const CString own = relative ? drawingFolder + recorded : recorded;
     FoundProject found;
-    found.path = found.named = FullProjectPath(own);
+    found.path = found.named = FullFilePath(own);
     if (relative && !IsFile(own) && IsFile(recorded)) {
-        found.path = FullProjectPath(recorded);
+        found.path = FullFilePath(recorded);
         found.moved = found.path != found.named;
     }
     return found;
@@ -329,11 +320,11 @@ bool ReopenDrawingProjects() {
         paths[i] = choice.path;
         if (OpenProjectDatabase(choice.path, slots[i])) {
             // The file chosen when the user was asked to look for it.
-            paths[i] = FullProjectPath((*slots[i])->GetName());
+            paths[i] = FullFilePath((*slots[i])->GetName());
             was[i] = IdentityOf(*slots[i]);
             files[i] = FileIdentity(paths[i]);
             opened = true;
-            if (!choice.said.IsEmpty() && paths[i] == FullProjectPath(choice.path))
+            if (!choice.said.IsEmpty() && paths[i] == FullFilePath(choice.path))
                 acutPrintf("\n%s", static_cast<LPCTSTR>(choice.said));
         }
         if (i == 0) WriteRegistryString("Current Database File", "File", paths[i]);

@@ -12,8 +12,6 @@
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 
-// The full path of a file name: absolute against the current folder, "." and ".." taken out.
-CString FullProjectPath(const CString& path);
 
 // What the project is; empty texts when its [一般信息表] cannot be read (then it cannot be told
 // from another).

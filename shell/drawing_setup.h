@@ -37,6 +37,9 @@ void SetUpLoadedDrawing();
 // The layers only the set-up of the bridge layout drawing (桥型布置图) makes: a drawing that holds
 // them was set up as one.
 inline constexpr const char* kLayoutDrawingLayers[] = {"地形地物", "地质", "水文", "路线"};
+// The layers only the set-up of the general and rebar drawings makes: a drawing that holds them was
+// set up as one of them, and a whole sheet of a member can be drawn in it.
+inline constexpr const char* kSheetDrawingLayers[] = {"结构", "钢筋"};
 
 // Whether the current drawing holds the layers a command draws on, as the set-up (Init) makes them.
 // When one is missing, what the command would draw and write could not be right (a drawing never

@@ -252,8 +252,14 @@ void FillTitleBlock() {
     }
     if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) {
         g_RebarDrawDefaults = DefaultRebarDrawDefaults();
-        acutPrintf("\n 图形没有进行缺省设置！\n");
-        SendCommandToAcad("\x03");
+        // Said of a drawing nothing has set up: one Init set up (or the load, as the drawing the
+        // settings name) keeps its settings, and its rebar defaults are the defaults until the rebar
+        // tools set them.
+        DrawingParameters recorded;
+        if (!ReadDrawingParameterRecord(&recorded)) {
+            acutPrintf("\n 图形没有进行缺省设置！\n");
+            SendCommandToAcad("\x03");
+        }
     }
     CString chinese, english;
     ReadSteelBarFonts(&chinese, &english);

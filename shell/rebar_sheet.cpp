@@ -12,6 +12,7 @@
 #include "platform/db/object.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
+#include "shell/drawing_setup.h"
 #include "platform/mfc/app.h"
 #include "rebar/rebar_store_clearing.h"
 #include "shell/framed_sheets.h"
@@ -55,6 +56,10 @@ void AlignView(const std::string& name, int target, int code) {
 }  // namespace
 
 bool EmptyModelSpaceForSheet() {
+    // A drawing Init never set up (no drawing named in the settings, another program's file, a
+    // drawing of the layout) has neither the sheet's layers nor its scales: the sheet would come out
+    // on layer 0 with texts of the default size, and its frame's place be written into the project.
+    if (!DrawingSetUpWith(kSheetDrawingLayers)) return false;
     if (!EraseModelSpace()) {
         AfxMessageBox("删除模型空间的实体不成功", MB_OK);
         return false;

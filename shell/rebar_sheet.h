@@ -51,8 +51,9 @@ struct RebarSheetSteps {
     std::vector<int> afterBlocks, afterTags, afterReference, afterZoom;
 };
 
-// A whole-sheet drawing starts from an empty model space; false (told with "删除模型空间的实体不成功")
-// when it could not be emptied. Groups left empty go too, with their blocks: the closing steps put
+// A whole-sheet drawing starts from an empty model space; false when the drawing was not set up by
+// Init as a drawing of sheets (said, and a refusal: DrawingSetUpWith) or could not be emptied (told
+// with "删除模型空间的实体不成功"). Groups left empty go too, with their blocks: the closing steps put
 // every group's block on the sheet, and a view of an earlier sheet would come back. The rebar store
 // is emptied with it: the details of its bars went with model space, and the new sheet's marks,
 // schedule and rebar tools start from its own bars. A sheet command calls it only once its chooser

@@ -3,6 +3,7 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_holds.h"
 #include "platform/win/save_gate.h"
 #include <sqlite3.h>
 #include <atomic>
@@ -82,24 +83,40 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
         if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + shown + "'.");
         dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + shown + "'.");
     }
+    // What a make of the project stopped outright while it wrote into the file left beside it is
+    // said before the project is read (the file may be part old and part new).
+    win::sayStoppedSavesBeside(pathUtf8);
+    // The run holds the project together with every other run that has it open: no make puts a new
+    // project in its place meanwhile. One being made into now is not read half written.
+    std::string holder;
+    if (!win::takeHold(pathUtf8, win::Hold::Together, holder) && !holder.empty())
+        dao::throwError(dao::kNotADatabase, "'" + shown + "' is being written by " + CString(holder.c_str()) +
+                                                ": it is not opened while that write lasts.");
     sqlite3* db = nullptr;
     // One thread uses a connection (the host's command loop), so SQLite's own locking is left out.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    struct stat file {};
+    const bool identified = ::stat(pathUtf8.c_str(), &file) == 0;
+    const auto unhold = [&] {
+        if (identified) win::releaseHold(file);
+    };
     if (sqlite3_open_v2(pathUtf8.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         CString why = dao::lastError(db);
         sqlite3_close(db);
+        unhold();
         dao::throwError(dao::kNotADatabase, "Couldn't open '" + shown + "': " + why);
     }
     // Reading the schema proves the file is whole before anyone relies on it.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         CString why = dao::lastError(db);
         sqlite3_close(db);
+        unhold();
         dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + shown + "': " + why);
     }
-    struct stat file {};
-    if (::stat(pathUtf8.c_str(), &file) == 0) {
+    if (identified) {
         m_fileDevice = static_cast<std::uint64_t>(file.st_dev);
         m_fileInode = static_cast<std::uint64_t>(file.st_ino);
+        m_held = true;
     }
     // No drawing or picture is ever saved over a project database, for the rest of the run.
     win::keepFromSaves(pathUtf8);
@@ -117,6 +134,14 @@ CString CDaoDatabase::notAFile(LPCTSTR path) {
 
 void CDaoDatabase::Close() {
     if (m_db) sqlite3_close_v2(m_db);
+    // The hold is given up once the engine let go of the file.
+    if (m_db && m_held) {
+        struct stat file {};
+        file.st_dev = static_cast<dev_t>(m_fileDevice);
+        file.st_ino = static_cast<ino_t>(m_fileInode);
+        win::releaseHold(file);
+    }
+    m_held = false;
     m_db = nullptr;
     m_connection = 0;
 }

@@ -94,6 +94,7 @@ private:
     sqlite3* m_db = nullptr;
     CString m_name;
     std::uint64_t m_fileDevice = 0, m_fileInode = 0;  // the file opened, to tell it from one put in its place
+    bool m_held = false;                             // the run holds the file while it is open (win::takeHold)
     std::uint64_t m_connection = 0;  // 0 while closed
     std::uint64_t m_writes = 0;
     std::uint64_t m_writesToAny = 0;                                 // statements, table definitions

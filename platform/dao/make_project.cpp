@@ -4,12 +4,14 @@
 // link names, and a file with other names is written into so that each name shows the new project.
 // A value the project SQL puts into a number column must be a number: text there ('31OO' typed for
 // 3100) is refused, naming its line, table and column, as the readers could not take it (unless the
-// caller keeps it as given: a project as another program may have written it).
+// caller keeps it as given: a project as another program may have written it); so is a number a real
+// cannot hold, which SQLite would store as Inf (1e999) or as 0 ('1e-400').
 #include "platform/dao/make_project.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 #include "platform/dao/field_type.h"
+#include "platform/dao/placed_literals.h"
 #include "platform/text/encoding.h"
 #include "platform/win/resource_folder.h"
 #include "platform/win/save_gate.h"
@@ -81,12 +84,28 @@ public:
     NumberCheck& operator=(const NumberCheck&) = delete;
 
     // After a statement ran: false, with `found` ("'31OO' in [table].[column] (DOUBLE) is not a
-    // number"), when a row it wrote holds text in a number column.
-    bool rowsWritten(sqlite3_stmt* statement, std::string& found) {
+    // number"), when a row it wrote holds text in a number column, or a number no project holds
+    // (beyond a real's range: Inf), or when the statement gives a number column a number that a real
+    // cannot hold ('1e-400', stored as 0; '1e999', stored as Inf).
+    bool rowsWritten(sqlite3_stmt* statement, std::string_view text, std::string& found) {
         std::vector<std::pair<std::string, sqlite3_int64>> rows;
         rows.swap(rows_);
         // A statement that wrote no row and reads nothing may have changed the tables' columns.
         if (rows.empty() && !sqlite3_stmt_readonly(statement)) forget();
+        for (const PlacedLiteral& literal : placedLiterals(text)) {
+            if (!numberBeyondReals(literal.value)) continue;
+            const Table& table = tableOf(literal.table);
+            const std::string* column = &literal.column;
+            if (literal.position >= 0)
+                column = literal.position < static_cast<int>(table.order.size()) ? &table.order[literal.position] : nullptr;
+            for (const auto& [name, declared] : table.columns)
+                if (column && sqlite3_stricmp(name.c_str(), column->c_str()) == 0) {
+                    found = literal.text + " in " + bracketed(literal.table) + "." + bracketed(name) + " (" + declared +
+                            ") is not a number a project can hold: it would be stored as " +
+                            (std::isfinite(std::strtod(literal.value.c_str(), nullptr)) ? "0" : "Inf");
+                    return false;
+                }
+        }
         for (const auto& [table, rowid] : rows)
             if (!rowHoldsNumbers(table, rowid, found)) return false;
         return true;
@@ -94,6 +113,7 @@ public:
 
 private:
     struct Table {
+        std::vector<std::string> order;                             // every column, in order
         std::vector<std::pair<std::string, std::string>> columns;  // name, declared type
         sqlite3_stmt* row = nullptr;                                 // the number columns of one row
     };
@@ -117,6 +137,7 @@ private:
             while (sqlite3_step(info) == SQLITE_ROW) {
                 const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
                 const auto* decl = reinterpret_cast<const char*>(sqlite3_column_text(info, 2));
+                if (column) table.order.emplace_back(column);
                 if (column && isNumberType(fieldTypeFromDecl(decl ? decl : "").daoType)) table.columns.emplace_back(column, decl);
             }
         }
@@ -142,10 +163,12 @@ private:
             for (std::size_t i = 0; i < table.columns.size() && numbers; ++i) {
                 const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i)));
                 const std::string stored = kind ? kind : "";
-                if (stored == "null" || stored == "integer" || stored == "real") continue;
                 const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i + 1)));
+                if (stored == "null" || stored == "integer") continue;
+                // A real beyond the range of reals (an expression's 1e308 * 10) is stored as Inf.
+                if (stored == "real" && std::isfinite(std::strtod(value ? value : "0", nullptr))) continue;
                 found = std::string(value ? value : "") + " in " + bracketed(name) + "." + bracketed(table.columns[i].first) + " (" +
-                        table.columns[i].second + ") is not a number";
+                        table.columns[i].second + (stored == "real" ? ") is not a finite number" : ") is not a number");
                 numbers = false;
             }
         }
@@ -178,7 +201,7 @@ bool runScript(sqlite3* db, const std::string& script, const std::string& label,
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             }
             std::string found;
-            const bool held = rc != SQLITE_DONE || !numbers || numbers->rowsWritten(st, found);
+            const bool held = rc != SQLITE_DONE || !numbers || numbers->rowsWritten(st, std::string_view(start, tail - start), found);
             sqlite3_finalize(st);
             if (rc != SQLITE_DONE) {
                 error = label + " near line " + std::to_string(lineAt(script, start)) + ": " + sqlite3_errmsg(db);
@@ -260,8 +283,10 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
     // that appears meanwhile where none was to be replaced is left as it is.
     win::GatedWrite file;
     std::string refused;
+    // Only a project is replaced (or an empty file): a file of anything else named by mistake (notes,
+    // a drawing) is kept and said.
     const win::SaveTarget target{kvtPath, win::SavedKind::Project, {},
-                                 existing == ExistingProject::Replace ? win::Replacing::Yes : win::Replacing::Never};
+                                 existing == ExistingProject::Replace ? win::Replacing::SameKindOnly : win::Replacing::Never};
     if (!file.open(target, refused)) {
         error = text::toUtf8(refused);
         return false;

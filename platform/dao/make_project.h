@@ -6,7 +6,8 @@
 namespace dao {
 
 // What a make does with a kvtPath that is there already: Refuse leaves it as it is (the rows the
-// program and the person wrote into it since); Replace puts the new project in its place.
+// program and the person wrote into it since); Replace puts the new project in the place of a
+// project (or of an empty file), and leaves a file of anything else as it is.
 enum class ExistingProject { Replace, Refuse };
 // What a make does with a value in a column of a number type that is no number (text, bytes):
 // Refuse names it and makes nothing (a person's SQL: '31OO' typed for 3100); Keep stores it as

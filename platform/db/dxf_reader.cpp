@@ -145,6 +145,44 @@ std::uint64_t largestHandle(const TagList& tags) {
     return largest;
 }
 
+// The sections in the order the reader takes them, whatever order the file gives them in: the
+// tables and blocks before the entities that name them (an ENTITIES section before its TABLES would
+// otherwise be read into a model space the tables then replace), the objects last. Sections of one
+// name keep their order; so does a section of a name the reader does not know, after the objects.
+// A file whose sections are not each closed by ENDSEC, or that holds anything between them, is left
+// as it stands: the reader refuses it naming the line, as it would have.
+TagList inReadingOrder(TagList tags) {
+    struct Section {
+        std::size_t begin, end;
+        int rank;
+    };
+    static const char* const kOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+    const auto rankOf = [](std::string_view name) {
+        for (int r = 0; r < 6; ++r)
+            if (name == kOrder[r]) return r;
+        return 6;
+    };
+    std::vector<Section> sections;
+    std::size_t i = 0;
+    while (i < tags.size() && !(tags[i].code == 0 && tags[i].s == "EOF")) {
+        if (tags[i].code != 0 || tags[i].s != "SECTION" || i + 1 >= tags.size() || tags[i + 1].code != 2) return tags;
+        std::size_t next = i + 1;
+        while (next < tags.size() && !(tags[next].code == 0 && (tags[next].s == "SECTION" || tags[next].s == "EOF"))) ++next;
+        if (tags[next - 1].code != 0 || tags[next - 1].s != "ENDSEC") return tags;
+        sections.push_back({i, next, rankOf(trim(tags[i + 1].s))});
+        i = next;
+    }
+    if (std::is_sorted(sections.begin(), sections.end(), [](const Section& a, const Section& b) { return a.rank < b.rank; }))
+        return tags;
+    std::stable_sort(sections.begin(), sections.end(), [](const Section& a, const Section& b) { return a.rank < b.rank; });
+    TagList ordered;
+    ordered.reserve(tags.size());
+    for (const Section& s : sections)
+        for (std::size_t k = s.begin; k < s.end; ++k) ordered.push_back(std::move(tags[k]));
+    for (std::size_t k = i; k < tags.size(); ++k) ordered.push_back(std::move(tags[k]));
+    return ordered;
+}
+
 class Reader {
 public:
     Reader(const TagList& tags, AcDbDatabase& db) : t_(tags), db_(db), in_(&db) { in_.fromFile = true; }
@@ -833,9 +871,25 @@ private:
 
 }  // namespace
 
+// A drawing in a form this reader does not read, named for what it is ("" for text, which the
+// reader reads or refuses by its line).
+std::string otherForm(const std::string& text) {
+    if (text.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF file";
+    // A DWG file begins with its version, "AC1015" for AutoCAD 2000 and on.
+    if (text.size() >= 6 && text.rfind("AC", 0) == 0 && std::all_of(text.begin() + 2, text.begin() + 6, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
+        return "a DWG drawing (" + text.substr(0, 6) + ")";
+    return {};
+}
+
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message) {
+    if (const std::string form = otherForm(text); !form.empty()) {
+        message = "it is " + form + ": only text DXF is read (save it as DXF in text, ASCII, form)";
+        return Acad::eBadDxfFile;
+    }
     try {
-        TagList tags = tokenize(text);
+        TagList tags = inReadingOrder(tokenize(text));
         const std::string notes = takeTextsIn(tags);
         Reader reader(tags, db);
         reader.run();

@@ -373,6 +373,7 @@ int zoomCommand() {
 }  // namespace
 
 std::string drawingFileNameOf(std::string typed) {
+    if (typed.size() >= 2 && typed.front() == '"' && typed.back() == '"') typed = typed.substr(1, typed.size() - 2);
     const size_t slash = typed.find_last_of("/\\");
     const size_t dot = typed.rfind('.');
     if (!typed.empty() && (dot == std::string::npos || (slash != std::string::npos && dot < slash))) typed += ".dxf";

@@ -62,7 +62,8 @@ std::string activeCommand();
 // command prompt: what a service says once a command, not once an entity, is told by it.
 std::uint64_t commandRunNumber();
 // A drawing's file name typed at a save prompt (SAVE, SAVEAS, the host's question at the end): a
-// name without an extension is given ".dxf", as a file dialog gives its default extension.
+// name in double quotes (as a name with blanks is typed at a CAD host's prompt) is the name within
+// them; a name without an extension is given ".dxf", as a file dialog gives its default extension.
 std::string drawingFileNameOf(std::string typed);
 
 // QUIT was given: the host ends after the command.

@@ -173,6 +173,15 @@ std::vector<std::string> leftBeside(const std::string& file, const char* tag) {
     return left;
 }
 
+std::vector<std::string> heldBeside(const std::string& file, const char* tag) {
+    std::vector<std::string> held;
+    forEachMarked(file, tag, [&](int, const std::string& name, int fd, const struct stat&) {
+        if (!heldByNoRun(fd)) held.push_back(besidePath(file, name));
+    });
+    std::sort(held.begin(), held.end());
+    return held;
+}
+
 std::vector<std::string> removeLeftBeside(const std::string& file, const char* tag,
                                           const std::function<bool(const struct stat&, const std::string&)>& keep) {
     std::vector<std::string> removed;

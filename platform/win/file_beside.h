@@ -42,6 +42,10 @@ bool retagFileBeside(const std::string& file, const char* tag, FileBeside& made)
 // holds: what saves of the file that were stopped left there. Plain files only.
 std::vector<std::string> leftBeside(const std::string& file, const char* tag);
 
+// The files beside `file` named "<file's name><tag>XXXXXX" that bear their mark and that a run
+// holds: what saves of the file going on now keep beside it.
+std::vector<std::string> heldBeside(const std::string& file, const char* tag);
+
 // Removes the files leftBeside(file, tag) gives that are this user's, have no other name and that
 // `keep` (given the file's status and path) does not keep; gives the paths removed.
 std::vector<std::string> removeLeftBeside(const std::string& file, const char* tag,

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -54,6 +55,25 @@ bool kept(const FileIdentity& id) {
 }
 
 std::string shownFile(const std::string& path) { return text::shownSystemPath(path); }
+
+}  // namespace
+
+std::string shownOnOneLine(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            escaped += c;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", u);
+            escaped += u == '\n' ? "\\n" : u == '\t' ? "\\t" : u == '\r' ? "\\r" : code;
+        }
+    }
+    return "\"" + shownFile(escaped) + "\"";
+}
+
+namespace {
 
 // The words of the messages for each kind of file.
 struct KindWords {
@@ -123,6 +143,25 @@ bool holdsKind(const std::string& path, SavedKind kind) {
     const std::size_t digits = head.find_first_not_of("0123456789");
     return digits > 0 && digits != std::string::npos && (head[digits] == '\r' || head[digits] == '\n') &&
            head.find("SECTION") != std::string::npos;
+}
+
+// What a file holds, as a message names it ("text", "a DWG drawing"): said of a file not replaced.
+std::string whatItHolds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char buffer[4096];
+    in.read(buffer, sizeof buffer);
+    const std::string head(buffer, static_cast<std::size_t>(in.gcount()));
+    if (head.empty()) return "nothing";
+    if (head.rfind(std::string("SQLite format 3\0", 16), 0) == 0) return "a database";
+    if (head.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF drawing";
+    if (head.size() >= 6 && head.rfind("AC10", 0) == 0) return "a DWG drawing";
+    if (holdsKind(path, SavedKind::Drawing)) return "a DXF drawing";
+    if (holdsKind(path, SavedKind::Picture)) return "an SVG picture";
+    const bool text = std::none_of(head.begin(), head.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f';
+    });
+    return text ? "text" : "data of another kind";
 }
 
 // rename() would replace a file whatever its own mode says: the mode is asked here. No write
@@ -231,11 +270,28 @@ bool keptFromSaves(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && kept(identityOf(st));
 }
 
+std::string controlCharacterIn(std::string_view path) {
+    if (const std::size_t slash = path.find_last_of('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    for (const char c : path) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", u);
+        const char* name = u == '\n' ? "a line feed" : u == '\r' ? "a carriage return" : u == '\t' ? "a tab" : "a control character";
+        return std::string(name) + " (" + code + ")";
+    }
+    return {};
+}
+
 bool GatedWrite::open(const SaveTarget& target, std::string& error) {
     drop();
     const std::string& path = target.path;
     const KindWords words = wordsOf(target.kind);
     shown_ = shownFile(path);
+    if (const std::string control = controlCharacterIn(path); !control.empty()) {
+        error = "the file name " + shownOnOneLine(path) + " holds " + control + ": no file is saved under it";
+        return false;
+    }
     if (!hasName(path)) {
         error = shown_ + ": no file name before the extension; " +
                 (target.kind == SavedKind::Drawing   ? "a drawing"
@@ -246,6 +302,8 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
         return false;
     }
     replacing_ = target.replacing;
+    kind_ = target.kind;
+    ownFile_ = target.ownFile;
     struct stat named {};
     if (replacing_ == Replacing::Never && ::lstat(path.c_str(), &named) == 0) {
         error = shown_ + " is there already: it is left as it is";
@@ -254,6 +312,11 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
     target_ = linkedFile(path);
     if (target_.empty()) {
         error = shown_ + " is a link that names no file" + because(ELOOP);
+        return false;
+    }
+    // A drawing opened read-only, held by another run then, stays that run's to write.
+    if (const std::string holder = openedReadOnlyFrom(target_); !holder.empty()) {
+        error = shown_ + " was opened read-only, held by " + holder + ": it is not written under its name in this run";
         return false;
     }
     existed_ = ::lstat(target_.c_str(), &old_) == 0;
@@ -272,6 +335,24 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
             error = shown_ + " is read-only: it is kept as it is";
             return false;
         }
+        // Another run's file (its drawing, a project it has open, a file it is writing) is not
+        // written under it; a file this run holds is its own to write.
+        if (!holdsFile(old_)) {
+            hold_ = ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat held {};
+            if (hold_ >= 0 && (::fstat(hold_, &held) != 0 || identityOf(held) != identityOf(old_))) {
+                ::close(hold_);
+                hold_ = -1;
+            }
+            if (hold_ >= 0 && ::flock(hold_, LOCK_EX | LOCK_NB) != 0) {
+                ::close(hold_);
+                hold_ = -1;
+                const std::string holder = holderOf(target_);
+                error = shown_ + " is open in " + (holder.empty() ? std::string("another process") : holder) +
+                        ": it is not written while that run holds it";
+                return false;
+            }
+        }
         if (!sameFile(old_, target.ownFile)) {
             switch (target.replacing) {
                 case Replacing::Yes:
@@ -284,13 +365,15 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
                     break;
                 case Replacing::SameKindOnly:
                     if (!holdsKind(target_, target.kind)) {
-                        error = shown_ + " is not " + words.whatItIs + ": it is not replaced";
+                        error = shown_ + " is not " + words.whatItIs + " (it holds " + whatItHolds(target_) + "): it is not replaced";
                         return false;
                     }
                     break;
             }
         }
     }
+    // What a write stopped outright left beside the file is said before the file is written again.
+    sayStoppedSavesBeside(target_);
     // Written beside the file and then given its name: a write that fails (a full disk, a limit on
     // the size of files) leaves the old one whole and nothing beside it.
     removeStoppedSaves(target_);
@@ -322,9 +405,28 @@ bool GatedWrite::write(std::string_view bytes, std::string& why) {
 }
 
 void GatedWrite::drop() {
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
     if (!isOpen()) return;
     ::unlink(made_.path.c_str());
     made_.release();
+}
+
+// A drawing saved is the file the run holds as its drawing from now on: the new file put in its
+// place (whose lock the save holds), or the file written into; the drawing's earlier file, saved
+// under another name, is let go.
+void GatedWrite::keepDrawingHeld(bool replaced) {
+    if (kind_ != SavedKind::Drawing) return;
+    struct stat own {};
+    if (!ownFile_.empty() && ::stat(ownFile_.c_str(), &own) == 0 && !(existed_ && identityOf(own) == identityOf(old_)))
+        releaseHold(own);
+    if (replaced) {
+        keepHoldOfNewFile(made_.lock, old_);
+        made_.lock = -1;
+    } else if (hold_ >= 0) {
+        keepHoldOfNewFile(hold_, old_);
+        hold_ = -1;
+    }
 }
 
 bool GatedWrite::commit(std::string& error) {
@@ -353,6 +455,7 @@ bool GatedWrite::commit(std::string& error) {
     if (otherNames) {
         const HeldSignals held;
         const bool done = writeIntoFile(error);
+        if (done) keepDrawingHeld(false);
         drop();
         return done;
     }
@@ -368,7 +471,10 @@ bool GatedWrite::commit(std::string& error) {
         drop();
         return false;
     }
+    keepDrawingHeld(true);
     made_.release();
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
     return true;
 }
 
@@ -427,6 +533,23 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
         return false;
     }
     return file.commit(error);
+}
+
+std::string linkedPath(const std::string& path) { return linkedFile(path); }
+
+bool writtenIntoNow(const std::string& path) {
+    const std::string file = linkedFile(path);
+    return !file.empty() && (!heldBeside(file, kOldTag).empty() || !heldBeside(file, kNewTag).empty());
+}
+
+void sayStoppedSavesBeside(const std::string& path) {
+    static std::vector<std::string> said;
+    const std::string file = linkedFile(path);
+    if (file.empty() || std::find(said.begin(), said.end(), file) != said.end()) return;
+    const std::vector<std::string> lines = stoppedSavesBeside(file);
+    if (lines.empty()) return;
+    said.push_back(file);
+    for (const std::string& line : lines) input::reportProblem("travenna: " + text::toUtf8(line));
 }
 
 std::vector<std::string> stoppedSavesBeside(const std::string& path) {

@@ -7,6 +7,10 @@
 // stays as it is, mode and all), and replaces an existing file other than the drawing's own only as
 // its writer says (asked, or a drawing named on the command line).
 //
+// A write holds the file alone while it writes (platform/win/file_holds.h): a file another run holds
+// (its drawing, a project it has open, a file it is writing) is said, naming that run, and left as
+// it is. A drawing written becomes the file the run holds as its drawing, in place of the one it held.
+//
 // The new file is written beside the old one and then given its name and the old one's mode, so a
 // failed write leaves the old file whole. A path that is a symbolic link writes the file the link
 // names: the link stays a link. A file with other names (hard links) is written into itself once the
@@ -14,8 +18,8 @@
 // kept beside it ("<name>.old-XXXXXX", put back when that write fails) and the new file is named
 // "<name>.new-XXXXXX", and the signals a person sends to end the program (Ctrl+C, the terminal
 // closed, kill's TERM, Ctrl+\) wait until the file is whole again, new or put back. A run killed
-// outright in that write leaves both files there; opening the file says so (stoppedSavesBeside), and
-// no save removes them. The new file beside is made never through a link and bears the program's
+// outright in that write leaves both files there; the next run that opens the file or writes it
+// says so (stoppedSavesBeside), and no save removes them. The new file beside is made never through a link and bears the program's
 // mark (platform/win/file_beside.h); one a stopped save left is removed by the next save of that file
 // and said, and no other file is: not a person's of a like name, not one kept from saves.
 #pragma once
@@ -25,6 +29,7 @@
 #include <vector>
 #include <sys/stat.h>
 #include "platform/win/file_beside.h"
+#include "platform/win/file_holds.h"
 
 namespace win {
 
@@ -82,13 +87,17 @@ public:
 
 private:
     bool writeIntoFile(std::string& error);
+    void keepDrawingHeld(bool replaced);
 
     std::string shown_;   // the path as messages show it
     std::string target_;  // the file written: the path, or the file its link names
     Replacing replacing_ = Replacing::Yes;
+    SavedKind kind_ = SavedKind::Drawing;
+    std::string ownFile_;
     bool existed_ = false;
     struct stat old_ {};
     FileBeside made_;
+    int hold_ = -1;  // the write's hold of the file there, where the run did not hold it already
 };
 
 // Writes the file through the gate: `write` puts the whole file into the descriptor it is given (a
@@ -96,6 +105,15 @@ private:
 // file), when nothing was written: the file at the path is then as it was.
 bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
                      std::string& error);
+
+// The first control character a file's own name holds (the path's last part: its folders are as
+// the person found them), named for a message ("a line feed (U+000A)"); "" when it holds none. No
+// file is saved under such a name: a name with a line feed in it is recorded, listed and typed as
+// another name.
+std::string controlCharacterIn(std::string_view path);
+// A file's name as a message shows it on one line, in quotes: its control characters as "\n",
+// "\t" or "\xNN".
+std::string shownOnOneLine(const std::string& path);
 
 // Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
 bool writeWhole(int fd, std::string_view bytes, std::string& why);
@@ -105,6 +123,17 @@ bool writeWhole(int fd, std::string_view bytes, std::string& why);
 // which holds the file whole as it was and which the whole new one, whether the file itself may be
 // part of each, and then what to do. None when nothing is there.
 std::vector<std::string> stoppedSavesBeside(const std::string& path);
+
+// The file a path names, as every save writes it: a symbolic link followed to the file it names.
+std::string linkedPath(const std::string& path);
+
+// Whether a save of another run is writing into the file at the path now (its old and new content
+// waiting beside it): the file may be part new and part old until it ends.
+bool writtenIntoNow(const std::string& path);
+
+// Says what stoppedSavesBeside gives of the file at the path, each line on stderr, once a run for
+// each file: where a run opens the file (a drawing, a project) or writes it through the gate.
+void sayStoppedSavesBeside(const std::string& path);
 
 // A file no save writes over from now on, while the path still names that file: every project
 // database the program opens (the project, the other half's) is kept so.

@@ -210,6 +210,7 @@ BoxSectionRecord TestSectionRecord(const char* type, int boxes, double bottomLef
 void BoxRebarTest::SetUp() {
     SuperstructureTest::SetUp();
     CreateLayer("结构", "Continuous", 7);
+    CreateLayer("钢筋", "Continuous", 3);
     CreateLayer("虚线", "Continuous", 2);
     CreateLayer("点划线", "Continuous", 1);
     CreateLayer("附注", "Continuous", 3);

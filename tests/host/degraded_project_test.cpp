@@ -384,7 +384,8 @@ TEST(DegradedProjectNumbers, ANumberNoDrawingCanHoldIsRefusedNamingItsColumn) {
 struct BoundCase {
     const char* what;
     const char* sql;     // applied to the demo project first ("" for none)
-    const char* script;  // the script after the layout drawing is set up
+    const char* script;  // the script: one that begins with Init sets up its own drawing, any other
+                         // runs after the layout drawing is set up
     const char* said;    // a line the run must show ("" when it only has to end)
     const char* notSaid = "";  // a line it must not show (a wrong cause)
     bool saidOnce = false;     // the line shows once, however many views read the row
@@ -545,7 +546,8 @@ TEST(DegradedProjectBounds, WorkWithoutEndIsRefusedOrEnds) {
             db.execUtf8(text::toUtf8(c.sql));
             db.Close();
         }
-        const Outcome run = RunScript(name, path, std::string(kLayoutSetUp) + c.script);
+        const bool ownSetUp = std::string_view(c.script).starts_with("Init\n");
+        const Outcome run = RunScript(name, path, (ownSetUp ? std::string() : std::string(kLayoutSetUp)) + c.script);
         EXPECT_FALSE(run.crashed) << "signal " << run.signal;
         EXPECT_FALSE(run.hung) << "no end within " << kSecondsPerRun << " s";
         if (*c.said) {

@@ -39,10 +39,11 @@ class DrawingSetUpRun : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return folder_.path(name); }
 
-    // The program with these arguments (paths and words in UTF-8), run in the test's folder.
-    Outcome Travenna(const std::string& args) const {
+    // The program with these arguments (paths and words in UTF-8), run in the test's folder (or in
+    // a folder `in` it).
+    Outcome Travenna(const std::string& args, const std::string& in = "") const {
         const std::string out = Path("run.out");
-        const std::string cmd = "cd " + folder_.path() + " && " + TRAVENNA_EXE + " " + args + " > " + out + " 2>&1";
+        const std::string cmd = "cd " + (in.empty() ? folder_.path() : Path(in)) + " && " + TRAVENNA_EXE + " " + args + " > " + out + " 2>&1";
         const int raw = std::system(cmd.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, FileBytes(out)};
     }
@@ -570,7 +571,8 @@ TEST_F(DrawingSetUpRun, AnotherProgramsDrawingKeepsTheLayersAndStylesItHolds) {
 
 // The save at the end records the drawing as a Yes to the question at the end does, whether --save
 // or the Yes makes it: the README's pile sheet saved as m.dxf is the FileName of its row of
-// [图形布置信息表] and of the registry's current drawing, and of its drawing-state table the row of a
+// [图形布置信息表] and of the registry's current drawing, by its full path whatever folder the run
+// started in (from a folder beside it, "../m.dxf" was recorded), and of its drawing-state table the row of a
 // group no longer in the drawing is deleted, the frame's kept. --save had written the drawing alone
 // (the row kept the 0 Init gave it, the stale row stayed). A project the user may only read gives
 // the drawing all the same and keeps no row: the save says so and adds no refused write to those
@@ -581,16 +583,20 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
     struct Case {
         const char* what;
         std::string script, args;
+        std::string in = "", drawing = "m.dxf";  // the folder the run starts in, the drawing as typed
     } cases[] = {
         {"--save", pile, "--save"},
         {"Yes at the end", pile + "QUIT\n@msgbox YES\n", ""},
+        {"--save from the folder beside", pile, "--save", "sub", "../m.dxf"},
     };
+    fs::create_directories(Path("sub"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(Path("h"));
         fs::remove(Path("m.dxf"));
         fs::remove(Path("p.kvt"));
         const std::string project = DemoProject("p.kvt");
+        const std::string full = fs::weakly_canonical(Path("m.dxf")).string();
         {
             CDaoDatabase db;
             db.Open(project.c_str());
@@ -599,11 +605,13 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
                                      "INSERT INTO [" + table + "] VALUES ('Breadth', 0, 0), ('Erased_V', 1, 2);"));
             db.Close();
         }
-        const Outcome r = Travenna("--home h --project " + project + " --drawing m.dxf --script " + Script("pile2.scr", c.script) + " " + c.args);
+        const Outcome r = Travenna("--home " + Path("h") + " --project " + project + " --drawing " + c.drawing + " --script " +
+                                   Script("pile2.scr", c.script) + " " + c.args, c.in);
         EXPECT_EQ(r.status, 0) << r.out;
         ASSERT_TRUE(fs::exists(Path("m.dxf"))) << r.out;
-        EXPECT_NE(DrawingRow(project, "桩基钢筋构造图").find("|m.dxf|"), std::string::npos) << DrawingRow(project, "桩基钢筋构造图");
-        EXPECT_NE(FileBytes(Path("h/registry.ini")).find("\"FileName\"=\"m.dxf\""), std::string::npos);
+        EXPECT_NE(DrawingRow(project, "桩基钢筋构造图").find("|" + full + "|"), std::string::npos) << DrawingRow(project, "桩基钢筋构造图");
+        EXPECT_NE(FileBytes(Path("h/registry.ini")).find("\"FileName\"=\"" + full + "\""), std::string::npos)
+            << FileBytes(Path("h/registry.ini"));
         EXPECT_EQ(StateRows(project, table), std::vector<std::string>{"Breadth"});
     }
 
@@ -631,6 +639,61 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
     EXPECT_EQ(refusedWrites[1], refusedWrites[0]) << said;
     EXPECT_EQ(DrawingRow(readOnly, "桩基钢筋构造图"), row);
     EXPECT_TRUE(FileBytes(readOnly) == bytes);
+}
+
+// A sheet command on a drawing Init never set up (a new home names no drawing; or the drawing was
+// set up as the bridge layout) says that Init comes first and draws nothing: no entity, no row of
+// the project (the sheet's frame is not recorded), and the run ends with status 3. Before, the
+// whole sheet came out on layer 0 with texts 2.5 high, the project gained the frame's row, status 0.
+TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
+    const std::string project = DemoProject("p.kvt");
+    const std::string layoutSetUp = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
+    struct Case {
+        const char* what;
+        std::string script;       // run in a new settings home
+        std::string setUp = "";   // run before it on the same drawing, which it saves
+    } cases[] = {
+        {"pile sheet, nothing set up", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n"},
+        {"cap-beam sheet, nothing set up", "MLGJ1\n@dialog 1098:select=\"1号墩帽梁\" OK\n"},
+        {"box top-slab sheet, nothing set up", "DRAWBOXSTEELTOP\n@dialog 1098:select=\"(3,5)箱梁\" OK\n"},
+        {"cap tendon sheet, nothing set up", "MLGJ21\n@dialog 1098:select=\"1号墩帽梁(倒T)\" OK\n"},
+        {"pile sheet on the layout drawing", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n", layoutSetUp},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(text::toUtf8(c.what));
+        const std::string drawing = "d" + std::to_string(++n) + ".dxf";
+        if (!c.setUp.empty()) {
+            const Outcome set = Travenna("--home h" + std::to_string(n) + " --project " + project + " --drawing " + drawing +
+                                         " --script " + Script("set" + std::to_string(n) + ".scr", c.setUp) + " --save");
+            ASSERT_EQ(set.status, 0) << set.out;
+        }
+        const std::size_t before = std::hash<std::string>{}(FileBytes(project));
+        const Outcome r = Travenna("--home h" + std::to_string(n) + " --project " + project + " --drawing " + drawing +
+                                   " --script " + Script("s" + std::to_string(n) + ".scr", c.script) + " --save");
+        EXPECT_EQ(r.status, 3) << r.out;
+        EXPECT_NE(r.out.find(text::toUtf8("先运行 Init")), std::string::npos) << r.out;
+        EXPECT_EQ(std::hash<std::string>{}(FileBytes(project)), before) << "the project changed";
+        EXPECT_TRUE(Layers(FileBytes(Path(drawing))).used.empty()) << "the drawing holds entities";
+    }
+}
+
+// "图形没有进行缺省设置！" is said of a drawing nothing set up (a new one in a home that names no
+// drawing), never of one Init set up, reopened; before, every reopened drawing began with it.
+TEST_F(DrawingSetUpRun, ADrawingIsSaidNotSetUpOnlyWhenItIsNot) {
+    const std::string project = DemoProject("p.kvt");
+    const std::string notSetUp = text::toUtf8("图形没有进行缺省设置！");
+    const Outcome fresh = Travenna("--home h --project " + project + " --drawing d.dxf --script " +
+                                   Script("init.scr", "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n") + " --save");
+    ASSERT_EQ(fresh.status, 0) << fresh.out;
+    EXPECT_NE(fresh.out.find(notSetUp), std::string::npos) << fresh.out;
+    for (const char* home : {"h", "other"}) {
+        SCOPED_TRACE(home);
+        const Outcome reopened = Travenna(std::string("--home ") + home + " --project " + project + " --drawing d.dxf --script " +
+                                          Script("empty.scr", ""));
+        EXPECT_EQ(reopened.status, 0) << reopened.out;
+        EXPECT_EQ(reopened.out.find(notSetUp), std::string::npos) << reopened.out;
+    }
 }
 
 }  // namespace

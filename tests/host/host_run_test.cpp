@@ -758,6 +758,14 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
         }
     }
     ::chmod(kvt.c_str(), 0644);
+    // --replace puts a project in the place of a project only: a file of anything else named by
+    // mistake is said for what it holds and kept.
+    const std::string notes = (dir / "notes.txt").string();
+    std::ofstream(notes) << "my notes\n";
+    const Outcome overNotes = travenna("--make-project " + sql + " " + notes + " --replace");
+    EXPECT_EQ(overNotes.status, 2);
+    EXPECT_EQ(overNotes.err, "travenna: " + notes + " is not a project database (it holds text): it is not replaced\n");
+    EXPECT_EQ(slurpBytes(notes), "my notes\n");
     const Outcome alone = travenna("--replace");
     EXPECT_NE(alone.status, 0) << "--replace means nothing without --make-project";
     EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "platform/text/encoding.h"
@@ -268,6 +270,45 @@ TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
     }
     EXPECT_FALSE(fs::exists(path(".dxf")));
     EXPECT_FALSE(fs::exists(path("sub/.dxf")));
+}
+
+// A file name holding a control character (a line feed, a tab) is refused wherever it is given,
+// naming the character, and no file is made: the project and the settings would record such a name
+// as another (the line feeds dropped), a file that is not there. At the command line (--drawing,
+// --save, --svg) the run does not start (2); SAVEAS says it and the run ends with 3. A name typed in
+// double quotes, as a CAD host takes a name with blanks, is the name within them.
+TEST_F(Saving, ANameWithAControlCharacterIsRefusedAndAQuotedNameIsTheNameWithin) {
+    const struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string script;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"--drawing", {"--drawing", "d\n[X]\nFileName=x.dxf", "--save"}, kLine, 2,
+         "--drawing \"d\\n[X]\\nFileName=x.dxf\": the name holds a line feed (U+000A)"},
+        {"--save", {"--save", "s\nt.dxf"}, kLine, 2, "--save \"s\\nt.dxf\": the name holds a line feed (U+000A)"},
+        {"--svg", {"--svg", "p\tq.svg"}, kLine, 2, "--svg \"p\\tq.svg\": the name holds a tab (U+0009)"},
+        {"SAVEAS", {}, kLine + "SAVEAS\na\tb.dxf\n", 3, "the file name \"a\\tb.dxf\" holds a tab (U+0009): no file is saved under it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--home", home(), "--script", script(c.script)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = travenna(args);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out << r.err;
+    }
+    for (const auto& e : fs::directory_iterator(folder_.path())) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.find_first_of("\n\t"), std::string::npos) << "a file was made under the name \"" << name << "\"";
+    }
+
+    const Outcome quoted = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n\"my plan.dxf\"\nSAVEAS\n\"my plan 2\"\n")});
+    EXPECT_EQ(quoted.status, 0) << quoted.out << quoted.err;
+    EXPECT_TRUE(fs::exists(path("my plan.dxf")));
+    EXPECT_TRUE(fs::exists(path("my plan 2.dxf")));
+    EXPECT_FALSE(fs::exists(path("\"my plan.dxf\"")));
 }
 
 // --save FILE and --svg FILE are the command line's own choice: an existing drawing (picture) there
@@ -712,21 +753,146 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
     }
 }
 
+// The start heights of a drawing's lines, each with how many lines start there.
+std::map<double, int> lineStarts(const std::string& dxf) {
+    std::map<double, int> starts;
+    std::istringstream in(dxf);
+    std::string code, value, entity;
+    bool seen = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int c = std::atoi(code.c_str());
+        if (c == 0) {
+            entity = value;
+            seen = false;
+        } else if (c == 20 && entity == "LINE" && !seen) {
+            ++starts[std::atof(value.c_str())];
+            seen = true;
+        }
+    }
+    return starts;
+}
+
+// A run has the drawing it opened alone, as a CAD host holds its open drawings: a second run that
+// opens it is told which process holds it and gets it read-only (its save to that name refused,
+// naming the holder; SAVEAS to another name saved), and never reads it half written while the first
+// writes into it: it waits, and reads it whole. A project a run has open is not made anew under it.
+// Before, the second run opened the half-written file without a word and both saved into it, the
+// file ending as part of one run's drawing and part of the other's.
+TEST_F(Saving, ADrawingOneRunHasOpenIsReadOnlyToAnother) {
+    std::string oldDrawing, newDrawing;
+    const std::string move = oldAndNewDrawings(oldDrawing, newDrawing);
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    ASSERT_EQ(travenna({"--make-project", sql, path("p.kvt")}).status, 0);
+    fs::create_directories(path("b"));
+
+    // The first run saved its drawing and is stopped in its picture's write, the drawing and the
+    // project still open.
+    fs::copy_file(path("old.dxf"), path("y.dxf"));
+    {
+        HeldRun first(folder_.path(), {"--home", home(), "--project", path("p.kvt"), "--drawing", path("y.dxf"), "--script", move,
+                                       "--svg", path("a.svg")},
+                      "*/a.svg.tmp-??????", 1);
+        ASSERT_TRUE(first.stopped());
+        const Outcome second = travenna({"--home", path("home2"), "--drawing", path("y.dxf"), "--script",
+                                         script("CIRCLE\n0,0\n5\nSAVE\nSAVEAS\n" + path("w.dxf") + "\n", "second.scr")});
+        EXPECT_EQ(second.status, 3) << second.out << second.err;
+        EXPECT_NE(second.err.find(path("y.dxf") + " is open in process "), std::string::npos) << second.err;
+        EXPECT_NE(second.out.find(path("y.dxf") + " was opened read-only, held by process "), std::string::npos) << second.out;
+        EXPECT_TRUE(fs::exists(path("w.dxf"))) << "saved under another name";
+        const Outcome made = travenna({"--make-project", sql, path("p.kvt"), "--replace"});
+        EXPECT_EQ(made.status, 2) << made.err;
+        EXPECT_NE(made.err.find(path("p.kvt") + " is open in process "), std::string::npos) << made.err;
+        const int raw = first.goOnToTheEnd();
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+    }
+    EXPECT_TRUE(FileBytes(path("y.dxf")) == newDrawing) << "the first run's drawing, nothing of the second's";
+
+    // The first run stopped in its write into a drawing with another name, which it writes in
+    // place: a run that opens it meanwhile waits for the write's end and reads the whole new drawing.
+    fs::remove(path("y.dxf"));
+    fs::copy_file(path("old.dxf"), path("y.dxf"));
+    fs::create_hard_link(path("y.dxf"), path("z.dxf"));
+    {
+        HeldRun first(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", move}, "*/y.dxf", 2);
+        ASSERT_TRUE(first.stopped());
+        HeldRun second(path("b"), {"--home", path("home2"), "--drawing", path("y.dxf"), "--script",
+                                   script("SAVEAS\n" + path("w2.dxf") + "\n", "second2.scr")},
+                       "*/never-written", 1);
+        ::usleep(300000);
+        int raw = first.goOnToTheEnd();
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+        EXPECT_FALSE(second.stopped());
+        raw = second.kill(0);
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw << FileBytes(path("b/err"));
+    }
+    EXPECT_TRUE(FileBytes(path("y.dxf")) == newDrawing);
+    EXPECT_TRUE(FileBytes(path("z.dxf")) == newDrawing);
+    EXPECT_EQ(lineStarts(FileBytes(path("w2.dxf"))), lineStarts(newDrawing)) << "the second run read the new drawing whole";
+}
+
+// A write stopped outright (the run killed) while it wrote into a file with other names leaves the
+// file's old and new content beside it: whatever file it was, the next run that opens it or writes
+// it says so. Before, only a drawing's opening did: a project and a picture were used and written
+// again without a word.
+TEST_F(Saving, WhatAKilledWriteLeftBesideAnyFileIsSaidByTheNextRunThatUsesIt) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    // What the files held before: another project, another picture.
+    ASSERT_EQ(travenna({"--make-project", sql, path("old.kvt")}).status, 0);
+    ASSERT_EQ(askProject(path("old.kvt"), "DELETE FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]"), "");
+    const std::string svgScript = script(kLine);
+    ASSERT_EQ(travenna({"--home", home(), "--script", script("CIRCLE\n0,0\n5\n", "circle.scr"), "--svg", path("old.svg")}).status, 0);
+    const struct Case {
+        const char* name;
+        std::string file, other, old;                    // the file, its other name, what it held
+        std::vector<std::string> killed;                 // the run killed in its write into the file
+        std::vector<std::vector<std::string>> next;      // runs that then open or write it
+    } cases[] = {
+        {"a project", "p.kvt", "q.kvt", "old.kvt", {"--make-project", sql, path("p.kvt"), "--replace"},
+         {{"--home", home(), "--project", path("p.kvt"), "--script", svgScript},
+          {"--make-project", sql, path("p.kvt"), "--replace"}}},
+        {"a picture", "p.svg", "q.svg", "old.svg", {"--home", home(), "--script", svgScript, "--svg", path("p.svg")},
+         {{"--home", home(), "--script", svgScript, "--svg", path("p.svg")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::copy_file(path(c.old), path(c.file));
+        fs::create_hard_link(path(c.file), path(c.other));
+        {
+            HeldRun killed(folder_.path(), c.killed, "*/" + c.file, 1);
+            ASSERT_TRUE(killed.stopped());
+            ASSERT_TRUE(WIFSIGNALED(killed.kill(SIGKILL)));
+        }
+        const std::vector<std::string> olds = namesBeginning(folder_.path(), c.file + ".old-"),
+                                       news = namesBeginning(folder_.path(), c.file + ".new-");
+        ASSERT_EQ(olds.size(), 1u);
+        ASSERT_EQ(news.size(), 1u);
+        for (const std::vector<std::string>& next : c.next) {
+            SCOPED_TRACE(next.front());
+            const Outcome r = travenna(next);
+            for (const std::string& left : {olds[0], news[0]})
+                EXPECT_NE(r.err.find("travenna: " + path(left) + " "), std::string::npos) << left << "\n" << r.err;
+            EXPECT_NE(r.err.find("no save removes it\n"), std::string::npos) << r.err;
+            EXPECT_EQ(namesBeginning(folder_.path(), c.file + ".old-"), olds) << "no run removes them";
+        }
+    }
+}
+
 // --make-project --replace puts the new project where every save would: through a symbolic link
 // into the file the link names (the link kept), into a file with other names so that each shows it,
 // the file's mode kept; without --replace, a link is a project there, even one naming no file.
 TEST_F(Saving, MakeProjectReplacesThroughALinkAsASaveDoes) {
     const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
-    const std::string oldProject = "the old project";
     const std::string count = "SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]";
-    std::ofstream(path("real.kvt")) << oldProject;
+    askProject(path("real.kvt"), "CREATE TABLE old (x)");  // an older project, of another schema
+    const std::string oldProject = FileBytes(path("real.kvt"));
+    ASSERT_FALSE(oldProject.empty());
     ::chmod(path("real.kvt").c_str(), 0640);
     fs::create_symlink("real.kvt", path("shared.kvt"));
     fs::create_hard_link(path("real.kvt"), path("hard.kvt"));
     const Outcome refused = travenna({"--make-project", sql, path("shared.kvt")});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("shared.kvt is there already: it is left as it is"), std::string::npos) << refused.err;
-    EXPECT_EQ(FileBytes(path("real.kvt")), oldProject);
+    EXPECT_TRUE(FileBytes(path("real.kvt")) == oldProject);
 
     const Outcome linked = travenna({"--make-project", sql, path("shared.kvt"), "--replace"});
     EXPECT_EQ(linked.status, 0) << linked.err;
@@ -737,7 +903,7 @@ TEST_F(Saving, MakeProjectReplacesThroughALinkAsASaveDoes) {
     EXPECT_EQ(modeOf(path("real.kvt")), 0640u);
 
     std::ofstream(path("hard.kvt")) << oldProject;  // written into: both names
-    ASSERT_EQ(FileBytes(path("real.kvt")), oldProject);
+    ASSERT_TRUE(FileBytes(path("real.kvt")) == oldProject);
     const Outcome hard = travenna({"--make-project", sql, path("hard.kvt"), "--replace"});
     EXPECT_EQ(hard.status, 0) << hard.err;
     EXPECT_EQ(askProject(path("real.kvt"), count), "1\n");

@@ -89,8 +89,9 @@ TEST(MakeProjectTest, BadSqlLeavesNoHalfWrittenFile) {
 // Narrow literals are code page 936; the SQL and the messages of a make are UTF-8.
 
 // A value the project SQL puts into a column of a number type must be a number (or NULL): text that
-// SQLite cannot take as one, or bytes, is refused naming its line, table, column and type, and no
-// project is made; a number written in quotes is a number.
+// SQLite cannot take as one, bytes, or a number beyond a real (stored as Inf, or a number other than
+// 0 stored as 0) is refused naming its line, table, column and type, and no project is made; a
+// number written in quotes is a number.
 TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
     TestFolder folder;
     const std::string schema =
@@ -110,6 +111,22 @@ TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
          "project SQL line 3: '2,5' in [桩].[桩长] (DOUBLE) is not a number"},
         {"an update", "INSERT INTO [桩] ([桩长]) VALUES (1.0);\nUPDATE [桩] SET [桩长] = 'long';",
          "project SQL line 4: 'long' in [桩].[桩长] (DOUBLE) is not a number"},
+        // A number a real cannot hold: stored as Inf or as 0, which no drawing can take or which
+        // says another length than was typed.
+        {"a number too large", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, 1e999);",
+         "project SQL line 3: 1e999 in [桩].[桩长] (DOUBLE) is not a number a project can hold: it would be stored as Inf"},
+        {"a number too large in quotes, by its place in the row", "INSERT INTO [桩] VALUES (2, '-1e999', 1, 1, 1, 'a', NULL);",
+         "project SQL line 3: '-1e999' in [桩].[桩长] (DOUBLE) is not a number a project can hold: it would be stored as Inf"},
+        {"a number too small in quotes", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, '1e-400');",
+         "project SQL line 3: '1e-400' in [桩].[桩长] (DOUBLE) is not a number a project can hold: it would be stored as 0"},
+        {"a number too small with its sign", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, -1e-400);",
+         "project SQL line 3: -1e-400 in [桩].[桩长] (DOUBLE) is not a number a project can hold: it would be stored as 0"},
+        {"a number too small by an update", "INSERT INTO [桩] ([桩长]) VALUES (1.0);\nUPDATE [桩] SET [名] = 'x', [桩长] = '0.5e-400' WHERE 1;",
+         "project SQL line 4: '0.5e-400' in [桩].[桩长] (DOUBLE) is not a number a project can hold: it would be stored as 0"},
+        {"an expression beyond a real", "INSERT INTO [桩] ([桩长]) VALUES (1e308 * 10);",
+         "project SQL line 3: Inf in [桩].[桩长] (DOUBLE) is not a finite number"},
+        {"zeros, small numbers and texts that only look like them", "INSERT INTO [桩] VALUES (0, '0.0e-400', 0, 1e-300, 0, '1e-400', NULL);\n"
+                                                                     "INSERT INTO [桩] ([名], [桩长]) VALUES ('1e999', -0.0);", ""},
         {"numbers in quotes and NULL", "INSERT INTO [桩] VALUES ('2', ' 3100 ', '24', '1.5e3', '1', 'abc', '2024-01-02');\n"
                                        "INSERT INTO [桩] VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL);", ""},
     };

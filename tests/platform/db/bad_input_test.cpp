@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
     BadCase{"Truncated", smallFile(kLine).substr(0, smallFile(kLine).size() - 12), "line"},
     BadCase{"CodeWithoutValue", "  0\nSECTION\n  2\nENTITIES\n  0\n", "line 5"},
     BadCase{"BadGroupCode", smallFile("  0\nLINE\n  x8\n0\n"), "bad group code"},
+    // Drawings in forms this reader does not read are named for what they are.
+    BadCase{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 29), "it is a binary DXF file: only text DXF is read"},
+    BadCase{"Dwg", std::string("AC1018\0\0\0\0\0\x03\x01", 13), "it is a DWG drawing (AC1018): only text DXF is read"},
     BadCase{"BadNumber", smallFile("  0\nLINE\n  8\n0\n 10\n1.2.3\n 20\n0\n"), "bad number"},
     BadCase{"BadInteger", smallFile("  0\nLINE\n  8\n0\n 62\nred\n"), "bad number"},
     // An integer group given a real that no integer can hold: refused, never cast.
