@@ -294,6 +294,7 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
         kind->DrawLayoutCrossSection(group, position);
         SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
         DeckCentrePoint = kind->DeckCrownPoint;
+        SectionSoffits = kind->SectionSoffits;
         LeftCrossfall = kind->LeftCrossfall;
         RightCrossfall = kind->RightCrossfall;
     } else if (IsGeneralDrawing()) {
