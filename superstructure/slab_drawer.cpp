@@ -73,6 +73,10 @@ struct HollowSlabKind {
         return static_cast<bool>(
             ReadIntoRecord<EdgeSlabRow>(db, r, RowQuery::Where(EdgeSlabRow::kTable, "SlabType", r.SlabType), 1.0));
     }
+    static bool ReadMiddleSilently(Record& r, CDaoDatabase* db) {
+        return static_cast<bool>(ReadIntoRecord<MiddleSlabRow>(
+            db, r, RowQuery::Where(MiddleSlabRow::kTable, "SlabType", r.SlabType), 1.0));
+    }
     static GirderShape Shape(const Record& r) { return {r.SlabLength, r.Height, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
@@ -101,6 +105,10 @@ void CHollowSlabDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* o
 void CHollowSlabDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
 
 bool CHollowSlabDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) { return ReadPrecastGeneralRows(db); }
+
+std::vector<CSuperstructureDrawer::GirderLength> CHollowSlabDrawer::ReadGirderLengths(CDaoDatabase* db) {
+    return ReadPrecastGirderLengths(db);
+}
 
 bool CHollowSlabDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     return ReadPrecastGirderEnds(db, start, end);

@@ -25,6 +25,7 @@ public:
     // General only: the middle and edge half plans into Slab_n_H_Inside and Slab_n_H_Outside.
     void DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) override;
     bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) override;
+    std::vector<GirderLength> ReadGirderLengths(CDaoDatabase* db) override;
     bool ReadGeneralDrawingRows(CDaoDatabase* db) override;
     // General: the edge and middle slab sections into Slab_n_S_p_Outside and Slab_n_S_p_Intside.
     // Layout: the deck section of all slabs at SectionBasePoint into Slab_n_p_S_cut_L (_Z, _R by

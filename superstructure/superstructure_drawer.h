@@ -77,6 +77,14 @@ public:
     // drawing, read without a word: false where the rows do not give them (the span's own views say
     // what is missing).
     virtual bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) { return false; }
+    // The girders of the span (SpanNumber's, from db) whose length a row gives, by the name the rows
+    // know them by ("T20中梁", "箱梁") with that length (cm), read without a word; none where the rows
+    // do not give them.
+    struct GirderLength {
+        CString name;
+        double length = 0;
+    };
+    virtual std::vector<GirderLength> ReadGirderLengths(CDaoDatabase*) { return {}; }
     virtual void SetDrawingKind(CString kind);
     virtual void SetSpanNumber(int span);
     void SetProject(CDaoDatabase* project) { Project = project; }
