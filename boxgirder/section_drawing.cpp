@@ -34,6 +34,7 @@ SectionDrawing::SectionDrawing(BoxSectionView& view, const char* group, Dimensio
     : view_(view), group_(group), dims_(dims), noteHeight_(noteHeight) {}
 
 void SectionDrawing::Outline(const std::vector<AcGePoint3d>& points) {
+    view_.Outlines.push_back(points);
     SetCurrentLayer(kOutlineLayer);
     AddClosedPolyline(points.data(), static_cast<int>(points.size()), group_, view_.Parameters.ThickLineWidth);
 }

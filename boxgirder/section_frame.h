@@ -8,6 +8,8 @@
 // outlines and cells go on "桥梁", the centre line on "点划线", dimensions on "标注" and labels on
 // "注释", all into the group.
 #pragma once
+#include <vector>
+
 #include "boxgirder/box_section_dims.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
@@ -32,6 +34,9 @@ struct BoxSectionView {
     DrawingParameters Parameters;  // the drawing's: the outline width, the notes and dimension styles
     // Written by both forms: the crown, the deck's top on the centre line.
     AcGePoint3d DeckCrownPoint;
+    // Written by both forms: every outer outline drawn (one for each box standing apart), its
+    // points in the order drawn.
+    std::vector<std::vector<AcGePoint3d>> Outlines;
 };
 
 void DrawLayoutBoxSection(BoxSectionView& view, const char* group);

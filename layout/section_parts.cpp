@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "draw/dimension_builder.h"
@@ -196,14 +197,19 @@ BearingRoom DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double 
         // The pedestals the elevation draws on this support under the span's girders, each girder's
         // under its own soffit, leaving it the bearing room the deeper girder has at the crown.
         GirderEndPedestal pedestal;
+        std::optional<double> pedestalRoom;
         if (superstructure && drawer && assembly.IsAssemblyLoaded() && FindGirderEndPedestal(db, span, pier, &pedestal)) {
-            const double above = assembly.Placement.DeckToCapTop - pavement - pedestal.end.depth - pedestal.height;
+            pedestalRoom = assembly.Placement.DeckToCapTop - pavement - pedestal.end.depth - pedestal.height;
             DrawSectionPedestals(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement.Gradient * 0.01,
-                                 above * m, group, dp.ThickLineWidth);
+                                 *pedestalRoom * m, group, dp.ThickLineWidth);
         }
-        // Each girder's room over the cap as drawn, for the section to say where one is short of it.
-        if (superstructure && drawer && assembly.IsAssemblyLoaded())
-            room = MeasureBearingRoom(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement, side, m);
+        // Each girder's room over what it stands on as drawn, for the section to say where one is
+        // short of it.
+        if (superstructure && drawer && assembly.IsAssemblyLoaded()) {
+            room = MeasureBearingRoom(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement, side, m,
+                                      pedestalRoom);
+            room.project = db;
+        }
     }
     return room;
 }

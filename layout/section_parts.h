@@ -21,8 +21,8 @@ int SectionDirectionCode(const CString& direction);
 // direction "向左", "向右" or "跨中"; base the base point of this half's section. A one-piece deck
 // ("整体式") asks whether the superstructure's crossfall is two-way (0) or one-way (1); a cancel
 // there draws nothing of this half. The current layer is the same afterwards. Returns the room each
-// girder has over the support's cap as drawn (no girders where the section has no girders and the
-// support both, or the span's drawer gives none: a box girder's).
+// girder has over what it stands on as drawn, the cap or a depth pedestal (no girders where the
+// section has not both the girders and the support).
 BearingRoom DrawSectionParts(CDaoDatabase* project, CDaoDatabase* db, int side, double stake, int span, int pier,
                              const CString& content, const CString& direction, double m, AcGePoint3d base,
                              const DrawingParameters& dp);

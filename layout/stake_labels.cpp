@@ -33,12 +33,6 @@ CString TrimmedNumberText(CString text) {
     return text;
 }
 
-CString TrimmedNumber(double value) {
-    CString text;
-    text.Format("%.3f", value);
-    return TrimmedNumberText(text);
-}
-
 CString BoreholeStakeLabel(const char* lineMark, double stake) {
     CString label;
     label.Format("%s%s+%s", lineMark, static_cast<LPCTSTR>(Kilometre(stake)), static_cast<LPCTSTR>(TrimmedNumberText(PaddedMetres(stake))));

@@ -2,6 +2,7 @@
 // own, kept as drawn (the drawings' texts depend on them); none is the stake text of the route
 // queries (FormatStakeText, "K12+045.500").
 #pragma once
+#include "draw/number_text.h"
 #include "platform/mfc/cstring.h"
 
 // A borehole's stake: the route mark, the kilometre, "+", the metres with three integer digits and
@@ -21,5 +22,4 @@ CString FactorTableKilometreText(const char* lineMark, double stake);
 // (2.500 gives 2.5, 3.000 gives 3, 0.125 stays). The text may carry a prefix ("R=3000.000" gives
 // "R=3000").
 CString TrimmedNumberText(CString text);
-// "%.3f" of the value, trimmed.
-CString TrimmedNumber(double value);
+// "%.3f" of the value, trimmed: TrimmedNumber (draw/number_text.h).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "platform/ed/print.h"
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
@@ -46,6 +47,24 @@ AcGePoint3d& BasePoint(PierAbutmentAssembly& pier, PartView view) {
     }
 }
 
+// A pile cap the layout elevation hangs from the cap above the ground line it draws is said: the
+// cap's bottom against the ground at the support's stake, with the rib's height where a rib sets it
+// ("6号桥台：承台底95.528高于地面92.820（肋板高520）"). The elevation draws it as the rows give it.
+void SayPileCapAboveGround(const PierAbutmentAssembly& pier, AcGePoint3d bodyTop, AcGePoint3d bodyBottom,
+                           const CSubstructureComponentDrawer* connection) {
+    const PierPlacement& p = pier.Placement;
+    if (p.ConnectType.Find("承台") < 0 || !std::isfinite(p.GroundElevation)) return;
+    AcGePoint3d plan, elevation, side;
+    connection->GetBottomPoints(&plan, &elevation, &side);
+    const double bottom = p.CapTopElevation - (pier.SideBasePoint.y - side.y) * 0.01;
+    if (!(bottom > p.GroundElevation + 0.0005)) return;
+    CString rib;
+    if (p.BodyType == "肋板式台身")
+        rib.Format("（肋板高%s）", static_cast<const char*>(TrimmedNumber(bodyTop.y - bodyBottom.y)));
+    acutPrintf("\n%d号%s：承台底%.3f高于地面%.3f%s", p.PierNumber, p.BentCapType.Find("台帽") >= 0 ? "桥台" : "墩",
+               bottom, p.GroundElevation, static_cast<const char*>(rib));
+}
+
 void DrawParts(PierAbutmentAssembly& pier, const CString& group, const GroupView& v) {
     EraseGroupsMatching(group);
     AcGePoint3d current = BasePoint(pier, v.view);
@@ -55,10 +74,12 @@ void DrawParts(PierAbutmentAssembly& pier, const CString& group, const GroupView
                                               pier.Foundation.get()};
     const bool generalPlan = v.general && v.view == PartView::Plan;
     const bool generalElevation = v.general && v.view == PartView::Elevation;
+    AcGePoint3d bodyTop = current;  // the body's top, kept for the connection below it
     for (int slot = 0; slot < 4; ++slot) {
         CSubstructureComponentDrawer* part = parts[slot];
         if (!part) continue;
         const bool foundation = slot == 3;
+        if (slot == 1) bodyTop = current;
         part->SetDrawingStyle(pier.Style);
         switch (v.view) {
         case PartView::Plan: part->SetPlanBasePoint(current); break;
@@ -85,6 +106,7 @@ void DrawParts(PierAbutmentAssembly& pier, const CString& group, const GroupView
         }
         }
         if (foundation) continue;
+        if (v.layoutElevation && slot == 2) SayPileCapAboveGround(pier, bodyTop, current, part);
         if (generalElevation) {
             int last = 0;
             part->GetBottomElevation(&top, &last);

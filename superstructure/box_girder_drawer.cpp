@@ -235,6 +235,16 @@ void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d*
     }
 }
 
+std::vector<CSuperstructureDrawer::GirderLength> CBoxGirderDrawer::ReadGirderLengths(CDaoDatabase* db) {
+    SpanRow span;
+    BoxGirderSpanData girder;
+    CString transectType;
+    if (!ReadFirstRow(db, span, SpanRowOf(SpanNumber))) return {};
+    const BoxKind* kind = FindBoxKind(span.StructureType);
+    if (!kind || !kind->readGirderRow(db, SpanNumber, 1.0, &girder, &transectType)) return {};
+    return {{"箱梁", girder.BoxLength}};
+}
+
 bool CBoxGirderDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     SpanRow span;
     SubstructureRow pier;
@@ -294,6 +304,7 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
         kind->DrawLayoutCrossSection(group, position);
         SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
         DeckCentrePoint = kind->DeckCrownPoint;
+        SectionSoffits = kind->SectionSoffits;
         LeftCrossfall = kind->LeftCrossfall;
         RightCrossfall = kind->RightCrossfall;
     } else if (IsGeneralDrawing()) {

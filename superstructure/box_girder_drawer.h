@@ -42,6 +42,8 @@ public:
     // Stores the point as the section base point and as DeckCrownPoint.
     void SetGirderSectionBasePoint(AcGePoint3d p) override;
     bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) override;
+    // The span's box ("箱梁") with its BoxLength.
+    std::vector<GirderLength> ReadGirderLengths(CDaoDatabase* db) override;
 
     // The box branch's own eight operations. Here they draw nothing and LoadGirderData returns 1;
     // each kind gives its own.

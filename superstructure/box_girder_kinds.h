@@ -24,6 +24,7 @@
 // DrawGeneralElevation and DrawLayoutPlan draw nothing in every kind.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "boxgirder/box_girder_span_data.h"
 #include "boxgirder/plan_view.h"
@@ -44,6 +45,10 @@ struct GirderEndRule {
 const GirderEndRule& SimplySupportedGirderEnds();
 // The continuous rule by Position: "左边跨", "中跨", any other text (the right end span).
 const GirderEndRule& ContinuousGirderEnds(const CString& position);
+// The undersides of the boxes in one outer outline of a layout cross-section, left to right: each
+// run of nearly level edges in the outline's lowest quarter with the box above it.
+std::vector<SectionSoffit> BoxUndersides(const std::vector<AcGePoint3d>& outline);
+
 // The stakes of the girder's two ends by the rule: spanStart is S, spanCm is L.
 void GirderEndStakes(const GirderEndRule& rule, double spanStart, double spanCm, double boxLength, double* start,
                      double* end);

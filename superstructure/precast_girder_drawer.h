@@ -50,6 +50,8 @@ protected:
     void DrawGirderPlan(CDaoDatabase* db, AcGePoint3d basePoint);
     // The edge girder's two ends, centred on mid-span as the layout elevation hangs its body.
     bool ReadPrecastGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end);
+    // The middle and the edge girder's types with their lengths.
+    std::vector<GirderLength> ReadPrecastGirderLengths(CDaoDatabase* db);
     // The span's layout row and its middle and edge girders' rows, as the general drawing reads them
     // (each failure said).
     bool ReadPrecastGeneralRows(CDaoDatabase* db);
@@ -142,6 +144,17 @@ bool CPrecastGirderDrawer<Kind>::ReadPrecastGirderEnds(CDaoDatabase* db, LayoutG
     *start = {MidSpanStake - shape.length * 0.005, shape.depth, shape.distToBearing};
     *end = {MidSpanStake + shape.length * 0.005, shape.depth, shape.distToBearing};
     return true;
+}
+
+template <class Kind>
+std::vector<CSuperstructureDrawer::GirderLength> CPrecastGirderDrawer<Kind>::ReadPrecastGirderLengths(CDaoDatabase* db) {
+    std::vector<GirderLength> lengths;
+    typename Kind::LayoutRow row;
+    if (!ReadFirstRow(db, row, Kind::RowOf(SpanNumber), 1.0)) return lengths;
+    typename Kind::Record middle(row.*Kind::kRowInside), edge(row.*Kind::kRowOutside);
+    if (Kind::ReadMiddleSilently(middle, db)) lengths.push_back({row.*Kind::kRowInside, Kind::Shape(middle).length});
+    if (Kind::ReadEdgeSilently(edge, db)) lengths.push_back({row.*Kind::kRowOutside, Kind::Shape(edge).length});
+    return lengths;
 }
 
 template <class Kind>

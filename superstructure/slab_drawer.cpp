@@ -30,36 +30,24 @@ DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in) {
     const double d = in.pitch, s = in.slope, r = in.rightSlope.value_or(-s), Y = in.y;
     const double X0 = in.x - n * d / 2;
     out.leftEdge = AcGePoint3d(X0, Y, 0);
-    // The crown, in pitches from the left; the integer parts are kept as doubles so that no deck
-    // width can overflow them.
-    const double k = (in.leftDeckWidth - in.edgeCantilever) / d;
-    const double m = std::trunc(k);
-    const double p = std::trunc(k + 0.6);
-    double lastY = Y;
+    // The crown, in pitches from the left edge slab's place; none on a deck falling one way.
+    const double middle = (n - 1) / 2.0;
+    const double c = middle + (in.leftDeckWidth - in.rightDeckWidth) / (2 * d);
+    const auto rise = [&](double t) { return !in.crown || t <= c ? s * d * t : s * d * c + r * d * (t - c); };
     for (int i = 1; i <= n - 2; ++i) {
         const double x = X0 + in.edgeBottom - in.middleBottom + i * d;
-        double y = 0;
-        if (!in.crown) {
-            y = Y + i * s * d;
-        } else if (k - m < 0.001) {
-            // The crown on slab m: slabs m - 1 and m lie at one height.
-            y = i < k ? Y + i * s * d : Y + (m - 1) * s * d + (i - m) * r * d;
-        } else {
-            y = i < p ? Y + i * s * d : Y + (p - 1) * s * d + (i - m) * r * d;
-        }
+        const double y = Y + rise(i);
         out.middle.push_back(AcGePoint3d(x, y, 0));
-        lastY = y;
+        const double top = Y + in.middleHeight + (in.crown ? rise(c) : rise(middle));
         if (n % 2 == 0 && i == n / 2 - 1) {
             out.hasCentre = true;
-            out.centre = AcGePoint3d(x + (in.middleBottom + d) / 2, y + in.middleHeight + s * d / 2, 0);
+            out.centre = AcGePoint3d(x + (in.middleBottom + d) / 2, top, 0);
         } else if (n % 2 == 1 && i == (n + 1) / 2 - 1) {
             out.hasCentre = true;
-            out.centre = AcGePoint3d(x + in.middleBottom / 2, y + in.middleHeight, 0);
+            out.centre = AcGePoint3d(x + in.middleBottom / 2, top, 0);
         }
     }
-    // Without a middle slab the right edge slab takes its step from the left one.
-    out.rightEdge = AcGePoint3d(X0 + in.edgeBottom - in.middleBottom + (n - 1) * d, in.crown ? lastY + r * d : lastY + s * d,
-                                0);
+    out.rightEdge = AcGePoint3d(X0 + in.edgeBottom - in.middleBottom + (n - 1) * d, Y + rise(n - 1), 0);
     return out;
 }
 
@@ -84,6 +72,10 @@ struct HollowSlabKind {
     static bool ReadEdgeSilently(Record& r, CDaoDatabase* db) {
         return static_cast<bool>(
             ReadIntoRecord<EdgeSlabRow>(db, r, RowQuery::Where(EdgeSlabRow::kTable, "SlabType", r.SlabType), 1.0));
+    }
+    static bool ReadMiddleSilently(Record& r, CDaoDatabase* db) {
+        return static_cast<bool>(ReadIntoRecord<MiddleSlabRow>(
+            db, r, RowQuery::Where(MiddleSlabRow::kTable, "SlabType", r.SlabType), 1.0));
     }
     static GirderShape Shape(const Record& r) { return {r.SlabLength, r.Height, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
@@ -113,6 +105,10 @@ void CHollowSlabDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* o
 void CHollowSlabDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
 
 bool CHollowSlabDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) { return ReadPrecastGeneralRows(db); }
+
+std::vector<CSuperstructureDrawer::GirderLength> CHollowSlabDrawer::ReadGirderLengths(CDaoDatabase* db) {
+    return ReadPrecastGirderLengths(db);
+}
 
 bool CHollowSlabDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     return ReadPrecastGirderEnds(db, start, end);
@@ -189,9 +185,9 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     }
     in.edgeBottom = left.BottomWidth;
     in.middleBottom = middle.BottomWidth;
-    in.edgeCantilever = left.SuspendWidth;
     in.middleHeight = middle.Height;
     in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
+    in.rightDeckWidth = general.RightBridgeWidth * scale * 100;
     const DeckSlabLayout deck = LayOutDeckSlabs(in);
     for (const AcGePoint3d& slab : deck.middle) {
         middle.SectionBasePoint = slab;

@@ -25,6 +25,7 @@ public:
     // General only: the middle and edge half plans into Slab_n_H_Inside and Slab_n_H_Outside.
     void DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) override;
     bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) override;
+    std::vector<GirderLength> ReadGirderLengths(CDaoDatabase* db) override;
     bool ReadGeneralDrawingRows(CDaoDatabase* db) override;
     // General: the edge and middle slab sections into Slab_n_S_p_Outside and Slab_n_S_p_Intside.
     // Layout: the deck section of all slabs at SectionBasePoint into Slab_n_p_S_cut_L (_Z, _R by
@@ -46,9 +47,12 @@ public:
 // Where the slabs of a layout deck cross-section stand. Every slab lies level; the crossfall shows
 // only as steps between the slabs' heights. The deck starts n d / 2 left of the section base point
 // (X, Y) with the left edge slab; every following slab's underside ends i d right of the left edge
-// slab's. With a crown (a one-piece deck with two-way crossfall) the slabs step up from the left
-// towards the crown, which lies k = (W - SW) / d pitches from the left, and down beyond it;
-// otherwise all step up to the right. Each base point is the lower left corner of the underside.
+// slab's. Each slab stands as high as the deck over its place in the row (its underside's middle,
+// on the pitch): all step up to the right, or with a crown (a one-piece deck with two-way
+// crossfall) up to the crown and down beyond it. The crown lies where the section's deck has it,
+// (W - WR) / 2 right of the row's middle, so that slabs at equal distances either side of it stand
+// alike (the two middle slabs of an even row under a crown in the middle). Each base point is the
+// lower left corner of the underside.
 struct DeckSlabInput {
     int slabs = 0;             // n, edge slabs included; at least 2
     double pitch = 0;          // d
@@ -56,9 +60,9 @@ struct DeckSlabInput {
     double x = 0, y = 0;       // the section base point
     double edgeBottom = 0;     // Be
     double middleBottom = 0;   // Bm
-    double edgeCantilever = 0;  // SW of the left edge slab
     double middleHeight = 0;   // Hm
-    double leftDeckWidth = 0;  // W, from the route to the left deck edge, cm
+    double leftDeckWidth = 0;   // W, from the route to the left deck edge, cm
+    double rightDeckWidth = 0;  // WR, from the route to the right deck edge, cm
     bool crown = false;
     // A crown's right half, rising to the right; -slope (a crown falling alike both ways) unless given.
     std::optional<double> rightSlope;
@@ -69,7 +73,8 @@ struct DeckSlabLayout {
     std::vector<AcGePoint3d> middle;  // slabs 1 ... n - 2
     AcGePoint3d rightEdge;
     bool hasCentre = false;  // false when there is no middle slab to carry it
-    AcGePoint3d centre;      // the deck's top centre
+    AcGePoint3d centre;      // the deck's top centre: at the row's middle, as high as the crown (a crowned
+                             // deck) or the deck there
 };
 
 DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in);

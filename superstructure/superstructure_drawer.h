@@ -30,10 +30,14 @@ struct LayoutGirderEnd {
     double stake = 0, depth = 0, distToBearing = 0;
 };
 
-// The underside of one girder of a layout cross-section: level from left to right at y (drawing
-// units of the section).
+// The underside of one girder of a layout cross-section (drawing units of the section), from
+// (left, y) to (right, rightY). A T-beam's or a slab's is level and its bearing stands under its
+// middle; a box's may slope with its bottom slab, and its bearings stand under its webs, near the
+// two ends of its underside.
 struct SectionSoffit {
     double left = 0, right = 0, y = 0;
+    bool box = false;
+    double rightY = 0;  // a box's underside at its right end
 };
 
 class CSuperstructureDrawer {
@@ -73,6 +77,14 @@ public:
     // drawing, read without a word: false where the rows do not give them (the span's own views say
     // what is missing).
     virtual bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) { return false; }
+    // The girders of the span (SpanNumber's, from db) whose length a row gives, by the name the rows
+    // know them by ("T20中梁", "箱梁") with that length (cm), read without a word; none where the rows
+    // do not give them.
+    struct GirderLength {
+        CString name;
+        double length = 0;
+    };
+    virtual std::vector<GirderLength> ReadGirderLengths(CDaoDatabase*) { return {}; }
     virtual void SetDrawingKind(CString kind);
     virtual void SetSpanNumber(int span);
     void SetProject(CDaoDatabase* project) { Project = project; }
@@ -102,8 +114,8 @@ public:
     // The deck's crossfalls as fractions (0.02 for 2 %), set by a layout cross-section.
     double LeftCrossfall = 0;
     double RightCrossfall = 0;
-    // The undersides of the girders a layout cross-section of precast girders (T-beams, hollow
-    // slabs) drew, left to right; empty for the other sections.
+    // The undersides of the girders a layout cross-section drew (T-beams, hollow slabs, boxes), left
+    // to right; empty where it drew none.
     std::vector<SectionSoffit> SectionSoffits;
 
     // The crossfalls a layout cross-section lays its deck on, as fractions rising to the right (a

@@ -98,6 +98,10 @@ struct TBeamKind {
         return static_cast<bool>(
             ReadIntoRecord<EdgeBeamRow>(db, r, RowQuery::Where(EdgeBeamRow::kTable, "TBeamType", r.TBeamType), 1.0));
     }
+    static bool ReadMiddleSilently(Record& r, CDaoDatabase* db) {
+        return static_cast<bool>(ReadIntoRecord<MiddleBeamRow>(
+            db, r, RowQuery::Where(MiddleBeamRow::kTable, "TBeamType", r.TBeamType), 1.0));
+    }
     static GirderShape Shape(const Record& r) { return {r.TBeamLength, r.TBeamHeight, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
@@ -129,6 +133,10 @@ void CTBeamDrawer::DrawElevation(CDaoDatabase* db, int side, AcGePoint3d* outBas
 void CTBeamDrawer::DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) { DrawGirderPlan(db, basePoint); }
 
 bool CTBeamDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) { return ReadPrecastGeneralRows(db); }
+
+std::vector<CSuperstructureDrawer::GirderLength> CTBeamDrawer::ReadGirderLengths(CDaoDatabase* db) {
+    return ReadPrecastGirderLengths(db);
+}
 
 bool CTBeamDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     return ReadPrecastGirderEnds(db, start, end);

@@ -24,6 +24,7 @@ public:
     // General only: the middle and edge half plans into TBeam_n_H_Inside and TBeam_n_H_Outside.
     void DrawPlan(CDaoDatabase* db, AcGePoint3d basePoint) override;
     bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) override;
+    std::vector<GirderLength> ReadGirderLengths(CDaoDatabase* db) override;
     bool ReadGeneralDrawingRows(CDaoDatabase* db) override;
     // General: the edge and middle beam sections into TBeam_n_S_Outside_p and TBeam_n_S_Inside_p.
     // Layout: the deck section of all beams at SectionBasePoint into TBeam_n_p_S_cut_L (_Z, _R by

@@ -2,14 +2,19 @@
 #include "substructure/bodies/body_height_write_back.h"
 
 #include <cmath>
+#include "draw/number_text.h"
+#include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/project_rows.h"
 
-int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, double stored,
-                        double height) {
-    if (std::fabs(height - stored) <= 0.0005) return 1;
+int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
+                        double stored, double height) {
+    // The table keeps three decimals: the height is written as it will read back, so that the next
+    // drawing of the pier, computing the same height, finds it there and writes nothing.
+    const double kept = std::round(height * 1000) / 1000;
+    if (std::fabs(kept - stored) <= 0.0005) return 1;
     CString text;
-    text.Format("%lf", height);
+    text.Format("%.3f", kept);
     bool written = false;
     rows::Walk(db, table, RowQuery::Where(table, "PierAbutmentNum", pier), true,
                [&](CDaoRecordset& rs, RowRead&) {
@@ -20,7 +25,11 @@ int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column,
                    return true;
                },
                rows::WalkKind::Write);
-    if (written) return 1;
+    if (written) {
+        acutPrintf("\n%d号%s：%s %s %s → %s（按布置计算）", pier, abutment ? "桥台" : "墩", table, column,
+                   static_cast<const char*>(TrimmedNumber(stored)), static_cast<const char*>(TrimmedNumber(kept)));
+        return 1;
+    }
     CString message;
     message.Format("%d号墩台身高度未能写入%s！", pier, table);
     AfxMessageBox(message);

@@ -4,9 +4,11 @@
 #pragma once
 #include "platform/dao/dao.h"
 
-// Writes height (cm, "%lf") into the column of the pier's row of table when it differs from the
-// stored value by more than 0.0005 cm: a stored value carries at most three decimals, so a closer
-// one is the same height and is left alone. The caller has validated the height. 1 when the table
+// Writes height (cm, to three decimals, as the table keeps it) into the column of the pier's row of
+// table when that differs from the stored value: a stored value carries at most three decimals, so
+// a height that rounds to it is the same height and is left alone. A value replaced is said on the command line, from the
+// old to the new ("5号墩：圆形截面柱式墩身信息表 H 1380 → 1374.378（按布置计算）"), so that a height typed
+// into the table is never replaced silently. The caller has validated the height. 1 when the table
 // holds the height; 0 after a message naming the pier when the write failed.
-int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, double stored,
-                        double height);
+int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
+                        double stored, double height);

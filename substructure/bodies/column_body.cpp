@@ -45,7 +45,7 @@ int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, c
         RefuseInMessageBox("墩柱数据错误！");
         return 0;
     }
-    WriteBackBodyHeight(db, table, heightColumn, PierNumber, stored, height);
+    WriteBackBodyHeight(db, table, heightColumn, PierNumber, Placement.BentCapType.Find("台帽") >= 0, stored, height);
     columns.Height = height;
     return 1;
 }

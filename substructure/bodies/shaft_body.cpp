@@ -31,7 +31,7 @@ int CShaftBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, co
         ShowDataError(message);
         return 0;
     }
-    WriteBackBodyHeight(db, table, heightColumn, PierNumber, stored, height);
+    WriteBackBodyHeight(db, table, heightColumn, PierNumber, Placement.BentCapType.Find("台帽") >= 0, stored, height);
     Shaft().Height = height;
     return 1;
 }

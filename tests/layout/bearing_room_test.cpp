@@ -206,4 +206,60 @@ TEST_F(BearingRoomTest, EverySupportsSectionSaysAGirderShortOfRoomWithTheFigures
     }
 }
 
+// Every girder kind is measured to what its bearing stands on: the T-beams of pier 2 to the depth
+// pedestal under them, the box to its cap under both its webs; the two halves of a deck built from
+// one project get one mend that suits both. Each mend, done, leaves nothing to say.
+TEST_F(BearingRoomTest, PedestalsBoxesAndBothHalvesGetOneWordThatMendsThem) {
+    const char* const split = "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥相同)';\n";
+    const struct Case {
+        const char* what;
+        std::string rows;
+        double stake;
+        int span, pier;
+        std::vector<std::string> said;  // every piece the terminal must show
+        std::string mended;             // the rows as the word asks
+    } cases[] = {
+        {"pier 2's T-beams 5 cm over their pedestals (DeckToCapTop 195)",
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 195 WHERE PierAbutNum = 2;", 12440, 2, 2,
+         {"2号桥墩上的梁底距垫石顶不足支座所需的10cm", "左起第1片梁（中线左侧480cm）只有5cm",
+          "左起第5片梁（中线右侧480cm）只有5cm", "中2号桥墩的DeckToCapTop由195加大到200（帽顶降低5cm）。"},
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 200 WHERE PierAbutNum = 2;"},
+        {"pier 2's pedestals 5 cm into the T-beams (DeckToCapTop 185)",
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 185 WHERE PierAbutNum = 2;", 12440, 2, 2,
+         {"左起第3片梁（中线处）只有-5cm", "DeckToCapTop由185加大到200（帽顶降低15cm）"},
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 200 WHERE PierAbutNum = 2;"},
+        {"abutment 5's box 5 cm into its cap (DeckToCapTop 185)",
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 185 WHERE PierAbutNum = 5;", 12530, 5, 5,
+         {"5号桥台上的梁底距台帽顶不足支座及垫石所需的10cm", "左起第1个箱梁（中线处）只有-5cm",
+          "DeckToCapTop由185加大到200（帽顶降低15cm）"},
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 200 WHERE PierAbutNum = 5;"},
+        {"abutment 5's cap sloped 3 % under the box's level bottom (DeckToCapTop 195)",
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 195, PierAbutGradient = 3 WHERE PierAbutNum = 5;", 12530, 5, 5,
+         {"左起第1个箱梁（中线处）只有-4cm",
+          "PierAbutGradient由3改为0（双向横坡下帽顶水平），DeckToCapTop由195加大到200（帽顶降低5cm）"},
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 200, PierAbutGradient = 0 WHERE PierAbutNum = 5;"},
+        // Each half falls 2 % outward: sloping the one cap row either way sinks the other half's
+        // edge beam 9.2 cm into it; lowering the level cap mends both.
+        {"a split deck on one row, abutment 0 at DeckToCapTop 170",
+         std::string(split) + "UPDATE [下构布置信息表] SET DeckToCapTop = 170 WHERE PierAbutNum = 0;", 12400, 1, 0,
+         {"左半桥0号桥台上的梁底距台帽顶", "右半桥0号桥台上的梁底距台帽顶", "左起第1片梁（中线左侧480cm）只有0.4cm",
+          "左起第5片梁（中线右侧480cm）只有0.4cm", "中0号桥台的DeckToCapTop由170加大到179.6（帽顶降低9.6cm）。"},
+         std::string(split) + "UPDATE [下构布置信息表] SET DeckToCapTop = 179.6 WHERE PierAbutNum = 0;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* direction = c.pier == 0 ? "向左" : "向右";
+        OpenProjectOf(layouttest::DemoRows() + c.rows + "\n");
+        ClearTranscript();
+        DrawSection(c.stake, c.span, c.pier, direction);
+        const std::string said = Transcript();
+        for (const std::string& piece : c.said) EXPECT_NE(std::string::npos, said.find(piece)) << piece << said;
+        EXPECT_EQ(std::string::npos, said.find("PierAbutGradient由0")) << "no half's slope for a row both share";
+        OpenProjectOf(layouttest::DemoRows() + c.mended + "\n");
+        ClearTranscript();
+        DrawSection(c.stake, c.span, c.pier, direction);
+        EXPECT_EQ(std::string::npos, Transcript().find("支座")) << Transcript();
+    }
+}
+
 }  // namespace

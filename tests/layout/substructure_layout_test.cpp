@@ -349,4 +349,32 @@ TEST_F(SubstructureLayoutTest, EverySupportWithARowIsDrawnAndAMissingOneIsSaid) 
     }
 }
 
+// A pile cap the elevation hangs from its cap above the ground it draws is said with its rib; the
+// demo's caps stand under the ground and say nothing.
+TEST_F(SubstructureLayoutTest, APileCapAboveTheGroundIsSaid) {
+    const struct {
+        const char* what;
+        const char* rows;
+        const char* said;
+    } cases[] = {
+        {"the demo", "", nullptr},
+        // 400 off abutment 5's rib of 497.5 lifts its cap's bottom from 95.550 to 99.550; the ground
+        // there is 98.100.
+        {"abutment 5's rib 97.5 high", "UPDATE [肋板式台身信息表] SET H = 97.5 WHERE PierAbutmentNum = 5;\n",
+         "5号桥台：承台底99.550高于地面98.100（肋板高97.5）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDemo(c.rows);
+        g_DrawingCoordinateSystems.SECSX = -1240000;
+        g_DrawingCoordinateSystems.SECSY = -9000;
+        ClearTranscript();
+        XGLM();
+        if (c.said)
+            EXPECT_TRUE(Printed(c.said)) << Transcript();
+        else
+            EXPECT_FALSE(Printed("高于地面")) << Transcript();
+    }
+}
+
 }  // namespace

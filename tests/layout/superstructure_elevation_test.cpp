@@ -230,6 +230,35 @@ TEST_F(SuperstructureElevationTest, APedestalStandsWhereGirdersOfTwoDepthsShareA
 // The ground line keeps the elevation origin in the drawing, and the girders need that origin, not a
 // particular value of it: a ground line whose first point (K12+380, 99.60 m) is picked at (0, 0)
 // leaves the origin (0, 0) as much set as any other, while a drawing without a ground line has none.
+// A girder its row makes longer than the span it stands in is said, by its row's name, against the
+// span; one as long as its span (the continuous box's middle piece) or shorter says nothing.
+TEST_F(SuperstructureElevationTest, AGirderLongerThanItsSpanIsSaid) {
+    const struct {
+        const char* what;
+        const char* rows;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"the demo", "", {}},
+        {"T20 middle beams of 2010 on the 20 m spans",
+         "UPDATE [中梁尺寸信息表] SET TBeamLength = 2010 WHERE TBeamType = 'T20中梁';\n",
+         {"1号孔：T20中梁长2010，跨径2000", "2号孔：T20中梁长2010，跨径2000"}},
+        {"the middle box piece 3010 long on its 30 m span",
+         "UPDATE [连续等截面箱梁立面、平面信息表] SET BoxLength = 3010 WHERE InWhichSpan = 4;\n",
+         {"4号孔：箱梁长3010，跨径3000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDemo(c.rows);
+        ClearTranscript();
+        SGLM();
+        for (const std::string& line : c.said) EXPECT_TRUE(Printed(line)) << line << Transcript();
+        const std::string said = Transcript();
+        size_t lines = 0;
+        for (size_t at = said.find("号孔："); at != std::string::npos; at = said.find("号孔：", at + 1)) ++lines;
+        EXPECT_EQ(lines, c.said.size()) << said;
+    }
+}
+
 TEST_F(SuperstructureElevationTest, AnElevationOriginOfZeroIsAnOrigin) {
     const struct {
         const char* name;

@@ -16,17 +16,19 @@
 
 namespace {
 
-// Slabs 99 wide at a pitch of 100 on a 2 % crossfall: one pitch steps 2.
-DeckSlabInput Deck(int slabs, double crownPitches, bool crown) {
+// Slabs 99 wide at a pitch of 100 on a 2 % crossfall: one pitch steps 2. The crown lies crownRight
+// cm right of the row's middle (the deck 600 + crownRight wide left of the route, 600 - crownRight
+// right of it).
+DeckSlabInput Deck(int slabs, double crownRight, bool crown) {
     DeckSlabInput in;
     in.slabs = slabs;
     in.pitch = 100;
     in.slope = 0.02;
     in.edgeBottom = 99;
     in.middleBottom = 99;
-    in.edgeCantilever = 25;
     in.middleHeight = 80;
-    in.leftDeckWidth = 25 + crownPitches * 100;
+    in.leftDeckWidth = 600 + crownRight;
+    in.rightDeckWidth = 600 - crownRight;
     in.crown = crown;
     return in;
 }
@@ -35,24 +37,29 @@ TEST(DeckSlabs, TheSlabsStepUpToTheCrownAndDownBeyondIt) {
     struct Case {
         const char* what;
         int slabs;
-        double k;
+        double crownRight;
         bool crown;
         std::vector<double> middle;  // heights of slabs 1 ... n - 2 above the base point
         double right;
     };
     const Case cases[] = {
-        // p = 3: slabs 1 and 2 rise, slab 3 lies at (3 - 1) s d - (3 - 2) s d.
-        {"k = 2.5 two-way", 6, 2.5, true, {2, 4, 2, 0}, -2},
-        // The crown on slab 3: slabs 2 and 3 at (3 - 1) s d, one step down each after.
-        {"k integral", 6, 3, true, {2, 4, 4, 2}, 0},
-        {"one-way", 6, 2.5, false, {2, 4, 6, 8}, 10},
-        // No middle slab: the right edge slab takes its step from the left one.
-        {"n = 2 two-way", 2, 1, true, {}, -2},
-        {"n = 2 one-way", 2, 1, false, {}, 2},
+        // The crown over slab 2: the slabs either side of it one step under it.
+        {"crown over a slab", 6, -50, true, {2, 4, 2, 0}, -2},
+        // The crown between slabs 2 and 3: the two alike, one step down each after.
+        {"crown between two slabs", 6, 0, true, {2, 4, 4, 2}, 0},
+        // The slab variant: twelve slabs under a crown in the middle, the right half the left's
+        // mirror (the right half stood one step lower when the crown was counted from the edge
+        // slab's cantilever).
+        {"twelve slabs, crown in the middle", 12, 0, true, {2, 4, 6, 8, 10, 10, 8, 6, 4, 2}, 0},
+        // A crown a quarter pitch left of the middle: each slab as high as the deck over it.
+        {"crown off the middle", 6, -25, true, {2, 4, 3, 1}, -1},
+        {"one-way", 6, -50, false, {2, 4, 6, 8}, 10},
+        {"n = 2 two-way", 2, 0, true, {}, 0},
+        {"n = 2 one-way", 2, 0, false, {}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const DeckSlabLayout deck = LayOutDeckSlabs(Deck(c.slabs, c.k, c.crown));
+        const DeckSlabLayout deck = LayOutDeckSlabs(Deck(c.slabs, c.crownRight, c.crown));
         EXPECT_EQ(deck.leftEdge.y, 0);
         ASSERT_EQ(deck.middle.size(), c.middle.size());
         for (size_t i = 0; i < c.middle.size(); ++i) {
@@ -65,9 +72,9 @@ TEST(DeckSlabs, TheSlabsStepUpToTheCrownAndDownBeyondIt) {
 
 // The deck starts n d / 2 left of the base point; every slab after the left edge slab ends i d right
 // of it. The deck centre lies on the middle slab of an odd count, and half a pitch right of slab
-// n/2 - 1 (half a step up) for an even one.
+// n/2 - 1 for an even one, as high as the crown.
 TEST(DeckSlabs, TheDeckStartsHalfItsPitchesLeftOfTheBasePoint) {
-    DeckSlabInput in = Deck(6, 2.5, true);
+    DeckSlabInput in = Deck(6, -50, true);
     in.x = 1000;
     in.y = 500;
     in.edgeBottom = 124;  // the edge slab's underside wider than the middle slabs'
@@ -77,12 +84,12 @@ TEST(DeckSlabs, TheDeckStartsHalfItsPitchesLeftOfTheBasePoint) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(deck.middle[i].x + 99, 700 + 124 + (i + 1) * 100, 1e-9);
     ExpectPoint(deck.rightEdge, 700 + 124 - 99 + 500, 500 - 2);
     ASSERT_TRUE(deck.hasCentre);
-    ExpectPoint(deck.centre, deck.middle[1].x + (99 + 100) / 2.0, 500 + 4 + 80 + 1);
+    ExpectPoint(deck.centre, deck.middle[1].x + (99 + 100) / 2.0, 500 + 4 + 80);
 
-    deck = LayOutDeckSlabs(Deck(5, 2.5, true));
+    deck = LayOutDeckSlabs(Deck(5, 0, true));
     ASSERT_TRUE(deck.hasCentre);
     ExpectPoint(deck.centre, deck.middle[1].x + 99 / 2.0, deck.middle[1].y + 80);
-    EXPECT_FALSE(LayOutDeckSlabs(Deck(2, 1, true)).hasCentre);
+    EXPECT_FALSE(LayOutDeckSlabs(Deck(2, 0, true)).hasCentre);
 }
 
 class SlabDrawerTest : public SlabTest {
@@ -119,13 +126,13 @@ protected:
     void Execute(const char* sql) { project()->execUtf8(text::toUtf8(sql)); }
 };
 
-// Six slabs on a deck 3 m left of the route: the crown lies (300 - 25) / 100 = 2.75 pitches from
-// the left, so p = 3 and the slabs stand 0, 2, 4, 2, 0, -2 above the base point.
+// Six slabs under a crown in the deck's middle (as wide left of the route as right of it): the
+// slabs stand 0, 2, 4, 4, 2, 0 above the base point, the two middle ones alike.
 TEST_F(SlabDrawerTest, TheLayoutSectionLaysEverySlabOfTheSpan) {
     std::unique_ptr<CHollowSlabDrawer> drawer = LayoutSection(1, 0, 0, 3);
     const std::vector<DrawnPolyline> outlines = Outlines("Slab_1_0_S_3_Z");
     ASSERT_EQ(outlines.size(), 6u);
-    const double heights[] = {0, 2, 4, 2, 0, -2};
+    const double heights[] = {0, 2, 4, 4, 2, 0};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(outlines[i].points.size(), i == 0 || i == 5 ? 9u : 10u);
@@ -189,7 +196,7 @@ TEST_F(SlabDrawerTest, TwoSlabsHaveNoMiddleSlabAndOneSlabOrNoPitchIsRefused) {
     const std::vector<DrawnPolyline> outlines = Outlines("Slab_1_0_S_3_Z");
     ASSERT_EQ(outlines.size(), 2u);
     EXPECT_EQ(outlines[0].points[0].y, 500);
-    EXPECT_NEAR(outlines[1].points[0].y, 500 - 2, 1e-9);
+    EXPECT_NEAR(outlines[1].points[0].y, 500, 1e-9);
     EXPECT_NEAR(outlines[1].points[0].x, 900 + 100, 1e-9);
     ExpectPoint(drawer->DeckCentrePoint, 1000, 500);
 

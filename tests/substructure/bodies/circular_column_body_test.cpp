@@ -40,24 +40,30 @@ TEST_F(CircularColumns, TheHeightUnderTheCapIsWrittenBackOnlyWhenItChanged) {
         double height;  // the height the body takes
         bool written;
         double storedAfter;  // as the table then reads
+        const char* said;    // the line the write leaves on the command line
     };
     const Case cases[] = {
         // 1000 less 250·2 % at the first column, less the cap's 150.
-        {"changed", 800, 1000, 845, true, 845},
-        {"equal", 845, 1000, 845, false, 845},
-        {"a millimetre off", 844.999, 1000, 845, true, 845},
+        {"changed", 800, 1000, 845, true, 845, "1号墩：圆形截面柱式墩身信息表 H 800 → 845（按布置计算）"},
+        {"equal", 845, 1000, 845, false, 845, nullptr},
+        {"a millimetre off", 844.999, 1000, 845, true, 845, "1号墩：圆形截面柱式墩身信息表 H 844.999 → 845（按布置计算）"},
         // The table keeps three decimals: the next run reads 845.123 and must not write again.
-        {"more decimals than the table keeps", 845.123, 1000.12345, 845.12345, false, 845.123},
+        {"more decimals than the table keeps", 845.123, 1000.12345, 845.12345, false, 845.123, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenRows("INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120, " + std::to_string(c.stored) +
                                     ", 500);");
         const dao::ChangeStamp before = g_ProjectDatabase->changeStamp();
+        ClearTranscript();
         CCircularColumnBodyDrawer body(1, SquarePier(2, c.pierHeight));
         EXPECT_EQ(body.ReadData(g_ProjectDatabase, Cap(100, 150)), 1);
         EXPECT_NEAR(body.Height, c.height, 1e-9);
         EXPECT_EQ(g_ProjectDatabase->writtenSince(before), c.written);
+        if (c.said)
+            EXPECT_TRUE(Printed(c.said)) << Transcript();
+        else
+            EXPECT_EQ(Transcript().find("按布置计算"), std::string::npos) << Transcript();
         EXPECT_NEAR(StoredHeight(), c.storedAfter, 1e-9);
         EXPECT_TRUE(MessageBoxes().empty());
     }
@@ -92,10 +98,11 @@ TEST_F(CircularColumns, ARefusedWriteIsReported) {
     const std::string path = MakeProject("INSERT INTO [圆形截面柱式墩身信息表] VALUES (1, 2, 120, 400, 500);");
     CDaoDatabase readOnly;
     readOnly.Open(path.c_str(), FALSE, TRUE);
-    EXPECT_EQ(WriteBackBodyHeight(&readOnly, CircularColumnBodyRow::kTable, "H", 1, 400, 845), 0);
+    EXPECT_EQ(WriteBackBodyHeight(&readOnly, CircularColumnBodyRow::kTable, "H", 1, false, 400, 845), 0);
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"1号墩台身高度未能写入圆形截面柱式墩身信息表！"});
+    EXPECT_EQ(Transcript().find("按布置计算"), std::string::npos) << Transcript();
     // A pier without a row has nowhere to take the height either.
-    EXPECT_EQ(WriteBackBodyHeight(&readOnly, CircularColumnBodyRow::kTable, "H", 2, 400, 845), 0);
+    EXPECT_EQ(WriteBackBodyHeight(&readOnly, CircularColumnBodyRow::kTable, "H", 2, false, 400, 845), 0);
 }
 
 TEST_F(CircularColumns, ControlPointsAreTheColumnTops) {
