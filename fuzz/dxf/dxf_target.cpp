@@ -1,4 +1,5 @@
-// The DXF reader under fuzzing. A file is refused with the line the fault was found on, or read;
+// The DXF reader under fuzzing. A file is refused with the line the fault was found on (or, a binary
+// DXF or a DWG, named for what it is), or read;
 // whatever the reader accepts, the writer writes into a file the reader accepts and that reads back
 // equal (written once more, it is the same text), so a drawing opened and saved always opens again.
 // And what the file held is in what is written: every entity and object of its blocks, entities and
@@ -193,8 +194,9 @@ std::string lostInWriting(std::string_view input, const std::string& written, co
 std::string fuzz::checkInput(std::string_view data) {
     AcDbDatabase first(false);
     std::string message;
+    // Refused: naming the line, or what the file is (a binary DXF, a DWG) where no line is read.
     if (db::readDxf(std::string(data), first, message) != Acad::eOk)
-        return message.rfind("line ", 0) == 0 ? "" : "refused without a line number: " + message;
+        return message.rfind("line ", 0) == 0 || message.rfind("it is ", 0) == 0 ? "" : "refused without a line number: " + message;
     const std::string notKept = message;
     std::string written;
     if (first.writeDxf(written) != Acad::eOk) return "an accepted drawing cannot be written";
