@@ -70,6 +70,16 @@ const Change kChanges[] = {
                    "[TiesPerLevel]=0 WHERE [PierNo]=3;"
                    "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N2单面根数]=0, [每层拉筋数]=0 WHERE [墩台号]=3;"},
     {"shortpile", "UPDATE [桩基础钢筋布置信息表] SET [桩长]=350, [加密段长度]=100 WHERE [墩台号]=0;"},
+    // Abutment 5's ear and back walls 1 m taller in every table alike, their rows those of the lower
+    // walls; and with rows that fill them.
+    {"tallerwalls", "UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a7]=350, [a15]=290 WHERE [PierAbutmentNum]=5;"
+                    "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [Hf]=350, [H1]=290 WHERE [N]=5;"
+                    "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=290 WHERE [N]=5;"},
+    {"tallerwallsfilled", "UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a7]=350, [a15]=290 WHERE [PierAbutmentNum]=5;"
+                          "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [Hf]=350, [H1]=290, [m1]=18, [r3]=50 WHERE [N]=5;"
+                          "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=290, [m1]=13, [m2]=1 WHERE [N]=5;"},
+    // Abutment 5's body 597.5 high in its body table only.
+    {"bodyonetable", "UPDATE [肋板式台身信息表] SET [H]=597.5 WHERE [PierAbutmentNum]=5;"},
 };
 
 enum class Outcome { Drawn, Refused };
@@ -138,6 +148,14 @@ const Case kCases[] = {
     {"nosidebars", "rect_column_rebar", "3号墩台", Drawn, {}},
     {"nosidebars", "solid_pier_rebar", "3号墩台", Drawn, {}},
     {"shortpile", "pile_rebar", "0号墩台", Drawn, {}},
+    // Walls whose rows stop short of their member are refused, naming the row and the figures;
+    // rows that fill them draw.
+    {"tallerwalls", "ear_wall_rebar", "5号桥台", Refused, {"肋板式桥台耳墙钢筋布置信息表", "最低一层在墙顶以下265"}},
+    {"tallerwalls", "back_wall_rebar", "5号桥台", Refused, {"肋板式桥台背墙钢筋布置信息表", "H（背墙高）290"}},
+    {"tallerwallsfilled", "ear_wall_rebar", "5号桥台", Drawn, {}},
+    {"tallerwallsfilled", "back_wall_rebar", "5号桥台", Drawn, {}},
+    // A size given otherwise in one table: drawn as the rebar row gives it, both tables said.
+    {"bodyonetable", "rib_abutment_rebar", "", Drawn, {"肋板式台身钢筋布置信息表的高度H为492.5", "肋板式台身信息表的H（肋板高）为597.5"}},
 };
 
 // The sheets whose bars stack in welded cages, touching (the cap beams').
