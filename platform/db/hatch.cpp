@@ -442,6 +442,15 @@ void AcDbHatch::parseReadTags() {
         case 77: patternDouble_ = g.i != 0; break;
         case 78: inLines = true; break;
         case 98: seeds = sawSeeds = true; break;
+        // A pattern line's group where no line of the pattern stands (after another group broke the
+        // lines off): written back after the lines, it would be read as a part of the last one.
+        case 53:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 49:
+        case 79: refuse("group " + std::to_string(g.code) + " of a pattern line outside the pattern's lines"); break;
         default:
             (sawSeeds ? tailAsRead_ : beforeSeedsAsRead_).push_back(g);
             seeds = false;
