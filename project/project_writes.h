@@ -1,4 +1,4 @@
-// Writes to the project in the form the Parts write them: recordset edits (Edit or AddNew,
+// Writes to the project in the form the commands have always written them: recordset edits (Edit or AddNew,
 // SetFieldValue, Update, Delete) and table definitions, inside a savepoint where a rebuilt table must
 // come out whole or not at all. The project file's refusals are caught here and come back as a
 // RowRead (Failed, with the engine's words), so that no writer repeats the catch. Writers that first

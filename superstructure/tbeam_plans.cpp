@@ -4,7 +4,7 @@
 //
 // x runs along the beam from its left end, y across it; (X0, Y0) is the centre of the left end. The
 // pitch P is the angle between the beam end and the beam axis (90 square); a point w across the
-// axis on the end lies w·k along it, k = 1 / tan P. Where the Part's geometry compares P or widths
+// axis on the end lies w·k along it, k = 1 / tan P. Where the plan's geometry compares P or widths
 // it compares them exactly: 90.0 is how a square beam is typed.
 //
 // A skewed beam may have its diaphragms square to the beams (orthogonal) or parallel to its ends;

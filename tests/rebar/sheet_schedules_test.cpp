@@ -38,7 +38,7 @@
 #include "platform/db/database.h"
 #include "platform/text/encoding.h"
 #include "rebar/rebar_store_bars.h"
-#include "tests/common/sheet_pieces.h"
+#include "tests/common/drawn_sheet.h"
 #include "tests/common/test_folder.h"
 
 namespace {
@@ -63,10 +63,10 @@ struct Piece {
     std::vector<bool> straight;  // of each polyline: no arc in it
 };
 
-// The pieces of the file (tests/common/sheet_pieces.h) as this test reads them.
+// The pieces of the file (tests/common/drawn_sheet.h) as this test reads them.
 std::vector<Piece> ReadSheet(AcDbDatabase& db) {
     std::vector<Piece> pieces;
-    for (const SheetPiece& read : ReadSheetPieces(db)) {
+    for (const SheetBlock& read : ReadSheetBlocks(db)) {
         Piece piece{read.name, {}, {}, {}, {}};
         for (const SheetEntity& e : read.entities) {
             if (e.kind == SheetEntity::Kind::Text) {

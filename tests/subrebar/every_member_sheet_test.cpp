@@ -1,7 +1,7 @@
 // Every substructure rebar sheet of every member the demo project holds, and of the changes a designer
 // makes to its rows (a line of SQL on the demo's), drawn by the program from its example script with
 // the member chosen in its list, on a project and settings home of the case's own, and read back from
-// the DXF file it wrote (tests/common/sheet_pieces.h). A sheet is drawn, or refused saying "数据错误";
+// the DXF file it wrote (tests/common/drawn_sheet.h). A sheet is drawn, or refused saying "数据错误";
 // each text a case expects stands in what the run said (a refusal's words, or the terminal's and the
 // sheet's notes where it drew). A drawn sheet holds, as its reader sees it:
 //   marks     every number circle of a view, and every "N<k>" written in one, names a bar the drawn
@@ -34,7 +34,7 @@
 #include "platform/dao/make_project.h"
 #include "platform/db/database.h"
 #include "platform/text/encoding.h"
-#include "tests/common/sheet_pieces.h"
+#include "tests/common/drawn_sheet.h"
 #include "tests/common/test_folder.h"
 
 namespace {
@@ -185,7 +185,7 @@ bool DetailNumber(const std::string& name, std::string* number) {
     return true;
 }
 
-bool IsView(const SheetPiece& p) {
+bool IsView(const SheetBlock& p) {
     std::string number;
     return !p.name.empty() && !DetailNumber(p.name, &number) && p.name.find("Note") == std::string::npos &&
            p.name.find("able") == std::string::npos && p.name.find("ABLE") == std::string::npos;
@@ -197,10 +197,10 @@ struct Findings {
 };
 
 // The member's bars, from its details; a detail of no bars is a finding.
-std::map<std::string, MemberBar> MemberBars(const std::vector<SheetPiece>& pieces, Findings& f) {
+std::map<std::string, MemberBar> MemberBars(const std::vector<SheetBlock>& blocks, Findings& f) {
     static const std::regex label("(\\d+)([&^])(\\d+)");
     std::map<std::string, MemberBar> bars;
-    for (const SheetPiece& p : pieces) {
+    for (const SheetBlock& p : blocks) {
         std::string number;
         if (!DetailNumber(p.name, &number)) continue;
         for (const SheetEntity& e : p.entities) {
@@ -215,7 +215,7 @@ std::map<std::string, MemberBar> MemberBars(const std::vector<SheetPiece>& piece
 }
 
 // The numbers a view marks: texts at the centre of its number circles, and "N<k>" written anywhere.
-std::vector<std::string> Marks(const SheetPiece& view) {
+std::vector<std::string> Marks(const SheetBlock& view) {
     static const std::regex named("N(\\d+)"), number("\\d+");
     std::vector<std::string> marks;
     for (const SheetEntity& t : view.entities) {
@@ -241,7 +241,7 @@ std::vector<std::string> Marks(const SheetPiece& view) {
 // the lengths they span, most of them alike (a view grown from a detail's scale writes a tenth of
 // each; a schematic view's odd text, "200" over a shortened run, is outvoted), 1 where none writes a
 // number.
-double TrueSize(const SheetPiece& view) {
+double TrueSize(const SheetBlock& view) {
     std::map<long, int> votes;
     for (const SheetEntity& d : view.entities) {
         if (d.kind != SheetEntity::Kind::Dimension || !(d.measured > 0)) continue;
@@ -263,7 +263,7 @@ constexpr double kThickestBarRadius = 2.5;
 struct EndOn {
     AcGePoint3d at;
 };
-std::vector<EndOn> BarsEndOn(const SheetPiece& view, double trueSize) {
+std::vector<EndOn> BarsEndOn(const SheetBlock& view, double trueSize) {
     std::vector<EndOn> bars;
     for (const SheetEntity& e : view.entities) {
         if (e.layer != "钢筋" || !(e.kind == SheetEntity::Kind::Circle || e.Round())) continue;
@@ -324,7 +324,7 @@ double DistanceToPath(const AcGePoint3d& p, const std::vector<AcGePoint3d>& path
 
 // The bars seen along their length that close round others: the hoops, spirals and stirrups (rings
 // wider than a bar, closed polylines) on the bars' layer.
-std::vector<std::vector<AcGePoint3d>> BarsAlong(const SheetPiece& view, double trueSize) {
+std::vector<std::vector<AcGePoint3d>> BarsAlong(const SheetBlock& view, double trueSize) {
     std::vector<std::vector<AcGePoint3d>> paths;
     for (const SheetEntity& e : view.entities) {
         const bool ring = e.kind == SheetEntity::Kind::Circle || e.Round();
@@ -343,7 +343,7 @@ struct Outline {
     double radius = 0;
     std::vector<AcGePoint3d> corners;
 };
-std::vector<Outline> Outlines(const SheetPiece& view) {
+std::vector<Outline> Outlines(const SheetBlock& view) {
     std::vector<Outline> outlines;
     for (const SheetEntity& e : view.entities) {
         if (e.layer != "结构") continue;
@@ -391,7 +391,7 @@ BarSize Thickest(const std::map<std::string, MemberBar>& bars, const std::set<st
 
 // The bars a view shows end-on, each of the size given: in the concrete, clear of each other and of
 // the hoops round them.
-void CheckBarsEndOn(const SheetPiece& view, const BarSize& size, bool weldedCages, Findings& f) {
+void CheckBarsEndOn(const SheetBlock& view, const BarSize& size, bool weldedCages, Findings& f) {
     const double trueSize = TrueSize(view);
     const std::vector<EndOn> endOn = BarsEndOn(view, trueSize);
     const std::vector<Outline> outlines = Outlines(view);
@@ -418,11 +418,11 @@ void CheckBarsEndOn(const SheetPiece& view, const BarSize& size, bool weldedCage
         }
 }
 
-void CheckSheet(const std::string& sheet, const std::vector<SheetPiece>& pieces, Findings& f) {
-    const std::map<std::string, MemberBar> bars = MemberBars(pieces, f);
+void CheckSheet(const std::string& sheet, const std::vector<SheetBlock>& blocks, Findings& f) {
+    const std::map<std::string, MemberBar> bars = MemberBars(blocks, f);
     std::string held;
     for (const auto& [number, bar] : bars) held += (held.empty() ? "" : ",") + number;
-    for (const SheetPiece& view : pieces) {
+    for (const SheetBlock& view : blocks) {
         if (!IsView(view)) continue;
         std::set<std::string> marked;
         for (const std::string& mark : Marks(view)) {
@@ -491,9 +491,9 @@ TEST_P(EveryMemberSheet, DrawsItsMembersBarsOrSaysWhyNot) {
     ASSERT_EQ(status, 0) << said;
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDxfFile(drawing), Acad::eOk) << db.lastError();
-    const std::vector<SheetPiece> pieces = ReadSheetPieces(db);
+    const std::vector<SheetBlock> blocks = ReadSheetBlocks(db);
     std::string notes;
-    for (const SheetPiece& p : pieces)
+    for (const SheetBlock& p : blocks)
         if (p.name.find("Note") != std::string::npos)
             for (const SheetEntity& e : p.entities) notes += e.text;
     for (const char* named : c.said)
@@ -501,7 +501,7 @@ TEST_P(EveryMemberSheet, DrawsItsMembersBarsOrSaysWhyNot) {
             << text::toUtf8(named) << "\n" << said;
 
     Findings f;
-    CheckSheet(c.sheet, pieces, f);
+    CheckSheet(c.sheet, blocks, f);
     for (const char* check : {"marks", "concrete", "room"}) {
         SCOPED_TRACE(check);
         std::string found;

@@ -173,7 +173,7 @@ TEST_F(PlanTest, WithoutDiaphragmsNothingIsAsked) {
 }
 
 // Square to the beams, the mid-span diaphragm of a skewed beam leans across the skewed symmetry
-// line; only what lies on the drawn half is shown, on the side the Part names. The middle beam is
+// line; only what lies on the drawn half is shown, on the side the plan keeps. The middle beam is
 // made orthogonal by the answer to its question, the edge beam by the flag handed to it.
 TEST_F(PlanTest, TheSkewedMidSpanDiaphragmStaysOnTheDrawnHalf) {
     struct Case {

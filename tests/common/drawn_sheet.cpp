@@ -1,4 +1,4 @@
-#include "tests/common/sheet_pieces.h"
+#include "tests/common/drawn_sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,10 +55,10 @@ SheetEntity EntityOf(AcDbEntity* e) {
     return seen;
 }
 
-void Take(AcDbObjectId id, SheetPiece& piece) {
+void Take(AcDbObjectId id, SheetBlock& into) {
     AcDbEntity* e = nullptr;
     if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk || !e) return;
-    piece.entities.push_back(EntityOf(e));
+    into.entities.push_back(EntityOf(e));
     e->close();
 }
 
@@ -76,10 +76,10 @@ AcGePoint3d SheetEntity::Centre() const {
 
 double SheetEntity::Radius() const { return kind == Kind::Circle ? size : points[0].distanceTo(points[1]) / 2; }
 
-std::vector<SheetPiece> ReadSheetPieces(AcDbDatabase& db) {
-    std::vector<SheetPiece> pieces;
+std::vector<SheetBlock> ReadSheetBlocks(AcDbDatabase& db) {
+    std::vector<SheetBlock> sheet;
     AcDbBlockTable* blocks = nullptr;
-    if (acdbOpenObject(blocks, db.blockTableId(), AcDb::kForRead) != Acad::eOk) return pieces;
+    if (acdbOpenObject(blocks, db.blockTableId(), AcDb::kForRead) != Acad::eOk) return sheet;
     for (AcDbObjectId id : blocks->recordIds()) {
         AcDbBlockTableRecord* b = nullptr;
         if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
@@ -87,9 +87,9 @@ std::vector<SheetPiece> ReadSheetPieces(AcDbDatabase& db) {
         const std::vector<AcDbObjectId> ids = b->entityIds();
         b->close();
         if (name.empty() || name[0] == '*' || name == "Breadth" || name.rfind("CAD_", 0) == 0) continue;
-        SheetPiece piece{name, {}};
-        for (AcDbObjectId e : ids) Take(e, piece);
-        pieces.push_back(piece);
+        SheetBlock block{name, {}};
+        for (AcDbObjectId e : ids) Take(e, block);
+        sheet.push_back(block);
     }
     blocks->close();
     // The groups model space holds that are no block: the views the rebar tools draw by hand.
@@ -105,20 +105,20 @@ std::vector<SheetPiece> ReadSheetPieces(AcDbDatabase& db) {
             const std::string name = it->name();
             g->close();
             for (int i = 0; i < ids.length(); ++i) grouped.insert(ids[i]);
-            if (std::any_of(pieces.begin(), pieces.end(), [&](const SheetPiece& p) { return p.name == name; })) continue;
-            SheetPiece piece{name, {}};
-            for (int i = 0; i < ids.length(); ++i) Take(ids[i], piece);
-            pieces.push_back(piece);
+            if (std::any_of(sheet.begin(), sheet.end(), [&](const SheetBlock& p) { return p.name == name; })) continue;
+            SheetBlock block{name, {}};
+            for (int i = 0; i < ids.length(); ++i) Take(ids[i], block);
+            sheet.push_back(block);
         }
         groups->close();
     }
     AcDbBlockTableRecord* model = nullptr;
     if (acdbOpenObject(model, db.modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
-        SheetPiece loose{"", {}};
+        SheetBlock loose{"", {}};
         for (AcDbObjectId id : model->entityIds())
             if (!grouped.count(id)) Take(id, loose);
         model->close();
-        pieces.push_back(loose);
+        sheet.push_back(loose);
     }
-    return pieces;
+    return sheet;
 }

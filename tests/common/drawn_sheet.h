@@ -1,6 +1,6 @@
 // A drawing the program wrote, as the reader of the sheet sees it once read back from its file: the
 // named blocks the sheet made of its views, details, tables and notes, the groups left in model space
-// and what model space holds outside every group, each a piece of the entities in it, in its own
+// and what model space holds outside every group, each with the entities in it, in its own
 // coordinates. The tests that hold a whole sheet against itself read it so.
 #pragma once
 #include <string>
@@ -35,11 +35,11 @@ struct SheetEntity {
     double Radius() const;
 };
 
-struct SheetPiece {
+struct SheetBlock {
     std::string name;  // the block's or group's; "" for model space outside the groups
     std::vector<SheetEntity> entities;
 };
 
 // The blocks but the anonymous ones, the sheet's frame ("Breadth") and the host's own ("CAD_…"),
 // then the groups of model space that are no block, then model space outside every group.
-std::vector<SheetPiece> ReadSheetPieces(AcDbDatabase& db);
+std::vector<SheetBlock> ReadSheetBlocks(AcDbDatabase& db);
