@@ -7,18 +7,6 @@
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 
-namespace {
-
-// The support's row of a member table; none when the table gives no readable row for it.
-template <class Row>
-std::optional<Row> MemberRow(CDaoDatabase* project, int pier) {
-    Row row;
-    if (!ReadFirstRow(project, row, MemberRowOf(Row::kTable, pier))) return std::nullopt;
-    return row;
-}
-
-}  // namespace
-
 std::optional<int> CapBeamPierNumber(const CapBeamRebarRecord& row) {
     const std::string name = static_cast<LPCTSTR>(row.Name);
     std::size_t digits = 0;
@@ -34,7 +22,7 @@ std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const 
     if (!ReadFirstRow(project, support, SubstructureRowOf(*pier))) return {};
     std::vector<RepeatedLayoutSize> sizes;
     if (support.BentCapType == "1类墩帽") {
-        if (const auto cap = MemberRow<PierCap1Row>(project, *pier)) {
+        if (const auto cap = ReadMemberRow<PierCap1Row>(project, *pier)) {
             const char* table = PierCap1Row::kTable;
             sizes = {{"帽梁长度", row.L, table, "L（帽梁长）", cap->L},
                      {"帽梁宽度", row.W, table, "B（帽梁宽）", cap->B},
@@ -47,7 +35,7 @@ std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const 
                      {"挡块右襟边", row.BlockRight, table, "eR（右挡块距梁端）", cap->eR}};
         }
     } else if (support.BentCapType == "1类台帽") {
-        if (const auto cap = MemberRow<AbutmentCapRow>(project, *pier)) {
+        if (const auto cap = ReadMemberRow<AbutmentCapRow>(project, *pier)) {
             const char* table = AbutmentCapRow::kTable;
             sizes = {{"帽梁长度", row.L, table, "a1（帽梁长）", cap->a1},
                      {"帽梁宽度", row.W, table, "a2（帽梁宽）", cap->a2},
@@ -56,7 +44,7 @@ std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const 
     }
     const double count = static_cast<double>(row.ColumnCount);
     if (support.BodyType == "圆形截面柱式墩身") {
-        if (const auto c = MemberRow<CircularColumnBodyRow>(project, *pier)) {
+        if (const auto c = ReadMemberRow<CircularColumnBodyRow>(project, *pier)) {
             const char* table = CircularColumnBodyRow::kTable;
             sizes.push_back({"立柱个数", count, table, "n（立柱数）", static_cast<double>(c->n)});
             if (row.ColumnCount > 1) sizes.push_back({"立柱间距", row.ColumnSpacing, table, "S（立柱间距）", c->S});
@@ -64,7 +52,7 @@ std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const 
             sizes.push_back({"立柱顺桥向宽", row.ColumnAlong, table, "D（立柱直径）", c->D});
         }
     } else if (support.BodyType == "矩形截面柱式墩身") {
-        if (const auto c = MemberRow<RectColumnBodyRow>(project, *pier)) {
+        if (const auto c = ReadMemberRow<RectColumnBodyRow>(project, *pier)) {
             const char* table = RectColumnBodyRow::kTable;
             sizes.push_back({"立柱个数", count, table, "n（立柱数）", static_cast<double>(c->n)});
             if (row.ColumnCount > 1) sizes.push_back({"立柱间距", row.ColumnSpacing, table, "S（立柱间距）", c->S});

@@ -4,23 +4,11 @@
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 
-namespace {
-
-// The member's row of the layout table; none when the table gives no readable row for it.
-template <class Row>
-std::optional<Row> LayoutRow(CDaoDatabase* project, int pier) {
-    Row row;
-    if (!ReadFirstRow(project, row, MemberRowOf(Row::kTable, pier))) return std::nullopt;
-    return row;
-}
-
-}  // namespace
-
 std::vector<RepeatedLayoutSize> PileLayoutSizes(CDaoDatabase* project, const PileRebarRecord& row) {
     SubstructureRow support;
     if (!ReadFirstRow(project, support, SubstructureRowOf(row.PierNo))) return {};
     if (support.FoundationType == "单排桩基础") {
-        const auto piles = LayoutRow<SingleRowPileRow>(project, row.PierNo);
+        const auto piles = ReadMemberRow<SingleRowPileRow>(project, row.PierNo);
         if (!piles) return {};
         const char* table = SingleRowPileRow::kTable;
         return {{"桩长", row.L, table, "PileLength", piles->PileLength},
@@ -28,7 +16,7 @@ std::vector<RepeatedLayoutSize> PileLayoutSizes(CDaoDatabase* project, const Pil
                 {"桩数", static_cast<double>(row.PileCount), table, "PileCount", static_cast<double>(piles->PileCount)}};
     }
     if (support.FoundationType == "多排桩基础") {
-        const auto piles = LayoutRow<MultiRowPileRow>(project, row.PierNo);
+        const auto piles = ReadMemberRow<MultiRowPileRow>(project, row.PierNo);
         if (!piles) return {};
         const char* table = MultiRowPileRow::kTable;
         return {{"桩长", row.L, table, "L", piles->L}, {"桩径", row.D, table, "D", piles->D}};
@@ -37,7 +25,7 @@ std::vector<RepeatedLayoutSize> PileLayoutSizes(CDaoDatabase* project, const Pil
 }
 
 std::vector<RepeatedLayoutSize> CircularColumnLayoutSizes(CDaoDatabase* project, const CircularColumnRebarRecord& row) {
-    const auto body = LayoutRow<CircularColumnBodyRow>(project, row.PierNo);
+    const auto body = ReadMemberRow<CircularColumnBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = CircularColumnBodyRow::kTable;
     return {{"BodyHeight", row.BodyHeight, table, "H", body->H},
@@ -46,7 +34,7 @@ std::vector<RepeatedLayoutSize> CircularColumnLayoutSizes(CDaoDatabase* project,
 }
 
 std::vector<RepeatedLayoutSize> RectColumnLayoutSizes(CDaoDatabase* project, const RectColumnRebarRecord& row) {
-    const auto body = LayoutRow<RectColumnBodyRow>(project, row.PierNo);
+    const auto body = ReadMemberRow<RectColumnBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = RectColumnBodyRow::kTable;
     return {{"BodyHeight", row.BodyHeight, table, "H", body->H},
@@ -54,13 +42,13 @@ std::vector<RepeatedLayoutSize> RectColumnLayoutSizes(CDaoDatabase* project, con
 }
 
 std::vector<RepeatedLayoutSize> SolidPierLayoutSizes(CDaoDatabase* project, const SolidPierRebarRecord& row) {
-    const auto body = LayoutRow<RectSolidBodyRow>(project, row.PierNo);
+    const auto body = ReadMemberRow<RectSolidBodyRow>(project, row.PierNo);
     if (!body) return {};
     return {{"高度H", row.H, RectSolidBodyRow::kTable, "H", body->H}};
 }
 
 std::vector<RepeatedLayoutSize> RibPlateLayoutSizes(CDaoDatabase* project, const RibPlateRebarRecord& row) {
-    const auto body = LayoutRow<RibAbutmentBodyRow>(project, row.PierNo);
+    const auto body = ReadMemberRow<RibAbutmentBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = RibAbutmentBodyRow::kTable;
     return {{"高度H", row.H, table, "H（肋板高）", body->H},
@@ -83,7 +71,7 @@ std::optional<SubstructureRow> SupportRow(CDaoDatabase* project, int pier) {
 
 std::vector<RepeatedLayoutSize> PileCapLayoutSizes(CDaoDatabase* project, const PileCapRebarRecord& row) {
     std::vector<RepeatedLayoutSize> sizes;
-    if (const auto cap = LayoutRow<PileCap1Row>(project, row.CapNumber)) {
+    if (const auto cap = ReadMemberRow<PileCap1Row>(project, row.CapNumber)) {
         const char* table = PileCap1Row::kTable;
         sizes = {{"CapLength（承台长）", row.CapLength, table, "L（承台长）", cap->L},
                  {"CapWidth（承台宽）", row.CapWidth, table, "B（承台宽）", cap->B},
@@ -93,7 +81,7 @@ std::vector<RepeatedLayoutSize> PileCapLayoutSizes(CDaoDatabase* project, const 
     if (!support) return sizes;
     const double piles = static_cast<double>(row.PilesAlongLength) * row.PilesAlongWidth;
     if (support->FoundationType == "单排桩基础") {
-        if (const auto p = LayoutRow<SingleRowPileRow>(project, row.CapNumber)) {
+        if (const auto p = ReadMemberRow<SingleRowPileRow>(project, row.CapNumber)) {
             const char* table = SingleRowPileRow::kTable;
             sizes.push_back({"PilesAlongLength×PilesAlongWidth（桩数）", piles, table, "PileCount（桩数）",
                              static_cast<double>(p->PileCount)});
@@ -103,7 +91,7 @@ std::vector<RepeatedLayoutSize> PileCapLayoutSizes(CDaoDatabase* project, const 
                                  p->PileSpacing});
         }
     } else if (support->FoundationType == "多排桩基础") {
-        if (const auto p = LayoutRow<MultiRowPileRow>(project, row.CapNumber)) {
+        if (const auto p = ReadMemberRow<MultiRowPileRow>(project, row.CapNumber)) {
             const char* table = MultiRowPileRow::kTable;
             sizes.push_back({"PilesAlongLength（每排桩数）", static_cast<double>(row.PilesAlongLength), table, "n（每排桩数）",
                              static_cast<double>(p->n)});
@@ -121,21 +109,21 @@ std::vector<RepeatedLayoutSize> PileCapLayoutSizes(CDaoDatabase* project, const 
 
 std::vector<RepeatedLayoutSize> TieBeamLayoutSizes(CDaoDatabase* project, const TieBeamRebarRecord& row) {
     std::vector<RepeatedLayoutSize> sizes;
-    if (const auto beam = LayoutRow<TieBeamRow>(project, row.N))
+    if (const auto beam = ReadMemberRow<TieBeamRow>(project, row.N))
         sizes = {{"B（系梁宽）", row.B, TieBeamRow::kTable, "b（系梁宽）", beam->b},
                  {"H（系梁高）", row.H, TieBeamRow::kTable, "Hb（系梁高）", beam->Hb}};
     const std::optional<SubstructureRow> support = SupportRow(project, row.N);
     if (!support) return sizes;
     const double columns = static_cast<double>(row.nc);
     if (support->BodyType == "圆形截面柱式墩身") {
-        if (const auto c = LayoutRow<CircularColumnBodyRow>(project, row.N)) {
+        if (const auto c = ReadMemberRow<CircularColumnBodyRow>(project, row.N)) {
             const char* table = CircularColumnBodyRow::kTable;
             sizes.push_back({"nc（立柱数）", columns, table, "n（立柱数）", static_cast<double>(c->n)});
             sizes.push_back({"S（立柱间距）", row.S, table, "S（立柱间距）", c->S});
             sizes.push_back({"Dc（立柱直径）", row.Dc, table, "D（立柱直径）", c->D});
         }
     } else if (support->BodyType == "矩形截面柱式墩身") {
-        if (const auto c = LayoutRow<RectColumnBodyRow>(project, row.N)) {
+        if (const auto c = ReadMemberRow<RectColumnBodyRow>(project, row.N)) {
             const char* table = RectColumnBodyRow::kTable;
             sizes.push_back({"nc（立柱数）", columns, table, "n（立柱数）", static_cast<double>(c->n)});
             sizes.push_back({"S（立柱间距）", row.S, table, "S（立柱间距）", c->S});
@@ -143,7 +131,7 @@ std::vector<RepeatedLayoutSize> TieBeamLayoutSizes(CDaoDatabase* project, const 
         }
     }
     if (support->FoundationType == "单排桩基础")
-        if (const auto p = LayoutRow<SingleRowPileRow>(project, row.N)) {
+        if (const auto p = ReadMemberRow<SingleRowPileRow>(project, row.N)) {
             const char* table = SingleRowPileRow::kTable;
             sizes.push_back({"nc（桩数）", columns, table, "PileCount（桩数）", static_cast<double>(p->PileCount)});
             sizes.push_back({"S（桩距）", row.S, table, "PileSpacing（桩距）", p->PileSpacing});
@@ -153,7 +141,7 @@ std::vector<RepeatedLayoutSize> TieBeamLayoutSizes(CDaoDatabase* project, const 
 }
 
 std::vector<RepeatedLayoutSize> SteppedFootingLayoutSizes(CDaoDatabase* project, const SteppedFootingRebarRecord& row) {
-    const auto f = LayoutRow<SteppedFootingRow>(project, row.PierAbutmentNumber);
+    const auto f = ReadMemberRow<SteppedFootingRow>(project, row.PierAbutmentNumber);
     if (!f) return {};
     const char* table = SteppedFootingRow::kTable;
     return {{"台阶数", 2, table, "N（台阶数）", static_cast<double>(f->N)},

@@ -2,6 +2,8 @@
 // PierAbutmentNum, columns in the order of the project schema (the members were designed to read
 // them by position). Every number is taken as its field's text reads: three decimals at most.
 #pragma once
+#include <optional>
+
 #include "project/project_rows.h"
 
 // "3号墩台": a pier or abutment as the messages on its rows name it.
@@ -9,6 +11,14 @@ CString PierLabel(int pier);
 // WHERE (((table.PierAbutmentNum)=pier)): the member row of one pier, a refused value said as the
 // pier's ("…中3号墩台的H不是数值。").
 RowQuery MemberRowOf(const char* table, int pier);
+// The pier's row of a member table; none when the table gives no readable row for it (the sheets
+// that compare their own rows with it then have nothing to compare).
+template <class Row>
+std::optional<Row> ReadMemberRow(CDaoDatabase* project, int pier) {
+    Row row;
+    if (!ReadFirstRow(project, row, MemberRowOf(Row::kTable, pier))) return std::nullopt;
+    return row;
+}
 
 // [①类帽梁信息表]: the type-1 pier cap beam (cm).
 struct PierCap1Row {
