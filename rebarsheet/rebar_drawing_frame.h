@@ -122,7 +122,8 @@ CString TableSizeText(double value);
 // A size the sheet works out (a gap, a room), to the millimetre: "29.4", "140".
 CString FigureText(double value);
 // The line said of a size whose two values differ by more than 0.01 ("2号墩台：圆形截面柱式墩身钢
-// 筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为1344.378，本图按前者绘制。"); ""
+// 筋布置信息表的BodyHeight（立柱高）为1144.378，圆形截面柱式墩身信息表的H（立柱高）为1344.378，本图按前者
+// 绘制。"); ""
 // when they agree or the layout gives none.
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size);
 // The same line for a member of another label ("5号桥台：…").

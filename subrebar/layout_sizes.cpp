@@ -11,15 +11,15 @@ std::vector<RepeatedLayoutSize> PileLayoutSizes(CDaoDatabase* project, const Pil
         const auto piles = ReadMemberRow<SingleRowPileRow>(project, row.PierNo);
         if (!piles) return {};
         const char* table = SingleRowPileRow::kTable;
-        return {{"桩长", row.L, table, "PileLength", piles->PileLength},
-                {"桩径", row.D, table, "PileDiameter", piles->PileDiameter},
-                {"桩数", static_cast<double>(row.PileCount), table, "PileCount", static_cast<double>(piles->PileCount)}};
+        return {{"桩长", row.L, table, "PileLength（桩长）", piles->PileLength},
+                {"桩径", row.D, table, "PileDiameter（桩径）", piles->PileDiameter},
+                {"桩数", static_cast<double>(row.PileCount), table, "PileCount（桩数）", static_cast<double>(piles->PileCount)}};
     }
     if (support.FoundationType == "多排桩基础") {
         const auto piles = ReadMemberRow<MultiRowPileRow>(project, row.PierNo);
         if (!piles) return {};
         const char* table = MultiRowPileRow::kTable;
-        return {{"桩长", row.L, table, "L", piles->L}, {"桩径", row.D, table, "D", piles->D}};
+        return {{"桩长", row.L, table, "L（桩长）", piles->L}, {"桩径", row.D, table, "D（桩径）", piles->D}};
     }
     return {};
 }
@@ -28,23 +28,23 @@ std::vector<RepeatedLayoutSize> CircularColumnLayoutSizes(CDaoDatabase* project,
     const auto body = ReadMemberRow<CircularColumnBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = CircularColumnBodyRow::kTable;
-    return {{"BodyHeight", row.BodyHeight, table, "H", body->H},
-            {"ColumnDiameter", row.ColumnDiameter, table, "D", body->D},
-            {"ColumnCount", static_cast<double>(row.ColumnCount), table, "n", static_cast<double>(body->n)}};
+    return {{"BodyHeight（立柱高）", row.BodyHeight, table, "H（立柱高）", body->H},
+            {"ColumnDiameter（立柱直径）", row.ColumnDiameter, table, "D（立柱直径）", body->D},
+            {"ColumnCount（立柱数）", static_cast<double>(row.ColumnCount), table, "n（立柱数）", static_cast<double>(body->n)}};
 }
 
 std::vector<RepeatedLayoutSize> RectColumnLayoutSizes(CDaoDatabase* project, const RectColumnRebarRecord& row) {
     const auto body = ReadMemberRow<RectColumnBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = RectColumnBodyRow::kTable;
-    return {{"BodyHeight", row.BodyHeight, table, "H", body->H},
-            {"ColumnCount", static_cast<double>(row.ColumnCount), table, "n", static_cast<double>(body->n)}};
+    return {{"BodyHeight（立柱高）", row.BodyHeight, table, "H（立柱高）", body->H},
+            {"ColumnCount（立柱数）", static_cast<double>(row.ColumnCount), table, "n（立柱数）", static_cast<double>(body->n)}};
 }
 
 std::vector<RepeatedLayoutSize> SolidPierLayoutSizes(CDaoDatabase* project, const SolidPierRebarRecord& row) {
     const auto body = ReadMemberRow<RectSolidBodyRow>(project, row.PierNo);
     if (!body) return {};
-    return {{"高度H", row.H, RectSolidBodyRow::kTable, "H", body->H}};
+    return {{"高度H", row.H, RectSolidBodyRow::kTable, "H（墩身高）", body->H}};
 }
 
 std::vector<RepeatedLayoutSize> RibPlateLayoutSizes(CDaoDatabase* project, const RibPlateRebarRecord& row) {

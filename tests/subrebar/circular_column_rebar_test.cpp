@@ -165,9 +165,9 @@ TEST_F(CircleBodyTest, AColumnSizeTheLayoutTableGivesOtherwiseIsSaidOnTheSheet) 
              "UPDATE [圆形截面柱式墩身信息表] SET [D] = 150 WHERE [PierAbutmentNum] = 1;\n");
     Answers("@dialog 1098:select=\"1号墩台\" OK\n");
     CircleBody();
-    const char* height = "2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight为1144.378，圆形截面柱式墩身信息表的H为"
+    const char* height = "2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight（立柱高）为1144.378，圆形截面柱式墩身信息表的H（立柱高）为"
                          "1344.377，本图按前者绘制。";
-    const char* diameter = "1号墩台：圆形截面柱式墩身钢筋布置信息表的ColumnDiameter为120，圆形截面柱式墩身信息表的D为150，"
+    const char* diameter = "1号墩台：圆形截面柱式墩身钢筋布置信息表的ColumnDiameter（立柱直径）为120，圆形截面柱式墩身信息表的D（立柱直径）为150，"
                            "本图按前者绘制。";
     EXPECT_TRUE(Printed(height)) << Transcript();
     EXPECT_TRUE(Printed(diameter));

@@ -527,10 +527,10 @@ TEST_F(PileHTTest, APileSizeTheLayoutTableGivesOtherwiseIsSaid) {
              "UPDATE [单排桩基础信息表] SET [PileDiameter] = 180 WHERE [PierAbutmentNum] = 2;\n");
     Answers("@dialog 1098:select=\"1号墩台\" OK\n");
     PileHT();
-    EXPECT_TRUE(Printed("0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength为2700，本图按前者绘制。"))
+    EXPECT_TRUE(Printed("0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength（桩长）为2700，本图按前者绘制。"))
         << Transcript();
-    EXPECT_TRUE(Printed("5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount为4，本图按前者绘制。"));
-    EXPECT_TRUE(Printed("2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter为180，本图按前者绘制。"));
+    EXPECT_TRUE(Printed("5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount（桩数）为4，本图按前者绘制。"));
+    EXPECT_TRUE(Printed("2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter（桩径）为180，本图按前者绘制。"));
     EXPECT_FALSE(Printed("5号墩台：桩基础钢筋布置信息表的桩长"));
     EXPECT_FALSE(Printed("1号墩台："));
     // Drawn from the rebar table as before: pier 1's twelve longer main bars.
@@ -539,9 +539,9 @@ TEST_F(PileHTTest, APileSizeTheLayoutTableGivesOtherwiseIsSaid) {
     // rebar table's 2800 was said only at the terminal).
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    for (const char* said : {"8.第0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength为2700，本图按前者绘制。",
-                             "9.第2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter为180，本图按前者绘制。",
-                             "10.第5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount为4，本图按前者绘制。"})
+    for (const char* said : {"8.第0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength（桩长）为2700，本图按前者绘制。",
+                             "9.第2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter（桩径）为180，本图按前者绘制。",
+                             "10.第5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount（桩数）为4，本图按前者绘制。"})
         EXPECT_NE(notes.find(said), std::string::npos) << text::toUtf8(said) << "\n" << text::toUtf8(notes);
 }
 
