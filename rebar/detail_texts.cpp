@@ -84,7 +84,10 @@ DetailRoom ReadDetailRoom(const char* group) {
 // (a stirrup's right leg's length left of its left leg): the text then goes to the other side of
 // its segment, else a height further out on the left, then on the right, twice; a place is taken
 // where the text meets none of the detail's texts, circles and lines and no line runs between it
-// and its segment's middle. Where none is, it stays on the left.
+// and its segment's middle. A text longer than the room those places leave (a range along a short
+// leg, by the bar's mark) is then slid along its segment by half its width, then by a height more,
+// either way, at the same three distances, and last set three and four heights further out; where
+// no place is found at all, it stays on the left.
 void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double angle, const char* group,
                  const DrawingParameters& parameters, DetailRoom& room) {
     const double h = DetailTextHeight(parameters), d0 = 0.5 * parameters.SymbolScale + h;
@@ -96,23 +99,36 @@ void SegmentText(AcGePoint3d a, AcGePoint3d b, const std::string& text, double a
     if (!t) return;
     const std::optional<TextRectangle> first = TextRectangleOf(*t.get());
     if (!first) return;
-    const AcGeVector3d normal(-std::sin(angle), std::cos(angle), 0);
+    const AcGeVector3d normal(-std::sin(angle), std::cos(angle), 0), along(std::cos(angle), std::sin(angle), 0);
+    auto place = [&](double d, double side, double slide) {
+        const AcGeVector3d shift = normal * (side * d - d0) + along * slide;
+        const TextRectangle r = Moved(*first, shift.x, shift.y);
+        if (std::any_of(room.texts.begin(), room.texts.end(),
+                        [&](const TextRectangle& o) { return TextRectanglesMeet(r, o, 0.1 * h); }))
+            return false;
+        // The text's own segment passes through the middle: it touches the way out there, on either
+        // side, and is not crossed (its side of the middle, by a rounding, had been).
+        if (std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& l) {
+                return SegmentMeetsTextRectangle(l.first, l.second, r, 0) ||
+                       (DistanceToSegment(mid, l.first, l.second) > 1e-6 * h &&
+                        SegmentsCross(mid, r.centre, l.first, l.second));
+            }))
+            return false;
+        t->transformBy(AcGeMatrix3d::translation(shift));
+        room.texts.push_back(r);
+        return true;
+    };
     for (double d : {d0, d0 + h, d0 + 2 * h})
-        for (double side : {1.0, -1.0}) {
-            const AcGeVector3d shift = normal * (side * d - d0);
-            const TextRectangle r = Moved(*first, shift.x, shift.y);
-            if (std::any_of(room.texts.begin(), room.texts.end(),
-                            [&](const TextRectangle& o) { return TextRectanglesMeet(r, o, 0.1 * h); }))
-                continue;
-            if (std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& l) {
-                    return SegmentMeetsTextRectangle(l.first, l.second, r, 0) ||
-                           SegmentsCross(mid, r.centre, l.first, l.second);
-                }))
-                continue;
-            t->transformBy(AcGeMatrix3d::translation(shift));
-            room.texts.push_back(r);
-            return;
-        }
+        for (double side : {1.0, -1.0})
+            if (place(d, side, 0)) return;
+    const double w = first->halfWidth;
+    for (double slide : {w, -w, w + h, -w - h})
+        for (double d : {d0, d0 + h, d0 + 2 * h})
+            for (double side : {1.0, -1.0})
+                if (place(d, side, slide)) return;
+    for (double d : {d0 + 3 * h, d0 + 4 * h})
+        for (double side : {1.0, -1.0})
+            if (place(d, side, 0)) return;
     room.texts.push_back(*first);
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/entity_creators.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
@@ -288,6 +289,97 @@ TEST_F(RebarDetailTexts, LengthsOfCloseSegmentsStandApartEachBesideItsOwn) {
                 EXPECT_FALSE(crosses) << "segment " << k << " between the text and its segment";
             }
         }
+    }
+}
+
+// A length whose left is taken stands on the right of its segment, a symbol's half plus a height off
+// it, whatever the segment's place and slope. (The segment itself, touched where the way out leaves
+// its middle, had read as crossed on one side or the other by a rounding: the text went a height
+// further out, or over what stood there.)
+TEST_F(RebarDetailTexts, ALengthWhoseLeftIsTakenStandsOnTheRight) {
+    const double h = DetailTextHeight(g_DrawingParameters);
+    const double d0 = 0.5 * g_DrawingParameters.SymbolScale + h;
+    struct Case {
+        AcGePoint3d a, b;
+    };
+    // Legs of a box girder web's bent bars as a sheet draws them, and others across the sheet.
+    const Case cases[] = {
+        {{5341.6, -166.2, 0}, {5504.1, -3.0, 0}},   {{6101.3, -3.0, 0}, {6263.8, -166.2, 0}},
+        {{193.9, -166.2, 0}, {28.0, 0.0, 0}},       {{8420.3, -166.2, 0}, {8585.8, 0.0, 0}},
+        {{-1234.57, 876.54, 0}, {-1100.1, 1011.0, 0}}, {{35855.3, -5418.7, 0}, {36017.9, -5255.1, 0}},
+        {{0.3, 0.7, 0}, {120.9, 49.1, 0}},          {{77.7, -3.3, 0}, {77.7 + 99.1, -3.3 - 171.6, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y);
+        EraseNamedGroup("RIGHT");
+        // The angle the length reads at, and its left.
+        double angle = std::atan2(c.b.y - c.a.y, c.b.x - c.a.x);
+        if (angle < 0) angle += 2 * M_PI;
+        if (angle > M_PI) angle -= M_PI;
+        const AcGeVector3d left(-std::sin(angle), std::cos(angle), 0);
+        const AcGePoint3d mid((c.a.x + c.b.x) / 2, (c.a.y + c.b.y) / 2, 0);
+        // The bar, and what takes the left: a text as long as the length, where the length would stand.
+        AcDbPolyline* bar = new AcDbPolyline(2);
+        bar->addVertexAt(0, AcGePoint2d(c.a.x, c.a.y));
+        bar->addVertexAt(1, AcGePoint2d(c.b.x, c.b.y));
+        AcDbObjectId barId;
+        AppendToModelSpace(barId, bar);
+        AddToNamedGroup(barId, "RIGHT");
+        AddText(mid + left * d0, "88888888", g_RebarDrawDefaults.DetailTextStyle, "RIGHT", -1, angle, -1, -1);
+        const AcGePoint3d points[] = {c.a, c.b};
+        DrawRebarSegmentLengths(g_DrawingParameters, points, 2, "RIGHT");
+        const std::vector<LabelText> texts = Labels("RIGHT");
+        ASSERT_EQ(texts.size(), 2u);
+        const AcGeVector3d off = texts[1].at - mid;
+        EXPECT_NEAR(off.x * left.x + off.y * left.y, -d0, 1e-6 * h) << texts[1].text;
+        EXPECT_NEAR(off.x * std::cos(angle) + off.y * std::sin(angle), 0, 1e-6 * h);
+    }
+}
+
+// A length longer than its segment, beside a bar's mark on the left and the bar's next run on the
+// right (a range along a curved girder's bent-bar leg): it slides along its segment, off the mark,
+// on the left, before it is written over anything; so on the mirror image.
+TEST_F(RebarDetailTexts, ALengthLongerThanItsSegmentSlidesOffWhatStandsBesideIt) {
+    const double h = DetailTextHeight(g_DrawingParameters);
+    const double d0 = 0.5 * g_DrawingParameters.SymbolScale + h;
+    for (const double mirror : {1.0, -1.0}) {
+        SCOPED_TRACE(mirror > 0 ? "as drawn" : "mirrored");
+        EraseNamedGroup("SLIDE");
+        // The leg, two heights long; the bar runs steeply down from both its ends, four heights.
+        const AcGePoint3d a(0, 0, 0), b(mirror * 2 * h, 0, 0);
+        AcDbPolyline* bar = new AcDbPolyline(4);
+        const AcGePoint2d run[] = {{-mirror * 0.5 * h, -4 * h}, {0, 0}, {mirror * 2 * h, 0}, {mirror * 2.5 * h, -4 * h}};
+        for (unsigned i = 0; i < 4; ++i) bar->addVertexAt(i, run[i]);
+        AcDbObjectId barId;
+        AppendToModelSpace(barId, bar);
+        AddToNamedGroup(barId, "SLIDE");
+        // The mark: a number standing upright over the leg's middle, from d0 - h/2 to beyond d0 + 3 h.
+        AddText(AcGePoint3d(mirror * h, d0 + 1.5 * h, 0), "8888888", g_RebarDrawDefaults.DetailTextStyle, "SLIDE", -1,
+                M_PI / 2, -1, -1);
+        std::vector<TextRectangle> before;
+        for (AcDbObjectId id : GroupEntityIds("SLIDE"))
+            if (OpenedObject<AcDbText> t(id, AcDb::kForWrite); t)
+                if (const std::optional<TextRectangle> r = TextRectangleOf(*t.get())) before.push_back(*r);
+        ASSERT_EQ(before.size(), 1u);
+        const AcDbPolyline lo = Shape({{0, 0}, {mirror * 2 * h * 0.97, 0}}, {0, 0});
+        const AcDbPolyline hi = Shape({{0, 0}, {mirror * 2 * h * 1.03, 0}}, {0, 0});
+        const AcDbPolyline leg = Shape({{a.x, a.y}, {b.x, b.y}}, {0, 0});
+        DrawVariableRebarLengths(g_DrawingParameters, &leg, "SLIDE", &lo, &hi);
+        std::vector<std::pair<std::string, TextRectangle>> written;
+        for (AcDbObjectId id : GroupEntityIds("SLIDE"))
+            if (OpenedObject<AcDbText> t(id, AcDb::kForWrite); t && std::string(t->textString()) != "8888888")
+                if (const std::optional<TextRectangle> r = TextRectangleOf(*t.get())) written.push_back({t->textString(), *r});
+        ASSERT_EQ(written.size(), 1u);
+        const TextRectangle& r = written[0].second;
+        EXPECT_NE(written[0].first.find("～"), std::string::npos) << written[0].first;
+        EXPECT_GT(r.halfWidth, h) << "longer than the leg";
+        EXPECT_FALSE(TextRectanglesMeet(r, before[0], 0)) << "over the mark";
+        for (unsigned i = 0; i + 1 < 4; ++i)
+            EXPECT_FALSE(SegmentMeetsTextRectangle(AcGePoint3d(run[i].x, run[i].y, 0),
+                                                   AcGePoint3d(run[i + 1].x, run[i + 1].y, 0), r, 0))
+                << "across the bar's segment " << i;
+        EXPECT_GT(r.centre.y, 0) << "on the left";
+        EXPECT_NEAR(r.centre.y, d0, 0.6 * h);
     }
 }
 
