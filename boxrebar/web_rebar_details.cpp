@@ -162,11 +162,12 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(GirderSheetViews& views, const c
         }
 
     // The bent bars, whole or cut in pieces: each web's laid along it in plan, every piece of a bar
-    // (its runs, tails and sloped legs) at the run of its own stretch of web, its bends moving with the
-    // supports they are laid out from where a support's line crosses the web at a skew, the three outlines at the web's chords' mean offset and at its outermost and
-    // innermost (a rate shared evenly along the bar had put the bends of a bar on a spiral where the
-    // web is not). The route's turn is read once; where it cannot be, the bars follow the supports
-    // alone and the terminal says so.
+    // (its runs, tails and sloped legs) at the run of its own stretch of web, its bends moving with
+    // the supports they are laid out from where a support's line crosses the web at a skew, the
+    // three outlines at the web's chords' mean offset and at its outermost and innermost (a rate
+    // shared evenly along the bar had put the bends of a bar on a spiral where the web is not). The
+    // route's turn is read once; where it cannot be, the bars follow the supports alone and the
+    // terminal says so.
     const double g0 = r0.GirderStartStake;
     std::vector<SupportLine> supports = {{0.0, r0.PierAngleStart}};
     for (std::size_t j = 1; j < n; ++j) supports.push_back({(Spans[j].PierStakeStart - g0) * 100, Spans[j].PierAngleStart});
