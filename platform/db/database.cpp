@@ -254,6 +254,7 @@ void AcDbDatabase::swapContents(AcDbDatabase& o) {
     std::swap(h_, o.h_);
     std::swap(notKept_, o.notKept_);
     std::swap(classRecords_, o.classRecords_);
+    std::swap(keptSections_, o.keptSections_);
     for (AcDbStub& s : stubs_) s.database = this;
     for (AcDbStub& s : o.stubs_) s.database = &o;
 }

@@ -155,6 +155,15 @@ public:
     // classes of what it keeps as read, written back as they came.
     const std::vector<db::TagList>& classRecords() const { return classRecords_; }
     void setClassRecords(std::vector<db::TagList> records) { classRecords_ = std::move(records); }
+    // The sections of the file read that this layer does not read (a THUMBNAILIMAGE, an ACDSDATA),
+    // each by its name with its groups between the name and its ENDSEC: written back after the
+    // objects, in the order read.
+    struct KeptSection {
+        std::string name;
+        db::TagList groups;
+    };
+    const std::vector<KeptSection>& keptSections() const { return keptSections_; }
+    void keepSection(KeptSection section) { keptSections_.push_back(std::move(section)); }
     // The DXF text of the database (what saveAs writes).
     Acad::ErrorStatus writeDxf(std::string& out);
     // Whether the drawing differs from the one it was when marked unchanged (by the host, once the
@@ -206,7 +215,10 @@ private:
     std::string lastError_;
     std::string notKept_;
     std::vector<db::TagList> classRecords_;
+    std::vector<KeptSection> keptSections_;
     std::optional<std::size_t> savedDigest_;  // of the DXF text when marked unchanged or saved
+    AcDbHandle seedWhenSaved_;                 // the next handle then: every object made since has one at least as large
+    bool drawnSince(AcDbHandle seed) const;
 };
 
 class AcDbHostApplicationServices {

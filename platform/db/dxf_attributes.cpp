@@ -61,8 +61,11 @@ bool isStructuralGroup(const std::string& name) { return name == "{ACAD_REACTORS
 std::size_t handleGroupAt(const TagList& tags, int handleCode) {
     std::size_t at105 = tags.size();
     for (std::size_t k = 0; k < tags.size() && tags[k].code != 100; ++k) {
-        if (tags[k].code == handleCode || tags[k].code == 5) return k;
-        if (tags[k].code == 105 && at105 == tags.size()) at105 = k;
+        // A group that holds no handle ("CDICTIONARY") is none: the object's handle is the first one
+        // that does, as every reader of the written file finds it.
+        const bool holdsHandle = !AcDbHandle(tags[k].s.c_str()).isNull();
+        if ((tags[k].code == handleCode || tags[k].code == 5) && holdsHandle) return k;
+        if (tags[k].code == 105 && holdsHandle && at105 == tags.size()) at105 = k;
     }
     return at105;
 }

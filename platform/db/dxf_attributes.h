@@ -122,7 +122,7 @@ inline DxfField constant(int code, int value) {
 // file gave, a reference by its id.
 void writeTagAsRead(TagSink& s, const Tag& t);
 // Where among an object's tags (after its 0 group) its own handle stands: the first group of its
-// class's handle code (or 5) before the first subclass marker, else the first 105 there (another
+// class's handle code (or 5) before the first subclass marker that holds a handle, else the first 105 there (another
 // program's kind may carry its handle so, as dimension styles do); tags.size() when none does.
 std::size_t handleGroupAt(const TagList& tags, int handleCode);
 // The groups of an object kept as read (one of a kind this layer does not model), from its tags

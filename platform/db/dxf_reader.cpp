@@ -136,6 +136,14 @@ TagList tokenize(const std::string& text) {
     return tags;
 }
 
+// A section's name as the reader knows it: its blanks taken off and in capitals, so that a section
+// named "entities" is read as the ENTITIES it is, not passed over as one of another name.
+std::string sectionName(std::string_view written) {
+    std::string name(trim(written));
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
 // The largest handle the file names, as an object's own or in a reference.
 std::uint64_t largestHandle(const TagList& tags) {
     std::uint64_t largest = 0;
@@ -169,7 +177,7 @@ TagList inReadingOrder(TagList tags) {
         std::size_t next = i + 1;
         while (next < tags.size() && !(tags[next].code == 0 && (tags[next].s == "SECTION" || tags[next].s == "EOF"))) ++next;
         if (tags[next - 1].code != 0 || tags[next - 1].s != "ENDSEC") return tags;
-        sections.push_back({i, next, rankOf(trim(tags[i + 1].s))});
+        sections.push_back({i, next, rankOf(sectionName(tags[i + 1].s))});
         i = next;
     }
     if (std::is_sorted(sections.begin(), sections.end(), [](const Section& a, const Section& b) { return a.rank < b.rank; }))
@@ -213,7 +221,8 @@ public:
             if (tag.s != "SECTION") throw ParseError{tag.line, "expected SECTION, found \"" + tag.s + "\""};
             ++i_;
             if (i_ >= t_.size() || t_[i_].code != 2) throw ParseError{tag.line, "a SECTION without its name"};
-            std::string name(trim(t_[i_].s));
+            const std::string asWritten(trim(t_[i_].s));
+            const std::string name = sectionName(asWritten);
             ++i_;
             section_ = name;
             sectionLine_ = tag.line;
@@ -223,7 +232,7 @@ public:
             else if (name == "BLOCKS") blocks();
             else if (name == "ENTITIES") entities();
             else if (name == "OBJECTS") objects();
-            else skipSection();
+            else keepSection(asWritten);
         }
         if (!sawEof) throw ParseError{t_.empty() ? 1 : t_.back().line, "the file ends without EOF"};
         finish();
@@ -261,16 +270,21 @@ private:
         if (atFrameWord()) sectionNotClosed();
         throw ParseError{t_[i_].line, std::string("expected ") + record + ", found " + found()};
     }
-    // A section of a kind this layer does not read is passed over to its end.
-    void skipSection() {
+    // A section of a kind this layer does not read (a THUMBNAILIMAGE, an ACDSDATA) is kept as read
+    // and written back after the objects: its references point to objects by id, as a kept
+    // object's do.
+    void keepSection(const std::string& name) {
+        AcDbDatabase::KeptSection kept{name, {}};
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {
                 ++i_;
+                db_.keepSection(std::move(kept));
                 return;
             }
             if (atFrameWord()) sectionNotClosed();
-            ++i_;
+            kept.groups.push_back(t_[i_++]);
+            if (dxfValueKind(kept.groups.back().code) == ValueKind::Name) kept.groups.back().id = in_.resolve(kept.groups.back());
         }
     }
     // The tags of one object: from after its 0 tag to the next 0 tag.
@@ -458,6 +472,11 @@ private:
                 if (tg.code == 2 && name.empty()) name = trim(tg.s);
                 if (tg.code == 5 && h.isNull()) h = AcDbHandle(tg.s.c_str());
             }
+            // A table given twice (in one TABLES section or two) would be a second table of the
+            // name, whose records every reference to the first would miss.
+            if (auto [first, isNew] = tableLines_.try_emplace(name, line); !isNew)
+                throw ParseError{line, "a second " + name + " table (the first is at line " + std::to_string(first->second) +
+                                           "): a drawing holds each table once"};
             AcDbSymbolTable* table = makeTable(name);
             AcDbObjectId tableId;
             if (table) {
@@ -678,7 +697,7 @@ private:
         for (std::size_t k = 0; k < t_.size(); ++k) {
             const Tag& tag = t_[k];
             if (tag.code != 0) continue;
-            if (tag.s == "SECTION") inBlocks = k + 1 < t_.size() && t_[k + 1].code == 2 && trim(t_[k + 1].s) == "BLOCKS";
+            if (tag.s == "SECTION") inBlocks = k + 1 < t_.size() && t_[k + 1].code == 2 && sectionName(t_[k + 1].s) == "BLOCKS";
             else if (tag.s == "ENDSEC") inBlocks = false;
             else if (inBlocks && tag.s == "BLOCK")
                 for (std::size_t j = k + 1; j < t_.size() && t_[j].code != 0; ++j)
@@ -713,6 +732,10 @@ private:
                 if (tg.code == 10) origin = tg.point();
             }
             AcDbBlockTableRecord* rec = blockRecord(name, line);
+            // A block defined twice (in one BLOCKS section or two) would hold both definitions.
+            if (auto [first, isNew] = blockLines_.try_emplace(rec, line); !isNew)
+                throw ParseError{line, "a second definition of block \"" + name + "\" (the first is at line " +
+                                           std::to_string(first->second) + "): a drawing defines each block once"};
             rec->setOrigin(origin);
             if (!begin.isNull()) db_.getAcDbObjectId(rec->beginId, true, begin);
             while (true) {
@@ -765,8 +788,10 @@ private:
         }
     }
 
+    // The named-object dictionary is the first object of the file's first OBJECTS section: a
+    // second section's first dictionary is one of its objects.
     void objects() {
-        bool first = true;
+        bool& first = firstObject_;
         while (true) {
             expectMore();
             if (atZero("ENDSEC")) {
@@ -859,6 +884,9 @@ private:
     std::vector<std::string> notKept_;
     std::size_t notKeptCount_ = 0;
     bool blocksAhead_ = false;
+    bool firstObject_ = true;
+    std::map<std::string, int> tableLines_;                      // the line of each table read
+    std::unordered_map<const AcDbBlockTableRecord*, int> blockLines_;  // of each block's definition
     std::unordered_map<AcDbObjectId, int> insertLines_;  // the line of every INSERT read
     AcDbDatabase& db_;
     DxfIn in_;

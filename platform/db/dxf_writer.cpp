@@ -460,6 +460,12 @@ Acad::ErrorStatus writeSections(AcDbDatabase& db, TextSink& s, std::string& mess
     }
     s.setWhere({});
     s.text(0, "ENDSEC");
+    for (const AcDbDatabase::KeptSection& kept : db.keptSections()) {
+        s.text(0, "SECTION");
+        s.text(2, kept.name);
+        for (const Tag& t : kept.groups) writeTagAsRead(s, t);
+        s.text(0, "ENDSEC");
+    }
     s.text(0, "EOF");
     if (s.bad()) {
         message = "an object holds a number that is not finite";
