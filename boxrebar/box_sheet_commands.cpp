@@ -201,7 +201,7 @@ void DrawBoxGirderSheet(const DrawingContext& context, BoxSheet sheet) {
     CBoxGirderRebarDrawer drawer(context.project, first, last, row.mode, context.parameters);
     std::optional<BoxTendons> tendons;
     if (!LoadGirder(drawer, row, tendons, meter)) return;
-    if (row.emptiesModelSpace && !EmptyModelSpaceForSheet()) return;
+    if (!(row.emptiesModelSpace ? EmptyModelSpaceForSheet() : SheetDrawingSetUp())) return;
     if (!DrawGirderViews(drawer, context.parameters, row, tendons ? &*tendons : nullptr, meter)) return;
     MakeRebarSheet(context, BoxSheetSteps(sheet, first, last), g_BoxRebarState.sheetOrdinals[row.command]);
 }

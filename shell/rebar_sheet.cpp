@@ -55,11 +55,15 @@ void AlignView(const std::string& name, int target, int code) {
 
 }  // namespace
 
-bool EmptyModelSpaceForSheet() {
+bool SheetDrawingSetUp() {
     // A drawing Init never set up (no drawing named in the settings, another program's file, a
     // drawing of the layout) has neither the sheet's layers nor its scales: the sheet would come out
     // on layer 0 with texts of the default size, and its frame's place be written into the project.
-    if (!DrawingSetUpWith(kSheetDrawingLayers)) return false;
+    return DrawingSetUpWith(kSheetDrawingLayers);
+}
+
+bool EmptyModelSpaceForSheet() {
+    if (!SheetDrawingSetUp()) return false;
     if (!EraseModelSpace()) {
         AfxMessageBox("删除模型空间的实体不成功", MB_OK);
         return false;

@@ -61,6 +61,11 @@ struct RebarSheetSteps {
 // draw from (its own and those of other tables it reads): a choice cancelled, or a member refused,
 // leaves the drawing and its rebar store as they were (the host has no undo).
 bool EmptyModelSpaceForSheet();
+// Whether Init set the drawing up as a drawing of sheets: when not, says so and notes the refusal,
+// and the sheet command draws nothing and writes no row. Every whole-sheet command asks it before
+// it draws, through EmptyModelSpaceForSheet or, for a sheet drawn over what the drawing holds (the
+// rib plates, the box girder's tendons), by itself.
+bool SheetDrawingSetUp();
 
 // The kind of a view by the first rule that matches its name; KindOther when none does.
 int SheetGraphKind(const std::vector<SheetKindRule>& kinds, const std::string& name);

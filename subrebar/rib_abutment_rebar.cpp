@@ -26,6 +26,7 @@
 #include "rebar/bar_sheet.h"
 #include "rebar/schedule.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "shell/rebar_sheet.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "project/refusals.h"
@@ -667,6 +668,8 @@ void LeBan() {
     for (const RibPlateRebarRecord& row : rows) plates.push_back(RibPlateOf(row));
     for (std::size_t i = 0; i < plates.size(); ++i)
         if (!CheckRibPlate(plates[i], static_cast<int>(i) + 1)) return;
+    // The plates are drawn over what the drawing holds, each view replacing its own group only.
+    if (!SheetDrawingSetUp()) return;
     const RibPlate& first = plates.front();
     const bool single = plates.size() <= 1;
     // Each abutment's plates against its body row, once an abutment; the side bars' spacing at the foot.

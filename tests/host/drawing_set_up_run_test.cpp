@@ -15,12 +15,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 #include <algorithm>
+#include <regex>
+#include "app/command_help.h"
 #include "project/project_database.h"
 #include "platform/text/encoding.h"
 #include "tests/common/pty_session.h"
@@ -674,6 +677,101 @@ TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
         EXPECT_EQ(r.status, 3) << r.out;
         EXPECT_NE(r.out.find(text::toUtf8("先运行 Init")), std::string::npos) << r.out;
         EXPECT_EQ(std::hash<std::string>{}(FileBytes(project)), before) << "the project changed";
+        EXPECT_TRUE(Layers(FileBytes(Path(drawing))).used.empty()) << "the drawing holds entities";
+    }
+}
+
+// The commands that draw a whole sheet: those whose help asks for Init to set up the sheet, or says
+// that the command empties the drawing for it.
+std::vector<std::string> WholeSheetCommands() {
+    std::vector<std::string> names;
+    for (const CommandHelp& help : CommandHelpTable()) {
+        const std::string details = help.details;
+        if (details.find("先要：Init 设好本图") != std::string::npos || details.find("选定构件后清空当前图形") != std::string::npos)
+            names.push_back(help.name);
+    }
+    return names;
+}
+
+// The lines of an example script with its Init taken out (the command, its dialog's answer and the
+// frame's corner after it), up to the sheet command and the answers of its dialogs: the points a
+// sheet asks for once it draws are never asked of a sheet refused.
+struct ExampleWithoutInit {
+    std::string file, lines;
+};
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+std::string FirstWord(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    return word;
+}
+std::optional<ExampleWithoutInit> ExampleDrawing(const std::string& command) {
+    std::vector<fs::path> scripts;
+    for (const auto& e : fs::directory_iterator(std::string(TRAVENNA_SOURCE_DIR) + "/examples"))
+        if (e.path().extension() == ".scr") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    const std::regex point("^-?[0-9.]+,-?[0-9.]+\\s*$");
+    for (const fs::path& script : scripts) {
+        const std::vector<std::string> lines = Lines(FileBytes(script.string()));
+        if (std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return FirstWord(l) == command; })) continue;
+        std::string kept;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (FirstWord(lines[i]) == command) {
+                kept += lines[i] + "\n";
+                while (i + 1 < lines.size() && lines[i + 1].rfind("@dialog", 0) == 0) kept += lines[++i] + "\n";
+                break;
+            }
+            if (FirstWord(lines[i]) == "Init") {
+                if (i + 1 < lines.size() && lines[i + 1].rfind("@dialog 1188", 0) == 0) ++i;
+                if (i + 1 < lines.size() && std::regex_match(lines[i + 1], point)) ++i;
+                continue;
+            }
+            kept += lines[i] + "\n";
+        }
+        return ExampleWithoutInit{script.filename().string(), kept};
+    }
+    return std::nullopt;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Every whole-sheet command of the command table, run as its example draws it but on a drawing Init
+// never set up, is refused as the pile sheet is: it says Init comes first, draws nothing, writes no
+// row and the run ends with status 3. Before, the rib plates and the box girder's tendons were drawn
+// on layer 0 and the frame's place written into the project, status 0.
+TEST_F(DrawingSetUpRun, EveryWholeSheetCommandRefusesADrawingNotSetUp) {
+    const std::vector<std::string> commands = WholeSheetCommands();
+    ASSERT_GE(commands.size(), 20u) << "the help table names the sheet commands";
+    const std::string demo = DemoProject("demo.kvt");
+    const Outcome madeSlab = Travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/slab-project.sql slab.kvt");
+    ASSERT_EQ(madeSlab.status, 0) << madeSlab.out;
+    int n = 0;
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const std::optional<ExampleWithoutInit> example = ExampleDrawing(command);
+        ASSERT_TRUE(example) << "no example draws " << command;
+        SCOPED_TRACE(example->file);
+        const std::string own = "p" + std::to_string(++n) + ".kvt";
+        fs::copy_file(example->lines.find("slab project") != std::string::npos ? Path("slab.kvt") : demo, Path(own));
+        const std::string before = FileBytes(Path(own));
+        const std::string script = "s" + std::to_string(n) + ".scr";
+        std::ofstream(Path(script)) << example->lines;
+        const std::string drawing = "d" + std::to_string(n) + ".dxf";
+        const Outcome r = Travenna("--home h" + std::to_string(n) + " --project " + own + " --drawing " + drawing +
+                                   " --script " + script + " --save");
+        EXPECT_EQ(r.status, 3) << r.out;
+        EXPECT_NE(r.out.find("travenna: refused: " + Upper(command) + ": " + text::toUtf8("当前图形尚未用 Init 设置")), std::string::npos)
+            << r.out;
+        EXPECT_TRUE(FileBytes(Path(own)) == before) << "the project changed";
         EXPECT_TRUE(Layers(FileBytes(Path(drawing))).used.empty()) << "the drawing holds entities";
     }
 }
