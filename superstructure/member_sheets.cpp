@@ -28,6 +28,7 @@
 #include "shell/framed_sheets.h"
 #include "shell/rebar_sheet.h"
 #include "shell/sheet_frame.h"
+#include "substructure/bodies/body_height_write_back.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
@@ -117,10 +118,17 @@ void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char
     }
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
-    // The pier's rows are read while the drawing is still whole: a pier refused leaves it as it was.
-    if (!LookUpPierRecord(context.project, pier) || !PierAbutmentAssembly(pier, context.project).IsAssemblyLoaded() ||
-        !EmptyModelSpaceForSheet())
-        return;
+    // The piers' rows are read and the first pier loaded while the drawing is still whole, the
+    // heights its load works out held: a sheet refused leaves the drawing and the project as they were.
+    {
+        HeldBodyHeights heights;
+        if (!SheetDrawingSetUp() || !LookUpPierRecord(context.project, pier) ||
+            !PiersOfDrawingNameDrawable(context.project, name, member == MemberSheet::Abutment) ||
+            !PierAbutmentAssembly(pier, context.project).IsAssemblyLoaded())
+            return;
+        heights.Write();
+    }
+    if (!EmptyModelSpaceForSheet()) return;
     SetOrthoMode(true);
     AcGePoint3d p(0, 0, 0);
     DrawPierElevationView(context.project, pier, context.parameters, single, &p);

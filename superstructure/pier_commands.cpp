@@ -4,6 +4,7 @@
 // pier, the half bridge and the view.
 #include "superstructure/pier_commands.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "frame/range_dialogs.h"
@@ -162,6 +163,37 @@ PierGroup ReadPierGroup(const CString& groupName, const CString& transectType, c
         g.side = EndsWith(name, "_L") ? -1 : EndsWith(name, "_R") ? 1 : 0;
     }
     return g;
+}
+
+bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingName, bool abutments) {
+    std::vector<SubstructureRow> rows;
+    if (!ReadAllRows(project, rows)) {
+        RefuseInMessageBox("数据库中没有下构布置信息");
+        return false;
+    }
+    const std::vector<int> piers = PiersOfDrawingName(drawingName);
+    for (int pier : piers) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const SubstructureRow& r) { return r.PierAbutNum == pier; });
+        CString said;
+        if (row == rows.end())
+            said.Format("%s：%d号墩台不在[%s]中。图名括号中的编号选定所画的墩台：改图名（初始化 > 绘图目标），"
+                        "或在[%s]中补%d号墩台的行。",
+                        static_cast<LPCTSTR>(drawingName), pier, SubstructureRow::kTable, SubstructureRow::kTable, pier);
+        else if ((row->BentCapType.Find("台帽") >= 0) != abutments)
+            said.Format("%s：%d号为%s（[%s]中盖梁类型为%s），不能列入%s一般构造图。改图名（初始化 > 绘图目标），去掉%d。",
+                        static_cast<LPCTSTR>(drawingName), pier, abutments ? "桥墩" : "桥台", SubstructureRow::kTable,
+                        static_cast<LPCTSTR>(row->BentCapType), abutments ? "桥台" : "桥墩", pier);
+        if (!said.IsEmpty()) {
+            RefuseInMessageBox(said);
+            return false;
+        }
+    }
+    // Several piers share the dimension table: one that does not fit it refuses the sheet.
+    if (piers.size() > 1 && !PierSizeTable(project, piers).Valid) {
+        ShowDataError("您所选择的墩台数据不完整!");
+        return false;
+    }
+    return true;
 }
 
 void DrawPierSizeTableOf(const DrawingContext& context, const CString& drawingName) {

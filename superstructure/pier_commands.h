@@ -18,6 +18,12 @@ int FirstPierOfDrawingName(const CString& drawingName, int* singlePier);
 // holds no number).
 std::vector<int> PiersOfDrawingName(const CString& drawingName);
 
+// Whether every pier a general drawing's name lists can be drawn on its sheet: each has its row of
+// [下构布置信息表], each is of the sheet's kind (a pier on the pier drawing, an abutment, whose cap
+// is a 台帽, on the abutment drawing) and, for several, their sizes make one dimension table. When
+// one cannot, the refusal names the drawing, the pier and what to change; nothing is drawn or written.
+bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingName, bool abutments);
+
 // Looks the pier's row up in the open project's [下构布置信息表]; false (and "当前项目无指定墩台记录。")
 // only when the table cannot be read: a pier without a row is left to the views, which say so.
 bool LookUpPierRecord(CDaoDatabase* project, int pier);

@@ -7,8 +7,36 @@
 #include "platform/mfc/app.h"
 #include "project/project_rows.h"
 
+namespace {
+HeldBodyHeights* g_held = nullptr;  // the innermost holding, if any
+}  // namespace
+
+HeldBodyHeights::HeldBodyHeights() : outer_(g_held) { g_held = this; }
+
+HeldBodyHeights::~HeldBodyHeights() {
+    if (g_held == this) g_held = outer_;
+}
+
+int HeldBodyHeights::Write() {
+    if (g_held == this) g_held = outer_;
+    std::vector<Height> waiting;
+    waiting.swap(waiting_);
+    int all = 1;
+    for (const Height& h : waiting)
+        if (!WriteBackBodyHeight(h.db, h.table.c_str(), h.column.c_str(), h.pier, h.abutment, h.stored, h.height)) all = 0;
+    return all;
+}
+
 int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
                         double stored, double height) {
+    if (g_held) {
+        auto same = [&](const HeldBodyHeights::Height& h) {
+            return h.db == db && h.table == table && h.column == column && h.pier == pier;
+        };
+        std::erase_if(g_held->waiting_, same);
+        g_held->waiting_.push_back({db, table, column, pier, abutment, stored, height});
+        return 1;
+    }
     // The table keeps three decimals: the height is written as it will read back, so that the next
     // drawing of the pier, computing the same height, finds it there and writes nothing.
     const double kept = std::round(height * 1000) / 1000;

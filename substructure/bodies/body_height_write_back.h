@@ -2,6 +2,8 @@
 // the crossfall for column bodies) is written back into the body's own table, so the member data
 // and the rebar drawings read the height the drawing shows.
 #pragma once
+#include <string>
+#include <vector>
 #include "platform/dao/dao.h"
 
 // Writes height (cm, to three decimals, as the table keeps it) into the column of the pier's row of
@@ -12,3 +14,30 @@
 // holds the height; 0 after a message naming the pier when the write failed.
 int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
                         double stored, double height);
+
+// While one lives, the heights WriteBackBodyHeight is given wait in it, unsaid: Write() writes (and
+// says) them, and its end without Write() drops them. A sheet that loads its piers to see whether it
+// can be drawn holds them, so that a sheet refused then leaves the bodies' tables as they were.
+class HeldBodyHeights {
+public:
+    HeldBodyHeights();
+    ~HeldBodyHeights();
+    HeldBodyHeights(const HeldBodyHeights&) = delete;
+    HeldBodyHeights& operator=(const HeldBodyHeights&) = delete;
+    // Writes what waits, in the order given (the last height given for a row and column), and ends
+    // the holding: 1 when every write was taken.
+    int Write();
+
+    struct Height {
+        CDaoDatabase* db;
+        std::string table, column;
+        int pier;
+        bool abutment;
+        double stored, height;
+    };
+
+private:
+    friend int WriteBackBodyHeight(CDaoDatabase*, const char*, const char*, int, bool, double, double);
+    std::vector<Height> waiting_;
+    HeldBodyHeights* outer_;
+};

@@ -21,6 +21,9 @@
 #include "platform/ge/extents.h"
 #include "platform/text/encoding.h"
 #include "superstructure/main_girder_commands.h"
+#include "project/project_database.h"
+#include "project/project_rows.h"
+#include "substructure/member_rows.h"
 #include "superstructure/member_sheets.h"
 #include "tests/common/sheet_tags.h"
 #include "tests/substructure/substructure_fixture.h"
@@ -260,6 +263,53 @@ bool HasMarks(const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
         return t.size() > 1 && t[0] == 'H' && std::isdigit(static_cast<unsigned char>(t[1]));
     });
+}
+
+// The piers a general drawing's name lists choose what the sheet draws: a pier the bridge lacks, or
+// one of the other kind, refuses the sheet naming the drawing and the pier; the drawing stays as it
+// was and so do the project's rows, the column heights the piers' loads work out among them. A sheet
+// drawn writes the heights it draws with.
+TEST_F(MemberSheetTest, APierDrawingListingAPierItCannotDrawIsRefusedAndWritesNothing) {
+    OpenDemo("UPDATE [圆形截面柱式墩身信息表] SET H = 1000 WHERE PierAbutmentNum = 1;\n"
+             "INSERT INTO [图形布置信息表] (DrawingName, DrawingFile, DrawingType, DrawingRange, TotalScale, LocalScale, "
+             "BreadthLength) VALUES ('桥墩一般构造图(1,2,7号)', 'Draw21', '下构一般构造图', 'A3', 150, 150, 42), "
+             "('桥墩一般构造图(0,1号)', 'Draw22', '下构一般构造图', 'A3', 150, 150, 42), "
+             "('桥台一般构造图(0,1号)', 'Draw23', '下构一般构造图', 'A3', 150, 150, 42), "
+             "('桥墩一般构造图(1,2号)', 'Draw24', '下构一般构造图', 'A3', 150, 150, 42);\n");
+    auto heightOfPier1 = [] {
+        CircularColumnBodyRow row;
+        EXPECT_TRUE(ReadFirstRow(g_ProjectDatabase, row, MemberRowOf(CircularColumnBodyRow::kTable, 1)));
+        return row.H;
+    };
+    struct Case {
+        void (*command)();
+        const char* drawing;
+        const char* said;  // the refusal, code page 936
+    } cases[] = {
+        {QDDRAW, "桥墩一般构造图(1,2,7号)", "桥墩一般构造图(1,2,7号)：7号墩台不在[下构布置信息表]中。图名括号中的编号选定所画的墩台"},
+        {QDDRAW, "桥墩一般构造图(0,1号)", "桥墩一般构造图(0,1号)：0号为桥台（[下构布置信息表]中盖梁类型为1类台帽），不能列入桥墩一般构造图"},
+        {QTDRAW, "桥台一般构造图(0,1号)", "桥台一般构造图(0,1号)：1号为桥墩（[下构布置信息表]中盖梁类型为1类墩帽），不能列入桥台一般构造图"},
+    };
+    std::size_t boxes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(text::toUtf8(c.drawing));
+        SetUpDrawing(c.drawing, "下构一般构造图");
+        AddLinePolyline(AcGePoint3d(0, -90000, 0), AcGePoint3d(10, -90000, 0), "Kept", 0);
+        Answers("@dialog OK\n");
+        c.command();
+        ASSERT_EQ(MessageBoxes().size(), ++boxes);
+        EXPECT_EQ(MessageBoxes().back().rfind(c.said, 0), 0u) << text::toUtf8(MessageBoxes().back());
+        EXPECT_EQ(ModelSpace().size(), 1u) << "the drawing as it was";
+        EXPECT_FALSE(Framed());
+        EXPECT_EQ(heightOfPier1(), 1000) << "no height written";
+        EraseNamedGroup("Kept");
+    }
+    SetUpDrawing("桥墩一般构造图(1,2号)", "下构一般构造图");
+    Answers("@dialog OK\n");
+    QDDRAW();
+    EXPECT_EQ(MessageBoxes().size(), boxes);
+    EXPECT_TRUE(Framed());
+    EXPECT_NE(heightOfPier1(), 1000) << "the height the sheet draws is written";
 }
 
 TEST_F(MemberSheetTest, OnePierAgainstSeveral) {
