@@ -509,11 +509,28 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
     }
     filename_ = path;
     savedDigest_ = digest;
+    seedWhenSaved_ = handseed_;
     lastError_ = message.empty() ? std::string() : text::shownPath(text::pathFromBytes(path)) + ": " + message;
     return Acad::eOk;
 }
 
+bool AcDbDatabase::drawnSince(AcDbHandle seed) const {
+    for (AcDbObjectId space : {modelSpace_, paperSpace_}) {
+        const auto* b = AcDbBlockTableRecord::cast(space.isNull() ? nullptr : space.stub()->object.get());
+        if (!b) continue;
+        for (AcDbObjectId id : b->entityIds()) {
+            const AcDbObject* e = id.isNull() ? nullptr : id.stub()->object.get();
+            if (e && !e->isErased() && !(id.handle() < seed)) return true;
+        }
+    }
+    return false;
+}
+
 bool AcDbDatabase::changedSinceSaved() {
+    // An entity drawn in model or paper space since is in the file the drawing would write now and
+    // was in none then: it changed, and nothing need be written to know it (a sheet drawn and not
+    // saved). Else the DXF it would write is held against the DXF then.
+    if (savedDigest_ && drawnSince(seedWhenSaved_)) return true;
     std::string text;
     const std::string error = lastError_;  // asking changes no message of a read or save
     const bool written = writeDxf(text) == Acad::eOk;
@@ -525,6 +542,7 @@ void AcDbDatabase::markUnchanged() {
     std::string text;
     const std::string error = lastError_;
     if (writeDxf(text) == Acad::eOk) savedDigest_ = db::digestOf(text);
+    seedWhenSaved_ = handseed_;
     lastError_ = error;
 }
 
