@@ -122,9 +122,9 @@ void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char
     // heights its load works out held: a sheet refused leaves the drawing and the project as they were.
     {
         HeldBodyHeights heights;
-        if (!SheetDrawingSetUp() || !LookUpPierRecord(context.project, pier) ||
+        if (!LookUpPierRecord(context.project, pier) ||
             !PiersOfDrawingNameDrawable(context.project, name, member == MemberSheet::Abutment) ||
-            !PierAbutmentAssembly(pier, context.project).IsAssemblyLoaded())
+            !PierAbutmentAssembly(pier, context.project).IsAssemblyLoaded() || !SheetDrawingSetUp())
             return;
         heights.Write();
     }
