@@ -126,7 +126,13 @@ TagList tokenize(const std::string& text) {
                 }
             }
             break;
-        default: t.s.assign(value.data(), value.size()); break;
+        default:
+            t.s.assign(value.data(), value.size());
+            // A carriage return inside a value (the line's own end is taken off above) is read as the
+            // blank every file written from the drawing holds there: read as itself, a body text
+            // would read otherwise the first time than once saved.
+            std::replace(t.s.begin(), t.s.end(), '\r', ' ');
+            break;
         }
         // Names (group 2, and the layer, style and other names that refer to them) keep their blanks:
         // trimmed in one place and not the other, a name " " would come back as two different names.
