@@ -47,13 +47,15 @@ bool BadMemberValue(const CString& member, const char* column) {
     return false;
 }
 
-bool RefuseMemberBars(const CString& member, const CString& what) {
-    RefuseInMessageBox("数据错误：" + member + what + "，不能绘图。");
+bool RefuseMemberBars(const CString& member, const CString& what, const CString& change) {
+    RefuseInMessageBox("数据错误：" + member + what + "，不能绘图。" + (change.IsEmpty() ? CString() : change + "。"));
     return false;
 }
 
-bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
-                   const char* stirrupOut) {
+namespace {
+
+// The bars of a run as the table lays them: "N1钢筋按[…]的横向间隔数n1 3×横向间距D1 20排于宽度T 120".
+CString FaceRunLaid(const char* table, const char* bars, const FaceBarRun& run) {
     // A column named by its meaning ends in its closing bracket; one named "横向间隔数n1" takes a
     // space before its value.
     auto value = [](const char* column, double v) {
@@ -61,12 +63,40 @@ bool FaceBarsReach(const CString& member, const char* table, const char* bars, c
         const bool bracketed = name.size() >= close.size() && name.compare(name.size() - close.size(), close.size(), close) == 0;
         return CString(column) + (bracketed ? "" : " ") + TableSizeText(v);
     };
-    const CString laid = "的" + CString(bars) + "按" + table + "的" + value(run.spacesColumn, run.spaces) + "×" +
-                         value(run.spacingColumn, run.spacing) + "排于" + value(run.sizeColumn, run.size) + "，两侧各余" +
-                         FigureText(run.margin);
-    if (run.margin > run.spacing + 1e-6) return RefuseMemberBars(member, laid + "，大于其间距，外侧没有钢筋");
-    if (!(run.margin > stirrup)) return RefuseMemberBars(member, laid + "，" + stirrupOut);
-    return true;
+    return CString(bars) + "按" + table + "的" + value(run.spacesColumn, run.spaces) + "×" +
+           value(run.spacingColumn, run.spacing) + "排于" + value(run.sizeColumn, run.size);
+}
+
+}  // namespace
+
+CString BarGapLine(const BarGap& g) {
+    if (!(g.gap > g.spacing + 1e-6)) return "";
+    return g.member + "：" + g.row + "，" + g.between + FigureText(g.gap) + "，大于" + g.spacingText + "，" + g.without + "。";
+}
+
+void SayBarGaps(const std::vector<BarGap>& gaps, std::vector<CString>& said) {
+    for (const BarGap& gap : gaps) {
+        const CString line = BarGapLine(gap);
+        if (line.IsEmpty() || std::find(said.begin(), said.end(), line) != said.end()) continue;
+        acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        said.push_back(line);
+    }
+}
+
+bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
+                   const char* stirrupOut, double cover) {
+    if (run.margin > stirrup + cover) return true;
+    CString why = stirrupOut;
+    if (cover > 0)
+        why.Format("%s外缘距表面仅%s，小于保护层%s", stirrupOut, static_cast<LPCTSTR>(FigureText(run.margin - stirrup)),
+                   static_cast<LPCTSTR>(FigureText(cover)));
+    return RefuseMemberBars(member, "的" + FaceRunLaid(table, bars, run) + "，两侧各余" + FigureText(run.margin) + "，" + why,
+                            "请减小" + CString(run.spacingColumn) + "或" + run.spacesColumn);
+}
+
+BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run) {
+    return {member, FaceRunLaid(table, bars, run), "两侧各余", run.margin, run.spacing, "其间距" + FigureText(run.spacing),
+            "外侧没有钢筋"};
 }
 
 CString SpacingChainText(int count, double spacing) { return RebarChainText(count, spacing); }

@@ -67,6 +67,10 @@ double ColumnOnPile::BarsOuterFace() const {
     return farthest + std::max(0.0, flare * reach) + outer / 2;
 }
 
+double PileStiffenerRing(const PileRebarRecord& p) {
+    return p.D / 2 - p.Cover - OuterOf(p.MainDiameter, p.MainGrade) - OuterOf(p.StiffenerDiameter, p.StiffenerGrade) / 2;
+}
+
 ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
                             const ColumnCage& cage) {
     ColumnOnPile m;
@@ -80,6 +84,9 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
     m.spiralInner = pile.D / 2 - pile.Cover;
     m.spiralDiameter = 0.1 * pile.SpiralDiameter;
     m.hoopOuter = OuterOf(pile.AnchorHoopDiameter, pile.AnchorHoopGrade);
+    m.stiffenerRing = PileStiffenerRing(pile);
+    m.stiffenerOuter = OuterOf(pile.StiffenerDiameter, pile.StiffenerGrade);
+    m.stiffenerDiameter = 0.1 * pile.StiffenerDiameter;
     if (!(width > 0)) return m;
     m.width = width;
     m.columnTables = Bracketed(columnTable);
@@ -173,7 +180,7 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
     const bool wider = m.width > m.pileD + 1e-6, outside = face > m.pileD / 2 + 1e-6;
     if (wider || outside) {
         message.Format("数据错误：%d号墩台的立柱（%s）宽%.1fcm，直接立于桩径%.1fcm的桩（%s）顶，%s其主筋伸入桩内%.0fcm，"
-                       "外缘距桩轴%.1fcm%s，不能绘图。",
+                       "外缘距桩轴%.1fcm%s，不能绘图。请加大桩径，或减小立柱直径或其主筋伸入桩内的扩散。",
                        m.pier, column, m.width, m.pileD, pileTable.c_str(), wider ? "宽于桩身，" : "", m.reach, face,
                        outside ? "，在桩身以外" : "");
         return message;
@@ -183,7 +190,8 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
     what.Format("的立柱（%s，宽%.1fcm）伸入桩内%.0fcm的主筋外缘距桩轴%.1fcm，桩（%s，桩径%.1fcm，主筋保护层厚度%.1fcm）"
                 "螺旋筋内缘距桩轴%.1fcm",
                 column, m.width, m.reach, face, pileTable.c_str(), m.pileD, m.pileD / 2 - m.spiralInner, m.spiralInner);
-    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.spiralInner - face, m.diameter, m.spiralDiameter);
+    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.spiralInner - face, m.diameter, m.spiralDiameter,
+                             "请加大桩径，或减小立柱直径、加大立柱主筋保护层厚度，使其伸入桩内的主筋在螺旋筋以内。");
     if (!message.IsEmpty()) return message;
     what.Format("的立柱（%s，宽%.1fcm）伸入桩（%s）内的%d根主筋（外径%.1fmm）相邻两根之间", column, m.width,
                 pileTable.c_str(), static_cast<int>(m.bars.size()), 10 * m.outer);
@@ -194,7 +202,7 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
     const double inner = m.nearest - m.outer / 2;
     if (!(m.pileBars * m.pileOuter <= 2 * ge::kPiShort * m.top)) {
         message.Format("数据错误：%d号墩台的立柱（%s）直接立于桩顶，其宽%.1fcm，主筋内侧距柱轴%.1fcm，其内放不下"
-                       "%s的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。",
+                       "%s的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。请减少桩基主筋根数或减小其直径，或加大立柱直径。",
                        m.pier, column, m.width, inner, pileTable.c_str(), m.pileBars, 10 * m.pileOuter,
                        10 * m.hoopOuter);
         return message;
@@ -205,10 +213,40 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
                 10 * m.hoopOuter, m.top);
     message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), RingClear(m.pileBars, m.top, m.pileOuter),
                              m.pileDiameter, m.pileDiameter);
-    if (!message.IsEmpty() || !m.crossing.meets) return message;
-    what.Format("的桩基主筋（%s，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）伸入桩内的%d根主筋（外径%.1fmm）"
-                "之间穿过，两圈钢筋无论怎样相错",
-                pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, column,
-                static_cast<int>(m.bars.size()), 10 * m.outer);
-    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter);
+    if (!message.IsEmpty()) return message;
+    if (m.crossing.meets) {
+        what.Format("的桩基主筋（%s，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）伸入桩内的%d根主筋（外径%.1fmm）"
+                    "之间穿过，两圈钢筋无论怎样相错",
+                    pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, column,
+                    static_cast<int>(m.bars.size()), 10 * m.outer);
+        // Rings of equal counts turned half a spacing apart leave every pile bar midway between two
+        // column bars; of other counts some pair comes nearly together.
+        CString change;
+        if (m.pileBars != static_cast<int>(m.bars.size()))
+            change.Format("请使桩基主筋根数（%s的主筋根数，%d）与立柱主筋根数（%d）相同，两圈方可相错半个间距；"
+                          "或加大桩径，使桩基主筋不必弯入立柱主筋以内。",
+                          pileTable.c_str(), m.pileBars, static_cast<int>(m.bars.size()));
+        else
+            change = "请减少主筋根数或减小主筋直径，或加大桩径，使桩基主筋不必弯入立柱主筋以内。";
+        message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter, change);
+        if (!message.IsEmpty()) return message;
+    }
+    // The first stiffening hoop, at the crank's foot, where the column's bars reach down to it: its
+    // ring clear of each of them by a bar's room.
+    if (m.rise < m.reach) {
+        double least = 1e300, radius = 0;
+        for (const AcGePoint2d& at : m.bars) {
+            const double r = std::hypot(at.x, at.y) + m.flare * m.rise;
+            const double clear = std::fabs(r - m.stiffenerRing) - (m.stiffenerOuter + m.outer) / 2;
+            if (clear < least) least = clear, radius = r;
+        }
+        what.Format("的第一道加劲箍筋（%s，加劲箍筋直径%.0fmm）在桩顶以下%.1fcm处，中心距桩轴%.1fcm，"
+                    "立柱（%s）伸入桩内%.0fcm的%d根主筋（外径%.1fmm）在该处中心距桩轴%.1fcm，两者之间",
+                    pileTable.c_str(), 10 * m.stiffenerDiameter, m.rise, m.stiffenerRing, column, m.reach,
+                    static_cast<int>(m.bars.size()), 10 * m.outer, radius);
+        message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), least, m.stiffenerDiameter, m.diameter,
+                                 "请加大立柱主筋保护层厚度，使其伸入桩内的主筋立于加劲箍筋以内，或加大桩径，"
+                                 "使加劲箍筋在立柱主筋以外。");
+    }
+    return message;
 }

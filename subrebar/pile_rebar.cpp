@@ -45,9 +45,6 @@ double TanOf(const PileRebarRecord& p) { return std::tan(p.FlareAngle * ge::kDeg
 double CosOf(const PileRebarRecord& p) { return std::cos(p.FlareAngle * ge::kDegToRad); }
 // Outer diameters, mm.
 double MainOuter(const PileRebarRecord& p) { return RebarSpecOfGrade(p.MainDiameter, p.MainGrade).outerDiameter; }
-double StiffenerOuter(const PileRebarRecord& p) {
-    return RebarSpecOfGrade(p.StiffenerDiameter, p.StiffenerGrade).outerDiameter;
-}
 double SpiralOuter(const PileRebarRecord& p) { return RebarSpecOfGrade(p.SpiralDiameter, p.SpiralGrade).outerDiameter; }
 double AnchorHoopOuter(const PileRebarRecord& p) {
     return RebarSpecOfGrade(p.AnchorHoopDiameter, p.AnchorHoopGrade).outerDiameter;
@@ -105,7 +102,7 @@ double PileMainBarLength(const PileRebarRecord& p, bool shorter) {
 }
 
 double PileStiffenerRadius(const PileRebarRecord& p) {
-    return p.D / 2 - p.Cover - 0.1 * MainOuter(p) - 0.05 * StiffenerOuter(p);
+    return PileStiffenerRing(p);
 }
 
 int PileStiffenerCount(const PileRebarRecord& p) {
@@ -140,10 +137,17 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
     CString message = ColumnOnPileRefusal(p.OnPile);
     // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above the
     // bars' foot.
-    if (message.IsEmpty() && (!(CrankRise(p) < p.L - p.L3 - p.L2) || !(p.L - p.L3 - CrankRise(p) >= kHoopSpacing)))
+    const double shortBars = p.L - p.L3 - p.L2, allBars = p.L - p.L3;
+    if (message.IsEmpty() && (!(CrankRise(p) < shortBars) || !(allBars - CrankRise(p) >= kHoopSpacing)))
         message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱（%s）主筋以内，"
-                       "[%s]的桩长在弯折以下留给主筋的长度不足，不能绘图。",
-                       p.PierNo, CrankRise(p), p.OnPile.columnTables.c_str(), PileRebarRecord::kTable);
+                       "[%s]的桩长%s减无主筋段长度%s%s余%.1fcm，弯折以下只余%.1fcm，%s，不能绘图。"
+                       "请加长桩长，或减短无主筋段长度%s。",
+                       p.PierNo, CrankRise(p), p.OnPile.columnTables.c_str(), PileRebarRecord::kTable,
+                       static_cast<LPCTSTR>(TableSizeText(p.L)), static_cast<LPCTSTR>(TableSizeText(p.L3)),
+                       static_cast<LPCTSTR>(p.L2 > 0 ? "及长主筋段长度" + TableSizeText(p.L2) : CString()),
+                       p.L2 > 0 ? shortBars : allBars, (p.L2 > 0 ? shortBars : allBars) - CrankRise(p),
+                       !(CrankRise(p) < shortBars) ? "短主筋在弯折以下没有长度" : "不足一道加劲箍筋间距200cm",
+                       p.L2 > 0 ? "或长主筋段长度" : "");
     if (message.IsEmpty()) return true;
     RefuseInMessageBox(message);
     return false;

@@ -747,7 +747,8 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
         {"UPDATE [桩基础钢筋布置信息表] SET [长主筋段长度]=2250 WHERE [墩台号]=1;\n",
          "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱（[圆形截面柱式墩身信息表]、"
          "[圆形截面柱式墩身钢筋布置信息表]）主筋以内，"
-         "[桩基础钢筋布置信息表]的桩长在弯折以下留给主筋的长度不足"},
+         "[桩基础钢筋布置信息表]的桩长2600减无主筋段长度300及长主筋段长度2250余50.0cm，弯折以下只余-51.7cm，"
+         "短主筋在弯折以下没有长度，不能绘图。请加长桩长，或减短无主筋段长度或长主筋段长度。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
