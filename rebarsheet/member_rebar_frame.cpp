@@ -212,6 +212,44 @@ std::string MemberNotes(bool bendsDeducted) {
     return notes;
 }
 
+std::string SheetRemark(const std::string& line) {
+    const std::string open = "（", close = "）";
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x80) {  // a two-byte character: its second byte may look like a letter
+            out += line.substr(i, 2);
+            i += 2;
+            continue;
+        }
+        if (!std::isalpha(c)) {
+            out += line[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+        const std::string word = line.substr(i, end - i);
+        // A column's English name is a word of four letters or more; its meaning follows in brackets.
+        if (word.size() >= 4 && line.compare(end, open.size(), open) == 0) {
+            std::size_t at = end + open.size();
+            std::string meaning;
+            while (at < line.size() && line.compare(at, close.size(), close) != 0) {
+                const std::size_t width = static_cast<unsigned char>(line[at]) >= 0x80 ? 2 : 1;
+                meaning += line.substr(at, width);
+                at += width;
+            }
+            if (at < line.size() && !meaning.empty()) {
+                out += meaning;
+                i = at + close.size();
+                continue;
+            }
+        }
+        out += word;
+        i = end;
+    }
+    return out;
+}
+
 std::string AppendNotes(std::string notes, const std::vector<CString>& lines) {
     int last = 1;
     for (std::size_t at = notes.find('\n'); at != std::string::npos; at = notes.find('\n', at + 1)) {
@@ -222,7 +260,7 @@ std::string AppendNotes(std::string notes, const std::vector<CString>& lines) {
     }
     // A line opening with a member's number ("2号墩台：…") reads 第2号墩台 after the note's own number.
     for (const CString& line : lines) {
-        const std::string text = static_cast<LPCTSTR>(line);
+        const std::string text = SheetRemark(static_cast<LPCTSTR>(line));
         notes += "\n" + std::to_string(++last) + "." +
                  (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) ? "第" : "") + text;
     }

@@ -199,7 +199,11 @@ void DrawNotes(const DrawingParameters& style, const char* text = "附注:\n1.�
 // lengths are cut lengths with those deductions taken off and the hooks its details show counted in.
 std::string MemberNotes(bool bendsDeducted);
 
-// The notes with each line appended as a note of its own, numbered on from the notes' last ("\n5."),
+// A line said at the command line as a sheet to be signed writes it: a field named by a column's
+// English name and its meaning ("BodyHeight（立柱高）") named by its meaning alone ("立柱高"), in the
+// table's words; the drawing's own symbols (H, a15, n5, D5) stay.
+std::string SheetRemark(const std::string& line);
+// The notes with each line appended as a note of its own (as SheetRemark writes it), numbered on from the notes' last ("\n5."),
 // or from 2 where they hold none (the units' note 1 opens every sheet's notes), a line opening with a
 // member's number read as 第 that number ("7.第2号墩台：…", not "7.2号墩台"): what the sheet said
 // of the tables it draws from (two tables giving one size apart, and which it drew) stands on the

@@ -299,8 +299,9 @@ TEST_F(MemberSheetsReachTest, EachSheetDrawsItsBarsReachingTheMemberSaysWhatTheT
             EXPECT_EQ(notes.find("本图按前者绘制"), std::string::npos) << notes;
             EXPECT_FALSE(Printed("本图按前者绘制"));
         }
+        // The notes name each field by its meaning (a column's English name left at the command line).
         for (const char* part : k.said) {
-            EXPECT_NE(notes.find(part), std::string::npos) << part << "\n" << notes;
+            EXPECT_NE(notes.find(SheetRemark(part)), std::string::npos) << part << "\n" << notes;
             EXPECT_TRUE(Printed(part)) << part;
         }
 
