@@ -179,6 +179,18 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
     // (below its bare foot) would count them below zero.
     if (!(p.L - p.L3 >= kHoopSpacing)) return BadRebarValue(p.PierNo, "桩长");
+    // The shorter main bars stop L2 above the longer ones' foot: the pile is longer than the bare
+    // zone and the longer bars' zone together.
+    if (p.L2 > 0 && !(p.L - p.L3 - p.L2 > 0)) {
+        CString message;
+        message.Format("数据错误：%d号墩台的桩（[%s]）桩长%s不大于无主筋段长度%s与长主筋段长度%s之和%s，短主筋没有长度，不能绘图。"
+                       "请加长桩长，或减短无主筋段长度或长主筋段长度。",
+                       p.PierNo, PileRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(p.L)),
+                       static_cast<LPCTSTR>(TableSizeText(p.L3)), static_cast<LPCTSTR>(TableSizeText(p.L2)),
+                       static_cast<LPCTSTR>(TableSizeText(p.L3 + p.L2)));
+        RefuseInMessageBox(message);
+        return false;
+    }
     return CheckPileHeadRoom(p);
 }
 

@@ -213,7 +213,7 @@ const Case kCases[] = {
     {"pile200", "column_rebar", "1号墩台", Drawn, {}},
     {"pile200", "tie_beam_rebar", "1号墩台", Drawn, {}},
     {"pile1500", "pile_rebar", "1号墩台", Drawn, {}},
-    {"pile1000", "pile_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]的桩长1000减无主筋段长度300及长主筋段长度800", "请加长桩长"}},
+    {"pile1000", "pile_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]）桩长1000不大于无主筋段长度300与长主筋段长度800之和1100", "请加长桩长"}},
     {"capwidth200", "cap_beam_rebar", "1号墩帽梁", Drawn, {}},
     {"chamfer150", "cap_beam_rebar", "1号墩帽梁", Drawn, {}},
     // Column and pile bars of other counts cross: refused, saying to make the counts equal, and on
