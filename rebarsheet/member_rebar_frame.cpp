@@ -86,12 +86,19 @@ void SayBarGaps(const std::vector<BarGap>& gaps, std::vector<CString>& said) {
 bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
                    const char* stirrupOut, double cover) {
     if (run.margin > stirrup + cover) return true;
-    CString why = stirrupOut;
-    if (cover > 0)
-        why.Format("%s外缘距表面仅%s，小于保护层%s", stirrupOut, static_cast<LPCTSTR>(FigureText(run.margin - stirrup)),
-                   static_cast<LPCTSTR>(FigureText(cover)));
-    return RefuseMemberBars(member, "的" + FaceRunLaid(table, bars, run) + "，两侧各余" + FigureText(run.margin) + "，" + why,
-                            "请减小" + CString(run.spacingColumn) + "或" + run.spacesColumn);
+    const CString laid = "的" + FaceRunLaid(table, bars, run) + "，两侧各余" + FigureText(run.margin) + "，";
+    const CString change = "请减小" + CString(run.spacingColumn) + "或" + run.spacesColumn;
+    if (cover > 0 && run.margin > stirrup) {
+        RefuseInMessageBox(CoverRefusal(member, laid + stirrupOut, run.margin - stirrup, change));
+        return false;
+    }
+    return RefuseMemberBars(member, laid + stirrupOut + "伸出构件", change);
+}
+
+CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change) {
+    if (clear >= kLeastStirrupCover - 1e-9) return "";
+    return "数据错误：" + member + what + "，其外缘距表面仅" + FigureText(clear) + "，小于保护层" +
+           FigureText(kLeastStirrupCover) + "，不能绘图。" + change + "。";
 }
 
 BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run) {

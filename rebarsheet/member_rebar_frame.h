@@ -108,15 +108,20 @@ struct FaceBarRun {
     const char* sizeColumn;
     double size, margin;
 };
-// Refuses (RefuseMemberBars, naming `bars` as laid by the table's columns and the figures) a run
-// whose outer bars stand so near the faces that the stirrup round them, its outer face `stirrup`
-// outside their centres, keeps less than `cover` to the face (`stirrupOut` says what is out); a
-// designer then spaces the bars closer. True when the run stands inside the concrete and its cover.
+// Refuses (naming `bars` as laid by the table's columns and the figures, and what to change) a run
+// whose outer bars stand so near the faces that the stirrup round them (`stirrupOut` names it: "N2
+// 箍筋绕于其外"), its outer face `stirrup` outside their centres, stands out of the member or keeps
+// less than `cover` to its face (CoverRefusal). True when the run stands inside the concrete and its
+// cover.
 bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
                    const char* stirrupOut, double cover = 0);
-// The least clear cover (cm) of a stirrup, the outermost bar of a section whose row gives no cover of
-// its own: bars closer to the face no site can build.
+// The least clear cover (cm) of a stirrup or spiral, the outermost bar of a section: bars closer to
+// the face no site can build.
 inline constexpr double kLeastStirrupCover = 1.5;
+// The refusal of an outermost bar whose outer face stands `clear` from the member's face, less than
+// kLeastStirrupCover: "数据错误：<member><what>，其外缘距表面仅…，小于保护层1.5，不能绘图。<change>。";
+// "" where it keeps its cover. `what` names the bar and the fields it is laid by, with their values.
+CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change);
 // The gap (BarGap) of a run whose outer bars stand further from the faces than their spacing.
 BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run);
 // No member of a bridge holds more bars in one row: a count past it (a length typed with zeros too

@@ -171,6 +171,15 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
         RefuseInMessageBox(refused);
         return false;
     }
+    // The spiral round the main bars keeps its cover.
+    what.Format("的桩（[%s]，桩径%.1fcm）的螺旋筋（螺旋筋直径%.0fmm）绕于主筋（主筋保护层厚度%.1fcm）以外",
+                PileRebarRecord::kTable, p.D, p.SpiralDiameter, p.Cover);
+    if (const CString refused = CoverRefusal(RebarMemberLabel(p.PierNo), what, p.Cover - 0.1 * SpiralOuter(p),
+                                             "请加大主筋保护层厚度");
+        !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     if (!(std::fabs(p.FlareAngle) < 90)) return BadRebarValue(p.PierNo, "主筋扩散角");
     // A pile without a dense zone has no dense pitch to hold.
     if (p.DenseLength != 0 && !SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "加密段螺距", p.DensePitch, p.SpiralDiameter))

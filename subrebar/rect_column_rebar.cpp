@@ -222,7 +222,7 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
                      c.DepthBarSpacing, "截面厚度SectionDepth", c.SectionDepth,
                      (c.SectionDepth - c.DepthBarIntervals * c.DepthBarSpacing) / 2}})
         if (!FaceBarsReach(RebarMemberLabel(c.PierNo), "[" + CString(RectColumn::kTable) + "]", "立柱主筋", run, stirrup,
-                           "箍筋", kLeastStirrupCover))
+                           "箍筋绕于其外", kLeastStirrupCover))
             return false;
     if (c.StirrupSpacing < diameter(c.StirrupDiameter, c.StirrupGrade)) return BadRebarValue(c.PierNo, "StirrupSpacing");
     if (c.TieLevelSpacing < diameter(c.TieDiameter, c.TieGrade)) return BadRebarValue(c.PierNo, "TieLevelSpacing");

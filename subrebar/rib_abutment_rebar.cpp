@@ -206,7 +206,7 @@ bool CheckRibPlate(const RibPlate& p, int number) {
                                 "请增大箍筋间隔数n2，使n2×D2与高度H相差不超过两倍n3×D3，或增大锚固区箍筋间隔数n3");
     const double stirrup = 0.05 * p.O[0] + 0.1 * p.O[4];
     for (const FaceBarRun& run : RibPlateFaceRuns(p))
-        if (!FaceBarsReach(member, RibPlateRebarRecord::kTable, "N1钢筋", run, stirrup, "箍筋外缘伸出肋板")) return false;
+        if (!FaceBarsReach(member, RibPlateRebarRecord::kTable, "N1钢筋", run, stirrup, "箍筋绕于其外", kLeastStirrupCover)) return false;
     return true;
 }
 

@@ -92,7 +92,7 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     // from the far face.
     const TieBeamLayout t = ComputeTieBeamLayout(r);
     for (const FaceBarRun& run : TieBeamFaceRuns(r, t))
-        if (!FaceBarsReach(member, TieBeamRebarRecord::kTable, "系梁N1钢筋", run, t.e1 / 2 + t.e2, "N2箍筋外缘伸出系梁"))
+        if (!FaceBarsReach(member, TieBeamRebarRecord::kTable, "系梁N1钢筋", run, t.e1 / 2 + t.e2, "N2箍筋绕于其外", kLeastStirrupCover))
             return false;
     if (r.La > r.Dp - 5 + 1e-6)
         return RefuseMemberBars(member, "的系梁N1钢筋按" + CString(TieBeamRebarRecord::kTable) + "伸入边桩La（伸入桩内长）" +

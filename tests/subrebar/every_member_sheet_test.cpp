@@ -123,6 +123,10 @@ const Change kChanges[] = {
     {"rectbarsatfaces", "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [WidthBarSpacing]=19 WHERE [PierNo]=1;"},
     {"rectbarscrowded", "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [WidthBarIntervals]=20, [WidthBarSpacing]=4.8 WHERE [PierNo]=1;"},
     {"solid300", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1单面根数]=300 WHERE [墩台号]=3;"},
+    // Covers the spiral or stirrup round the main bars cannot keep.
+    {"columncover3", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=3 WHERE [PierNo]=1;"},
+    {"pilecover2", "UPDATE [桩基础钢筋布置信息表] SET [主筋保护层厚度]=2 WHERE [墩台号]=2;"},
+    {"solidcover4", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1保护层e2]=4 WHERE [墩台号]=3;"},
     {"solid60", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1单面根数]=60 WHERE [墩台号]=3;"},
 };
 
@@ -235,10 +239,13 @@ const Case kCases[] = {
     {"backwall8rows", "back_wall_rebar", "0号桥台", Refused, {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）8", "最低一层在墙顶以下180", "H（背墙高）160", "请减少m1或m2"}},
     {"earwallbars20", "ear_wall_rebar", "0号桥台", Drawn, {}},
     // Bars spread to the faces leave the stirrup 0.6 clear: refused, naming the spacing and the cover.
-    {"rectbarsatfaces", "rect_column_rebar", "1号墩台", Refused, {"[矩形截面柱式墩身钢筋布置信息表]", "宽度面钢筋间距WidthBarSpacing 19", "截面宽度SectionWidth 120", "箍筋外缘距表面仅0.6，小于保护层1.5", "请减小宽度面钢筋间距WidthBarSpacing"}},
+    {"rectbarsatfaces", "rect_column_rebar", "1号墩台", Refused, {"[矩形截面柱式墩身钢筋布置信息表]", "宽度面钢筋间距WidthBarSpacing 19", "截面宽度SectionWidth 120", "箍筋绕于其外，其外缘距表面仅0.6，小于保护层1.5", "请减小宽度面钢筋间距WidthBarSpacing"}},
     {"rectbarscrowded", "rect_column_rebar", "1号墩台", Refused, {"WidthBarSpacing", "净距仅2.1cm", "请"}},
     {"solid300", "solid_pier_rebar", "3号墩台", Refused, {"N1单面根数m1 300", "净距仅0.2cm", "请"}},
     {"solid60", "solid_pier_rebar", "3号墩台", Drawn, {}},
+    {"columncover3", "column_rebar", "1号墩台", Refused, {"螺旋筋", "主筋保护层MainBarCover 3.0cm", "小于保护层1.5", "请加大主筋保护层MainBarCover"}},
+    {"pilecover2", "pile_rebar", "2号墩台", Refused, {"螺旋筋", "主筋保护层厚度2.0cm", "小于保护层1.5", "请加大主筋保护层厚度"}},
+    {"solidcover4", "solid_pier_rebar", "3号墩台", Refused, {"箍筋", "N1保护层e2 4.0cm", "小于保护层1.5", "请加大N1保护层e2"}},
 };
 
 // The sheets whose bars stack in welded cages, touching (the cap beams').
