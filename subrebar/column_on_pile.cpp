@@ -131,7 +131,35 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
     cages.flare = m.flare;
     cages.columnOuter = m.outer;
     m.crossing = CrossingOf(cages);
+
+    // The first stiffening hoop at the crank's foot, clear of the column's bars reaching down to it
+    // by a bar's room; else set below their ends by that room.
+    m.firstHoop = m.rise;
+    if (m.rise < m.reach && !m.bars.empty()) {
+        double least = 1e300;
+        for (const AcGePoint2d& at : m.bars) {
+            const double r = std::hypot(at.x, at.y) + m.flare * m.rise;
+            const double clear = std::fabs(r - m.stiffenerRing) - (m.stiffenerOuter + m.outer) / 2;
+            if (clear < least) least = clear, m.hoopBarRadius = r;
+        }
+        const double room = BarRoomNeeded(m.stiffenerDiameter, m.diameter);
+        if (least < room - 1e-9) {
+            m.hoopMoved = true;
+            m.hoopClear = least;
+            m.firstHoop = std::ceil((m.reach + m.stiffenerOuter / 2 + room) / 10 - 1e-9) * 10;
+        }
+    }
     return m;
+}
+
+CString MovedHoopNote(const ColumnOnPile& m) {
+    if (!m.Standing() || !m.hoopMoved) return "";
+    CString note;
+    note.Format("%d号墩台：桩基第一道加劲箍筋（中心距桩轴%.1fcm）设于桩顶以下%.0fcm，在立柱伸入桩内%.0fcm的%d根主筋（中心距桩轴%.1fcm）"
+                "以下；设于主筋弯折以下（桩顶以下%.1fcm）则与之净距仅%.1fcm%s。",
+                m.pier, m.stiffenerRing, m.firstHoop, m.reach, static_cast<int>(m.bars.size()), m.hoopBarRadius, m.rise,
+                m.hoopClear, m.hoopClear < 0 ? "（两筋相交）" : "");
+    return note;
 }
 
 double PileHeadColumnWidth(CDaoDatabase* db, int pier) {
@@ -230,23 +258,6 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
             change = "请减少主筋根数或减小主筋直径，或加大桩径，使桩基主筋不必弯入立柱主筋以内。";
         message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter, change);
         if (!message.IsEmpty()) return message;
-    }
-    // The first stiffening hoop, at the crank's foot, where the column's bars reach down to it: its
-    // ring clear of each of them by a bar's room.
-    if (m.rise < m.reach) {
-        double least = 1e300, radius = 0;
-        for (const AcGePoint2d& at : m.bars) {
-            const double r = std::hypot(at.x, at.y) + m.flare * m.rise;
-            const double clear = std::fabs(r - m.stiffenerRing) - (m.stiffenerOuter + m.outer) / 2;
-            if (clear < least) least = clear, radius = r;
-        }
-        what.Format("的第一道加劲箍筋（%s，加劲箍筋直径%.0fmm）在桩顶以下%.1fcm处，中心距桩轴%.1fcm，"
-                    "立柱（%s）伸入桩内%.0fcm的%d根主筋（外径%.1fmm）在该处中心距桩轴%.1fcm，两者之间",
-                    pileTable.c_str(), 10 * m.stiffenerDiameter, m.rise, m.stiffenerRing, column, m.reach,
-                    static_cast<int>(m.bars.size()), 10 * m.outer, radius);
-        message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), least, m.stiffenerDiameter, m.diameter,
-                                 "请加大立柱主筋保护层厚度，使其伸入桩内的主筋立于加劲箍筋以内，或加大桩径，"
-                                 "使加劲箍筋在立柱主筋以外。");
     }
     return message;
 }

@@ -208,10 +208,12 @@ const Case kCases[] = {
     {"cap170", "cap_beam_rebar", "1号墩帽梁", Drawn, {"水平分布钢筋按墩台帽梁钢筋布置信息表", "4根（水平分布钢筋根数）", "40，大于其间距35，其间没有水平分布钢筋"}},
     {"cap180", "cap_beam_rebar", "1号墩帽梁", Drawn, {"50，大于其间距35，其间没有水平分布钢筋"}},
     {"fewerhoops", "ear_wall_rebar", "0号桥台", Drawn, {"q2（第二区箍筋间隔数）4", "80，大于箍筋间距，其间没有箍筋"}},
-    // A pile 10 cm wider than its column: its first stiffening hoop, at the crank's foot, within the
-    // column bars' reach runs through them; both sheets refuse, naming both with their radii.
-    {"pile130", "pile_rebar", "1号墩台", Refused, {"第一道加劲箍筋", "桩顶以下41.7cm", "中心距桩轴53.8cm", "中心距桩轴54.0cm", "两筋相交", "请加大立柱主筋保护层厚度"}},
-    {"pile130", "column_rebar", "1号墩台", Refused, {"第一道加劲箍筋", "请加大立柱主筋保护层厚度"}},
+    // A pile 10 cm wider than its column: its first stiffening hoop, at the crank's foot 41.7 below
+    // the head, would run through the column bars reaching 90 into the pile; it is set below them and
+    // said, naming both with their radii.
+    {"pile130", "pile_rebar", "1号墩台", Drawn, {"桩基第一道加劲箍筋（中心距桩轴53.8cm）设于桩顶以下100cm", "90cm的24根主筋（中心距桩轴54.0cm）以下",
+                                               "桩顶以下41.7cm）则与之净距仅-2.4cm（两筋相交）"}},
+    {"pile130", "column_rebar", "1号墩台", Drawn, {}},
     {"pile130", "tie_beam_rebar", "1号墩台", Drawn, {}},
     {"pile200", "pile_rebar", "1号墩台", Drawn, {}},
     {"pile200", "column_rebar", "1号墩台", Drawn, {}},
