@@ -241,23 +241,19 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
                 10 * m.hoopOuter, m.top);
     message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), RingClear(m.pileBars, m.top, m.pileOuter),
                              m.pileDiameter, m.pileDiameter);
-    if (!message.IsEmpty()) return message;
-    if (m.crossing.meets) {
-        what.Format("的桩基主筋（%s，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）伸入桩内的%d根主筋（外径%.1fmm）"
-                    "之间穿过，两圈钢筋无论怎样相错",
-                    pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, column,
-                    static_cast<int>(m.bars.size()), 10 * m.outer);
-        // Rings of equal counts turned half a spacing apart leave every pile bar midway between two
-        // column bars; of other counts some pair comes nearly together.
-        CString change;
-        if (m.pileBars != static_cast<int>(m.bars.size()))
-            change.Format("请使桩基主筋根数（%s的主筋根数，%d）与立柱主筋根数（%d）相同，两圈方可相错半个间距；"
-                          "或加大桩径，使桩基主筋不必弯入立柱主筋以内。",
-                          pileTable.c_str(), m.pileBars, static_cast<int>(m.bars.size()));
-        else
-            change = "请减少主筋根数或减小主筋直径，或加大桩径，使桩基主筋不必弯入立柱主筋以内。";
-        message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter, change);
-        if (!message.IsEmpty()) return message;
-    }
-    return message;
+    if (!message.IsEmpty() || !m.crossing.meets) return message;
+    what.Format("的桩基主筋（%s，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）伸入桩内的%d根主筋（外径%.1fmm）"
+                "之间穿过，两圈钢筋无论怎样相错",
+                pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, column,
+                static_cast<int>(m.bars.size()), 10 * m.outer);
+    // Rings of equal counts turned half a spacing apart leave every pile bar midway between two
+    // column bars; of other counts some pair comes nearly together.
+    CString change;
+    if (m.pileBars != static_cast<int>(m.bars.size()))
+        change.Format("请使桩基主筋根数（%s的主筋根数，%d）与立柱主筋根数（%d）相同，两圈方可相错半个间距；"
+                      "或加大桩径，使桩基主筋不必弯入立柱主筋以内。",
+                      pileTable.c_str(), m.pileBars, static_cast<int>(m.bars.size()));
+    else
+        change = "请减少主筋根数或减小主筋直径，或加大桩径，使桩基主筋不必弯入立柱主筋以内。";
+    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter, change);
 }
