@@ -63,22 +63,44 @@ std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const 
     return sizes;
 }
 
-CString CapBeamSideBarsFault(const CapBeamRebarRecord& r) {
+namespace {
+
+// The distribution bars as the row lays them, up to the highest one's level.
+CString SideBarsLaid(const CapBeamRebarRecord& r) {
     auto text = [](double v) { return TableSizeText(v); };
+    const double lowest = r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
+    return "水平分布钢筋按" + CString(CapBeamRebarRecord::kTable) + "自帽梁底以上" + text(lowest) +
+           "（最下层水平分布钢筋中心至帽梁底距离）起排" + text(r.SideBars) + "根（水平分布钢筋根数）、间距" +
+           text(r.SideBarPitch) + "（水平分布钢筋间距），至帽梁底以上" + FigureText(highest);
+}
+
+// Where the cage's top and bottom main bars stand, as the row gives them.
+CString CageText(const CapBeamRebarRecord& r) {
+    auto text = [](double v) { return TableSizeText(v); };
+    const double top = r.H - r.StepDepth - r.TopCover;
+    return "（上、下缘主筋在帽梁底以上" + FigureText(top) + "（帽梁高度" + text(r.H) +
+           (r.StepDepth > 0 ? "减帽梁顶部高度" + text(r.StepDepth) : CString("")) + "减上缘保护层" + text(r.TopCover) + "）与" +
+           text(r.BottomCover) + "（下缘保护层））";
+}
+
+}  // namespace
+
+CString CapBeamSideBarsFault(const CapBeamRebarRecord& r) {
     const double bottom = r.BottomCover, top = r.H - r.StepDepth - r.TopCover;
     const double lowest = r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
-    const CString laid = "数据错误：" + r.Name + "的水平分布钢筋按" + CapBeamRebarRecord::kTable + "自帽梁底以上" + text(lowest) +
-                         "（最下层水平分布钢筋中心至帽梁底距离）起排" + text(r.SideBars) + "根（水平分布钢筋根数）、间距" +
-                         text(r.SideBarPitch) + "（水平分布钢筋间距），至帽梁底以上" + FigureText(highest) + "，";
-    const CString cage = "（上、下缘主筋在帽梁底以上" + FigureText(top) + "（帽梁高度" + text(r.H) +
-                         (r.StepDepth > 0 ? "减帽梁顶部高度" + text(r.StepDepth) : CString("")) + "减上缘保护层" + text(r.TopCover) +
-                         "）与" + text(bottom) + "（下缘保护层））";
-    if (!(lowest > bottom) || !(highest < top)) return laid + "不在上、下缘主筋之间" + cage + "，不能绘图。";
-    if (r.SideBars < 2) return "";
-    const double under = lowest - bottom, over = top - highest;
-    if (under > r.SideBarPitch + 1e-6)
-        return laid + "距下缘主筋" + FigureText(under) + cage + "，大于其间距，其间没有水平分布钢筋，不能绘图。";
-    if (over > r.SideBarPitch + 1e-6)
-        return laid + "距上缘主筋" + FigureText(over) + cage + "，大于其间距，其间没有水平分布钢筋，不能绘图。";
+    if (!(lowest > bottom) || !(highest < top))
+        return "数据错误：" + r.Name + "的" + SideBarsLaid(r) + "，不在上、下缘主筋之间" + CageText(r) +
+               "，不能绘图。请修改最下层水平分布钢筋中心至帽梁底距离、水平分布钢筋根数或间距，使其均在上、下缘主筋之间。";
     return "";
+}
+
+std::vector<BarGap> CapBeamSideBarGaps(const CapBeamRebarRecord& r) {
+    if (r.SideBars < 2) return {};
+    const double bottom = r.BottomCover, top = r.H - r.StepDepth - r.TopCover;
+    const double lowest = r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
+    const CString spacing = "其间距" + TableSizeText(r.SideBarPitch);
+    return {{r.Name, SideBarsLaid(r), "距下缘主筋" + CageText(r), lowest - bottom, r.SideBarPitch, spacing,
+             "其间没有水平分布钢筋"},
+            {r.Name, SideBarsLaid(r), "距上缘主筋" + CageText(r), top - highest, r.SideBarPitch, spacing,
+             "其间没有水平分布钢筋"}};
 }

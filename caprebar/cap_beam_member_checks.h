@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "caprebar/cap_beam_rows.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "platform/dao/dao.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 
@@ -16,9 +17,11 @@ std::optional<int> CapBeamPierNumber(const CapBeamRebarRecord& row);
 // BodyType (count, spacing, width across and along the bridge); none for a row naming no support.
 std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const CapBeamRebarRecord& row);
 
-// The refusal, naming the table, the columns and the figures, of distribution bars that do not reach
-// the cage: the lowest not above the bottom main bars or the highest not below the top main bars
-// (their cover from the bottom and from the top of the cage under any lowered strip), or, of two
-// rows or more, the lowest or the highest further from those main bars than their spacing. "" when
-// they reach.
+// The refusal, naming the table, the columns and the figures, of distribution bars not between the
+// bottom and the top main bars: the lowest not above the bottom main bars or the highest not below
+// the top main bars (their cover from the bottom and from the top of the cage under any lowered
+// strip). "" when they stand between.
 CString CapBeamSideBarsFault(const CapBeamRebarRecord& row);
+// The gaps (BarGap) of two rows or more of distribution bars to the bottom and to the top main bars:
+// said where wider than their spacing.
+std::vector<BarGap> CapBeamSideBarGaps(const CapBeamRebarRecord& row);

@@ -36,6 +36,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     const CapBeamRebarLayout& layout = *computed;
     std::vector<CString> said;
     SayLayoutSizeDifferences(row->Name, CapBeamRebarRecord::kTable, CapBeamLayoutSizes(context.project, *row), said);
+    SayBarGaps(CapBeamSideBarGaps(*row), said);
     SetCurrentLayer("结构");
     BarShapeFile file(kCapBeamScratchFile);
     if (!CreateScratchFile(file)) return;

@@ -47,13 +47,15 @@ bool BadMemberValue(const CString& member, const char* column) {
     return false;
 }
 
-bool RefuseMemberBars(const CString& member, const CString& what) {
-    RefuseInMessageBox("数据错误：" + member + what + "，不能绘图。");
+bool RefuseMemberBars(const CString& member, const CString& what, const CString& change) {
+    RefuseInMessageBox("数据错误：" + member + what + "，不能绘图。" + (change.IsEmpty() ? CString() : change + "。"));
     return false;
 }
 
-bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
-                   const char* stirrupOut) {
+namespace {
+
+// The bars of a run as the table lays them: "N1钢筋按[…]的横向间隔数n1 3×横向间距D1 20排于宽度T 120".
+CString FaceRunLaid(const char* table, const char* bars, const FaceBarRun& run) {
     // A column named by its meaning ends in its closing bracket; one named "横向间隔数n1" takes a
     // space before its value.
     auto value = [](const char* column, double v) {
@@ -61,12 +63,47 @@ bool FaceBarsReach(const CString& member, const char* table, const char* bars, c
         const bool bracketed = name.size() >= close.size() && name.compare(name.size() - close.size(), close.size(), close) == 0;
         return CString(column) + (bracketed ? "" : " ") + TableSizeText(v);
     };
-    const CString laid = "的" + CString(bars) + "按" + table + "的" + value(run.spacesColumn, run.spaces) + "×" +
-                         value(run.spacingColumn, run.spacing) + "排于" + value(run.sizeColumn, run.size) + "，两侧各余" +
-                         FigureText(run.margin);
-    if (run.margin > run.spacing + 1e-6) return RefuseMemberBars(member, laid + "，大于其间距，外侧没有钢筋");
-    if (!(run.margin > stirrup)) return RefuseMemberBars(member, laid + "，" + stirrupOut);
-    return true;
+    return CString(bars) + "按" + table + "的" + value(run.spacesColumn, run.spaces) + "×" +
+           value(run.spacingColumn, run.spacing) + "排于" + value(run.sizeColumn, run.size);
+}
+
+}  // namespace
+
+CString BarGapLine(const BarGap& g) {
+    if (!(g.gap > g.spacing + 1e-6)) return "";
+    return g.member + "：" + g.row + "，" + g.between + FigureText(g.gap) + "，大于" + g.spacingText + "，" + g.without + "。";
+}
+
+void SayBarGaps(const std::vector<BarGap>& gaps, std::vector<CString>& said) {
+    for (const BarGap& gap : gaps) {
+        const CString line = BarGapLine(gap);
+        if (line.IsEmpty() || std::find(said.begin(), said.end(), line) != said.end()) continue;
+        acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        said.push_back(line);
+    }
+}
+
+bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
+                   const char* stirrupOut, double cover) {
+    if (run.margin > stirrup + cover) return true;
+    const CString laid = "的" + FaceRunLaid(table, bars, run) + "，两侧各余" + FigureText(run.margin) + "，";
+    const CString change = "请减小" + CString(run.spacingColumn) + "或" + run.spacesColumn;
+    if (cover > 0 && run.margin > stirrup) {
+        RefuseInMessageBox(CoverRefusal(member, laid + stirrupOut, run.margin - stirrup, change));
+        return false;
+    }
+    return RefuseMemberBars(member, laid + stirrupOut + "伸出构件", change);
+}
+
+CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change) {
+    if (clear >= kLeastStirrupCover - 1e-9) return "";
+    return "数据错误：" + member + what + "，其外缘距表面仅" + FigureText(clear) + "，小于保护层" +
+           FigureText(kLeastStirrupCover) + "，不能绘图。" + change + "。";
+}
+
+BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run) {
+    return {member, FaceRunLaid(table, bars, run), "两侧各余", run.margin, run.spacing, "其间距" + FigureText(run.spacing),
+            "外侧没有钢筋"};
 }
 
 CString SpacingChainText(int count, double spacing) { return RebarChainText(count, spacing); }
@@ -182,6 +219,44 @@ std::string MemberNotes(bool bendsDeducted) {
     return notes;
 }
 
+std::string SheetRemark(const std::string& line) {
+    const std::string open = "（", close = "）";
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x80) {  // a two-byte character: its second byte may look like a letter
+            out += line.substr(i, 2);
+            i += 2;
+            continue;
+        }
+        if (!std::isalpha(c)) {
+            out += line[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+        const std::string word = line.substr(i, end - i);
+        // A column's English name is a word of four letters or more; its meaning follows in brackets.
+        if (word.size() >= 4 && line.compare(end, open.size(), open) == 0) {
+            std::size_t at = end + open.size();
+            std::string meaning;
+            while (at < line.size() && line.compare(at, close.size(), close) != 0) {
+                const std::size_t width = static_cast<unsigned char>(line[at]) >= 0x80 ? 2 : 1;
+                meaning += line.substr(at, width);
+                at += width;
+            }
+            if (at < line.size() && !meaning.empty()) {
+                out += meaning;
+                i = at + close.size();
+                continue;
+            }
+        }
+        out += word;
+        i = end;
+    }
+    return out;
+}
+
 std::string AppendNotes(std::string notes, const std::vector<CString>& lines) {
     int last = 1;
     for (std::size_t at = notes.find('\n'); at != std::string::npos; at = notes.find('\n', at + 1)) {
@@ -192,7 +267,7 @@ std::string AppendNotes(std::string notes, const std::vector<CString>& lines) {
     }
     // A line opening with a member's number ("2号墩台：…") reads 第2号墩台 after the note's own number.
     for (const CString& line : lines) {
-        const std::string text = static_cast<LPCTSTR>(line);
+        const std::string text = SheetRemark(static_cast<LPCTSTR>(line));
         notes += "\n" + std::to_string(++last) + "." +
                  (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) ? "第" : "") + text;
     }

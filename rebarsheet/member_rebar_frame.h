@@ -75,8 +75,29 @@ bool BadMemberValue(const CString& member, const char* column);
 // Bars the row's counts and sizes cannot place as they must stand (short of the member's faces,
 // past them, out of the concrete): the message box "数据错误：" with the member and what is wrong,
 // naming the table, the columns by their meaning and the figures, "，不能绘图。" after it, and
-// nothing drawn. Always false, so a check reads `return RefuseMemberBars(...)`.
-bool RefuseMemberBars(const CString& member, const CString& what);
+// nothing drawn; then what a designer changes (`change`, "请…", where given) and "。". Always false, so a
+// check reads `return RefuseMemberBars(...)`.
+bool RefuseMemberBars(const CString& member, const CString& what, const CString& change = "");
+// A gap a row's bars leave wider than their spacing (between its last bar and the bar or the face
+// it runs to), every bar still inside the concrete and its cover: a designer's choice the site can
+// build. Every sheet holds such a gap to this one rule: the sheet is drawn and the gap said, on the
+// sheet (a note) and at the command line; only what cannot be placed is refused.
+struct BarGap {
+    CString member;   // "5号桥台"
+    CString row;      // the bars as the row lays them, the table's fields by their meaning and values
+    CString between;  // where the gap is, up to its figure: "最低一层在墙顶以下265，距底部钢筋（墙顶以下405）"
+    double gap = 0;
+    double spacing = 0;    // the widest spacing the row gives there
+    CString spacingText;   // how it is said: "其间距20", "r3（第二区末层至底部钢筋）40及各区间距"
+    const char* without;   // what the gap has none of: "其间没有水平钢筋"
+};
+// The line said of the gap ("5号桥台：耳墙水平钢筋按…，最低一层…140，大于…，其间没有水平钢筋。"), ""
+// where it is no wider than the spacing.
+CString BarGapLine(const BarGap& gap);
+// Says each gap's line (BarGapLine) at the command line, once, and adds it to `said`, which the
+// sheet's notes repeat (AppendNotes).
+void SayBarGaps(const std::vector<BarGap>& gaps, std::vector<CString>& said);
+
 // A run of bars across a face of a member: `spaces` spaces (the row's column of that name) of
 // `spacing` each, centred in `size`, leaving `margin` to each face from the outer bars' centres.
 struct FaceBarRun {
@@ -87,12 +108,22 @@ struct FaceBarRun {
     const char* sizeColumn;
     double size, margin;
 };
-// Refuses (RefuseMemberBars, naming `bars` as laid by the table's columns and the figures) a run
-// whose outer bars stand further from the faces than their spacing, or so near them that the
-// stirrup round them, its outer face `stirrup` outside their centres, stands out of the member
-// (`stirrupOut` says so). True when the run reaches the faces inside the concrete.
+// Refuses (naming `bars` as laid by the table's columns and the figures, and what to change) a run
+// whose outer bars stand so near the faces that the stirrup round them (`stirrupOut` names it: "N2
+// 箍筋绕于其外"), its outer face `stirrup` outside their centres, stands out of the member or keeps
+// less than `cover` to its face (CoverRefusal). True when the run stands inside the concrete and its
+// cover.
 bool FaceBarsReach(const CString& member, const char* table, const char* bars, const FaceBarRun& run, double stirrup,
-                   const char* stirrupOut);
+                   const char* stirrupOut, double cover = 0);
+// The least clear cover (cm) of a stirrup or spiral, the outermost bar of a section: bars closer to
+// the face no site can build.
+inline constexpr double kLeastStirrupCover = 1.5;
+// The refusal of an outermost bar whose outer face stands `clear` from the member's face, less than
+// kLeastStirrupCover: "数据错误：<member><what>，其外缘距表面仅…，小于保护层1.5，不能绘图。<change>。";
+// "" where it keeps its cover. `what` names the bar and the fields it is laid by, with their values.
+CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change);
+// The gap (BarGap) of a run whose outer bars stand further from the faces than their spacing.
+BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run);
 // No member of a bridge holds more bars in one row: a count past it (a length typed with zeros too
 // many, a spacing too small) is a data error, not a sheet to draw bar by bar.
 inline constexpr double kMostBarsInARow = 100000;
@@ -173,7 +204,11 @@ void DrawNotes(const DrawingParameters& style, const char* text = "附注:\n1.�
 // lengths are cut lengths with those deductions taken off and the hooks its details show counted in.
 std::string MemberNotes(bool bendsDeducted);
 
-// The notes with each line appended as a note of its own, numbered on from the notes' last ("\n5."),
+// A line said at the command line as a sheet to be signed writes it: a field named by a column's
+// English name and its meaning ("BodyHeight（立柱高）") named by its meaning alone ("立柱高"), in the
+// table's words; the drawing's own symbols (H, a15, n5, D5) stay.
+std::string SheetRemark(const std::string& line);
+// The notes with each line appended as a note of its own (as SheetRemark writes it), numbered on from the notes' last ("\n5."),
 // or from 2 where they hold none (the units' note 1 opens every sheet's notes), a line opening with a
 // member's number read as 第 that number ("7.第2号墩台：…", not "7.2号墩台"): what the sheet said
 // of the tables it draws from (two tables giving one size apart, and which it drew) stands on the

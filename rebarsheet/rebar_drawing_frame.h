@@ -99,7 +99,13 @@ std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, con
     complete(project, choice);
     for (const Row& row : choice.kept)
         if (!BarSizesFit(row, Row::kTable, "号墩台") || !check(row)) {
-            // Each check tells what it refuses; the sheet is refused whatever words it chose.
+            // Each check tells what it refuses; the sheet is refused whatever words it chose. Another
+            // member's row refusing the chosen member's sheet is said to be so.
+            if constexpr (requires(const Row& r) { r.PierNo; })
+                if (row.PierNo != choice.chosen.PierNo)
+                    acutPrintf("\n%d号墩台的钢筋图与%d号墩台的同列一张全桥明细表，须一并检查：以上为%d号墩台的行所致，"
+                               "请修改%d号墩台的行。",
+                               choice.chosen.PierNo, row.PierNo, row.PierNo, row.PierNo);
             NoteRefusal("");
             return std::nullopt;
         }

@@ -77,6 +77,25 @@ std::vector<RepeatedLayoutSize> BackWallLayoutSizes(const BackWallRebarRecord& r
             {"bs（牛腿斜底高）", r.bs, table, "a18（牛腿外侧高及斜底高）", cap.a18}};
 }
 
+namespace {
+
+// The rows as the back-wall row lays them.
+CString BackWallRowsLaid(const BackWallRebarRecord& r) {
+    auto text = [](double v) { return TableSizeText(v); };
+    return "背墙水平钢筋按" + CString(BackWallRebarRecord::kTable) + "自墙顶以下5起排m1（第一区间隔数）" + text(r.m1) +
+           "×r1（第一区间距）" + text(r.r1) + "、m2（第二区层数）" + text(r.m2) + "×r2（第二区间距）" + text(r.r2);
+}
+
+}  // namespace
+
+std::vector<BarGap> BackWallBarGaps(const BackWallRebarRecord& r) {
+    // The lowest row against the rows' widest spacing: below it the wall has no horizontal bar.
+    const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2, widest = std::max(r.m1 > 0 ? r.r1 : 0.0, r.m2 > 0 ? r.r2 : 0.0);
+    return {{MemberLabel(r.N, kBackWallTexts.suffix), BackWallRowsLaid(r),
+             "最低一层在墙顶以下" + FigureText(lowest) + "，距帽梁顶（H（背墙高）" + TableSizeText(r.H) + "）", r.H - lowest, widest,
+             "其间距" + FigureText(widest), "其间没有水平钢筋"}};
+}
+
 bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
     if (!EarWallsOf(cap.arrangement).known) return BadMemberValue(member, "EarWallType");
@@ -95,28 +114,27 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     if (r.m2 < 0) return BadMemberValue(member, "m2");
     if (r.m1 > 0 && !(r.r1 >= d2)) return BadMemberValue(member, "r1");
     if (r.m2 > 0 && !(r.r2 >= d2)) return BadMemberValue(member, "r2");
-    if (5 + r.m1 * r.r1 > r.H) return BadMemberValue(member, "m1");
-    if (5 + r.m1 * r.r1 + r.m2 * r.r2 > r.H) return BadMemberValue(member, "m2");
-    if (!(r.bp > 5)) return BadMemberValue(member, "bp");
-    // The rows reach the cap's top: the lowest no further above it than their widest spacing.
+    // The rows down from the top's cover stand inside the wall, none below the cap's top.
     auto text = [](double v) { return TableSizeText(v); };
     const CString table = BackWallRebarRecord::kTable;
-    const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2, widest = std::max(r.m1 > 0 ? r.r1 : 0.0, r.m2 > 0 ? r.r2 : 0.0);
-    if (r.H - lowest > widest + 1e-6)
-        return RefuseMemberBars(member, "的背墙水平钢筋按" + table + "自墙顶以下5起排m1（第一区间隔数）" + text(r.m1) +
-                                            "×r1（第一区间距）" + text(r.r1) + "、m2（第二区层数）" + text(r.m2) + "×r2（第二区间距）" +
-                                            text(r.r2) + "，最低一层在墙顶以下" + FigureText(lowest) + "，距帽梁顶（H（背墙高）" +
-                                            text(r.H) + "）" + FigureText(r.H - lowest) + "，大于其间距，其间没有水平钢筋");
+    const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2;
+    if (lowest > r.H + 1e-6)
+        return RefuseMemberBars(member, "的" + BackWallRowsLaid(r) + "，最低一层在墙顶以下" + FigureText(lowest) +
+                                            "，低于帽梁顶（H（背墙高）" + text(r.H) + "），伸出背墙",
+                                "请减少m1或m2，或减小r1或r2，使5+m1×r1+m2×r2不大于H");
+    if (!(r.bp > 5)) return BadMemberValue(member, "bp");
     // The vertical bars end in the cap, the horizontal bars in the ear walls, each 5 inside.
     if (cap.row && r.la > cap.row->a3 - 5 + 1e-6)
         return RefuseMemberBars(member, "的背墙竖向钢筋按" + table + "伸入帽梁la（锚固长度）" + text(r.la) + "，" +
                                             AbutmentCapRow::kTable + "的a3（帽梁高）为" + text(cap.row->a3) +
-                                            "（保护层5），伸出帽梁底面");
+                                            "（保护层5），伸出帽梁底面",
+                                "请减小la");
     const double earWall = cap.te / std::sin(r.alpha * ge::kDegToRad) - 5;
     if (r.lh > earWall + 1e-6)
         return RefuseMemberBars(member, "的背墙水平钢筋按" + table + "伸入耳墙lh（伸入耳墙长）" + text(r.lh) + "，" +
                                             AbutmentCapRow::kTable + "的a6（耳墙厚）为" + text(cap.te) +
-                                            "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧");
+                                            "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧",
+                                "请减小lh");
     return true;
 }
 
@@ -211,6 +229,7 @@ void DrawBackWallRebarSheet(const DrawingContext& context, const BarDetailPlacer
     if (cap->row)
         SayLayoutSizeDifferences(MemberLabel(row->N, kBackWallTexts.suffix), BackWallRebarRecord::kTable,
                                  BackWallLayoutSizes(*row, *cap->row), said);
+    SayBarGaps(BackWallBarGaps(*row), said);
     DrawNotes(context.parameters, AppendNotes(MemberNotes(true), said).c_str());
     ArrangeRebarSheet(context, kBackWallTexts, g_MemberRebarOrdinals["BQGJ"]);
 }

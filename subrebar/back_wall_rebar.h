@@ -57,10 +57,13 @@ std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment);
 std::vector<RepeatedLayoutSize> BackWallLayoutSizes(const BackWallRebarRecord& row, const AbutmentCapRow& cap);
 
 // Refuses (said, naming the abutment and the column) a row or an arrangement the drawing cannot
-// work with, and (naming the columns by their meaning and the figures) bars that do not reach the
-// wall or stand out of it: rows whose lowest stands further above the cap's top than their widest
-// spacing, vertical bars through the cap's underside, horizontal bars through an ear wall's outer face.
+// work with, and (naming the columns by their meaning and the figures, and what to change) bars that
+// stand out of the wall: rows below the cap's top, vertical bars through the cap's underside,
+// horizontal bars through an ear wall's outer face.
 bool CheckBackWallRecord(const BackWallRebarRecord& row, const BackWallCap& cap);
+// The gap (BarGap) the lowest row leaves above the cap's top, against the rows' widest spacing: said
+// where wider.
+std::vector<BarGap> BackWallBarGaps(const BackWallRebarRecord& row);
 
 // The side section's bars 1, 4 and 5 and the plan's bar 3, which the details take over.
 struct BackWallSection {

@@ -22,7 +22,7 @@ double LeastClear(const std::vector<AcGePoint2d>& bars, double outer) {
 }
 
 CString BarRoomRefusal(const std::string& member, const std::string& what, double clear, double diameterA,
-                       double diameterB) {
+                       double diameterB, const char* change) {
     const double need = BarRoomNeeded(diameterA, diameterB);
     if (clear >= need - 1e-9) return {};
     // A room that would print as the need (2.48 as 2.5) is said to the millimetre it reaches.
@@ -30,5 +30,5 @@ CString BarRoomRefusal(const std::string& member, const std::string& what, doubl
     CString message;
     message.Format("数据错误：%s%s，净距仅%.1fcm%s，小于钢筋直径%.1fcm，不能绘图。", member.c_str(), what.c_str(), said,
                    clear < 0 ? "（两筋相交）" : "", need);
-    return message;
+    return message + change;
 }

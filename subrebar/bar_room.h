@@ -20,9 +20,11 @@ double RingClear(int count, double radius, double outer);
 // (a large number for fewer than two bars).
 double LeastClear(const std::vector<AcGePoint2d>& bars, double outer);
 
+// What a designer changes for bars too close, where nothing more particular is said.
+inline constexpr const char* kBarRoomChange = "请减少钢筋根数或减小钢筋直径，或加大钢筋间距或构件尺寸。";
 // The refusal where `clear` leaves two bars of the diameters less than their room, else empty:
-// "数据错误：<member><what>，净距仅…cm，小于钢筋直径…cm，不能绘图。", a negative room said to be bars
-// through each other. `what` names the bars as the tables give them: the tables, the fields by their
-// meaning and their values.
+// "数据错误：<member><what>，净距仅…cm，小于钢筋直径…cm，不能绘图。" and what a designer changes, a
+// negative room said to be bars through each other. `what` names the bars as the tables give them:
+// the tables, the fields by their meaning and their values.
 CString BarRoomRefusal(const std::string& member, const std::string& what, double clear, double diameterA,
-                       double diameterB);
+                       double diameterB, const char* change = kBarRoomChange);

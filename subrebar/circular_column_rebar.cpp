@@ -94,6 +94,15 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     CString refused = BarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)), static_cast<LPCTSTR>(what),
                                      RingClear(c.MainBarCount, ColumnAxisRadius(c), Od1(c) / 10),
                                      c.MainBarDiameter / 10, c.MainBarDiameter / 10);
+    // The spiral round the main bars keeps its cover.
+    if (refused.IsEmpty()) {
+        const double spiral = 0.1 * RebarSpecOfGrade(c.SpiralDiameter, c.SpiralGrade).outerDiameter;
+        what.Format("的立柱（[%s]，立柱直径ColumnDiameter %.1fcm）的螺旋筋（螺旋筋直径SpiralDiameter %.0fmm）绕于主筋"
+                    "（主筋保护层MainBarCover %.1fcm，计至主筋中心）以外",
+                    Column::kTable, c.ColumnDiameter, c.SpiralDiameter, c.MainBarCover);
+        refused = CoverRefusal(RebarMemberLabel(c.PierNo), what, c.MainBarCover - Od1(c) / 20 - spiral,
+                               "请加大主筋保护层MainBarCover");
+    }
     if (refused.IsEmpty()) refused = ColumnOnPileRefusal(c.OnPile);
     if (refused.IsEmpty()) return true;
     RefuseInMessageBox(refused);

@@ -14,7 +14,7 @@
 void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double mainDiameter, double c,
                               double stiffenerDiameter, double spiralDiameter, int leaderMode, const char* marker,
                               const char* title, const char* group, const DrawingParameters& style,
-                              double barRadius) {
+                              double barRadius, bool withStiffener) {
     ScopedCurrentLayer saved;
     EraseNamedGroup(group);
     const double h = AnnotationTextHeight(style);
@@ -24,7 +24,7 @@ void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double ma
     AddRebarDot(centre, D / 2, group, -1);
     SetCurrentLayer("钢筋");
     AddRebarDot(centre, (D - 2 * c + 0.1 * spiralDiameter) / 2, group, w);
-    AddRebarDot(centre, (D - 2 * c - 0.2 * mainDiameter - 0.1 * stiffenerDiameter) / 2, group, w);
+    if (withStiffener) AddRebarDot(centre, (D - 2 * c - 0.2 * mainDiameter - 0.1 * stiffenerDiameter) / 2, group, w);
     for (int i = 0; i < count; ++i) {
         const double angle = i * kTwoPi / count;
         AcGePoint3d bar, inner;

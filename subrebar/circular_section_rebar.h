@@ -13,8 +13,8 @@ enum SectionLeaders { kLeadEveryBar = 0, kLeadOddBars = 1, kLeadEvenBars = 2 };
 // bars' axis circle has the diameter D - 2c - 0.1 × mainDiameter, the spiral's D - 2c + 0.1 ×
 // spiralDiameter and the hoop's D - 2c - 0.2 × mainDiameter - 0.1 × stiffenerDiameter. The main bars'
 // dots are filled out to barRadius (cm), a detail's bars at their size; 0: to the thick line width,
-// the sheet's bar dot.
+// the sheet's bar dot. Without the stiffener: a section where no stiffening hoop stands.
 void DrawCircularSectionRebar(AcGePoint3d centre, int count, double D, double mainDiameter, double c,
                               double stiffenerDiameter, double spiralDiameter, int leaderMode, const char* marker,
                               const char* title, const char* group, const DrawingParameters& style,
-                              double barRadius = 0);
+                              double barRadius = 0, bool withStiffener = true);

@@ -67,6 +67,10 @@ double ColumnOnPile::BarsOuterFace() const {
     return farthest + std::max(0.0, flare * reach) + outer / 2;
 }
 
+double PileStiffenerRing(const PileRebarRecord& p) {
+    return p.D / 2 - p.Cover - OuterOf(p.MainDiameter, p.MainGrade) - OuterOf(p.StiffenerDiameter, p.StiffenerGrade) / 2;
+}
+
 ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
                             const ColumnCage& cage) {
     ColumnOnPile m;
@@ -80,6 +84,9 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
     m.spiralInner = pile.D / 2 - pile.Cover;
     m.spiralDiameter = 0.1 * pile.SpiralDiameter;
     m.hoopOuter = OuterOf(pile.AnchorHoopDiameter, pile.AnchorHoopGrade);
+    m.stiffenerRing = PileStiffenerRing(pile);
+    m.stiffenerOuter = OuterOf(pile.StiffenerDiameter, pile.StiffenerGrade);
+    m.stiffenerDiameter = 0.1 * pile.StiffenerDiameter;
     if (!(width > 0)) return m;
     m.width = width;
     m.columnTables = Bracketed(columnTable);
@@ -124,7 +131,35 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
     cages.flare = m.flare;
     cages.columnOuter = m.outer;
     m.crossing = CrossingOf(cages);
+
+    // The first stiffening hoop at the crank's foot, clear of the column's bars reaching down to it
+    // by a bar's room; else set below their ends by that room.
+    m.firstHoop = m.rise;
+    if (m.rise < m.reach && !m.bars.empty()) {
+        double least = 1e300;
+        for (const AcGePoint2d& at : m.bars) {
+            const double r = std::hypot(at.x, at.y) + m.flare * m.rise;
+            const double clear = std::fabs(r - m.stiffenerRing) - (m.stiffenerOuter + m.outer) / 2;
+            if (clear < least) least = clear, m.hoopBarRadius = r;
+        }
+        const double room = BarRoomNeeded(m.stiffenerDiameter, m.diameter);
+        if (least < room - 1e-9) {
+            m.hoopMoved = true;
+            m.hoopClear = least;
+            m.firstHoop = std::ceil((m.reach + m.stiffenerOuter / 2 + room) / 10 - 1e-9) * 10;
+        }
+    }
     return m;
+}
+
+CString MovedHoopNote(const ColumnOnPile& m) {
+    if (!m.Standing() || !m.hoopMoved) return "";
+    CString note;
+    note.Format("%d号墩台：桩基第一道加劲箍筋（中心距桩轴%.1fcm）设于桩顶以下%.0fcm，在立柱伸入桩内%.0fcm的%d根主筋（中心距桩轴%.1fcm）"
+                "以下；设于主筋弯折以下（桩顶以下%.1fcm）则与之净距仅%.1fcm%s。",
+                m.pier, m.stiffenerRing, m.firstHoop, m.reach, static_cast<int>(m.bars.size()), m.hoopBarRadius, m.rise,
+                m.hoopClear, m.hoopClear < 0 ? "（两筋相交）" : "");
+    return note;
 }
 
 double PileHeadColumnWidth(CDaoDatabase* db, int pier) {
@@ -173,7 +208,7 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
     const bool wider = m.width > m.pileD + 1e-6, outside = face > m.pileD / 2 + 1e-6;
     if (wider || outside) {
         message.Format("数据错误：%d号墩台的立柱（%s）宽%.1fcm，直接立于桩径%.1fcm的桩（%s）顶，%s其主筋伸入桩内%.0fcm，"
-                       "外缘距桩轴%.1fcm%s，不能绘图。",
+                       "外缘距桩轴%.1fcm%s，不能绘图。请加大桩径，或减小立柱直径或其主筋伸入桩内的扩散。",
                        m.pier, column, m.width, m.pileD, pileTable.c_str(), wider ? "宽于桩身，" : "", m.reach, face,
                        outside ? "，在桩身以外" : "");
         return message;
@@ -183,7 +218,8 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
     what.Format("的立柱（%s，宽%.1fcm）伸入桩内%.0fcm的主筋外缘距桩轴%.1fcm，桩（%s，桩径%.1fcm，主筋保护层厚度%.1fcm）"
                 "螺旋筋内缘距桩轴%.1fcm",
                 column, m.width, m.reach, face, pileTable.c_str(), m.pileD, m.pileD / 2 - m.spiralInner, m.spiralInner);
-    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.spiralInner - face, m.diameter, m.spiralDiameter);
+    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.spiralInner - face, m.diameter, m.spiralDiameter,
+                             "请加大桩径，或减小立柱直径、加大立柱主筋保护层厚度，使其伸入桩内的主筋在螺旋筋以内。");
     if (!message.IsEmpty()) return message;
     what.Format("的立柱（%s，宽%.1fcm）伸入桩（%s）内的%d根主筋（外径%.1fmm）相邻两根之间", column, m.width,
                 pileTable.c_str(), static_cast<int>(m.bars.size()), 10 * m.outer);
@@ -194,7 +230,7 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
     const double inner = m.nearest - m.outer / 2;
     if (!(m.pileBars * m.pileOuter <= 2 * ge::kPiShort * m.top)) {
         message.Format("数据错误：%d号墩台的立柱（%s）直接立于桩顶，其宽%.1fcm，主筋内侧距柱轴%.1fcm，其内放不下"
-                       "%s的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。",
+                       "%s的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。请减少桩基主筋根数或减小其直径，或加大立柱直径。",
                        m.pier, column, m.width, inner, pileTable.c_str(), m.pileBars, 10 * m.pileOuter,
                        10 * m.hoopOuter);
         return message;
@@ -210,5 +246,14 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
                 "之间穿过，两圈钢筋无论怎样相错",
                 pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, column,
                 static_cast<int>(m.bars.size()), 10 * m.outer);
-    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter);
+    // Rings of equal counts turned half a spacing apart leave every pile bar midway between two
+    // column bars; of other counts some pair comes nearly together.
+    CString change;
+    if (m.pileBars != static_cast<int>(m.bars.size()))
+        change.Format("请使桩基主筋根数（%s的主筋根数，%d）与立柱主筋根数（%d）相同，两圈方可相错半个间距；"
+                      "或加大桩径，使桩基主筋不必弯入立柱主筋以内。",
+                      pileTable.c_str(), m.pileBars, static_cast<int>(m.bars.size()));
+    else
+        change = "请减少主筋根数或减小主筋直径，或加大桩径，使桩基主筋不必弯入立柱主筋以内。";
+    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter, change);
 }

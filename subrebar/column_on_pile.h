@@ -43,6 +43,14 @@ struct ColumnOnPile {
     int pileBars = 0;
     double pileOuter = 0, pileDiameter = 0, pileAxis = 0, top = 0, rise = 0;
     double spiralInner = 0, spiralDiameter = 0, hoopOuter = 0;
+    // The stiffening hoops: their ring's centre line from the axis, their outer and nominal
+    // diameters; the depth of the first below the head: at the crank's foot (`rise`, the head where
+    // none), or where the column's bars reach down past it and would run through it there (closer to
+    // its ring than a bar's diameter, clear), below their ends by that room, to the next 10 cm
+    // (`hoopMoved`; `hoopClear` the room it would have had, `hoopBarRadius` the nearest bar's radius).
+    double stiffenerRing = 0, stiffenerOuter = 0, stiffenerDiameter = 0;
+    double firstHoop = 0, hoopClear = 0, hoopBarRadius = 0;
+    bool hoopMoved = false;
     // Where the pile's bars cranking out pass the column's bars below the head, and the room left.
     CageCrossing crossing;
 
@@ -64,6 +72,9 @@ struct ColumnCage {
     double reach = 0, flare = 0;
     const char* table = "";
 };
+
+// The centre line's radius of a pile's stiffening hoops, inside its main bars.
+double PileStiffenerRing(const PileRebarRecord& pile);
 
 // The column standing on the pile of that row, `width` wide (0: none), its own table and its cage.
 ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
@@ -89,5 +100,8 @@ double PileHeadColumnWidth(CDaoDatabase* project, int pier);
 // where they can: a column wider than the pile or its bars past the pile's face; the column's bars
 // carried into the pile closer to its spiral, or to each other, than a bar's diameter, clear; the
 // pile's bars too many for the circle inside the column's bars, or closer to each other there, or
-// to the column's bars where they pass them, than a bar's diameter. Every sheet of the two says it.
+// to the column's bars where they pass them, than a bar's diameter. Every sheet of the two says it,
+// and what a designer changes.
 CString ColumnOnPileRefusal(const ColumnOnPile& meeting);
+// What the pile sheet says of a first stiffening hoop set below the column bars' reach ("" none).
+CString MovedHoopNote(const ColumnOnPile& meeting);

@@ -228,6 +228,42 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
     return shape;
 }
 
+namespace {
+
+// The rows as the ear-wall row lays them: "耳墙水平钢筋按…自墙顶以下5起排m1（第一区间隔数）12×…".
+CString EarWallRowsLaid(const EarWallRebarRecord& w) {
+    auto text = [](double v) { return TableSizeText(v); };
+    return "耳墙水平钢筋按" + CString(EarWallRebarRecord::kTable) + "自墙顶以下5起排m1（第一区间隔数）" + text(w.m1) +
+           "×r1（第一区间距）" + text(w.r1) + "、m2（第二区间隔数）" + text(w.m2) + "×r2（第二区间距）" + text(w.r2);
+}
+
+// The hoops as the ear-wall row lays them, up to the last one's station.
+CString EarWallHoopsLaid(const EarWallRebarRecord& w) {
+    auto text = [](double v) { return TableSizeText(v); };
+    const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2;
+    return "耳墙箍筋按" + CString(EarWallRebarRecord::kTable) + "自自由端以内5起排q1（第一区箍筋间隔数）" + text(w.q1) +
+           "×s1（第一区箍筋间距）" + text(w.s1) + "、g（两区间隙）" + text(w.g) + "、q2（第二区箍筋间隔数）" + text(w.q2) +
+           "×s2（第二区箍筋间距）" + text(w.s2) + "，末根距自由端" + FigureText(last);
+}
+
+}  // namespace
+
+std::vector<BarGap> EarWallBarGaps(const EarWallRebarRecord& w) {
+    const CString member = MemberLabel(w.N, kEarWallTexts.suffix);
+    const EarWallRows rows = EarWallRowsOf(w);
+    const double bottomBar = w.H1 + w.H2 - 5;
+    const double lowest = rows.lower.empty() ? (rows.upper.empty() ? bottomBar : rows.upper.back()) : rows.lower.back();
+    // The lowest row against the widest spacing the row gives: below it the wall has no horizontal
+    // bar and none reaches into the cap.
+    const double widest = std::max({w.r1, w.m2 > 0 ? w.r2 : 0.0, w.r3});
+    const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2, end = w.L - 5;
+    return {{member, EarWallRowsLaid(w),
+             "最低一层在墙顶以下" + FigureText(lowest) + "，距底部钢筋（墙顶以下" + FigureText(bottomBar) + "）", bottomBar - lowest,
+             widest, "r3（第二区末层至底部钢筋）" + TableSizeText(w.r3) + "及各区间距", "其间没有水平钢筋"},
+            {member, EarWallHoopsLaid(w), "距固定端以内5（距自由端" + FigureText(end) + "）", end - last,
+             std::max(w.s1, w.s2), "箍筋间距", "其间没有箍筋"}};
+}
+
 CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap) {
     const CString member = MemberLabel(w.N, kEarWallTexts.suffix);
     auto text = [](double v) { return TableSizeText(v); };
@@ -238,31 +274,19 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
 
     // The rows from the top's cover down to the bottom bar, none closer to it than the cover below.
     const EarWallRows rows = EarWallRowsOf(w);
-    const CString laid = "的耳墙水平钢筋按" + table + "自墙顶以下5起排m1（第一区间隔数）" + text(w.m1) + "×r1（第一区间距）" +
-                         text(w.r1) + "、m2（第二区间隔数）" + text(w.m2) + "×r2（第二区间距）" + text(w.r2);
+    const CString laid = "的" + EarWallRowsLaid(w);
     const double top = rows.upper.empty() ? rows.lower.front() : rows.upper.front();
     const double lowest = rows.lower.empty() ? rows.upper.back() : rows.lower.back();
     if (top < 5 - 1e-6)
-        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + figure(top) + "，高出墙顶的保护层");
+        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + figure(top) + "，高出墙顶的保护层") + "请减少m1或减小r1。";
     if (!(lowest < bottomBar))
-        return refused(laid + "，最低一层在墙顶以下" + figure(lowest) + "，不在底部钢筋（墙顶以下" + figure(bottomBar) + "）以上");
-    // The lowest row within the widest spacing the row gives of the bottom bar: further up, the wall
-    // below it has no horizontal bar and none reaches into the cap.
-    const double widest = std::max({w.r1, w.m2 > 0 ? w.r2 : 0.0, w.r3});
-    if (bottomBar - lowest > widest + 1e-6)
-        return refused(laid + "，最低一层在墙顶以下" + figure(lowest) + "，距底部钢筋（墙顶以下" + figure(bottomBar) + "）" +
-                       figure(bottomBar - lowest) + "，大于r3（第二区末层至底部钢筋）" + text(w.r3) +
-                       "及各区间距，其间没有水平钢筋");
-
-    // The hoops from the free end's cover to the fixed end's: none past it, the last no further from
-    // it than their widest spacing.
+        return refused(laid + "，最低一层在墙顶以下" + figure(lowest) + "，不在底部钢筋（墙顶以下" + figure(bottomBar) + "）以上") +
+               "请减少m1或m2，或减小r1或r2。";
+    // The hoops from the free end's cover to the fixed end's: none past it.
     const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2, end = w.L - 5;
-    const CString hoops = "的耳墙箍筋按" + table + "自自由端以内5起排q1（第一区箍筋间隔数）" + text(w.q1) + "×s1（第一区箍筋间距）" +
-                          text(w.s1) + "、g（两区间隙）" + text(w.g) + "、q2（第二区箍筋间隔数）" + text(w.q2) + "×s2（第二区箍筋间距）" +
-                          text(w.s2) + "，末根距自由端" + figure(last);
-    if (last > end + 1e-6) return refused(hoops + "，在固定端以内5（距自由端" + figure(end) + "）以外，伸出耳墙");
-    if (end - last > std::max(w.s1, w.s2) + 1e-6)
-        return refused(hoops + "，距固定端以内5（距自由端" + figure(end) + "）" + figure(end - last) + "，大于箍筋间距，其间没有箍筋");
+    if (last > end + 1e-6)
+        return refused("的" + EarWallHoopsLaid(w) + "，在固定端以内5（距自由端" + figure(end) + "）以外，伸出耳墙") +
+               "请减少q2或s2。";
 
     // The lower rows and the bottom bar run la beyond the fixed end, in the cap in front of the back wall.
     if (cap) {
@@ -270,7 +294,8 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
         if (w.la > room + 1e-6)
             return refused("的耳墙下部水平钢筋及底部钢筋按" + table + "伸过固定端la（锚固长度）" + text(w.la) + "，帽梁表a2（帽梁宽）" +
                            text(cap->a2) + "减a14（背墙厚）" + text(cap->a14) + "在固定端以外只容" + figure(room) +
-                           "（保护层5），伸出帽梁前面");
+                           "（保护层5），伸出帽梁前面") +
+                   "请减小la。";
     }
     return "";
 }
@@ -406,6 +431,7 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
         acutPrintf("\n%s", static_cast<LPCTSTR>(shape.said));
         said.push_back(shape.said);
     }
+    SayBarGaps(EarWallBarGaps(wall), said);
     const EarWallLayout layout = ComputeEarWallLayout(wall);
     DrawEarWallFrontSection(wall, layout, context.parameters);
     DrawEarWallPlan(wall, layout, context.parameters);

@@ -107,14 +107,15 @@ struct EarWallShape {
 };
 EarWallShape EarWallShapeOf(const EarWallRebarRecord& row, const AbutmentCapRow* cap);
 
-// The refusal, naming the ear-wall row's columns by their meaning and the figures, of bars that do
-// not reach the wall drawn (the cap row given where the project has it): rows not between the top's
-// cover and the bottom bar, or whose lowest stands further above the bottom bar than the widest
-// spacing the row gives (r1, r2, r3), leaving the wall below without horizontal bars and none
-// anchored in the cap; hoops past the fixed end's cover, or whose last stands short of it by more
-// than their widest spacing; the lower rows and the bottom bar running la past the cap's front face.
-// "" when they reach.
+// The refusal, naming the ear-wall row's columns by their meaning and the figures, of bars that
+// cannot be placed in the wall drawn (the cap row given where the project has it): rows not between
+// the top's cover and the bottom bar; hoops past the fixed end's cover; the lower rows and the bottom
+// bar running la past the cap's front face. "" when they can.
 CString EarWallBarsFault(const EarWallRebarRecord& wall, const AbutmentCapRow* cap);
+// The gaps (BarGap) the wall's bars leave: the lowest row above the bottom bar (against the widest
+// spacing the row gives, r1, r2, r3), the last hoop short of the fixed end's cover (against the
+// hoops' widest spacing); said where wider.
+std::vector<BarGap> EarWallBarGaps(const EarWallRebarRecord& wall);
 
 // Refuses (said, naming the abutment and the column) a row the drawing cannot work with.
 bool CheckEarWallRecord(const EarWallRebarRecord& row);

@@ -45,9 +45,6 @@ double TanOf(const PileRebarRecord& p) { return std::tan(p.FlareAngle * ge::kDeg
 double CosOf(const PileRebarRecord& p) { return std::cos(p.FlareAngle * ge::kDegToRad); }
 // Outer diameters, mm.
 double MainOuter(const PileRebarRecord& p) { return RebarSpecOfGrade(p.MainDiameter, p.MainGrade).outerDiameter; }
-double StiffenerOuter(const PileRebarRecord& p) {
-    return RebarSpecOfGrade(p.StiffenerDiameter, p.StiffenerGrade).outerDiameter;
-}
 double SpiralOuter(const PileRebarRecord& p) { return RebarSpecOfGrade(p.SpiralDiameter, p.SpiralGrade).outerDiameter; }
 double AnchorHoopOuter(const PileRebarRecord& p) {
     return RebarSpecOfGrade(p.AnchorHoopDiameter, p.AnchorHoopGrade).outerDiameter;
@@ -67,6 +64,8 @@ double PileBarAxis(const PileRebarRecord& p) { return p.D / 2 - p.Cover - 0.05 *
 double HeadBarAxis(const PileRebarRecord& p) { return UnderColumn(p) ? p.OnPile.top : PileBarAxis(p); }
 double CrankRun(const PileRebarRecord& p) { return UnderColumn(p) ? p.OnPile.Run() : 0; }
 double CrankRise(const PileRebarRecord& p) { return UnderColumn(p) ? p.OnPile.rise : 0; }
+// The first stiffening hoop's depth below the head (subrebar/column_on_pile.h).
+double FirstHoopDepth(const PileRebarRecord& p) { return UnderColumn(p) ? p.OnPile.firstHoop : 0; }
 
 // The main bars' length text along the straight leg, by the zones the drawing shows: their zones'
 // lengths and what the bar runs beyond them, the embedment into the cap (or, cranked under a column,
@@ -105,12 +104,13 @@ double PileMainBarLength(const PileRebarRecord& p, bool shorter) {
 }
 
 double PileStiffenerRadius(const PileRebarRecord& p) {
-    return p.D / 2 - p.Cover - 0.1 * MainOuter(p) - 0.05 * StiffenerOuter(p);
+    return PileStiffenerRing(p);
 }
 
 int PileStiffenerCount(const PileRebarRecord& p) {
-    // Under a column they tie the bars from the crank's foot down: the bars above it stand narrower.
-    return 1 - static_cast<int>((p.L - p.L3 - CrankRise(p)) * -0.005);
+    // Under a column they tie the bars from the crank's foot down (the bars above it stand narrower),
+    // or from below the column's bars where those would run through the first.
+    return 1 - static_cast<int>((p.L - p.L3 - FirstHoopDepth(p)) * -0.005);
 }
 
 double PileSpiralLength(const PileRebarRecord& p) {
@@ -140,10 +140,18 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
     CString message = ColumnOnPileRefusal(p.OnPile);
     // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above the
     // bars' foot.
-    if (message.IsEmpty() && (!(CrankRise(p) < p.L - p.L3 - p.L2) || !(p.L - p.L3 - CrankRise(p) >= kHoopSpacing)))
+    const double shortBars = p.L - p.L3 - p.L2, allBars = p.L - p.L3;
+    if (message.IsEmpty() && (!(CrankRise(p) < shortBars) || !(allBars - FirstHoopDepth(p) >= kHoopSpacing)))
         message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱（%s）主筋以内，"
-                       "[%s]的桩长在弯折以下留给主筋的长度不足，不能绘图。",
-                       p.PierNo, CrankRise(p), p.OnPile.columnTables.c_str(), PileRebarRecord::kTable);
+                       "[%s]的桩长%s减无主筋段长度%s%s余%.1fcm，弯折以下只余%.1fcm，%s，不能绘图。"
+                       "请加长桩长，或减短无主筋段长度%s。",
+                       p.PierNo, CrankRise(p), p.OnPile.columnTables.c_str(), PileRebarRecord::kTable,
+                       static_cast<LPCTSTR>(TableSizeText(p.L)), static_cast<LPCTSTR>(TableSizeText(p.L3)),
+                       static_cast<LPCTSTR>(p.L2 > 0 ? "及长主筋段长度" + TableSizeText(p.L2) : CString()),
+                       p.L2 > 0 ? shortBars : allBars,
+                       !(CrankRise(p) < shortBars) ? shortBars - CrankRise(p) : allBars - FirstHoopDepth(p),
+                       !(CrankRise(p) < shortBars) ? "短主筋在弯折以下没有长度" : "第一道加劲箍筋以下不足一道加劲箍筋间距200cm",
+                       p.L2 > 0 ? "或长主筋段长度" : "");
     if (message.IsEmpty()) return true;
     RefuseInMessageBox(message);
     return false;
@@ -167,6 +175,15 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
         RefuseInMessageBox(refused);
         return false;
     }
+    // The spiral round the main bars keeps its cover.
+    what.Format("的桩（[%s]，桩径%.1fcm）的螺旋筋（螺旋筋直径%.0fmm）绕于主筋（主筋保护层厚度%.1fcm）以外",
+                PileRebarRecord::kTable, p.D, p.SpiralDiameter, p.Cover);
+    if (const CString refused = CoverRefusal(RebarMemberLabel(p.PierNo), what, p.Cover - 0.1 * SpiralOuter(p),
+                                             "请加大主筋保护层厚度");
+        !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     if (!(std::fabs(p.FlareAngle) < 90)) return BadRebarValue(p.PierNo, "主筋扩散角");
     // A pile without a dense zone has no dense pitch to hold.
     if (p.DenseLength != 0 && !SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "加密段螺距", p.DensePitch, p.SpiralDiameter))
@@ -175,6 +192,18 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
     // (below its bare foot) would count them below zero.
     if (!(p.L - p.L3 >= kHoopSpacing)) return BadRebarValue(p.PierNo, "桩长");
+    // The shorter main bars stop L2 above the longer ones' foot: the pile is longer than the bare
+    // zone and the longer bars' zone together.
+    if (p.L2 > 0 && !(p.L - p.L3 - p.L2 > 0)) {
+        CString message;
+        message.Format("数据错误：%d号墩台的桩（[%s]）桩长%s不大于无主筋段长度%s与长主筋段长度%s之和%s，短主筋没有长度，不能绘图。"
+                       "请加长桩长，或减短无主筋段长度或长主筋段长度。",
+                       p.PierNo, PileRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(p.L)),
+                       static_cast<LPCTSTR>(TableSizeText(p.L3)), static_cast<LPCTSTR>(TableSizeText(p.L2)),
+                       static_cast<LPCTSTR>(TableSizeText(p.L3 + p.L2)));
+        RefuseInMessageBox(message);
+        return false;
+    }
     return CheckPileHeadRoom(p);
 }
 
@@ -417,8 +446,11 @@ void DrawPileSection(AcGePoint3d centre, const PileRebarRecord& p, int count, in
                 *width /= m;
         }
         const CString titled = m > 1 ? CString(title) + FormatNumber(" 1:%.0f", kDetailScale) : CString(title);
+        // The section where the column's bars pass the pile's: a first hoop set below them stands in
+        // it no more.
         DrawCircularSectionRebar(centre, count, p.D, p.MainDiameter, p.Cover, p.StiffenerDiameter, p.SpiralDiameter,
-                                 leaderMode, marker, titled, group, style, m > 1 ? 0.05 * MainOuter(p) : 0);
+                                 leaderMode, marker, titled, group, style, m > 1 ? 0.05 * MainOuter(p) : 0,
+                                 !(columnBars && p.OnPile.hoopMoved));
         if (columnBars)
             DrawColumnBarsInPileSection(centre, p, group,
                                         m > 1 ? p.OnPile.outer / 2 : style.ThickLineWidth / 2);
@@ -481,8 +513,9 @@ void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const Pi
     SetCurrentLayer("钢筋");
     const double hoopX = D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.StiffenerDiameter;
     for (double y = e; y < 3.5 * D; y += kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
-    // The head part's hoops from the pile head down, under a column from the crank's foot.
-    const double firstHoop = head - CrankRise(p);
+    // The head part's hoops from the pile head down, under a column from the crank's foot (or below
+    // the column's bars).
+    const double firstHoop = head - FirstHoopDepth(p);
     for (double y = firstHoop; y > 3.75 * D; y -= kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
     double lower = firstHoop - 2 * kHoopSpacing;
     if (lower < 3.75 * D) lower += kHoopSpacing;
@@ -615,7 +648,13 @@ void PileHT() {
     const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
         context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns);
     if (!choice) return;
-    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
+    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
+    for (const PileRebarRecord& row : choice->kept)
+        if (const CString note = MovedHoopNote(row.OnPile);
+            !note.IsEmpty() && std::find(said.begin(), said.end(), note) == said.end()) {
+            acutPrintf("\n%s", static_cast<LPCTSTR>(note));
+            said.push_back(note);
+        }
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;

@@ -211,6 +211,19 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
         RefuseInMessageBox(refused);
         return false;
     }
+    // The stirrup round the main bars, centred in each face, keeps its cover to the face.
+    const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(c);
+    const double stirrup = 0.05 * od.od1 + 0.1 * od.od3;
+    for (const FaceBarRun& run :
+         {FaceBarRun{"宽度面钢筋间隔数WidthBarIntervals", c.WidthBarIntervals, "宽度面钢筋间距WidthBarSpacing",
+                     c.WidthBarSpacing, "截面宽度SectionWidth", c.SectionWidth,
+                     (c.SectionWidth - c.WidthBarIntervals * c.WidthBarSpacing) / 2},
+          FaceBarRun{"厚度面钢筋间隔数DepthBarIntervals", c.DepthBarIntervals, "厚度面钢筋间距DepthBarSpacing",
+                     c.DepthBarSpacing, "截面厚度SectionDepth", c.SectionDepth,
+                     (c.SectionDepth - c.DepthBarIntervals * c.DepthBarSpacing) / 2}})
+        if (!FaceBarsReach(RebarMemberLabel(c.PierNo), "[" + CString(RectColumn::kTable) + "]", "立柱主筋", run, stirrup,
+                           "箍筋绕于其外", kLeastStirrupCover))
+            return false;
     if (c.StirrupSpacing < diameter(c.StirrupDiameter, c.StirrupGrade)) return BadRebarValue(c.PierNo, "StirrupSpacing");
     if (c.TieLevelSpacing < diameter(c.TieDiameter, c.TieGrade)) return BadRebarValue(c.PierNo, "TieLevelSpacing");
     if (c.BodyHeight / std::min(c.StirrupSpacing, c.TieLevelSpacing) > kMostBarsInARow)

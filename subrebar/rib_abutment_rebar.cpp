@@ -31,6 +31,7 @@
 #include "rebarsheet/subrebar_state.h"
 #include "project/refusals.h"
 #include "subrebar/layout_sizes.h"
+#include "substructure/member_rows.h"
 
 namespace {
 
@@ -202,26 +203,54 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     if (ends > r.n3 * r.D3 + 1e-6)
         return RefuseMemberBars(member, "的箍筋按" + table + "的箍筋间隔数n2 " + text(r.n2) + "×箍筋间距D2 " + text(r.D2) +
                                             "排于高度H " + text(r.H) + "的中部，两端各余" + FigureText(ends) + "，大于锚固区箍筋间隔数n3 " +
-                                            text(r.n3) + "×锚固区箍筋间距D3 " + text(r.D3) + "，帽梁和基础内没有箍筋");
+                                            text(r.n3) + "×锚固区箍筋间距D3 " + text(r.D3) + "，帽梁和基础内没有箍筋",
+                                "请增大箍筋间隔数n2，使n2×D2与高度H相差不超过两倍n3×D3，或增大锚固区箍筋间隔数n3");
     const double stirrup = 0.05 * p.O[0] + 0.1 * p.O[4];
-    for (const FaceBarRun& run : {FaceBarRun{"横向间隔数n1", r.n1, "横向间距D1", r.D1, "宽度T", r.T, p.C1},
-                                  FaceBarRun{"顶厚间隔数n4", r.n4, "顶厚间距D4", r.D4, "顶厚L1", r.L1, p.C2}})
-        if (!FaceBarsReach(member, RibPlateRebarRecord::kTable, "N1钢筋", run, stirrup, "箍筋外缘伸出肋板")) return false;
+    for (const FaceBarRun& run : RibPlateFaceRuns(p))
+        if (!FaceBarsReach(member, RibPlateRebarRecord::kTable, "N1钢筋", run, stirrup, "箍筋绕于其外", kLeastStirrupCover)) return false;
     return true;
 }
 
-std::vector<CString> RibPlateSpacingNotes(const std::vector<RibPlate>& plates) {
-    std::vector<CString> said;
+std::vector<FaceBarRun> RibPlateFaceRuns(const RibPlate& p) {
+    const RibPlateRebarRecord& r = p.row;
+    return {FaceBarRun{"横向间隔数n1", r.n1, "横向间距D1", r.D1, "宽度T", r.T, p.C1},
+            FaceBarRun{"顶厚间隔数n4", r.n4, "顶厚间距D4", r.D4, "顶厚L1", r.L1, p.C2}};
+}
+
+std::vector<BarGap> RibPlateBarGaps(const std::vector<RibPlate>& plates) {
+    std::vector<BarGap> gaps;
     for (std::size_t i = 0; i < plates.size(); ++i) {
         const RibPlateRebarRecord& r = plates[i].row;
+        CString member;
+        member.Format("%d号肋板", static_cast<int>(i) + 1);
+        for (const FaceBarRun& run : RibPlateFaceRuns(plates[i]))
+            gaps.push_back(FaceBarsGap(member, RibPlateRebarRecord::kTable, "N1钢筋", run));
         // At the foot the last side bar N2 stands H/m - n5 D5 behind the front bar N3.
-        const double foot = r.H / r.m - r.n5 * r.D5;
-        if (!(foot > r.D5 + 1e-6)) continue;
+        CString row;
+        row.Format("侧面N2钢筋（侧面N2根数n5 %d，N2间距D5 %s）", r.n5, static_cast<LPCTSTR>(TableSizeText(r.D5)));
+        gaps.push_back({member, row, "在底部距前面N3钢筋", r.H / r.m - r.n5 * r.D5, r.D5, "其间距", "其间没有侧面钢筋"});
+    }
+    return gaps;
+}
+
+std::vector<CString> RibPlateCountDifferences(CDaoDatabase* project, const std::vector<RibPlateRebarRecord>& rows) {
+    std::vector<CString> said;
+    std::vector<int> abutments;
+    for (const RibPlateRebarRecord& r : rows)
+        if (std::find(abutments.begin(), abutments.end(), r.PierNo) == abutments.end()) abutments.push_back(r.PierNo);
+    for (int abutment : abutments) {
+        int plates = 0, counted = 0;
+        for (const RibPlateRebarRecord& r : rows)
+            if (r.PierNo == abutment) ++plates, counted = r.PlateCount;
+        const auto body = ReadMemberRow<RibAbutmentBodyRow>(project, abutment);
+        const int ribs = body ? body->n : counted;
+        if (plates == ribs && plates == counted) continue;
         CString line;
-        line.Format("%d号肋板：侧面N2钢筋（侧面N2根数n5 %d，N2间距D5 %s）在底部距前面N3钢筋%s，大于其间距。",
-                    static_cast<int>(i) + 1, r.n5, static_cast<LPCTSTR>(TableSizeText(r.D5)),
-                    static_cast<LPCTSTR>(FigureText(foot)));
-        if (std::find(said.begin(), said.end(), line) == said.end()) said.push_back(line);
+        line.Format("%s：%s有该桥台的%d行（每块肋板一行），其肋板数为%d", static_cast<LPCTSTR>(MemberLabel(abutment, "号桥台")),
+                    RibPlateRebarRecord::kTable, plates, counted);
+        if (body) line += "，" + CString(RibAbutmentBodyRow::kTable) + FormatNumber("的n（肋板数）为%d", body->n);
+        line += FormatNumber("；本图及材料数量按%d块肋板绘制、计算，请为每块肋板各列一行。", plates);
+        said.push_back(line);
     }
     return said;
 }
@@ -677,7 +706,9 @@ void LeBan() {
     for (const RibPlate& p : plates)
         SayLayoutSizeDifferences(MemberLabel(p.row.PierNo, "号桥台"), RibPlateRebarRecord::kTable,
                                  RibPlateLayoutSizes(context.project, p.row), said);
-    for (const CString& line : RibPlateSpacingNotes(plates)) {
+    SayBarGaps(RibPlateBarGaps(plates), said);
+    for (const CString& line : RibPlateCountDifferences(context.project, rows)) {
+        if (std::find(said.begin(), said.end(), line) != said.end()) continue;
         acutPrintf("\n%s", static_cast<LPCTSTR>(line));
         said.push_back(line);
     }

@@ -40,12 +40,18 @@ RibPlate RibPlateOf(const RibPlateRebarRecord& row);
 // Refuses (said, naming the plate by its place in the table, from 1, and the column) a plate the
 // drawing cannot work with, and (naming the columns and the figures) bars that do not reach it: the
 // plate's stirrups leaving its ends more than the anchorage zones' stirrups cover, the outer bars
-// across the width or the top thickness further from the faces than their spacing or so near them
-// that the stirrup stands out of the plate.
+// across the width or the top thickness so near the faces that the stirrup stands out of the plate.
 bool CheckRibPlate(const RibPlate& plate, int number);
-// What the sheet says of a plate whose side bars N2, at the foot of the slope, stand further from the
-// front bar N3 than their spacing (a wider bay the plate can be built with), one line a plate so.
-std::vector<CString> RibPlateSpacingNotes(const std::vector<RibPlate>& plates);
+// The N1 bars' runs across the width and the top thickness.
+std::vector<FaceBarRun> RibPlateFaceRuns(const RibPlate& plate);
+// The gaps (BarGap) of each plate, named by its place in the table from 1: its outer N1 bars to the
+// faces, and its side bars N2 at the foot of the slope to the front bar N3; said where wider than
+// their spacing (a wider bay the plate can be built with).
+std::vector<BarGap> RibPlateBarGaps(const std::vector<RibPlate>& plates);
+// What the sheet says of an abutment whose plates (one row of the table each) are not as many as its
+// rows' 肋板数 or its body row's n (肋板式台身信息表), one line an abutment so: the sheet draws and
+// counts the rows it has.
+std::vector<CString> RibPlateCountDifferences(CDaoDatabase* project, const std::vector<RibPlateRebarRecord>& rows);
 
 // The five bars of a plate: counts, cut lengths and grades for every plate; the shapes and labels
 // are those of the details, from the elevation's, the side view's and the plans' base points.

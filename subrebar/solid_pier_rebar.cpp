@@ -82,6 +82,18 @@ bool CheckSolidPierRebarRow(const Body& b) {
             return false;
         }
     }
+    // The stirrups N3 round the vertical bars keep their cover to the faces.
+    for (const auto& [edge, column] : {std::pair{b.e1, "N1边距e1"}, {b.e2, "N1保护层e2"}}) {
+        CString what;
+        what.Format("的墩身（[%s]）箍筋（N3直径 %.0fmm）绕于N1钢筋（N1直径 %.0fmm，%s %.1fcm，计至钢筋中心）以外", Body::kTable,
+                    b.d3, b.d1, column, edge);
+        if (const CString refused = CoverRefusal(RebarMemberLabel(b.PierNo), what, edge - 0.05 * v.D1 - 0.1 * v.D3,
+                                                 "请加大" + CString(column));
+            !refused.IsEmpty()) {
+            RefuseInMessageBox(refused);
+            return false;
+        }
+    }
     if (!(b.t3 > 0) || b.t3 < diameter(b.d3, b.g3)) return BadRebarValue(b.PierNo, "箍筋间距");
     if (!(b.t4 > 0) || b.t4 < diameter(b.d4, b.g4)) return BadRebarValue(b.PierNo, "拉筋层距");
     if (v.tied / std::min(b.t3, b.t4) > kMostBarsInARow) return BadRebarValue(b.PierNo, "高度H");

@@ -57,9 +57,26 @@ TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& r) {
     return t;
 }
 
+std::vector<FaceBarRun> TieBeamFaceRuns(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
+    return {FaceBarRun{"kx（横向间隔数）", r.kx, "ax（横向间距）", r.ax, "B（系梁宽）", r.B, t.hm},
+            FaceBarRun{"ky（竖向间隔数）", r.ky, "ay（竖向间距）", r.ay, "H（系梁高）", r.H, t.vm}};
+}
+
+std::vector<BarGap> TieBeamBarGaps(const TieBeamRebarRecord& r) {
+    std::vector<BarGap> gaps;
+    for (const FaceBarRun& run : TieBeamFaceRuns(r, ComputeTieBeamLayout(r)))
+        gaps.push_back(FaceBarsGap(MemberLabel(r.N, kTieBeamTexts.suffix), TieBeamRebarRecord::kTable, "系梁N1钢筋", run));
+    return gaps;
+}
+
 bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     const CString member = MemberLabel(r.N, kTieBeamTexts.suffix);
-    if (r.nc < 2) return BadMemberValue(member, "nc");
+    // A tie beam joins two columns at least: a pier on one column has none to draw.
+    if (r.nc < 2)
+        return RefuseMemberBars(member, "的系梁按" + CString(TieBeamRebarRecord::kTable) + "的nc（立柱数）" +
+                                            TableSizeText(r.nc) +
+                                            "连接立柱，系梁须连接两根及以上立柱（单柱墩没有系梁）",
+                                "请将nc改为该墩的立柱数；单柱墩不绘系梁钢筋图");
     if (!(r.Dp > r.B)) return BadMemberValue(member, "Dp");
     if (!(r.a2 > 0)) return BadMemberValue(member, "a2");
     if (!(r.S > r.Dp)) return BadMemberValue(member, "S");
@@ -71,12 +88,11 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     if (r.ky < 1 || !(r.ky * r.ay < r.H)) return BadMemberValue(member, "ky");
     // The stirrups of one bay, every a2 between the piles.
     if ((r.S - r.Dp) / r.a2 > kMostBarsInARow) return BadMemberValue(member, "S");
-    // The main bars reach the beam's faces: the outer rows no further from a face than their spacing,
-    // the stirrup round them inside the concrete; they end inside the outer piles, 5 from the far face.
+    // The stirrup round the main bars inside the concrete; the bars end inside the outer piles, 5
+    // from the far face.
     const TieBeamLayout t = ComputeTieBeamLayout(r);
-    for (const FaceBarRun& run : {FaceBarRun{"kx（横向间隔数）", r.kx, "ax（横向间距）", r.ax, "B（系梁宽）", r.B, t.hm},
-                                  FaceBarRun{"ky（竖向间隔数）", r.ky, "ay（竖向间距）", r.ay, "H（系梁高）", r.H, t.vm}})
-        if (!FaceBarsReach(member, TieBeamRebarRecord::kTable, "系梁N1钢筋", run, t.e1 / 2 + t.e2, "N2箍筋外缘伸出系梁"))
+    for (const FaceBarRun& run : TieBeamFaceRuns(r, t))
+        if (!FaceBarsReach(member, TieBeamRebarRecord::kTable, "系梁N1钢筋", run, t.e1 / 2 + t.e2, "N2箍筋绕于其外", kLeastStirrupCover))
             return false;
     if (r.La > r.Dp - 5 + 1e-6)
         return RefuseMemberBars(member, "的系梁N1钢筋按" + CString(TieBeamRebarRecord::kTable) + "伸入边桩La（伸入桩内长）" +
@@ -335,6 +351,7 @@ void DrawTieBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     std::vector<CString> said;
     SayLayoutSizeDifferences(MemberLabel(row->N, kTieBeamTexts.suffix), TieBeamRebarRecord::kTable,
                              TieBeamLayoutSizes(context.project, *row), said);
+    SayBarGaps(TieBeamBarGaps(*row), said);
     const TieBeamLayout layout = ComputeTieBeamLayout(*row);
     DrawTieBeamElevation(*row, layout, context.parameters);
     DrawTieBeamPlan(*row, layout, context.parameters);

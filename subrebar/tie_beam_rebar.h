@@ -28,10 +28,14 @@ struct TieBeamLayout {
 };
 TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& row);
 
+// The main bars' runs across the beam's width and up its height.
+std::vector<FaceBarRun> TieBeamFaceRuns(const TieBeamRebarRecord& row, const TieBeamLayout& layout);
+// The gaps the outer rows leave to the faces (BarGap): said where wider than their spacing.
+std::vector<BarGap> TieBeamBarGaps(const TieBeamRebarRecord& row);
+
 // Refuses (said, naming the pier and the column) a row whose plan cannot be drawn: fewer than two
 // columns, piles no wider than the beam (its edges would not cut them), a stirrup spacing of 0; and
-// (naming the columns by their meaning and the figures) main bars that do not reach the beam's
-// faces (the outer rows further from a face than their spacing), whose stirrup stands out of the
+// (naming the columns by their meaning and the figures) main bars whose stirrup stands out of the
 // beam, or that run out of the far face of an outer pile.
 bool CheckTieBeamRecord(const TieBeamRebarRecord& row);
 

@@ -325,27 +325,35 @@ TEST_F(CapBeamRebarTest, ACageTextForAnotherNumberOfColumnsIsRefusedSayingSo) {
 
 // The cap beam's rebar row against the pier's member tables and its distribution bars against the
 // cage: drawn as the row gives it and said, in the notes and at the command line, where a member
-// table gives a size otherwise; refused, naming the columns and the figures, where the bars stop
-// short of the main bars by more than their spacing or stand past them.
+// table gives a size otherwise, or where the bars stop short of the main bars by more than their
+// spacing (a gap the site can build); refused, naming the columns and the figures and what to change,
+// where they stand past the main bars.
 TEST_F(CapBeamRebarTest, ItsSizesAgainstThePiersTablesAndItsDistributionBarsAgainstTheCage) {
+    enum class Outcome { Drawn, Mismatch, Gap, Refused };
     const struct {
         const char* what;
         std::string change;
-        bool drawn;
+        Outcome outcome;
         std::vector<const char*> said;
     } cases[] = {
-        {"the demo's cap: nothing said", "", true, {}},
-        {"the cap 1200 long in its member table", "UPDATE [①类帽梁信息表] SET [L]=1200 WHERE [PierAbutmentNum]=1;\n", true,
-         {"1号墩帽梁：墩台帽梁钢筋布置信息表的帽梁长度为1150，①类帽梁信息表的L（帽梁长）为1200，本图按前者绘制。"}},
+        {"the demo's cap: nothing said", "", Outcome::Drawn, {}},
+        {"the cap 1200 long in its member table", "UPDATE [①类帽梁信息表] SET [L]=1200 WHERE [PierAbutmentNum]=1;\n",
+         Outcome::Mismatch, {"1号墩帽梁：墩台帽梁钢筋布置信息表的帽梁长度为1150，①类帽梁信息表的L（帽梁长）为1200，本图按前者绘制。"}},
         {"the columns 650 apart in their table", "UPDATE [圆形截面柱式墩身信息表] SET [S]=650 WHERE [PierAbutmentNum]=1;\n",
-         true, {"墩台帽梁钢筋布置信息表的立柱间距为600，圆形截面柱式墩身信息表的S（立柱间距）为650"}},
+         Outcome::Mismatch, {"墩台帽梁钢筋布置信息表的立柱间距为600，圆形截面柱式墩身信息表的S（立柱间距）为650"}},
         {"three distribution bars from 60 up: the lowest 55 over the bottom main bars",
-         "UPDATE [墩台帽梁钢筋布置信息表] SET [最下层水平分布钢筋中心至帽梁底距离]=60, [水平分布钢筋根数]=3;\n", false,
-         {"1号墩帽梁", "墩台帽梁钢筋布置信息表", "帽梁底以上60（最下层水平分布钢筋中心至帽梁底距离）", "距下缘主筋55", "间距35"}},
+         "UPDATE [墩台帽梁钢筋布置信息表] SET [最下层水平分布钢筋中心至帽梁底距离]=60, [水平分布钢筋根数]=3;\n", Outcome::Gap,
+         {"1号墩帽梁：水平分布钢筋按墩台帽梁钢筋布置信息表", "帽梁底以上60（最下层水平分布钢筋中心至帽梁底距离）", "距下缘主筋",
+          "55，大于其间距35，其间没有水平分布钢筋。"}},
         {"three distribution bars: the highest 55 under the top main bars",
-         "UPDATE [墩台帽梁钢筋布置信息表] SET [水平分布钢筋根数]=3;\n", false, {"3根（水平分布钢筋根数）", "至帽梁底以上90", "距上缘主筋55"}},
+         "UPDATE [墩台帽梁钢筋布置信息表] SET [水平分布钢筋根数]=3;\n", Outcome::Gap,
+         {"3根（水平分布钢筋根数）", "至帽梁底以上90", "距上缘主筋", "55，大于其间距35"}},
+        {"the cap 20 higher in both tables: the highest 40 under the top main bars",
+         "UPDATE [墩台帽梁钢筋布置信息表] SET [帽梁高度]=170;\nUPDATE [①类帽梁信息表] SET [H]=170 WHERE [PierAbutmentNum]=1;\n",
+         Outcome::Gap, {"4根（水平分布钢筋根数）", "帽梁高度170", "40，大于其间距35"}},
         {"five distribution bars: the highest over the top main bars",
-         "UPDATE [墩台帽梁钢筋布置信息表] SET [水平分布钢筋根数]=5;\n", false, {"至帽梁底以上160", "不在上、下缘主筋之间", "145"}},
+         "UPDATE [墩台帽梁钢筋布置信息表] SET [水平分布钢筋根数]=5;\n", Outcome::Refused,
+         {"至帽梁底以上160", "不在上、下缘主筋之间", "145", "请修改"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -353,7 +361,7 @@ TEST_F(CapBeamRebarTest, ItsSizesAgainstThePiersTablesAndItsDistributionBarsAgai
         ClearTranscript();
         const std::size_t boxes = MessageBoxes().size(), entities = ModelSpace().size();
         Run();
-        if (!k.drawn) {
+        if (k.outcome == Outcome::Refused) {
             ASSERT_EQ(MessageBoxes().size(), boxes + 1);
             for (const char* part : k.said)
                 EXPECT_NE(MessageBoxes().back().find(part), std::string::npos) << part << "\n" << MessageBoxes().back();
@@ -363,7 +371,8 @@ TEST_F(CapBeamRebarTest, ItsSizesAgainstThePiersTablesAndItsDistributionBarsAgai
         ASSERT_EQ(MessageBoxes().size(), boxes) << testing::PrintToString(MessageBoxes());
         EXPECT_TRUE(Framed());
         const std::string notes = BlockText("Corvane_Note");
-        EXPECT_EQ(notes.find("本图按前者绘制") != std::string::npos, !k.said.empty()) << notes;
+        EXPECT_EQ(notes.find("本图按前者绘制") != std::string::npos, k.outcome == Outcome::Mismatch) << notes;
+        EXPECT_EQ(notes.find("其间没有") != std::string::npos, k.outcome == Outcome::Gap) << notes;
         for (const char* part : k.said) {
             EXPECT_NE(notes.find(part), std::string::npos) << part << "\n" << notes;
             EXPECT_TRUE(Printed(part)) << part;

@@ -1,6 +1,6 @@
 // The steps of the one-member rebar drawings: the material table folded from the schedule rows (one
 // material per grade and diameter, a weightless one kept), the chain texts of a spacing, and the
-// sheet's kinds and alignments.
+// sheet's kinds and alignments; what its notes say of the tables and of the gaps its bars leave.
 #include "rebarsheet/member_rebar_frame.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +68,38 @@ TEST(MemberRebarNotes, LinesSaidOfTheTablesAreNumberedOnAfterTheNotes) {
     EXPECT_EQ(AppendNotes("\n2.甲。\n6.乙，第12.5cm。", {"丙。"}), "\n2.甲。\n6.乙，第12.5cm。\n7.丙。");
     EXPECT_EQ(AppendNotes("", {"丙。"}), "\n2.丙。");
     EXPECT_EQ(AppendNotes(MemberNotes(false), {}), MemberNotes(false));
+}
+
+// A note on a sheet to be signed names a field by its meaning, not by a column's English name; the
+// drawing's own symbols stay as the sheet dimensions them.
+TEST(MemberRebarNotes, ASheetNamesAFieldByItsMeaningNotByItsColumn) {
+    const struct {
+        const char* said;
+        const char* noted;
+    } cases[] = {
+        {"2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight（立柱高）为1300，圆形截面柱式墩身信息表的H（立柱高）为1264.378，本图按前者绘制。",
+         "第2号墩台：圆形截面柱式墩身钢筋布置信息表的立柱高为1300，圆形截面柱式墩身信息表的H（立柱高）为1264.378，本图按前者绘制。"},
+        {"一类承台钢筋布置信息表的CapThickness（承台厚）为150。", "一类承台钢筋布置信息表的承台厚为150。"},
+        {"帽梁表a5（耳墙长）与a14（背墙厚）合为350；n5 6，D5 20。", "帽梁表a5（耳墙长）与a14（背墙厚）合为350；n5 6，D5 20。"},
+        {"BodyHeight为1300，Width（）。", "BodyHeight为1300，Width（）。"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AppendNotes("", {c.said}), std::string("\n2.") + c.noted);
+}
+
+// A gap wider than the bars' spacing is said once, naming the row, where it is and the figures; one
+// no wider than the spacing is not.
+TEST(MemberRebarNotes, AGapWiderThanItsSpacingIsSaidOnce) {
+    const BarGap gap{"5号桥台", "背墙水平钢筋按甲表自墙顶以下5起排m1（第一区间隔数）7×r1（第一区间距）20", "最低一层距帽梁顶", 115, 20,
+                     "其间距20", "其间没有水平钢筋"};
+    EXPECT_EQ(std::string(static_cast<LPCTSTR>(BarGapLine(gap))),
+              "5号桥台：背墙水平钢筋按甲表自墙顶以下5起排m1（第一区间隔数）7×r1（第一区间距）20，最低一层距帽梁顶115，大于其间距20，"
+              "其间没有水平钢筋。");
+    BarGap within = gap;
+    within.gap = 20;
+    EXPECT_TRUE(BarGapLine(within).IsEmpty());
+    std::vector<CString> said;
+    SayBarGaps({gap, within, gap}, said);
+    EXPECT_EQ(said.size(), 1u);
 }
 
 TEST(RebarChainTexts, TheSpacingToThePrecisionItHas) {

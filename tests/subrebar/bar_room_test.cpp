@@ -1,6 +1,6 @@
 // The rule of every section: two bars a bar's diameter apart at least between their outer faces, the
 // larger of the two's; closer is refused with the room it leaves, said so that it never reads as the
-// room needed, and bars through each other said to cross.
+// room needed, and bars through each other said to cross; then what a designer changes.
 #include "subrebar/bar_room.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ TEST(BarRoom, TwoBarsNeedTheLargerDiameterBetweenTheirFaces) {
             EXPECT_TRUE(refused.empty()) << text::toUtf8(refused);
             continue;
         }
-        EXPECT_EQ(refused, std::string("数据错误：1号墩台的两根钢筋之间") + c.said) << text::toUtf8(refused);
+        EXPECT_EQ(refused, std::string("数据错误：1号墩台的两根钢筋之间") + c.said + kBarRoomChange) << text::toUtf8(refused);
     }
 }
 

@@ -8,6 +8,8 @@
 //             member has: one of its details, which counts some bars (no detail counts none);
 //   concrete  a bar seen end-on in a view drawn with closed outlines stands inside one of them, its
 //             outer face too (as far as the outline tells of the concrete), sized so too;
+//   cover     a hoop, spiral or stirrup drawn round bars in a view of closed outlines keeps 1.5 clear
+//             of the outline it stands in (its centre line 1.5 and half the thinnest hoop, Φ8, inside);
 //   room      no two bars seen end-on in one view stand closer than a bar's diameter, clear, each
 //             sized as the thickest bar the view marks (the member's, where it marks none), but the
 //             bars of a welded cage, which touch where they stack; and none cuts the hoop, spiral or
@@ -80,6 +82,52 @@ const Change kChanges[] = {
                           "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=290, [m1]=13, [m2]=1 WHERE [N]=5;"},
     // Abutment 5's body 597.5 high in its body table only.
     {"bodyonetable", "UPDATE [肋板式台身信息表] SET [H]=597.5 WHERE [PierAbutmentNum]=5;"},
+    // The demo's cap beam 20 and 30 higher in both tables: its four distribution bars, 35 apart from
+    // 20 above the bottom, end 40 and 50 under the top bars.
+    {"cap170", "UPDATE [墩台帽梁钢筋布置信息表] SET [帽梁高度]=170; UPDATE [①类帽梁信息表] SET [H]=170 WHERE [PierAbutmentNum]=1;"},
+    {"cap180", "UPDATE [墩台帽梁钢筋布置信息表] SET [帽梁高度]=180; UPDATE [①类帽梁信息表] SET [H]=180 WHERE [PierAbutmentNum]=1;"},
+    // Abutment 0's ear wall with four zone-2 hoops fewer.
+    {"fewerhoops", "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [q2]=4 WHERE [N]=0;"},
+    // A designer's changes of pier 1 and abutment 0.
+    {"pile130", "UPDATE [单排桩基础信息表] SET [PileDiameter]=130 WHERE [PierAbutmentNum]=1;"
+                "UPDATE [桩基础钢筋布置信息表] SET [桩径]=130 WHERE [墩台号]=1;"
+                "UPDATE [桥墩系梁钢筋布置信息表] SET [Dp]=130 WHERE [N]=1;"},
+    {"pile200", "UPDATE [单排桩基础信息表] SET [PileDiameter]=200 WHERE [PierAbutmentNum]=1;"
+                "UPDATE [桩基础钢筋布置信息表] SET [桩径]=200 WHERE [墩台号]=1;"
+                "UPDATE [桥墩系梁钢筋布置信息表] SET [Dp]=200 WHERE [N]=1;"},
+    {"pile1500", "UPDATE [单排桩基础信息表] SET [PileLength]=1500 WHERE [PierAbutmentNum]=1;"
+                 "UPDATE [桩基础钢筋布置信息表] SET [桩长]=1500 WHERE [墩台号]=1;"},
+    {"pile1000", "UPDATE [单排桩基础信息表] SET [PileLength]=1000 WHERE [PierAbutmentNum]=1;"
+                 "UPDATE [桩基础钢筋布置信息表] SET [桩长]=1000 WHERE [墩台号]=1;"},
+    {"capwidth200", "UPDATE [墩台帽梁钢筋布置信息表] SET [帽梁宽度]=200; UPDATE [①类帽梁信息表] SET [B]=200 WHERE [PierAbutmentNum]=1;"},
+    {"chamfer150", "UPDATE [墩台帽梁钢筋布置信息表] SET [抹角长度]=150; UPDATE [①类帽梁信息表] SET [cL]=150 WHERE [PierAbutmentNum]=1;"},
+    {"column30bars", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=30, [MainBarDiameter]=28 WHERE [PierNo]=1;"},
+    {"column26bars", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=26 WHERE [PierNo]=1;"},
+    {"pile21bars", "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=21 WHERE [墩台号]=1;"},
+    {"pile16bars32", "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=16, [主筋直径]=32 WHERE [墩台号]=2;"},
+    {"threeribs", "UPDATE [肋板式台身信息表] SET [n]=3, [S]=450 WHERE [PierAbutmentNum]=0;"
+                  "UPDATE [肋板式台身钢筋布置信息表] SET [肋板数]=3 WHERE [墩台号]=0;"},
+    {"deepsteps", "UPDATE [台阶状扩大基础钢筋布置信息表] SET [UpperStepHeight]=150, [LowerStepHeight]=120 WHERE [PierAbutmentNumber]=2;"},
+    {"shallowsteps", "UPDATE [台阶状扩大基础钢筋布置信息表] SET [UpperStepHeight]=60, [LowerStepHeight]=50 WHERE [PierAbutmentNumber]=2;"},
+    {"onecolumn", "UPDATE [圆形截面柱式墩身信息表] SET [n]=1 WHERE [PierAbutmentNum]=1;"
+                  "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnCount]=1 WHERE [PierNo]=1;"
+                  "UPDATE [单排桩基础信息表] SET [PileCount]=1 WHERE [PierAbutmentNum]=1;"
+                  "UPDATE [桩基础钢筋布置信息表] SET [桩数]=1 WHERE [墩台号]=1;"
+                  "UPDATE [桥墩系梁钢筋布置信息表] SET [nc]=1 WHERE [N]=1; UPDATE [墩台帽梁钢筋布置信息表] SET [立柱个数]=1;"},
+    {"column2500", "UPDATE [圆形截面柱式墩身信息表] SET [H]=2500 WHERE [PierAbutmentNum]=1;"
+                   "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [BodyHeight]=2500 WHERE [PierNo]=1;"},
+    {"covers", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=10 WHERE [PierNo]=1;"
+               "UPDATE [桩基础钢筋布置信息表] SET [主筋保护层厚度]=12 WHERE [墩台号]=1;"},
+    {"backwall8rows", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [m1]=8 WHERE [N]=0;"},
+    {"earwallbars20", "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [D1]=20, [D2]=20, [D3]=20, [D4]=20 WHERE [N]=0;"},
+    {"rectbarsatfaces", "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [WidthBarSpacing]=19 WHERE [PierNo]=1;"},
+    {"rectbarscrowded", "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [WidthBarIntervals]=20, [WidthBarSpacing]=4.8 WHERE [PierNo]=1;"},
+    {"solid300", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1单面根数]=300 WHERE [墩台号]=3;"},
+    // Covers the spiral or stirrup round the main bars cannot keep.
+    {"columncover3", "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=3 WHERE [PierNo]=1;"},
+    {"pilecover2", "UPDATE [桩基础钢筋布置信息表] SET [主筋保护层厚度]=2 WHERE [墩台号]=2;"},
+    {"solidcover4", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1保护层e2]=4 WHERE [墩台号]=3;"},
+    {"solid60", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1单面根数]=60 WHERE [墩台号]=3;"},
 };
 
 enum class Outcome { Drawn, Refused };
@@ -148,14 +196,58 @@ const Case kCases[] = {
     {"nosidebars", "rect_column_rebar", "3号墩台", Drawn, {}},
     {"nosidebars", "solid_pier_rebar", "3号墩台", Drawn, {}},
     {"shortpile", "pile_rebar", "0号墩台", Drawn, {}},
-    // Walls whose rows stop short of their member are refused, naming the row and the figures;
-    // rows that fill them draw.
-    {"tallerwalls", "ear_wall_rebar", "5号桥台", Refused, {"肋板式桥台耳墙钢筋布置信息表", "最低一层在墙顶以下265"}},
-    {"tallerwalls", "back_wall_rebar", "5号桥台", Refused, {"肋板式桥台背墙钢筋布置信息表", "H（背墙高）290"}},
+    // Walls whose rows stop short of their member draw, the gap said naming the row and the figures;
+    // rows that fill them draw without a word.
+    {"tallerwalls", "ear_wall_rebar", "5号桥台", Drawn, {"肋板式桥台耳墙钢筋布置信息表", "最低一层在墙顶以下265", "140，大于r3", "其间没有水平钢筋"}},
+    {"tallerwalls", "back_wall_rebar", "5号桥台", Drawn, {"肋板式桥台背墙钢筋布置信息表", "H（背墙高）290）115，大于其间距20"}},
     {"tallerwallsfilled", "ear_wall_rebar", "5号桥台", Drawn, {}},
     {"tallerwallsfilled", "back_wall_rebar", "5号桥台", Drawn, {}},
     // A size given otherwise in one table: drawn as the rebar row gives it, both tables said.
     {"bodyonetable", "rib_abutment_rebar", "", Drawn, {"肋板式台身钢筋布置信息表的高度H为492.5", "肋板式台身信息表的H（肋板高）为597.5"}},
+    // A gap wider than the bars' spacing, every bar in the concrete: drawn, the gap said.
+    {"cap170", "cap_beam_rebar", "1号墩帽梁", Drawn, {"水平分布钢筋按墩台帽梁钢筋布置信息表", "4根（水平分布钢筋根数）", "40，大于其间距35，其间没有水平分布钢筋"}},
+    {"cap180", "cap_beam_rebar", "1号墩帽梁", Drawn, {"50，大于其间距35，其间没有水平分布钢筋"}},
+    {"fewerhoops", "ear_wall_rebar", "0号桥台", Drawn, {"q2（第二区箍筋间隔数）4", "80，大于箍筋间距，其间没有箍筋"}},
+    // A pile 10 cm wider than its column: its first stiffening hoop, at the crank's foot 41.7 below
+    // the head, would run through the column bars reaching 90 into the pile; it is set below them and
+    // said, naming both with their radii.
+    {"pile130", "pile_rebar", "1号墩台", Drawn, {"桩基第一道加劲箍筋（中心距桩轴53.8cm）设于桩顶以下100cm", "90cm的24根主筋（中心距桩轴54.0cm）以下",
+                                               "桩顶以下41.7cm）则与之净距仅-2.4cm（两筋相交）"}},
+    {"pile130", "column_rebar", "1号墩台", Drawn, {}},
+    {"pile130", "tie_beam_rebar", "1号墩台", Drawn, {}},
+    {"pile200", "pile_rebar", "1号墩台", Drawn, {}},
+    {"pile200", "column_rebar", "1号墩台", Drawn, {}},
+    {"pile200", "tie_beam_rebar", "1号墩台", Drawn, {}},
+    {"pile1500", "pile_rebar", "1号墩台", Drawn, {}},
+    {"pile1000", "pile_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]）桩长1000不大于无主筋段长度300与长主筋段长度800之和1100", "请加长桩长"}},
+    {"capwidth200", "cap_beam_rebar", "1号墩帽梁", Drawn, {}},
+    {"chamfer150", "cap_beam_rebar", "1号墩帽梁", Drawn, {}},
+    // Column and pile bars of other counts cross: refused, saying to make the counts equal, and on
+    // another pier's sheet that it is pier 1's rows.
+    {"column30bars", "column_rebar", "1号墩台", Refused, {"两圈钢筋无论怎样相错", "请使桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，24）与立柱主筋根数（30）相同"}},
+    {"column30bars", "pile_rebar", "1号墩台", Refused, {"请使桩基主筋根数"}},
+    {"column26bars", "column_rebar", "2号墩台", Refused, {"1号墩台的桩基主筋", "与立柱主筋根数（26）相同", "以上为1号墩台的行所致"}},
+    {"pile21bars", "pile_rebar", "1号墩台", Refused, {"请使桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，21）与立柱主筋根数（24）相同"}},
+    {"pile16bars32", "pile_rebar", "2号墩台", Refused, {"[桩基础钢筋布置信息表]", "净距仅0.5cm", "请"}},
+    {"threeribs", "rib_abutment_rebar", "", Drawn, {"有该桥台的2行（每块肋板一行），其肋板数为3", "n（肋板数）为3", "请为每块肋板各列一行"}},
+    {"deepsteps", "footing_rebar", "2号墩台", Drawn, {}},
+    {"shallowsteps", "footing_rebar", "2号墩台", Drawn, {}},
+    {"onecolumn", "column_rebar", "1号墩台", Drawn, {}},
+    {"onecolumn", "pile_rebar", "1号墩台", Drawn, {}},
+    {"onecolumn", "tie_beam_rebar", "1号墩台", Refused, {"桥墩系梁钢筋布置信息表的nc（立柱数）1", "须连接两根及以上立柱", "请将nc改为该墩的立柱数"}},
+    {"column2500", "column_rebar", "1号墩台", Drawn, {}},
+    {"covers", "column_rebar", "1号墩台", Drawn, {}},
+    {"covers", "pile_rebar", "1号墩台", Drawn, {}},
+    {"backwall8rows", "back_wall_rebar", "0号桥台", Refused, {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）8", "最低一层在墙顶以下180", "H（背墙高）160", "请减少m1或m2"}},
+    {"earwallbars20", "ear_wall_rebar", "0号桥台", Drawn, {}},
+    // Bars spread to the faces leave the stirrup 0.6 clear: refused, naming the spacing and the cover.
+    {"rectbarsatfaces", "rect_column_rebar", "1号墩台", Refused, {"[矩形截面柱式墩身钢筋布置信息表]", "宽度面钢筋间距WidthBarSpacing 19", "截面宽度SectionWidth 120", "箍筋绕于其外，其外缘距表面仅0.6，小于保护层1.5", "请减小宽度面钢筋间距WidthBarSpacing"}},
+    {"rectbarscrowded", "rect_column_rebar", "1号墩台", Refused, {"WidthBarSpacing", "净距仅2.1cm", "请"}},
+    {"solid300", "solid_pier_rebar", "3号墩台", Refused, {"N1单面根数m1 300", "净距仅0.2cm", "请"}},
+    {"solid60", "solid_pier_rebar", "3号墩台", Drawn, {}},
+    {"columncover3", "column_rebar", "1号墩台", Refused, {"螺旋筋", "主筋保护层MainBarCover 3.0cm", "小于保护层1.5", "请加大主筋保护层MainBarCover"}},
+    {"pilecover2", "pile_rebar", "2号墩台", Refused, {"螺旋筋", "主筋保护层厚度2.0cm", "小于保护层1.5", "请加大主筋保护层厚度"}},
+    {"solidcover4", "solid_pier_rebar", "3号墩台", Refused, {"箍筋", "N1保护层e2 4.0cm", "小于保护层1.5", "请加大N1保护层e2"}},
 };
 
 // The sheets whose bars stack in welded cages, touching (the cap beams').
@@ -389,8 +481,11 @@ BarSize Thickest(const std::map<std::string, MemberBar>& bars, const std::set<st
     return size;
 }
 
+// The least clear cover of a hoop or stirrup and the thinnest one's diameter (cm).
+constexpr double kLeastCover = 1.5, kThinnestHoop = 0.8;
+
 // The bars a view shows end-on, each of the size given: in the concrete, clear of each other and of
-// the hoops round them.
+// the hoops round them; the hoops in their cover.
 void CheckBarsEndOn(const SheetBlock& view, const BarSize& size, bool weldedCages, Findings& f) {
     const double trueSize = TrueSize(view);
     const std::vector<EndOn> endOn = BarsEndOn(view, trueSize);
@@ -406,6 +501,21 @@ void CheckBarsEndOn(const SheetBlock& view, const BarSize& size, bool weldedCage
                 return DistanceToPath(b.at, path) * trueSize < size.outer / 2 - 0.1;
             }))
             f.Add("room", view.name + ": a bar at " + at + " cuts a hoop or stirrup");
+    }
+    // The hoops' cover, to the outline holding each.
+    for (const std::vector<AcGePoint3d>& path : along) {
+        if (path.empty()) continue;
+        double nearest = 1e300;
+        bool held = false;
+        for (const Outline& o : outlines) {
+            if (!Inside(o, path.front(), 0)) continue;
+            held = true;
+            for (const AcGePoint3d& p : path)
+                nearest = std::min(nearest, o.round ? o.radius - p.distanceTo(o.centre) : DistanceToPath(p, o.corners));
+        }
+        if (held && nearest * trueSize < kLeastCover + kThinnestHoop / 2 - 0.05)
+            f.Add("cover", view.name + ": a hoop or stirrup through (" + Figure(path.front().x) + ", " + Figure(path.front().y) +
+                               ") " + Figure(nearest * trueSize) + " from the face");
     }
     for (std::size_t i = 0; i < endOn.size(); ++i)
         for (std::size_t j = i + 1; j < endOn.size(); ++j) {
@@ -485,7 +595,9 @@ TEST_P(EveryMemberSheet, DrawsItsMembersBarsOrSaysWhyNot) {
         ASSERT_NE(refused, std::string::npos) << said;
         const std::string refusal = said.substr(refused, said.find('\n', refused) - refused);
         EXPECT_NE(refusal.find(text::toUtf8("数据错误")), std::string::npos) << refusal;
-        for (const char* named : c.said) EXPECT_NE(refusal.find(text::toUtf8(named)), std::string::npos) << refusal;
+        // What the refusal names stands in it, or in what the command said beside it (another
+        // member's row refusing the chosen member's sheet).
+        for (const char* named : c.said) EXPECT_NE(said.find(text::toUtf8(named)), std::string::npos) << refusal << "\n" << said;
         return;
     }
     ASSERT_EQ(status, 0) << said;
@@ -502,7 +614,7 @@ TEST_P(EveryMemberSheet, DrawsItsMembersBarsOrSaysWhyNot) {
 
     Findings f;
     CheckSheet(c.sheet, blocks, f);
-    for (const char* check : {"marks", "concrete", "room"}) {
+    for (const char* check : {"marks", "concrete", "cover", "room"}) {
         SCOPED_TRACE(check);
         std::string found;
         for (const std::string& s : f.byCheck[check]) found += "\n  " + text::toUtf8(s);

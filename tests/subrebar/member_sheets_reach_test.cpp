@@ -171,12 +171,18 @@ const std::vector<SheetCase>& Cases() {
         {"the demo's approach slab 1", &kSlab, 1, "", Outcome::Drawn, 0, {}},
         {"the demo's approach slab 2", &kSlab, 2, "", Outcome::Drawn, 0, {}},
 
-        // Walls 1 m taller with the rows of the lower ones: a band without horizontal bars.
-        {"walls 1 m taller: the ear wall's rows stop 140 above its bottom bar", &kEarWall, 5, kTaller, Outcome::Refused, 0,
-         {"肋板式桥台耳墙钢筋布置信息表", "m1（第一区间隔数）12", "r1（第一区间距）15", "r3（第二区末层至底部钢筋）40", "最低一层在墙顶以下265",
-          "墙顶以下405", "）140"}},
-        {"walls 1 m taller: the back wall's rows stop 115 above the cap", &kBackWall, 5, kTaller, Outcome::Refused, 0,
-         {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）7", "r1（第一区间距）20", "H（背墙高）290", "）115"}},
+        // Walls 1 m taller with the rows of the lower ones: a band without horizontal bars, which the
+        // site can build: drawn, the gap said (the rows reach within it).
+        {"walls 1 m taller: the ear wall's rows stop 140 above its bottom bar", &kEarWall, 5, kTaller, Outcome::Noted, 140,
+         {"5号桥台：耳墙水平钢筋按肋板式桥台耳墙钢筋布置信息表", "m1（第一区间隔数）12", "r1（第一区间距）15",
+          "最低一层在墙顶以下265", "墙顶以下405）140，大于r3（第二区末层至底部钢筋）40及各区间距，其间没有水平钢筋"}},
+        {"walls 1 m taller: the back wall's rows stop 115 above the cap", &kBackWall, 5, kTaller, Outcome::Noted, 115,
+         {"5号桥台：背墙水平钢筋按肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）7", "r1（第一区间距）20",
+          "H（背墙高）290）115，大于其间距20，其间没有水平钢筋"}},
+        // Rows below the cap's top stand out of the wall.
+        {"the back wall's eight rows run 20 below the cap's top", &kBackWall, 0, std::string(kBack) + "[m1]=8 WHERE [N]=0;\n",
+         Outcome::Refused, 0,
+         {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）8", "最低一层在墙顶以下180", "低于帽梁顶（H（背墙高）160）", "请减少m1或m2"}},
         // ... and with rows to fill them.
         {"walls 1 m taller, the ear wall's rows reaching the bottom bar", &kEarWall, 5,
          kTaller + kEar + "[m1]=18, [r3]=50 WHERE [N]=5;\n", Outcome::Drawn, 50, {}},
@@ -184,12 +190,14 @@ const std::vector<SheetCase>& Cases() {
          kTaller + kBack + "[m1]=13, [m2]=1 WHERE [N]=5;\n", Outcome::Drawn, 20, {}},
         // An ear wall's hoops short of the fixed end or past it, its lower rows past the cap's front.
         {"the cap row's ear wall 100 longer: its hoops stop 100 short", &kEarWall, 0,
-         std::string(kCap) + "[a5]=350 WHERE [PierAbutmentNum]=0;\n", Outcome::Refused, 0,
-         {"肋板式桥台耳墙钢筋布置信息表", "q2（第二区箍筋间隔数）8", "s2（第二区箍筋间距）20", "末根距自由端295", "）100"}},
+         std::string(kCap) + "[a5]=350 WHERE [PierAbutmentNum]=0;\n", Outcome::Noted, 40,
+         {"肋板式桥台耳墙钢筋布置信息表", "q2（第二区箍筋间隔数）8", "s2（第二区箍筋间距）20", "末根距自由端295", "）100，大于箍筋间距，其间没有箍筋"}},
+        {"the ear wall's zone 2 with four hoops fewer: they stop 80 short", &kEarWall, 0, std::string(kEar) + "[q2]=4 WHERE [N]=0;\n",
+         Outcome::Noted, 40, {"q2（第二区箍筋间隔数）4", "末根距自由端215", "距自由端295）80，大于箍筋间距，其间没有箍筋"}},
         {"zone 2's hoops 60 apart run past the fixed end", &kEarWall, 0, std::string(kEar) + "[s2]=60;\n",
-         Outcome::Refused, 0, {"s2（第二区箍筋间距）60", "末根距自由端615", "伸出耳墙"}},
+         Outcome::Refused, 0, {"s2（第二区箍筋间距）60", "末根距自由端615", "伸出耳墙", "请减少q2或s2"}},
         {"the lower rows 130 into a cap 120 in front of the back wall", &kEarWall, 0, std::string(kEar) + "[la]=130;\n",
-         Outcome::Refused, 0, {"la（锚固长度）130", "a2（帽梁宽）170", "a14（背墙厚）50", "只容115"}},
+         Outcome::Refused, 0, {"la（锚固长度）130", "a2（帽梁宽）170", "a14（背墙厚）50", "只容115", "请减小la"}},
         // A size given otherwise in one table: drawn, both tables said.
         {"the ear wall 60 thick in the cap row", &kEarWall, 0, std::string(kCap) + "[a6]=60 WHERE [PierAbutmentNum]=0;\n",
          Outcome::Noted, 40, {"肋板式桥台耳墙钢筋布置信息表", "t（耳墙厚）为50", "帽梁表a6（耳墙厚）为60"}},
@@ -198,9 +206,9 @@ const std::vector<SheetCase>& Cases() {
         {"the corbel dropping 15 in the back wall's row", &kBackWall, 0, std::string(kBack) + "[bs]=15 WHERE [N]=0;\n",
          Outcome::Noted, 20, {"bs（牛腿斜底高）为15", "a18（牛腿外侧高及斜底高）为30"}},
         {"the back wall's bars through the cap's underside", &kBackWall, 0, std::string(kBack) + "[la]=120 WHERE [N]=0;\n",
-         Outcome::Refused, 0, {"肋板式桥台背墙钢筋布置信息表", "la（锚固长度）120", "a3（帽梁高）为120"}},
+         Outcome::Refused, 0, {"肋板式桥台背墙钢筋布置信息表", "la（锚固长度）120", "a3（帽梁高）为120", "请减小la"}},
         {"the back wall's rows through the ear walls", &kBackWall, 0, std::string(kBack) + "[lh]=50 WHERE [N]=0;\n",
-         Outcome::Refused, 0, {"lh（伸入耳墙长）50", "a6（耳墙厚）为50", "只容45"}},
+         Outcome::Refused, 0, {"lh（伸入耳墙长）50", "a6（耳墙厚）为50", "只容45", "请减小lh"}},
 
         // Rib plates: the body 597.5 high in one table, in both, a plate 700 high with the stirrups of
         // a 492.5 one, plates wider than their bars, a longer top in the body table.
@@ -214,11 +222,18 @@ const std::vector<SheetCase>& Cases() {
         {"abutment 5's plates 700 high with 32 stirrup spaces", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [H]=700 WHERE [PierAbutmentNum]=5;\n"
          "UPDATE [肋板式台身钢筋布置信息表] SET [高度H]=700 WHERE [墩台号]=5;\n",
-         Outcome::Refused, 0, {"3号肋板", "肋板式台身钢筋布置信息表", "箍筋间隔数n2 32", "高度H 700", "两端各余110"}},
+         Outcome::Refused, 0, {"3号肋板", "肋板式台身钢筋布置信息表", "箍筋间隔数n2 32", "高度H 700", "两端各余110", "请增大箍筋间隔数n2"}},
         {"abutment 0's plates 120 wide with three bar spaces of 20", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [w]=120 WHERE [PierAbutmentNum]=0;\n"
          "UPDATE [肋板式台身钢筋布置信息表] SET [宽度T]=120 WHERE [墩台号]=0;\n",
-         Outcome::Refused, 0, {"1号肋板", "横向间隔数n1 3", "宽度T 120", "两侧各余30"}},
+         Outcome::Noted, 15, {"1号肋板：N1钢筋按肋板式台身钢筋布置信息表的横向间隔数n1 3×横向间距D1 20排于宽度T 120，两侧各余30，大于其间距20，外侧没有钢筋"}},
+        // Abutment 0 on three ribs in both tables, its rebar table still a row for each of two plates.
+        {"abutment 0 on three ribs with the rows of two", &kRib, 0,
+         "UPDATE [肋板式台身信息表] SET [n]=3, [S]=450 WHERE [PierAbutmentNum]=0;\n"
+         "UPDATE [肋板式台身钢筋布置信息表] SET [肋板数]=3 WHERE [墩台号]=0;\n",
+         Outcome::Noted, 15,
+         {"0号桥台：肋板式台身钢筋布置信息表有该桥台的2行（每块肋板一行），其肋板数为3，肋板式台身信息表的n（肋板数）为3",
+          "按2块肋板绘制", "请为每块肋板各列一行"}},
         {"abutment 0's plates 120 long at the top in the body table only", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [B]=120 WHERE [PierAbutmentNum]=0;\n", Outcome::Noted, 15,
          {"0号桥台：肋板式台身钢筋布置信息表的顶厚L1为100", "B（肋板顶部顺桥向长）为120"}},
@@ -238,7 +253,13 @@ const std::vector<SheetCase>& Cases() {
         {"the tie beam 180 high in both tables with the rows of a 120 one", &kTieBeam, 1,
          "UPDATE [系梁信息表] SET [Hb]=180 WHERE [PierAbutmentNum]=1;\n"
          "UPDATE [桥墩系梁钢筋布置信息表] SET [H]=180 WHERE [N]=1;\n",
-         Outcome::Refused, 0, {"桥墩系梁钢筋布置信息表", "ky（竖向间隔数）4", "ay（竖向间距）26", "H（系梁高）180", "两侧各余38"}},
+         Outcome::Noted, 38, {"桥墩系梁钢筋布置信息表", "ky（竖向间隔数）4", "ay（竖向间距）26", "H（系梁高）180", "两侧各余38，大于其间距26，外侧没有钢筋"}},
+        {"a one-column pier's tie beam", &kTieBeam, 1, "UPDATE [桥墩系梁钢筋布置信息表] SET [nc]=1 WHERE [N]=1;\n",
+         Outcome::Refused, 0, {"桥墩系梁钢筋布置信息表", "nc（立柱数）1", "须连接两根及以上立柱", "请将nc改为该墩的立柱数"}},
+        {"the tie beam's outer bars 2 from its faces: the stirrup 0.1 clear", &kTieBeam, 1,
+         "UPDATE [桥墩系梁钢筋布置信息表] SET [ax]=32 WHERE [N]=1;\n", Outcome::Refused, 0,
+         {"kx（横向间隔数）3×ax（横向间距）32排于B（系梁宽）100，两侧各余2", "N2箍筋绕于其外，其外缘距表面仅", "小于保护层1.5",
+          "请减小ax（横向间距）或kx（横向间隔数）"}},
         {"the tie beam's bars 150 into a pile 150 across", &kTieBeam, 1, "UPDATE [桥墩系梁钢筋布置信息表] SET [La]=150 WHERE [N]=1;\n",
          Outcome::Refused, 0, {"La（伸入桩内长）150", "桩径Dp 150"}},
         {"the columns 650 apart in their table", &kTieBeam, 2,
@@ -282,8 +303,9 @@ TEST_F(MemberSheetsReachTest, EachSheetDrawsItsBarsReachingTheMemberSaysWhatTheT
             EXPECT_EQ(notes.find("本图按前者绘制"), std::string::npos) << notes;
             EXPECT_FALSE(Printed("本图按前者绘制"));
         }
+        // The notes name each field by its meaning (a column's English name left at the command line).
         for (const char* part : k.said) {
-            EXPECT_NE(notes.find(part), std::string::npos) << part << "\n" << notes;
+            EXPECT_NE(notes.find(SheetRemark(part)), std::string::npos) << part << "\n" << notes;
             EXPECT_TRUE(Printed(part)) << part;
         }
 

@@ -536,12 +536,12 @@ TEST_F(PileHTTest, APileSizeTheLayoutTableGivesOtherwiseIsSaid) {
     // Drawn from the rebar table as before: pier 1's twelve longer main bars.
     EXPECT_EQ(ReadRebarBar("1")->count, 12);
     // The sheet says so too, in notes of their own after its own (the layout's 3300 against the
-    // rebar table's 2800 was said only at the terminal).
+    // rebar table's 2800 was said only at the terminal), each field by its meaning.
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    for (const char* said : {"8.第0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的PileLength（桩长）为2700，本图按前者绘制。",
-                             "9.第2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的PileDiameter（桩径）为180，本图按前者绘制。",
-                             "10.第5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的PileCount（桩数）为4，本图按前者绘制。"})
+    for (const char* said : {"8.第0号墩台：桩基础钢筋布置信息表的桩长为2400，单排桩基础信息表的桩长为2700，本图按前者绘制。",
+                             "9.第2号墩台：桩基础钢筋布置信息表的桩径为150，单排桩基础信息表的桩径为180，本图按前者绘制。",
+                             "10.第5号墩台：桩基础钢筋布置信息表的桩数为3，单排桩基础信息表的桩数为4，本图按前者绘制。"})
         EXPECT_NE(notes.find(said), std::string::npos) << text::toUtf8(said) << "\n" << text::toUtf8(notes);
 }
 
@@ -747,7 +747,8 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
         {"UPDATE [桩基础钢筋布置信息表] SET [长主筋段长度]=2250 WHERE [墩台号]=1;\n",
          "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱（[圆形截面柱式墩身信息表]、"
          "[圆形截面柱式墩身钢筋布置信息表]）主筋以内，"
-         "[桩基础钢筋布置信息表]的桩长在弯折以下留给主筋的长度不足"},
+         "[桩基础钢筋布置信息表]的桩长2600减无主筋段长度300及长主筋段长度2250余50.0cm，弯折以下只余-51.7cm，"
+         "短主筋在弯折以下没有长度，不能绘图。请加长桩长，或减短无主筋段长度或长主筋段长度。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
