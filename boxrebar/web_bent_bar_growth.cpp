@@ -9,9 +9,10 @@ constexpr double kRadiansPerDegree = 0.017453292519944444;
 }  // namespace
 
 double SupportLineShift(const SupportLine& s, double right) {
-    if (s.skew == 90) return 0.0;  // square: exactly none, not cos 90° in floating point
-    const double a = s.skew * kRadiansPerDegree, sine = std::sin(a);
-    return std::fabs(sine) < 1e-9 ? 0.0 : right * std::cos(a) / sine;
+    const double a = s.skew * kRadiansPerDegree, sine = std::sin(a), cosine = std::cos(a);
+    // Square (to the angle's last digits): exactly none, not what cos 90° leaves in floating point.
+    if (std::fabs(cosine) < 1e-9 || std::fabs(sine) < 1e-9) return 0.0;
+    return right * cosine / sine;
 }
 
 std::vector<SupportLine> GirderSupportLines(const std::vector<BoxSectionRecord>& spans) {
