@@ -1,7 +1,10 @@
 // The room at every support, measured where the support stands.
 #include "layout/support_room.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "layout/cross_section.h"
 #include "layout/half_bridge_calls.h"
@@ -65,7 +68,26 @@ bool ReadSupport(CDaoDatabase* db, int number, SubstructureRow* row) {
     return static_cast<bool>(ReadFirstRow(db, *row, RowQuery::Where(SubstructureRow::kTable, "PierAbutNum", number)));
 }
 
+// What a support's room is measured for: the open project, the halves (project and side), the support.
+using MemoKey = std::tuple<const CDaoDatabase*, std::vector<std::pair<const CDaoDatabase*, int>>, int>;
+
+MemoKey KeyOf(CDaoDatabase* project, const std::vector<SupportHalf>& halves, int support) {
+    std::vector<std::pair<const CDaoDatabase*, int>> sides;
+    for (const SupportHalf& h : halves) sides.emplace_back(h.db, h.side);
+    return {project, sides, support};
+}
+
 }  // namespace
+
+struct SupportRoomMemo {
+    std::map<MemoKey, std::vector<BearingRoom>> rooms;
+};
+
+SupportRoomMemoScope::SupportRoomMemoScope() : memo_(std::make_unique<SupportRoomMemo>()), outer_(g_SupportRoomMemo) {
+    g_SupportRoomMemo = memo_.get();
+}
+
+SupportRoomMemoScope::~SupportRoomMemoScope() { g_SupportRoomMemo = outer_; }
 
 std::vector<SupportHalf> LayoutSupportHalves(CDaoDatabase* project, const CString& halfBridge) {
     std::vector<SupportHalf> halves;
@@ -79,6 +101,10 @@ std::vector<SupportHalf> LayoutSupportHalves(CDaoDatabase* project, const CStrin
 }
 
 std::vector<BearingRoom> MeasureSupportRoom(CDaoDatabase* project, const std::vector<SupportHalf>& halves, int support) {
+    const MemoKey key = KeyOf(project, halves, support);
+    if (g_SupportRoomMemo)
+        if (const auto known = g_SupportRoomMemo->rooms.find(key); known != g_SupportRoomMemo->rooms.end())
+            return known->second;
     // Rows the sections or the elevation cannot draw from are theirs to say, not the measure's.
     QuietReadsScope quiet;
     std::vector<BearingRoom> rooms;
@@ -91,14 +117,18 @@ std::vector<BearingRoom> MeasureSupportRoom(CDaoDatabase* project, const std::ve
         }
     }
     MendSharedRows(&rooms);
+    if (g_SupportRoomMemo) g_SupportRoomMemo->rooms[key] = rooms;
     return rooms;
 }
 
 void SayEverySupportRoom(CDaoDatabase* project, const CString& halfBridge) {
+    // Read without a word: the elevation's own reads say what is wrong with the rows.
     std::vector<SubstructureRow> supports;
-    if (!ReadSupportsOnce(project, &supports)) return;
+    if (!ReadAllRows(project, supports, SupportsInOrder())) return;
     const std::vector<SupportHalf> halves = LayoutSupportHalves(project, halfBridge);
-    for (const SubstructureRow& support : supports)
-        for (const BearingRoom& room : MeasureSupportRoom(project, halves, support.PierAbutNum))
+    for (std::size_t i = 0; i < supports.size(); ++i) {
+        if (i > 0 && supports[i].PierAbutNum == supports[i - 1].PierAbutNum) continue;
+        for (const BearingRoom& room : MeasureSupportRoom(project, halves, supports[i].PierAbutNum))
             if (room.Short()) acutPrintf("\n%s", static_cast<const char*>(SupportRoomLine(room)));
+    }
 }

@@ -5,6 +5,7 @@
 // [下构布置信息表] sets; whether a cross-section is drawn there or not. The elevation says every short
 // support; a section drawn there notes the same figures.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "layout/bearing_room.h"
@@ -31,3 +32,20 @@ std::vector<BearingRoom> MeasureSupportRoom(CDaoDatabase* project, const std::ve
 // 请将[下构布置信息表]中3号桥墩的DeckToCapTop由185加大到200（帽顶降低15cm）。" Nothing where every girder
 // has its room.
 void SayEverySupportRoom(CDaoDatabase* project, const CString& halfBridge);
+
+// Inside it the room at a support is measured once and every later asking for it (the same project,
+// halves and support) reads those figures: the automatic layout run, whose elevation says every
+// support and whose sections note theirs. The rows it measured from do not change inside it.
+struct SupportRoomMemo;
+extern SupportRoomMemo*& g_SupportRoomMemo;
+class SupportRoomMemoScope {
+public:
+    SupportRoomMemoScope();
+    ~SupportRoomMemoScope();
+    SupportRoomMemoScope(const SupportRoomMemoScope&) = delete;
+    SupportRoomMemoScope& operator=(const SupportRoomMemoScope&) = delete;
+
+private:
+    std::unique_ptr<SupportRoomMemo> memo_;
+    SupportRoomMemo* outer_ = nullptr;
+};
