@@ -6,6 +6,8 @@
 // ([平曲线资料表]) live here too.
 #include "boxrebar/box_girder_rebar_drawer.h"
 
+#include "boxrebar/box_thickness_rule.h"
+
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "project/general_rows.h"
@@ -132,21 +134,6 @@ bool SameSections(const BoxSectionRecord& a, const BoxSectionRecord& b) {
     return a.BoxNumber == b.BoxNumber;
 }
 
-// The first failed thickness rule's message, or null. Thicknesses are compared exactly: the
-// thickened slab at the support is the mid-span slab plus the haunch height.
-const char* ThicknessError(const BoxSectionRecord& r) {
-    const BoxSectionDims &mid = r.Section[0], &support = r.Section[1];
-    if (r.CavityTopHeight1 + mid.TopDeckPly != support.TopDeckPly ||
-        mid.BottomDeckPly + r.CavityBotHeight1 != support.BottomDeckPly)
-        return "箱梁顶底板厚度参数有误.\n请检查立面中b.d值与横断面中跨中与支点的TH.BH值的合理性!";
-    if ((mid.WebPly != support.WebPly || mid.CenterWebPly != support.CenterWebPly) &&
-        (r.WebChangeSect1 == 0 || r.WebChangeSect2 == 0))
-        return "箱梁腹板厚度参数有误.\n请检查立面中F1.F2值与横断面中跨中与支点的W.Wc值的合理性!";
-    if ((r.CavityTopHeight1 != 0 && r.CavityTopWidth1 == 0) || (r.CavityBotHeight1 != 0 && r.CavityBotWidth1 == 0))
-        return "箱梁顶底板厚度参数有误.\n请检查立面中a.b值与c.d值的合理性!";
-    return nullptr;
-}
-
 }  // namespace
 
 CBoxGirderRebarDrawer::CBoxGirderRebarDrawer(CDaoDatabase* database, int firstSpan, int lastSpan, int mode,
@@ -185,6 +172,7 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     // The constructor has said that the bridge's general row could not be read: without the axis
     // offset the plans would lie a kilometre off the route.
     if (!bridgeWidthsRead_) return 0;
+    std::vector<BoxThicknessFacts> thicknesses;
     for (int s = FirstSpan; s <= LastSpan; ++s) {
         BoxSectionRecord r;
         const CString structureType = ReadSpanStructureType(s);
@@ -228,12 +216,14 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             TakeSectionForm(r.TransectType, &r.Section[k]);
         }
         r.BoxNumber = r.Section[1].BoxNumber;
+        thicknesses.push_back(
+            BoxThicknessFactsOf(s, scale, structureType, r.TransectType, girder, r.Section[0], r.Section[1]));
         Spans.push_back(r);
     }
 
-    for (const BoxSectionRecord& r : Spans)
-        if (const char* error = ThicknessError(r)) {
-            RefuseInMessageBox(error);
+    for (const BoxThicknessFacts& facts : thicknesses)
+        if (const std::optional<CString> fault = BoxThicknessFault(facts)) {
+            RefuseInMessageBox(*fault + "，无法绘制箱梁。");
             return 0;
         }
 

@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "boxrebar/box_rebar_table.h"
+#include "boxrebar/box_thickness_rule.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/web_bent_bars.h"
 #include "draw/dimension_builder.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
+#include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
@@ -307,6 +309,13 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     SuspendHeight3 = s.SuspendHeight3;
     TopLeftSlope = s.TopLeftSlope;
     TopRightSlope = s.TopRightSlope;
+    // The diaphragm is drawn from the support section alone; where it and the mid-span section break
+    // the box's thickness rule (which stops the girder's own sheets) the sheet says so.
+    ThicknessNote.Empty();
+    if (const std::optional<CString> fault = ReadBoxThicknessFault(Database, span)) {
+        ThicknessNote = *fault + "。横隔梁按支点截面绘制。";
+        acutPrintf("\n%s", static_cast<const char*>(ThicknessNote));
+    }
     return 1;
 }
 

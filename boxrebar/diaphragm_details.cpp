@@ -200,7 +200,9 @@ void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails(DiaphragmSheetViews& 
 }
 
 void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule() {
-    DrawRebarDetailsAndTables(Style, "4.侧面保护层厚度为箍筋中心至混凝土表面的距离。\n"
-                                     "5.顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。");
+    std::string notes = "4.侧面保护层厚度为箍筋中心至混凝土表面的距离。\n"
+                        "5.顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。";
+    if (!ThicknessNote.IsEmpty()) notes += "\n6." + std::string(static_cast<const char*>(ThicknessNote));
+    DrawRebarDetailsAndTables(Style, notes.c_str());
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }

@@ -189,6 +189,9 @@ public:
     double TopLeftSlope = 0, TopRightSlope = 0, BottomLeftSlope = 0, BottomRightSlope = 0;
     double DiaphragmWidth = 0;
     double GrooveDepth = 0, GrooveWidth = 0;
+    // What the support section's span breaks of the thickness rule (boxrebar/box_thickness_rule.h),
+    // said at the command line as it is read and noted on the sheet; empty where it keeps it.
+    CString ThicknessNote;
     DiaphragmRebarRow Rebar;  // the diaphragm's row; its name is RebarRowName
     // From the girder's row.
     double TopUpperCover = 0, TopLowerCover = 0, CantileverOuterCover = 0, BottomLowerCover = 0;

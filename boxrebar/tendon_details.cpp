@@ -105,6 +105,34 @@ double CurveGrowthOf(const AcGePoint3dArray& samples, const GirderTurn& turn, do
     return growth;
 }
 
+void SetTendonsOnSupportLines(BoxTendons& tendons, const std::vector<SupportLine>& supports, double axisOffset) {
+    if (supports.empty()) return;
+    for (TendonRecord& t : tendons.Tendons) {
+        // Each support's shift at the tendon's offset where the support crosses it (beyond the plan
+        // profile's ends, its nearer end's).
+        const ViewProfile plan(t.Horizontal, tendons.SpanStartX, 0.0, AcGePoint3d(0, 0, 0));
+        std::vector<double> shifts;
+        for (const SupportLine& line : supports) {
+            double z = 0;
+            if (plan.Count() > 0)
+                if (const std::optional<double> v = plan.At(std::clamp(line.station, plan.points.front().x, plan.points.back().x)))
+                    z = *v;
+            shifts.push_back(SupportLineShift(line, axisOffset - z));
+        }
+        const auto carry = [&](std::vector<TendonControlPoint>& points) {
+            for (TendonControlPoint& c : points) {
+                const double x = (c.X - tendons.SpanStartX) * 100;
+                std::size_t nearest = 0;
+                for (std::size_t j = 1; j < supports.size(); ++j)
+                    if (std::fabs(x - supports[j].station) < std::fabs(x - supports[nearest].station)) nearest = j;
+                c.X += shifts[nearest] * 0.01;
+            }
+        };
+        carry(t.Vertical);
+        carry(t.Horizontal);
+    }
+}
+
 double TendonLength(const TendonRecord& t) {
     return t.SpatialProfile ? t.SpatialProfile->length() + t.CurveGrowth + 200 * t.WorkingLength
                             : t.ElevationDetailLength;
@@ -190,21 +218,22 @@ AcGePoint3d GirderBottomMiddle(const BoxPointList& corners, AcGePoint3d fallback
 
 // The girder in plan around its centre line from S: the centre line, the two edges between the
 // skewed girder ends, the end lines and the axis of every support 50 beyond the edges.
-void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint3d S, const char* group) {
+void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint3d S, double axisOffset,
+                           const char* group) {
     const double W = spans.front().Section[0].TopWidth;
     const double L = (spans.back().GirderEndStake - spans.front().GirderStartStake) * 100;
     const double s0 = spans.front().GirderStartStake;
     SetCurrentLayer("点划线");
     AddLinePolyline(AcGePoint3d(S.x - W / 2, S.y, 0), AcGePoint3d(S.x + L + W / 2, S.y, 0), group, -1);
-    // An edge at e from the centre line meets the end line through the centre point Q, skewed by α,
-    // at Q.x - e / tan α.
-    const double startSkew = spans.front().PierAngleStart * kRadiansPerDegree;
-    const double endSkew = spans.back().PierAngleEnd * kRadiansPerDegree;
+    // An edge e left of the centre line meets the girder's end line where the support lines say,
+    // as the tendons' anchors do (SetTendonsOnSupportLines).
+    const std::vector<SupportLine> lines = GirderSupportLines(spans);
+    const SupportLine first = lines.front(), last = lines.back();
     AcGePoint3d edgeStart[2], edgeEnd[2];
     for (int side = 0; side < 2; ++side) {
         const double e = side == 0 ? W / 2 : -W / 2;
-        edgeStart[side] = AcGePoint3d(S.x - e / std::tan(startSkew), S.y + e, 0);
-        edgeEnd[side] = AcGePoint3d(S.x + L - e / std::tan(endSkew), S.y + e, 0);
+        edgeStart[side] = AcGePoint3d(S.x + SupportLineShift(first, axisOffset - e), S.y + e, 0);
+        edgeEnd[side] = AcGePoint3d(S.x + L + SupportLineShift(last, axisOffset - e), S.y + e, 0);
     }
     SetCurrentLayer("结构");
     for (int side = 0; side < 2; ++side) AddLinePolyline(edgeStart[side], edgeEnd[side], group, -1);
@@ -260,7 +289,7 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint
     ScopedCurrentLayer keepLayer;
     if (Spans.empty()) return;
     const AcGePoint3d S = base;
-    DrawTendonPlanContext(Spans, S, group);
+    DrawTendonPlanContext(Spans, S, AxisOffset, group);
     std::vector<ViewProfile> profiles;
     for (const TendonRecord& t : tendons.Tendons) profiles.emplace_back(t.Horizontal, tendons.SpanStartX, 0.0, S);
     SetCurrentLayer("钢筋");

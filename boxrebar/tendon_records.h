@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 #include "boxrebar/girder_turn.h"
+#include "boxrebar/web_bent_bar_growth.h"
 #include "platform/db/polyline_vertices.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
@@ -143,6 +144,13 @@ struct BoxTendons {
     std::vector<TendonRecord> Tendons;
     std::vector<TendonSpanPositions> Positions;  // one per tendon
 };
+
+// Every tendon as it meets the girder's skewed supports: each control point (of both polygons) carried
+// along by the shift of the support line nearest it at the tendon's offset there (SupportLineShift,
+// the girder's centre line axisOffset cm right of the route), as the web sheet carries its bars; so a
+// tendon's ends stand on the girder's end faces where they cross its web, and its length, details,
+// coordinate table and quantities are measured so. Nothing moves at square supports.
+void SetTendonsOnSupportLines(BoxTendons& tendons, const std::vector<SupportLine>& supports, double axisOffset);
 
 // The stations of the sections, cm from the first span's girder start: the left bearing, then per
 // span its middle and the support after it, the right bearing last. Spans by their girder start and

@@ -178,6 +178,9 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
             return 0;
     }
 
+    // On skewed supports each tendon ends on the end face where it meets it.
+    SetTendonsOnSupportLines(tendons, GirderSupportLines(Spans), AxisOffset);
+
     std::vector<TendonSpan> spans;
     for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});
     const std::vector<double> stations = TendonSectionStations(spans);

@@ -6,20 +6,31 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519944444;
 
-// How far along a web `right` of the route the support's line stands from its station.
-double Shift(const SupportLine& s, double right) {
-    const double a = s.skew * kRadiansPerDegree, sine = std::sin(a);
-    return std::fabs(sine) < 1e-9 ? 0.0 : right * std::cos(a) / sine;
+}  // namespace
+
+double SupportLineShift(const SupportLine& s, double right) {
+    const double a = s.skew * kRadiansPerDegree, sine = std::sin(a), cosine = std::cos(a);
+    // Square (to the angle's last digits): exactly none, not what cos 90° leaves in floating point.
+    if (std::fabs(cosine) < 1e-9 || std::fabs(sine) < 1e-9) return 0.0;
+    return right * cosine / sine;
 }
 
-}  // namespace
+std::vector<SupportLine> GirderSupportLines(const std::vector<BoxSectionRecord>& spans) {
+    std::vector<SupportLine> supports;
+    if (spans.empty()) return supports;
+    const double g0 = spans.front().GirderStartStake;
+    supports.push_back({0.0, spans.front().PierAngleStart});
+    for (std::size_t j = 1; j < spans.size(); ++j) supports.push_back({(spans[j].PierStakeStart - g0) * 100, spans[j].PierAngleStart});
+    supports.push_back({(spans.back().GirderEndStake - g0) * 100, spans.back().PierAngleEnd});
+    return supports;
+}
 
 double WebStation(double x, const GirderTurn& turn, const std::vector<SupportLine>& supports, double right) {
     // The nearest support's: a bend stands by the support it is laid out from.
     const SupportLine* nearest = nullptr;
     for (const SupportLine& s : supports)
         if (!nearest || std::fabs(x - s.station) < std::fabs(x - nearest->station)) nearest = &s;
-    return x + right * turn.Between(0, x) + (nearest ? Shift(*nearest, right) : 0.0);
+    return x + right * turn.Between(0, x) + (nearest ? SupportLineShift(*nearest, right) : 0.0);
 }
 
 std::vector<AcGePoint3d> BarAlongWeb(const std::vector<AcGePoint3d>& bar, const GirderTurn& turn,

@@ -9,6 +9,7 @@
 #pragma once
 #include <vector>
 
+#include "boxrebar/box_section_record.h"
 #include "boxrebar/girder_turn.h"
 #include "platform/ge/point.h"
 
@@ -18,6 +19,15 @@ struct SupportLine {
     double station = 0;
     double skew = 90;
 };
+
+// How far along a line `right` cm right of the route (a web, a tendon) the support's line crosses it
+// beyond its station (cm, negative: before it): right / tan skew, 0 for a square support. The one
+// measure of where a skewed support or girder end stands beside the route, for every box sheet.
+double SupportLineShift(const SupportLine& s, double right);
+
+// The girder's support lines: its start, the pier of every span after the first, its end; stations
+// from the girder's start.
+std::vector<SupportLine> GirderSupportLines(const std::vector<BoxSectionRecord>& spans);
 
 // The station along a web `right` cm right of the route that stands abreast of the route's station x:
 // x carried along by the web's growth from the girder's start (its curve) and by the shift of the

@@ -169,9 +169,7 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(GirderSheetViews& views, const c
     // route's turn is read once; where it cannot be, the bars follow the supports alone and the
     // terminal says so.
     const double g0 = r0.GirderStartStake;
-    std::vector<SupportLine> supports = {{0.0, r0.PierAngleStart}};
-    for (std::size_t j = 1; j < n; ++j) supports.push_back({(Spans[j].PierStakeStart - g0) * 100, Spans[j].PierAngleStart});
-    supports.push_back({(Spans.back().GirderEndStake - g0) * 100, Spans.back().PierAngleEnd});
+    const std::vector<SupportLine> supports = GirderSupportLines(Spans);
     GirderTurn turn;
     const std::vector<std::vector<double>>& chords = views.chords.bottom;
     if (!chords.empty() && !ReadGirderTurn(Database, g0, Spans.back().GirderEndStake, &turn))

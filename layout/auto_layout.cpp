@@ -11,6 +11,7 @@
 #include "layout/section_parts.h"
 #include "layout/sheet_arrangement.h"
 #include "layout/span_rows.h"
+#include "layout/support_room.h"
 #include "layout/layout_state_rows.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
@@ -151,6 +152,8 @@ void autoDrawBridgeLayout() {
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
     // The elevation, the plan and the sections each read the piers: a pier's data error is told once.
     ToldOnceScope toldOnce;
+    // The elevation measures the room at every support; the sections read those figures.
+    SupportRoomMemoScope supportRooms;
     struct Running {
         Running() { g_AutoLayoutRunning = true; }
         ~Running() { g_AutoLayoutRunning = false; }

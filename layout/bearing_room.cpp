@@ -126,6 +126,21 @@ CString Mend(const BearingRoom& r) {
     return mend;
 }
 
+// "左起第5片梁（中线右侧480cm）只有5.6cm。请将[下构布置信息表]中3号桥台的PierAbutGradient由0改为-3（…）。"
+CString ShortGirdersAndMend(const BearingRoom& r) {
+    CString said;
+    bool first = true;
+    for (const BeamRoom& b : r.beams) {
+        if (!b.Short()) continue;
+        if (!first) said += "，";
+        said += BeamName(b) + "只有" + Figure(b.room, 0.1) + "cm";
+        first = false;
+    }
+    CString mend;
+    mend.Format("。请将[下构布置信息表]中%d号%s的", r.pier, r.abutment ? "桥台" : "桥墩");
+    return said + mend + Mend(r) + "。";
+}
+
 }  // namespace
 
 bool BeamRoom::Short() const { return std::round(room * 10) / 10 < kLeastBearingRoom - 1e-9; }
@@ -193,26 +208,26 @@ std::vector<CString> BearingRoomNoteLines(const BearingRoom& r) {
     return lines;
 }
 
-void SayBearingRoom(std::vector<BearingRoom> rooms, const CString& title, const CString& group,
-                    const DrawingParameters& dp) {
-    MendSharedRows(&rooms);
+CString SupportRoomLine(const BearingRoom& r) {
+    CString head;
+    if (r.span > 0)
+        head.Format("%s上第%d孔的%s", static_cast<const char*>(MemberName(r)), r.span, static_cast<const char*>(r.girder));
+    else
+        head = MemberName(r);
+    return head + "：" + ShortOfRoom(r) + "：" + ShortGirdersAndMend(r);
+}
+
+void SayBearingRoom(const std::vector<BearingRoom>& rooms, const CString& title, const CString& group,
+                    const DrawingParameters& dp, bool onTerminal) {
     std::vector<CString> note;
     for (const BearingRoom& r : rooms) {
         if (!r.Short()) continue;
-        CString said;
-        said.Format("\n横断面%s：%s上的%s：", static_cast<const char*>(title), static_cast<const char*>(MemberName(r)),
-                    static_cast<const char*>(ShortOfRoom(r)));
-        bool first = true;
-        for (const BeamRoom& b : r.beams) {
-            if (!b.Short()) continue;
-            if (!first) said += "，";
-            said += BeamName(b) + "只有" + Figure(b.room, 0.1) + "cm";
-            first = false;
+        if (onTerminal) {
+            CString said;
+            said.Format("\n横断面%s：%s上的%s：", static_cast<const char*>(title), static_cast<const char*>(MemberName(r)),
+                        static_cast<const char*>(ShortOfRoom(r)));
+            acutPrintf("%s", static_cast<const char*>(said + ShortGirdersAndMend(r)));
         }
-        CString mend;
-        mend.Format("。请将[下构布置信息表]中%d号%s的", r.pier, r.abutment ? "桥台" : "桥墩");
-        said += mend + Mend(r) + "。";
-        acutPrintf("%s", static_cast<const char*>(said));
         for (const CString& line : BearingRoomNoteLines(r)) note.push_back(line);
     }
     if (note.empty()) return;

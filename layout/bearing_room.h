@@ -44,6 +44,8 @@ struct BeamRoom {
 // The girders of one half's section over one support, and what mends a shortfall.
 struct BearingRoom {
     int pier = 0;
+    int span = 0;                 // the span whose girder end it is (0 where not told)
+    CString girder;               // what its rows call the span's girders: T梁, 空心板, 箱梁
     bool abutment = false;        // the support's cap is an abutment's (台帽)
     int side = 0;                 // the half drawn: -1 left, 0 the whole deck, +1 right
     const CDaoDatabase* project = nullptr;  // whose row of [下构布置信息表] it is
@@ -77,8 +79,15 @@ void MendSharedRows(std::vector<BearingRoom>* rooms);
 // the row's values that mend it.
 std::vector<CString> BearingRoomNoteLines(const BearingRoom& room);
 
-// Says every short support of a section on the terminal, under the section's title (after one mend
-// for those on one row, MendSharedRows), and notes it on the sheet: in the section's group, under all the section has drawn (the groups whose names hold
-// the group's), left-aligned, in the note style.
-void SayBearingRoom(std::vector<BearingRoom> rooms, const CString& title, const CString& group,
-                    const DrawingParameters& dp);
+// The terminal's line for a short girder end at its support, without the section: "3号桥墩上第4孔的箱梁：
+// 梁底距墩帽顶不足支座及垫石所需的10cm：左起第1个箱梁（中线处）只有-5cm。请将[下构布置信息表]中3号桥墩的
+// DeckToCapTop由185加大到200（帽顶降低15cm）。"
+CString SupportRoomLine(const BearingRoom& room);
+
+// Notes every short support of a section on the sheet (in the section's group, under all the section
+// has drawn: the groups whose names hold the group's; in the note style) with the figures and mend
+// the rooms carry (measured and mended at the support, layout/support_room.h), and says it on the
+// terminal under the section's title unless `onTerminal` is false (the automatic layout run, whose
+// elevation has said every support).
+void SayBearingRoom(const std::vector<BearingRoom>& rooms, const CString& title, const CString& group,
+                    const DrawingParameters& dp, bool onTerminal = true);

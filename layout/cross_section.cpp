@@ -13,6 +13,7 @@
 #include "superstructure/view_placement.h"
 #include "draw/text_styles.h"
 #include "frame/view_title_dialog.h"
+#include "layout/auto_layout.h"
 #include "layout/section_attribute_dialog.h"
 #include "layout/section_parts.h"
 #include "layout/span_rows.h"
@@ -185,7 +186,8 @@ void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls
         if (CDaoDatabase* db = HalfCallDatabase(call, project))
             rooms.push_back(draw(project, db, call.side, stake, span, pier, content, direction, m, base, dp));
     }
-    SayBearingRoom(rooms, title, SectionGroupName(span, SectionDirectionCode(direction)), dp);
+    // The automatic run's elevation has said every short support on the terminal.
+    SayBearingRoom(rooms, title, SectionGroupName(span, SectionDirectionCode(direction)), dp, !g_AutoLayoutRunning);
 }
 
 void HDM() {

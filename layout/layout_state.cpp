@@ -4,6 +4,7 @@
 #include "layout/auto_layout.h"
 #include "layout/element_pattern.h"
 #include "layout/sheet_arrangement.h"
+#include "layout/support_room.h"
 
 namespace {
 LayoutState state;
@@ -12,5 +13,6 @@ LayoutState state;
 int& g_DrawProjectHalf = state.drawProjectHalf;
 int& g_sectionOrdinal = state.sectionOrdinal;
 bool& g_AutoLayoutRunning = state.autoLayoutRunning;
+SupportRoomMemo*& g_SupportRoomMemo = state.supportRoomMemo;
 
 void ResetLayoutState() { state = LayoutState(); }

@@ -18,6 +18,7 @@
 #include "superstructure/layout_girder_body.h"
 #include "layout/half_bridge_calls.h"
 #include "layout/span_rows.h"
+#include "layout/support_room.h"
 #include "platform/ed/editor_input.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
@@ -203,13 +204,12 @@ BearingRoom DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double 
             DrawSectionPedestals(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement.Gradient * 0.01,
                                  *pedestalRoom * m, group, dp.ThickLineWidth);
         }
-        // Each girder's room over what it stands on as drawn, for the section to say where one is
+        // Each girder's room over what it stands on, as the support's own measure gives it (at the
+        // support's stake, mended with every girder end on it), for the section to note where one is
         // short of it.
-        if (superstructure && drawer && assembly.IsAssemblyLoaded()) {
-            room = MeasureBearingRoom(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement, side, m,
-                                      pedestalRoom);
-            room.project = db;
-        }
+        if (superstructure && drawer && assembly.IsAssemblyLoaded())
+            for (const BearingRoom& r : MeasureSupportRoom(project, LayoutSupportHalves(project, dp.HalfBridge), pier))
+                if (r.project == db && r.side == side && r.span == span) room = r;
     }
     return room;
 }

@@ -8,6 +8,7 @@
 #include "draw/number_text.h"
 #include "project/read_report.h"
 #include "layout/span_rows.h"
+#include "layout/support_room.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
@@ -82,6 +83,9 @@ void SGLM() {
     }
     CDaoDatabase* database = target.database == ElementDatabase::OtherHalf ? OtherHalfProject() : project;
     DrawLayoutElevationSpans(project, database, target.side, context.parameters);
+    // The girders now hang over every support: each support short of room under them is said,
+    // whether a cross-section is drawn there or not.
+    SayEverySupportRoom(project, context.half);
 }
 
 void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int side, const DrawingParameters& dp) {

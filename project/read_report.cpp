@@ -5,6 +5,12 @@
 #include "project/refusals.h"
 
 bool ReportRowRead(const RowRead& read, ReadReportMode mode) {
+    if (ReadsQuiet()) {
+        if (read.status == RowStatus::BadValue || read.status == RowStatus::Failed) return false;
+        if (mode.need == ReadNeed::Row) return static_cast<bool>(read);
+        if (mode.need == ReadNeed::Rows) return read && read.rows > 0;
+        return true;
+    }
     if (read.status == RowStatus::BadValue) {
         TellDataErrorOnce(read.message);
         return false;
@@ -35,10 +41,19 @@ bool FirstTelling(const CString& text) {
 }
 
 void TellDataErrorOnce(const CString& text) {
+    if (ReadsQuiet()) return;
     // Told once, and a refusal of every command that meets it.
     NoteRefusal(text);
     if (FirstTelling(text)) AfxMessageBox(text, MB_OK);
 }
+
+QuietReadsScope::QuietReadsScope() { ++g_ToldOnce.quietScopes; }
+
+QuietReadsScope::~QuietReadsScope() {
+    if (g_ToldOnce.quietScopes > 0) --g_ToldOnce.quietScopes;
+}
+
+bool ReadsQuiet() { return g_ToldOnce.quietScopes > 0; }
 
 ToldOnceScope::ToldOnceScope() { ++g_ToldOnce.openScopes; }
 

@@ -48,9 +48,24 @@ public:
     ToldOnceScope& operator=(const ToldOnceScope&) = delete;
 };
 
+// Inside a QuietReadsScope nothing a read or a refusal would tell is told or noted as a refusal
+// (ReportRowRead, SaidBadValue, TellDataErrorOnce, RefuseInMessageBox): a measure made from the rows
+// a drawing reads, where that drawing tells their faults itself (the room at a support, measured
+// whether its section is drawn or not).
+class QuietReadsScope {
+public:
+    QuietReadsScope();
+    ~QuietReadsScope();
+    QuietReadsScope(const QuietReadsScope&) = delete;
+    QuietReadsScope& operator=(const QuietReadsScope&) = delete;
+};
+// Whether a QuietReadsScope is open.
+bool ReadsQuiet();
+
 // What the open scopes have told: a member of the base's state object (project_state.h), g_ToldOnce.
 struct ToldOnceStore {
     int openScopes = 0;
     std::vector<CString> told;
+    int quietScopes = 0;  // QuietReadsScope
 };
 extern ToldOnceStore& g_ToldOnce;

@@ -75,6 +75,7 @@ BoxSectionView CBoxKindDrawer::SectionView(int position, double height, SectionR
 
 void CBoxKindDrawer::DrawLayoutSection(const char* group, int position, double height, SectionRules rules) {
     BoxSectionView view = SectionView(position, height, rules);
+    view.MeasureOnly = MeasuringOnly;
     DrawLayoutBoxSection(view, group);
     DeckCrownPoint = view.DeckCrownPoint;
     SectionSoffits.clear();

@@ -300,9 +300,10 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
             kind->LeftCrossfall = left;
             kind->RightCrossfall = right;
         }
-        EraseNamedGroup(group);
+        kind->MeasuringOnly = MeasuringOnly;
+        if (!MeasuringOnly) EraseNamedGroup(group);
         kind->DrawLayoutCrossSection(group, position);
-        SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
+        if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
         DeckCentrePoint = kind->DeckCrownPoint;
         SectionSoffits = kind->SectionSoffits;
         LeftCrossfall = kind->LeftCrossfall;

@@ -157,7 +157,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     if (SpanNumber - cutNumber == 1) position = -1;
     CString group;
     group.Format("Slab_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
-    EraseNamedGroup(group);
+    if (!MeasuringOnly) EraseNamedGroup(group);
     SectionSoffits.clear();
     // Each slab's base point is the left corner of its underside.
     auto soffit = [&](AcGePoint3d p, double width) { SectionSoffits.push_back({p.x, p.x + width, p.y}); };
@@ -173,7 +173,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     SlabDimensions left(OutsideSlabType);
     left.SectionBasePoint = LayOutDeckSlabs(in).leftEdge;
     if (left.ReadEdgeSlabDims(db, scale) != 1) return;
-    left.DrawEdgeSlabDeckSection(-1, group, Parameters);
+    if (!MeasuringOnly) left.DrawEdgeSlabDeckSection(-1, group, Parameters);
     soffit(left.SectionBasePoint, left.BottomWidth);
 
     SlabDimensions middle(InsideSlabType);
@@ -191,7 +191,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     const DeckSlabLayout deck = LayOutDeckSlabs(in);
     for (const AcGePoint3d& slab : deck.middle) {
         middle.SectionBasePoint = slab;
-        middle.DrawMiddleSlabDeckSection(group, Parameters);
+        if (!MeasuringOnly) middle.DrawMiddleSlabDeckSection(group, Parameters);
         soffit(slab, middle.BottomWidth);
     }
     if (deck.hasCentre) DeckCentrePoint = deck.centre;
@@ -199,7 +199,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     SlabDimensions right(OutsideSlabType);
     right.SectionBasePoint = deck.rightEdge;
     if (right.ReadEdgeSlabDims(db, scale) != 1) return;
-    right.DrawEdgeSlabDeckSection(+1, group, Parameters);
+    if (!MeasuringOnly) right.DrawEdgeSlabDeckSection(+1, group, Parameters);
     soffit(right.SectionBasePoint, right.BottomWidth);
-    SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);
+    if (!MeasuringOnly) SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);
 }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "project/general_rows.h"
 #include "project/read_report.h"
 #include "superstructure/span_rows.h"
 
@@ -46,4 +47,22 @@ void CSuperstructureDrawer::SetGirderPlanBasePoint(AcGePoint3d p) { PlanBasePoin
 void CSuperstructureDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
     SectionBasePoint = p;
     DeckCentrePoint = p;
+}
+
+bool CSuperstructureDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber,
+                                                 const GivenCrossfall& crossfall) {
+    SetDrawingKind(kLayoutDrawing);
+    SetGirderSectionBasePoint(AcGePoint3d(0, 0, 0));
+    SectionCrossfall = crossfall;
+    SectionSoffits.clear();
+    struct Measuring {
+        bool& flag;
+        explicit Measuring(bool& f) : flag(f) { flag = true; }
+        ~Measuring() { flag = false; }
+    } measuring(MeasuringOnly);
+    // A one-piece deck lies one way unless the crossfalls crown it, two halves on their own side's.
+    GeneralInfoRow info;
+    const bool wholeDeck = ReadFirstRow(db, info) && info.TransectType == "整体式";
+    DrawCrossSection(db, 1, 1.0, side, wholeDeck ? 1 : 0, cutNumber, AcGePoint3d(0, 0, 0));
+    return !SectionSoffits.empty();
 }

@@ -190,7 +190,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (SpanNumber - cutNumber == 1) position = -1;
     CString group;
     group.Format("TBeam_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
-    EraseNamedGroup(group);
+    if (!MeasuringOnly) EraseNamedGroup(group);
     SectionSoffits.clear();
     auto bottom = [position](const TBeamDimensions& b) { return position == 0 ? b.BottomWidth1 : b.BottomWidth2; };
     // Each beam's base point is the left corner of its underside.
@@ -210,7 +210,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
     const DeckBeamPlace leftPlace = LayOutDeckBeams(in).leftEdge;
     left.SectionBasePoint = AcGePoint3d(leftPlace.x, leftPlace.y, 0);
-    left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position, Parameters);
+    if (!MeasuringOnly) left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position, Parameters);
     soffit(leftPlace.x, leftPlace.y, bottom(left));
 
     TBeamDimensions middle(InsideTBeamType);
@@ -226,7 +226,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     const DeckBeamLayout deck = LayOutDeckBeams(in);
     for (const DeckBeamPlace& beam : deck.middle) {
         middle.SectionBasePoint = AcGePoint3d(beam.x, beam.y, 0);
-        middle.DrawMiddleBeamDeckSection(group, beam.crossfall, position, Parameters);
+        if (!MeasuringOnly) middle.DrawMiddleBeamDeckSection(group, beam.crossfall, position, Parameters);
         soffit(beam.x, beam.y, bottom(middle));
     }
     if (deck.hasCentre) DeckCentrePoint = deck.centre;
@@ -234,7 +234,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     TBeamDimensions right(OutsideTBeamType);
     if (right.ReadTBeamEdgeDims(db, scale) != 1) return;
     right.SectionBasePoint = AcGePoint3d(deck.rightEdge.x, deck.rightEdge.y, 0);
-    right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position, Parameters);
+    if (!MeasuringOnly) right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position, Parameters);
     soffit(deck.rightEdge.x, deck.rightEdge.y, bottom(right));
-    SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
+    if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
 }

@@ -14,6 +14,7 @@
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/working_bars.h"
+#include "drafting/notes_block.h"
 #include "draw/annotation_text.h"
 #include "draw/dimension_text_placement.h"
 #include "draw/layers.h"
@@ -23,6 +24,7 @@
 #include "draw/text_styles.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
+#include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
 #include "platform/ge/extents.h"
@@ -593,6 +595,36 @@ TEST_F(DiaphragmRebar, SkeletonMarksStandClearOfEachOtherAtTheSheetsScale) {
                     << marks[i].first << " over " << marks[j].first;
         // A number written more than once is written once, never lost.
         EXPECT_EQ(written, shown);
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
+
+// A support section whose top slab is not the mid-span slab with its haunch breaks the rule the
+// girder's own sheets stop on; the diaphragm, drawn from the support section alone, is drawn and says
+// it on the terminal and in its notes, naming the tables, fields and values. A girder that keeps the
+// rule says nothing of it.
+TEST_F(DiaphragmRebar, ASupportSectionAgainstTheHaunchIsDrawnAndSaid) {
+    const std::string fault = "第1跨箱梁支点顶板厚度不等于跨中顶板厚度加承托高度：[单箱单室箱梁横断面信息表]中Position为"
+                              "'1_支点'的顶板厚度TopDeckPly为44，'1_跨中'的TopDeckPly为25；[连续等截面箱梁立面、平面信息表]"
+                              "中第1跨的顶板承托高度CavityTopHeight为20，25+20=45，不等于44。";
+    for (const double support : {44.0, 45.0}) {
+        SCOPED_TRACE(support);
+        TestGirder g;
+        g.topPly[1] = support;
+        OpenWithDiaphragms({}, true, 4, 7, g);
+        ClearTranscript();
+        auto d = Whole(0);
+        std::string notes;
+        for (AcDbObjectId id : GroupEntityIds(kNotesGroup))
+            if (OpenedObject<AcDbMText> text(id, AcDb::kForRead); text) notes += text->contents();
+        EXPECT_FALSE(notes.empty());
+        const std::string transcript = Transcript();
+        const bool said = transcript.find(fault) != std::string::npos &&
+                          transcript.find("或CavityTopHeight。横隔梁按支点截面绘制。") != std::string::npos;
+        const bool noted = notes.find("6." + fault) != std::string::npos;
+        EXPECT_EQ(support != 45.0, said) << transcript;
+        EXPECT_EQ(support != 45.0, noted) << notes;
         EXPECT_TRUE(TakeMessages().empty());
     }
 }

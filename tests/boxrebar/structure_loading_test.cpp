@@ -133,14 +133,33 @@ struct RefusalCase {
 };
 
 TEST_F(StructureLoadingTest, BadOrMissingDataStopsTheLoadWithItsMessage) {
-    const char* kSlabs = "箱梁顶底板厚度参数有误.\n请检查立面中b.d值与横断面中跨中与支点的TH.BH值的合理性!";
-    const char* kWebs = "箱梁腹板厚度参数有误.\n请检查立面中F1.F2值与横断面中跨中与支点的W.Wc值的合理性!";
-    const char* kHaunches = "箱梁顶底板厚度参数有误.\n请检查立面中a.b值与c.d值的合理性!";
+    // Each names the tables, the fields by their meaning, the values and what to change.
+    const char* kTopSlab =
+        "第1跨箱梁支点顶板厚度不等于跨中顶板厚度加承托高度：[单箱单室箱梁横断面信息表]中Position为'1_支点'的顶板厚度"
+        "TopDeckPly为44，'1_跨中'的TopDeckPly为25；[连续等截面箱梁立面、平面信息表]中第1跨的顶板承托高度CavityTopHeight"
+        "为20，25+20=45，不等于44。请将支点的TopDeckPly改为45，或改正跨中的TopDeckPly或CavityTopHeight，无法绘制箱梁。";
+    const char* kBottomSlab =
+        "第1跨箱梁支点底板厚度不等于跨中底板厚度加承托高度：[单箱单室箱梁横断面信息表]中Position为'1_支点'的底板厚度"
+        "BottomDeckPly为45，'1_跨中'的BottomDeckPly为22；[连续等截面箱梁立面、平面信息表]中第1跨的底板承托高度"
+        "CavityBotHeight为15，22+15=37，不等于45。请将支点的BottomDeckPly改为37，或改正跨中的BottomDeckPly或"
+        "CavityBotHeight，无法绘制箱梁。";
+    const char* kWebs =
+        "第1跨箱梁支点与跨中的腹板厚度不同而无腹板变厚段：[单箱单室箱梁横断面信息表]中'1_支点'的WebPly为70，'1_跨中'的"
+        "WebPly为45；[连续等截面箱梁立面、平面信息表]中第1跨的腹板变厚段长度WebChangeSect1为0、WebChangeSect2为0。"
+        "请将腹板变厚段长度填为大于0，或使支点与跨中的腹板厚度相同，无法绘制箱梁。";
+    const char* kTopHaunch =
+        "第1跨箱梁顶板承托有高度而无长度：[连续等截面箱梁立面、平面信息表]中第1跨的顶板承托高度CavityTopHeight为20，"
+        "承托长度CavityTopWidth为0。请填写CavityTopWidth，或将CavityTopHeight改为0（支点的顶板厚度随之等于跨中的），"
+        "无法绘制箱梁。";
+    const char* kBottomHaunch =
+        "第1跨箱梁底板承托有高度而无长度：[连续等截面箱梁立面、平面信息表]中第1跨的底板承托高度CavityBotHeight为15，"
+        "承托长度CavityBotWidth为0。请填写CavityBotWidth，或将CavityBotHeight改为0（支点的底板厚度随之等于跨中的），"
+        "无法绘制箱梁。";
     const RefusalCase cases[] = {
         {"top slab thicker at the support than the haunch makes it",
-         [](TestGirder& g) { g.topPly[1] = 44; }, "", kSlabs},
+         [](TestGirder& g) { g.topPly[1] = 44; }, "", kTopSlab},
         {"bottom slab: the demo's old 22 + 15 against 45",
-         [](TestGirder& g) { g.bottomPly[1] = 45; }, "", kSlabs},
+         [](TestGirder& g) { g.bottomPly[1] = 45; }, "", kBottomSlab},
         {"thicker webs at the support without F1 and F2", [](TestGirder& g) { g.webChange = 0; }, "", kWebs},
         {"equal webs need no F1 and F2",
          [](TestGirder& g) {
@@ -156,8 +175,8 @@ TEST_F(StructureLoadingTest, BadOrMissingDataStopsTheLoadWithItsMessage) {
          },
          "", nullptr},
         {"b without a",
-         [](TestGirder& g) { g.a = 0; }, "", kHaunches},
-        {"d without c", [](TestGirder& g) { g.c = 0; }, "", kHaunches},
+         [](TestGirder& g) { g.a = 0; }, "", kTopHaunch},
+        {"d without c", [](TestGirder& g) { g.c = 0; }, "", kBottomHaunch},
         {"no row of the span in [上构布置明细表]", [](TestGirder&) {},
          "DELETE FROM [上构布置明细表] WHERE [SpanNumber] = 2;\n", "数据库中没有上构布置信息"},
         {"no girder row of the span", [](TestGirder&) {},

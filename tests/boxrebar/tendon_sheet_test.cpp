@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boxrebar/box_sheet_commands.h"
+#include "boxrebar/web_bent_bar_growth.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
 #include "draw/drawing_records.h"
@@ -551,6 +552,97 @@ TEST_F(TendonSheetTest, TheCoordinateTableGivesTheHeightsOfTheProfileTheRowsGive
     for (AcDbObjectId id : GroupEntityIds(kNotesGroup))
         if (Opened<AcDbMText> text(id); text) notes += text->contents();
     EXPECT_NE(notes.find("钢束坐标表中x为距钢束起点的水平距离"), std::string::npos);
+}
+
+
+// Where a skewed end face stands beside the route, worked by hand: a line `right` cm right of the
+// route meets a support line skewed `degrees` to the route right / tan(degrees) beyond the support's
+// station.
+double FaceShift(double degrees, double right) { return right / std::tan(degrees * 0.017453292519944444); }
+
+// A girder whose ends are skewed 70°, 80° or 90°, on a straight route and on a 600 m curve, with a
+// tendon in each web (2.775 m left and right of the girder's centre line, which lies 50 cm right of the
+// route): each tendon ends on the end face where it meets it, as drawn in the plan and as the rows the
+// views draw from hold it; its length in the table is its own (the square girder's tendon lengthened
+// by what each end face moves at its web, within 1 cm, the curve's growth of that metre included); and
+// the web sheet's bars along either web meet the same end faces.
+TEST_F(TendonSheetTest, OnSkewedEndsEveryTendonEndsOnTheEndFaceAtItsWeb) {
+    const std::string webTendons =
+        "INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] VALUES ('(1,3)箱梁', 50, 0, 0, 2, '1,2');\n"
+        "INSERT INTO [钢束基本信息表] VALUES (1, 0.7, 2, 1), (2, 0.7, 2, 1);\n"
+        "INSERT INTO [钢束物理参数表] VALUES (1, 0.0152, 0.00014, 1.101, 7, 0.0050);\n"
+        "CREATE TABLE [第2号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);\n"
+        "CREATE TABLE [第2号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);\n"
+        // Level for the first and last 10 m, so that an end face moving along the web lengthens the
+        // tendon by just its move.
+        "INSERT INTO [第1号钢束竖弯几何参数表] VALUES (1, 0, 0.9, 0), (2, 10, 0.9, 20), (3, 30, 0.25, 20), "
+        "(4, 59.92, 0.25, 20), (5, 79.92, 0.9, 20), (6, 89.92, 0.9, 0);\n"
+        "INSERT INTO [第2号钢束竖弯几何参数表] SELECT * FROM [第1号钢束竖弯几何参数表];\n"
+        "INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0, 2.775, 0), (2, 89.92, 2.775, 0);\n"
+        "INSERT INTO [第2号钢束平弯几何参数表] VALUES (1, 0, -2.775, 0), (2, 89.92, -2.775, 0);\n";
+    const double kAxis = 50, kZ[2] = {277.5, -277.5};  // the centre line right of the route; the webs' offsets
+    const struct {
+        double start, end;
+    } skews[] = {{90, 90}, {70, 80}, {80, 70}, {70, 90}, {90, 80}};
+    for (const double radius : {0.0, 600.0}) {
+        double square[2] = {0, 0};
+        for (const auto& skew : skews) {
+            SCOPED_TRACE("R " + std::to_string(radius) + ", " + std::to_string(skew.start) + "° / " +
+                         std::to_string(skew.end) + "°");
+            TestGirder g;
+            g.pierAngles = {skew.start, 90, 90, skew.end};
+            g.radius = radius;
+            OpenGirder(g, webTendons);
+            auto drawer = std::make_unique<CBoxGirderRebarDrawer>(project(), 1, 3, 4, g_DrawingParameters);
+            ASSERT_EQ(drawer->LoadBoxStructure(1.0), 1);
+            TakeMessages();
+            BoxTendons tendons;
+            ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
+            Answers("0,-1000\n0,-1500\n0,-2000\n0,-2500\n");
+            GirderSheetViews views;
+            ASSERT_EQ(drawer->DrawBoxElevationView(true, views, &tendons), 1);
+            ASSERT_EQ(drawer->DrawBoxPlanView(true, views, &tendons), 1);
+            drawer->DrawTendonQuantityTable(tendons);
+            const double L = (drawer->Spans.back().GirderEndStake - drawer->Spans.front().GirderStartStake) * 100;
+            const std::vector<std::string> cells = ::Texts(TendonQuantityCells(tendons.Tendons));
+            // The plan's tendons: its polylines on 钢筋 running the girder's length, left to right by offset.
+            std::vector<DrawnPolyline> planTendons;
+            for (const DrawnPolyline& p : GroupPolylines("Box_1_3_H"))
+                if (p.layer == "钢筋" && p.points.size() >= 2 && p.points.back().x - p.points.front().x > L / 2)
+                    planTendons.push_back(p);
+            ASSERT_EQ(planTendons.size(), 2u);
+            std::sort(planTendons.begin(), planTendons.end(),
+                      [](const DrawnPolyline& a, const DrawnPolyline& b) { return a.points[0].y > b.points[0].y; });
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(i == 0 ? "the left web's tendon" : "the right web's tendon");
+                const TendonRecord& t = tendons.Tendons[static_cast<std::size_t>(i)];
+                const double right = kAxis - kZ[i];
+                const double s0 = FaceShift(skew.start, right), s1 = L + FaceShift(skew.end, right);
+                // The rows the views draw from, both polygons.
+                for (const std::vector<TendonControlPoint>* points : {&t.Vertical, &t.Horizontal}) {
+                    EXPECT_NEAR(s0, points->front().X * 100, 1.0);
+                    EXPECT_NEAR(s1, points->back().X * 100, 1.0);
+                }
+                // As drawn in the plan: from one end face to the other at the web.
+                const DrawnPolyline& drawn = planTendons[static_cast<std::size_t>(i)];
+                EXPECT_NEAR(s1 - s0, drawn.points.back().x - drawn.points.front().x, 1.0);
+                EXPECT_NEAR(drawn.points.front().y, drawn.points.back().y, 1e-6);
+                // The table's length is the tendon's own.
+                CString text;
+                text.Format("%.1f", TendonLength(t));
+                EXPECT_EQ(cells[6 * (i + 1) + 1], static_cast<LPCTSTR>(text));
+                if (skew.start == 90 && skew.end == 90)
+                    square[i] = TendonLength(t);
+                else
+                    EXPECT_NEAR(square[i] + (s1 - L) - s0, TendonLength(t), 1.0);
+                // The web sheet's bar along this web, laid from the girder's start to its end, meets
+                // the same faces.
+                const std::vector<AcGePoint3d> bar = BarAlongWeb({AcGePoint3d(0, 0, 0), AcGePoint3d(L, 0, 0)}, GirderTurn(),
+                                                                 GirderSupportLines(drawer->Spans), right, 0);
+                EXPECT_NEAR(s1 - s0, bar.back().x - bar.front().x, 1.0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -315,6 +315,38 @@ TEST_F(AutoLayoutRunTest, AWaterLevelsLineStopsShortOfTheTextsOnItsLevel) {
     }
 }
 
+// The whole run says the room at every support once, one line a girder end short of it, whether the
+// run draws a section there (pier 2, under Ⅱ—Ⅱ) or not (pier 3): the elevation says it, the
+// section does not again. Each advice done, the run says nothing of it.
+TEST_F(AutoLayoutRunTest, EveryShortSupportIsSaidOnceByTheElevation) {
+    const struct {
+        const char* rows;
+        const char* support;
+        int lines;            // girder ends short on it
+        const char* mended;
+    } cases[] = {
+        {"UPDATE [下构布置信息表] SET DeckToCapTop = 185 WHERE PierAbutNum = 3;", "3号桥墩上第", 2,
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 200 WHERE PierAbutNum = 3;"},
+        {"UPDATE [下构布置信息表] SET DeckToCapTop = 185 WHERE PierAbutNum = 2;", "2号桥墩上第", 2,
+         "UPDATE [下构布置信息表] SET DeckToCapTop = 200 WHERE PierAbutNum = 2;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        OpenProjectOf(layouttest::DemoRows() + c.rows + "\n");
+        ClearTranscript();
+        autoDrawBridgeLayout();
+        const std::string said = Transcript();
+        int lines = 0;
+        for (std::size_t at = said.find(c.support); at != std::string::npos; at = said.find(c.support, at + 1)) ++lines;
+        EXPECT_EQ(c.lines, lines) << said;
+        EXPECT_EQ(std::string::npos, said.find("上的梁底距")) << "no section's own line: " << said;
+        OpenProjectOf(layouttest::DemoRows() + c.mended + "\n");
+        ClearTranscript();
+        autoDrawBridgeLayout();
+        EXPECT_EQ(std::string::npos, Transcript().find("不足支座")) << Transcript();
+    }
+}
+
 // Each section's lower cut mark lies below the lowest foundation of the support the section shows
 // (its pile tips): Ⅰ—Ⅰ in span 1 looking at abutment 0, Ⅱ—Ⅱ in span 2 at pier 2, Ⅲ—Ⅲ in span 5 at
 // abutment 5, each cut at the middle of its span.

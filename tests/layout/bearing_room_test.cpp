@@ -5,6 +5,8 @@
 // and its side, and the row's values that mend it.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "layout/bearing_room.h"
 #include "layout/cross_section.h"
 #include "layout/section_parts.h"
+#include "layout/span_rows.h"
+#include "layout/support_room.h"
+#include "platform/text/encoding.h"
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -259,6 +264,182 @@ TEST_F(BearingRoomTest, PedestalsBoxesAndBothHalvesGetOneWordThatMendsThem) {
         ClearTranscript();
         DrawSection(c.stake, c.span, c.pier, direction);
         EXPECT_EQ(std::string::npos, Transcript().find("支座")) << Transcript();
+    }
+}
+
+// The hollow slabs of the slab project, for a bridge of slabs, T-beams and boxes.
+std::string SlabSizeRows() {
+    std::ifstream in(std::string(TRAVENNA_SOURCE_DIR) + "/examples/slab-project.sql", std::ios::binary);
+    std::string line, rows;
+    bool taking = false;
+    while (std::getline(in, line)) {
+        line = text::fromUtf8(line);
+        if (line.rfind("INSERT INTO [中板尺寸信息表]", 0) == 0 || line.rfind("INSERT INTO [边板尺寸信息表]", 0) == 0)
+            taking = true;
+        if (taking) rows += line + "\n";
+        if (taking && !line.empty() && line.back() == ';') taking = false;
+    }
+    return rows;
+}
+
+// A girder's bearings as a section draws them: under a T-beam's or a slab's middle, under both ends of
+// a box's underside; x and the underside's y there.
+struct DrawnBearing {
+    double x, y;
+};
+
+std::vector<DrawnBearing> DrawnBearings(const std::vector<Seen>& outlines, bool box) {
+    std::vector<DrawnBearing> bearings;
+    for (const Seen& s : outlines) {
+        if (!s.closed || s.points.size() < 4) continue;
+        double low = 1e300, high = -1e300;
+        for (const AcGePoint3d& p : s.points) low = std::min(low, p.y), high = std::max(high, p.y);
+        if (!box) {
+            double left = 1e300, right = -1e300;
+            for (const AcGePoint3d& p : s.points)
+                if (std::fabs(p.y - low) < 1e-6) left = std::min(left, p.x), right = std::max(right, p.x);
+            bearings.push_back({(left + right) / 2, low});
+            continue;
+        }
+        // The underside: the nearly level edges in the lowest quarter; its two ends.
+        const DrawnBearing none{0, 0};
+        DrawnBearing left{1e300, 0}, right{-1e300, 0};
+        for (std::size_t i = 0; i < s.points.size(); ++i) {
+            const AcGePoint3d a = s.points[i], b = s.points[(i + 1) % s.points.size()];
+            if (std::fabs(b.y - a.y) > 0.2 * std::fabs(b.x - a.x) || std::max(a.y, b.y) > low + 0.25 * (high - low))
+                continue;
+            for (const AcGePoint3d& p : {a, b}) {
+                if (p.x < left.x) left = {p.x, p.y};
+                if (p.x > right.x) right = {p.x, p.y};
+            }
+        }
+        if (left.x < 1e299) bearings.push_back(left), bearings.push_back(right);
+        (void)none;
+    }
+    return bearings;
+}
+
+
+// The room at every support is measured where the support stands, whether the layout draws a section
+// there or not: for each support of the demo (T-beams, the box, the pedestals of pier 2), of a bridge
+// of hollow slabs, T-beams and boxes (pedestals under the slabs at pier 1) and of a deck falling one
+// way, its cap is set just short of the room and just enough. The elevation's word (every support,
+// SayEverySupportRoom) comes exactly where a section cut at the support's own stake draws a girder
+// short, with that figure; its advice, done, leaves nothing to say.
+TEST_F(BearingRoomTest, EverySupportIsMeasuredAtItsOwnStakeWithOrWithoutASection) {
+    const struct Bridge {
+        const char* what;
+        std::string rows;
+    } bridges[] = {
+        {"the demo (crowned to K12+420, one way -3 % from K12+480)", ""},
+        {"hollow slabs in span 1, T-beams in span 2, the box in spans 3 to 5",
+         "UPDATE [上构布置明细表] SET StructureType = '装配式简支空心板桥' WHERE SpanNumber = 1;\n"
+         "DELETE FROM [空心板布置信息表];\nINSERT INTO [空心板布置信息表] VALUES (1, 12, 100.0, 2.0, '中板16', '边板16');\n" +
+             SlabSizeRows()},
+        {"a deck falling one way 3 %",
+         "DELETE FROM [桥面横坡资料表];\nINSERT INTO [桥面横坡资料表] VALUES (12380, 12560, -3.0, -3.0);\n"},
+    };
+    const double stakes[] = {12400, 12420, 12440, 12470, 12500, 12530};
+    const auto memberOf = [](int k) { return std::to_string(k) + (k == 0 || k == 5 ? "号桥台" : "号桥墩"); };
+    // The least room a section cut at the support's stake draws under the girders of the spans on it:
+    // from each bearing down to the top of the pedestal drawn under it, or else to the cap's top, which
+    // lies DeckToCapTop under the pavement's crown as drawn and slopes PierAbutGradient.
+    const auto drawnLeastRoom = [&](int k) {
+        std::vector<SubstructureRow> supports;
+        EXPECT_TRUE(ReadSupportsOnce(project(), &supports));
+        const SubstructureRow& row = supports[static_cast<std::size_t>(k)];
+        double least = 1e300;
+        for (const int span : {k, k + 1}) {
+            if (span < 1 || span > 5) continue;
+            const char* direction = span == k ? "向右" : "向左";
+            for (const std::string& name : GroupNames())
+                if (name.find("_S_") != std::string::npos || name.find("_S") + 2 == name.size()) EraseNamedGroup(name.c_str());
+            DrawSection(stakes[k], span, k, direction);
+            const int R = SectionDirectionCode(direction);
+            char name[64];
+            std::snprintf(name, sizeof name, "Pavement_%d_%d_Z", span, R);
+            const std::vector<Seen> pavement = Group(name, "polyline");
+            if (pavement.size() != 1 || pavement[0].points.size() != 3) continue;
+            const AcGePoint3d crown = pavement[0].points[1];
+            std::snprintf(name, sizeof name, "Pedestal_%d_%d_Z", span, R);
+            const std::vector<Seen> pedestals = Group(name, "polyline");
+            const auto base = [&](double x) {
+                for (const Seen& p : pedestals)
+                    if (p.points.size() == 4 && x > p.points[0].x && x < p.points[1].x) return p.points[2].y;
+                return crown.y - row.DeckToCapTop * kM + (x - crown.x) * row.PierAbutGradient * 0.01;
+            };
+            for (const std::string& group : GroupNames()) {
+                const bool box = group.rfind("CUBox_" + std::to_string(span) + "_", 0) == 0;
+                const bool precast = group.rfind("TBeam_" + std::to_string(span) + "_", 0) == 0 ||
+                                     group.rfind("Slab_" + std::to_string(span) + "_", 0) == 0;
+                if ((!box && !precast) || group.find("_S_") == std::string::npos) continue;
+                for (const DrawnBearing& b : DrawnBearings(Group(group.c_str(), "polyline"), box))
+                    least = std::min(least, (b.y - base(b.x)) / kM);
+            }
+        }
+        return least;
+    };
+    // The elevation's line on the support, empty where it says none.
+    const auto saidOn = [&](int k) {
+        ClearTranscript();
+        SayEverySupportRoom(project(), "全桥");
+        const std::string said = Transcript();
+        std::string lines;
+        for (std::size_t at = said.find("\n" + memberOf(k) + "上第"); at != std::string::npos;
+             at = said.find("\n" + memberOf(k) + "上第", at + 1))
+            lines += said.substr(at, said.find('\n', at + 1) - at);
+        return lines;
+    };
+    for (const Bridge& bridge : bridges) {
+        for (int k = 0; k <= 5; ++k) {
+            SCOPED_TRACE(std::string(bridge.what) + ", " + memberOf(k));
+            OpenProjectOf(layouttest::DemoRows() + bridge.rows);
+            std::vector<SubstructureRow> supports;
+            ASSERT_TRUE(ReadSupportsOnce(project(), &supports));
+            const double D = supports[static_cast<std::size_t>(k)].DeckToCapTop;
+
+            const double least = drawnLeastRoom(k);
+            ASSERT_LT(least, 1e299);
+            // As the rows stand: a word exactly where a girder is short.
+            EXPECT_EQ(std::round(least * 10) / 10 < kLeastBearingRoom, !saidOn(k).empty()) << least << saidOn(k);
+            for (const double room : {9.9, 10.0}) {
+                SCOPED_TRACE(room);
+                const double d = D + room - least;
+                char set[160];
+                std::snprintf(set, sizeof set, "UPDATE [下构布置信息表] SET DeckToCapTop = %.6f WHERE PierAbutNum = %d;\n", d,
+                              k);
+                OpenProjectOf(layouttest::DemoRows() + bridge.rows + set);
+                // The room a section at the stake draws moves with the cap (checked where it is short).
+                if (room < kLeastBearingRoom) {
+                    EXPECT_NEAR(room, drawnLeastRoom(k), 1e-6);
+                }
+                const std::string said = saidOn(k);
+                if (room >= kLeastBearingRoom) {
+                    EXPECT_EQ("", said);
+                    continue;
+                }
+                ASSERT_NE(std::string::npos, said.find("只有9.9cm")) << said;
+                // The advice done.
+                const std::size_t ask = said.find("请将[下构布置信息表]中" + memberOf(k) + "的");
+                ASSERT_NE(std::string::npos, ask) << said;
+                std::string update = set;
+                const auto value = [&](const char* field, const char* verb) -> std::string {
+                    const std::size_t at = said.find(std::string(field) + "由", ask);
+                    if (at == std::string::npos) return "";
+                    const std::size_t to = said.find(verb, at) + std::strlen(verb);
+                    return said.substr(to, said.find_first_not_of("-0123456789.", to) - to);
+                };
+                if (const std::string g = value("PierAbutGradient", "改为"); !g.empty())
+                    update += "UPDATE [下构布置信息表] SET PierAbutGradient = " + g + " WHERE PierAbutNum = " +
+                              std::to_string(k) + ";\n";
+                if (const std::string t = value("DeckToCapTop", "加大到"); !t.empty())
+                    update += "UPDATE [下构布置信息表] SET DeckToCapTop = " + t + " WHERE PierAbutNum = " +
+                              std::to_string(k) + ";\n";
+                OpenProjectOf(layouttest::DemoRows() + bridge.rows + update);
+                EXPECT_EQ("", saidOn(k)) << update;
+                EXPECT_GE(std::round(drawnLeastRoom(k) * 10) / 10, kLeastBearingRoom);
+            }
+        }
     }
 }
 
