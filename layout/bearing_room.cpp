@@ -107,17 +107,24 @@ void MendTogether(const std::vector<BearingRoom*>& rooms) {
     }
 }
 
-// "PierAbutGradient由2改为0（…），DeckToCapTop由170加大到179.6（…）"
-CString Mend(const BearingRoom& r) {
+// How the mend names the row's fields: at the command line by the columns a designer types into
+// ("PierAbutGradient由2改为0（…），DeckToCapTop由170加大到179.6（…）"), on the sheet to be signed by their
+// meaning ("帽顶横坡由2%改为0（…），帽顶至桥面设计高程由170cm加大到179.6cm（…）").
+enum class FieldNames { Columns, Meanings };
+
+CString Mend(const BearingRoom& r, FieldNames names = FieldNames::Columns) {
+    const bool columns = names == FieldNames::Columns;
     CString mend;
     if (Figure(r.suggestedGradient, 0.01) != Figure(r.gradient, 0.01)) {
-        mend.Format("PierAbutGradient由%s改为%s（%s）", static_cast<const char*>(Figure(r.gradient, 0.01)),
+        mend.Format(columns ? "PierAbutGradient由%s改为%s（%s）" : "帽顶横坡由%s%%改为%s%%（%s）",
+                    static_cast<const char*>(Figure(r.gradient, 0.01)),
                     static_cast<const char*>(Figure(r.suggestedGradient, 0.01)),
                     r.suggestedGradient == 0 ? "双向横坡下帽顶水平" : "帽顶顺桥面单向横坡");
     }
     if (r.suggestedDeckToCapTop > r.deckToCapTop) {
         CString lower;
-        lower.Format("DeckToCapTop由%s加大到%s（帽顶降低%scm）", static_cast<const char*>(Figure(r.deckToCapTop, 0.1)),
+        lower.Format(columns ? "DeckToCapTop由%s加大到%s（帽顶降低%scm）" : "帽顶至桥面设计高程由%scm加大到%scm（帽顶降低%scm）",
+                     static_cast<const char*>(Figure(r.deckToCapTop, 0.1)),
                      static_cast<const char*>(Figure(r.suggestedDeckToCapTop, 0.1)),
                      static_cast<const char*>(Figure(r.suggestedDeckToCapTop - r.deckToCapTop, 0.1)));
         if (!mend.IsEmpty()) mend += "，";
@@ -204,7 +211,7 @@ std::vector<CString> BearingRoomNoteLines(const BearingRoom& r) {
     lines.push_back(head);
     for (const BeamRoom& b : r.beams)
         if (b.Short()) lines.push_back(BeamName(b) + "梁底距" + BaseName(r, b) + "顶" + Figure(b.room, 0.1) + "cm；");
-    lines.push_back("请将" + Mend(r) + "。");
+    lines.push_back("请将" + Mend(r, FieldNames::Meanings) + "。");
     return lines;
 }
 

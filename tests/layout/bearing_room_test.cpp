@@ -189,6 +189,11 @@ TEST_F(BearingRoomTest, EverySupportsSectionSaysAGirderShortOfRoomWithTheFigures
             }
             ASSERT_FALSE(note.empty());
             EXPECT_NE(std::string::npos, note.front().find(std::string("注：") + s.member)) << note.front();
+            // The sheet names the row's fields by their meaning, the command line by their columns.
+            for (const std::string& text : note)
+                for (const char* column : {"PierAbutGradient", "DeckToCapTop"})
+                    EXPECT_EQ(std::string::npos, text.find(column)) << text;
+            EXPECT_NE(std::string::npos, note.back().find("请将帽顶")) << note.back();
             // The note (all the section's own group holds here: the title is drawn by the command)
             // stands under everything else the section drew.
             double lowest = 1e300, noteTop = -1e300;
