@@ -85,8 +85,8 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     // The main bars stand side by side at most round the column (32767 of them drew for seconds).
     if (c.MainBarCount * c.MainBarDiameter * 0.1 > kPi * c.ColumnDiameter)
         return bad("MainBarCount（主筋根数）", c.MainBarCount,
-                   "根主筋（MainBarDiameter " + TableSizeText(c.MainBarDiameter) + "mm）并排比立柱周长（ColumnDiameter " +
-                       TableSizeText(c.ColumnDiameter) + "）还长",
+                   TableSizeText(c.MainBarCount) + "根主筋（MainBarDiameter " + TableSizeText(c.MainBarDiameter) +
+                       "mm）并排长于ColumnDiameter（立柱直径）" + TableSizeText(c.ColumnDiameter) + "的圆周",
                    "请减少MainBarCount");
     if (!SpiralPitchFits(Column::kTable, c.PierNo, "DensePitch", c.DensePitch, c.SpiralDiameter)) return false;
     if (!SpiralPitchFits(Column::kTable, c.PierNo, "NormalPitch", c.NormalPitch, c.SpiralDiameter)) return false;

@@ -168,8 +168,8 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // The main bars stand side by side at most round the pile (32767 of them drew for seconds).
     if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D)
         return bad("主筋根数", p.MainCount,
-                   "根主筋（主筋直径" + TableSizeText(p.MainDiameter) + "mm）并排比桩的周长（桩径" + TableSizeText(p.D) +
-                       "）还长");
+                   TableSizeText(p.MainCount) + "根主筋（主筋直径" + TableSizeText(p.MainDiameter) + "mm）并排长于桩径" +
+                       TableSizeText(p.D) + "的圆周");
     // Round the pile, a bar's diameter apart at least, clear.
     CString what;
     what.Format("的桩（[%s]，桩径%.1fcm，主筋保护层厚度%.1fcm）的%d根主筋（主筋直径%.0fmm，外径%.1fmm）相邻两根之间",

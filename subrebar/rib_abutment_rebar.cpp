@@ -196,8 +196,8 @@ bool CheckRibPlate(const RibPlate& p, int number) {
             return bad(f.spacingColumn, f.spacing, "小于钢筋直径" + FigureText(0.1 * f.diameter));
         if (!(f.run <= f.room))
             return bad(f.countColumn, f.count,
-                       CString("乘") + f.spacingColumn + text(f.spacing) + "为" + text(f.run) + "，大于" + f.roomText +
-                           FigureText(f.room),
+                       CString("乘") + f.spacingColumn + " " + text(f.spacing) + "为" + text(f.run) + "，大于" + f.roomText +
+                           " " + FigureText(f.room),
                        CString("请减少") + f.countColumn + "或减小" + f.spacingColumn);
     }
     // The elevation's plate zone holds a stirrup every D2 up the height.
