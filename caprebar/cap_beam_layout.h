@@ -84,6 +84,8 @@ int CapBeamBarKind(const CString& text);
 struct CapBeamLayoutResult {
     std::optional<CapBeamRebarLayout> layout;
     const char* badColumn = nullptr;
+    CString badValue;  // the column's value as read (a text in quotes)
+    CString badWhy;    // why no beam is drawn from it: "须大于0"
     // The refusal in full where naming the column would not say why: a cage text written for another
     // number of columns than the beam has, with the table, the text and both counts.
     CString why;

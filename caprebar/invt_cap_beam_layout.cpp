@@ -10,6 +10,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 
 namespace {
 
@@ -48,82 +49,115 @@ AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.
 
 InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& record) {
     InvtCapBeamLayoutResult result;
-    auto bad = [&](const char* column) {
+    auto bad = [&](const char* column, const CString& value, const CString& why) {
         result.badColumn = column;
+        result.badValue = value;
+        result.badWhy = why;
         return result;
     };
+    auto text = [](double v) { return TableSizeText(v); };
     if ((record.W1 == 0 && record.H2 != 0) || record.W2 > record.W) {
         result.unreasonable = true;
         return result;
     }
     InvertedTCapBeamRebarRecord r = record;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.B1 > 0)) return bad("帽梁长度B1");
-    if (!(r.W > 0)) return bad("帽梁全宽W");
-    if (!(r.W2 > 0)) return bad("帽梁底宽W2");
-    if (r.W1 < 0 || r.W1 > r.W) return bad("帽梁顶宽W1");
-    if (!(r.H1 > 0)) return bad("帽梁高度H1");
-    if (!(r.H3 > 0)) return bad("帽梁高度H3");
-    if (!(r.H1 + r.H2 > 0)) return bad("帽梁高度H2");
-    if (r.H4 < 0 || r.H4 > std::min(r.H1, r.H3)) return bad("帽梁高度H4");
-    if (r.B2 < 0 || 2 * r.B2 > r.B1) return bad("抹角长度B2");
-    if (r.H5 < 0 || !(r.H5 < r.H1)) return bad("抹角高度H5");
+    if (!(r.B1 > 0)) return bad("帽梁长度B1", text(r.B1), "须大于0");
+    if (!(r.W > 0)) return bad("帽梁全宽W", text(r.W), "须大于0");
+    if (!(r.W2 > 0)) return bad("帽梁底宽W2", text(r.W2), "须大于0");
+    if (r.W1 < 0) return bad("帽梁顶宽W1", text(r.W1), "不能小于0");
+    if (r.W1 > r.W) return bad("帽梁顶宽W1", text(r.W1), "大于帽梁全宽W " + text(r.W));
+    if (!(r.H1 > 0)) return bad("帽梁高度H1", text(r.H1), "须大于0");
+    if (!(r.H3 > 0)) return bad("帽梁高度H3", text(r.H3), "须大于0");
+    if (!(r.H1 + r.H2 > 0)) return bad("帽梁高度H2", text(r.H2), "与帽梁高度H1 " + text(r.H1) + "之和须大于0");
+    if (r.H4 < 0) return bad("帽梁高度H4", text(r.H4), "不能小于0");
+    if (r.H4 > std::min(r.H1, r.H3))
+        return bad("帽梁高度H4", text(r.H4), "大于帽梁高度H1 " + text(r.H1) + "与H3 " + text(r.H3) + "中的较小者");
+    if (r.B2 < 0) return bad("抹角长度B2", text(r.B2), "不能小于0");
+    if (2 * r.B2 > r.B1) return bad("抹角长度B2", text(r.B2), "两端之和大于帽梁长度B1 " + text(r.B1));
+    if (r.H5 < 0) return bad("抹角高度H5", text(r.H5), "不能小于0");
+    if (!(r.H5 < r.H1)) return bad("抹角高度H5", text(r.H5), "不小于帽梁高度H1 " + text(r.H1));
     return result;
 }
 
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
     InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
     if (result.unreasonable || result.badColumn) return result;
-    auto bad = [&](const char* column) {
+    auto bad = [&](const char* column, const CString& value, const CString& why) {
         result.badColumn = column;
+        result.badValue = value;
+        result.badWhy = why;
         return result;
     };
+    auto text = [](double v) { return TableSizeText(v); };
     InvtCapBeamLayout c;
     c.row = record;
     InvertedTCapBeamRebarRecord& r = c.row;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.C > 0) || r.A + r.C > r.B1) return bad("立柱间距C");
-    if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0)) return bad("上缘保护层");
-    if (r.Cages < 0) return bad("骨架片数");
-    if (r.Legs < 2 || r.Legs > 9) return bad("箍筋肢数");
-    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距");
-    if (!(r.DensePitch > 0)) return bad("箍筋加密间距");
-    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距");
-    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距");
+    if (!(r.C > 0)) return bad("立柱间距C", text(r.C), "须大于0");
+    if (r.A + r.C > r.B1)
+        return bad("立柱间距C", text(r.C), "加左立柱距离A " + text(r.A) + "大于帽梁长度B1 " + text(r.B1) + "，右立柱在帽梁以外");
+    if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
+        return bad("上缘保护层", text(r.TopCover),
+                   "与下缘保护层" + text(r.BottomCover) + "之和不小于帽梁高度H1+H2 " + text(r.H1 + r.H2) + "，骨架没有高度");
+    if (r.Cages < 0) return bad("骨架片数", text(r.Cages), "不能小于0");
+    if (r.Legs < 2 || r.Legs > 9) return bad("箍筋肢数", text(r.Legs), "须在2至9之间");
+    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距", text(r.ColumnTopPitch), "须大于0");
+    if (!(r.DensePitch > 0)) return bad("箍筋加密间距", text(r.DensePitch), "须大于0");
+    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距", text(r.CantileverPitch), "须大于0");
+    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距", text(r.SpanPitch), "须大于0");
     // Stirrups at the closest pitch along the whole beam: more than any beam holds is a length typed
     // with zeros too many, not minutes of drawing.
-    if (r.B1 / std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch}) > kMostCapStirrups)
-        return bad("帽梁长度B1");
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("间距");
+    const double closest = std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch});
+    if (r.B1 / closest > kMostCapStirrups)
+        return bad("帽梁长度B1", text(r.B1),
+                   "按最小的箍筋间距" + text(closest) + "排多于" + text(kMostCapStirrups) + "道箍筋");
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0))
+        return bad("间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
     // the concrete (a list may stop short).
     const double ledge = (r.W - r.W1) / 2 - 2 * r.SideCover;
     auto within = [](const MainBarSpacingList& list, double room) { return list.Sum(0, list.Bars()) <= room + kListSlack; };
-    if (!ParseMainBarSpacingList(r.TopLeftBars, &c.topLeft) || !within(c.topLeft, ledge)) return bad("上缘左侧主筋布置方式");
     // Without a stem its list runs from the middle of the top towards the right face.
     const double stem = (r.W1 > 0 ? r.W1 : r.W / 2) - 2 * r.SideCover;
-    if (!ParseMainBarSpacingList(r.TopMiddleBars, &c.topMiddle) || !within(c.topMiddle, stem))
-        return bad("上缘中部主筋布置方式");
-    if (!ParseMainBarSpacingList(r.TopRightBars, &c.topRight) || !within(c.topRight, ledge)) return bad("上缘右侧主筋布置方式");
-    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom) || !within(c.bottom, r.W2 - 2 * r.SideCover))
-        return bad("下缘主筋布置方式");
+    const struct {
+        const char* column;
+        const CString& list;
+        MainBarSpacingList* parsed;
+        double room;
+        const char* where;
+    } lists[] = {{"上缘左侧主筋布置方式", r.TopLeftBars, &c.topLeft, ledge, "左侧襟边"},
+                 {"上缘中部主筋布置方式", r.TopMiddleBars, &c.topMiddle, stem, "中部"},
+                 {"上缘右侧主筋布置方式", r.TopRightBars, &c.topRight, ledge, "右侧襟边"},
+                 {"下缘主筋布置方式", r.BottomBars, &c.bottom, r.W2 - 2 * r.SideCover, "帽梁底宽W2"}};
+    for (const auto& l : lists) {
+        if (!ParseMainBarSpacingList(l.list, l.parsed))
+            return bad(l.column, QuotedValue(l.list), "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）");
+        if (!within(*l.parsed, l.room))
+            return bad(l.column, QuotedValue(l.list),
+                       "共宽" + text(l.parsed->Sum(0, l.parsed->Bars())) + "，大于" + l.where + "减两侧边缘保护层" +
+                           text(r.SideCover) + "所余的" + FigureText(l.room));
+    }
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();
-    if (r.Cages > stemBars) return bad("骨架片数");
+    if (r.Cages > stemBars)
+        return bad("骨架片数", text(r.Cages), "多于上缘中部主筋的根数" + text(stemBars));
     for (int k = 0; k < r.Cages; ++k) {
         const int i = r.Cages == 1 ? (stemBars - 1) / 2
                                    : static_cast<int>(std::lround(static_cast<double>(k) * (stemBars - 1) / (r.Cages - 1)));
         c.cageX.push_back((r.W - r.W1) / 2 + r.SideCover + c.topMiddle.Sum(0, i));
     }
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
-    if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.B1)) return bad("骨架弯起钢筋位置");
+    if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.B1))
+        return bad("骨架弯起钢筋位置", QuotedValue(r.BentBars),
+                   "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
     // The left column's line and the right column's; a third is not read.
     std::vector<std::string> lines = CageTextLines(r.ShortBars);
     if (lines.size() > 2) lines.resize(2);
     std::string two;
     for (const std::string& line : lines) two += line + "\n";
     if (!ParseShortBarText(two.c_str(), 2, &c.shortBars) || !BendsOnBeam(c.shortBars, axes, r.B1))
-        return bad("骨架短斜筋位置");
+        return bad("骨架短斜筋位置", QuotedValue(r.ShortBars), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
     for (const BentBarLine& line : c.bent) {
         c.maxI = std::max(c.maxI, line.kT);
         c.maxJ = std::max(c.maxJ, line.kB);

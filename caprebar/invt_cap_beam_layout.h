@@ -61,6 +61,8 @@ struct InvtCapBeamLayoutResult {
     std::optional<InvtCapBeamLayout> layout;
     bool unreasonable = false;
     const char* badColumn = nullptr;
+    CString badValue;  // the column's value as read (a text in quotes)
+    CString badWhy;    // why no beam is drawn from it: "须大于0"
 };
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& row);
 // The sizes alone (the section no beam has, a length, width or height of 0 or less, a chamfer as high

@@ -45,7 +45,9 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
                 SayUnreasonableSection();
                 return false;
             }
-            if (!result.layout) return BadMemberValue(r.Name, result.badColumn);
+            if (!result.layout)
+                return BadMemberValue(r.Name, InvertedTCapBeamRebarRecord::kTable, result.badColumn, result.badValue,
+                                      result.badWhy);
             computed = std::move(result.layout);
             return true;
         },

@@ -64,6 +64,8 @@ struct SingleColumnCapLayout {
 struct SingleColumnCapLayoutResult {
     std::optional<SingleColumnCapLayout> layout;
     const char* badColumn = nullptr;
+    CString badValue;  // the column's value as read (a text in quotes)
+    CString badWhy;    // why no beam is drawn from it: "须大于0"
 };
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& row);
 

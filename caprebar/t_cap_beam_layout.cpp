@@ -13,6 +13,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 
 namespace {
 
@@ -83,59 +84,91 @@ bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
     return true;
 }
 
-const char* TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
-    if (!(r.L > 0)) return "帽梁长度";
-    if (!(r.TopWidth > 0)) return "上缘宽度";
-    if (!(r.BottomWidth > 0)) return "下缘宽度";
-    if (!(r.H > 0)) return "帽梁高度";
-    if (r.Ledge < 0) return "襟边宽度";
-    if (r.ChamferLength < 0) return "抹角长度";
-    if (r.ChamferHeight < 0 || !(r.H - r.ChamferHeight > 0)) return "抹角高度";
-    return nullptr;
+namespace {
+
+// The result naming a column no beam is drawn from, its value as read and why.
+TCapBeamLayoutResult BadTCapValue(const char* column, const CString& value, const CString& why) {
+    TCapBeamLayoutResult result;
+    result.badColumn = column;
+    result.badValue = value;
+    result.badWhy = why;
+    return result;
+}
+
+}  // namespace
+
+TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
+    auto bad = BadTCapValue;
+    auto text = [](double v) { return TableSizeText(v); };
+    if (!(r.L > 0)) return bad("帽梁长度", text(r.L), "须大于0");
+    if (!(r.TopWidth > 0)) return bad("上缘宽度", text(r.TopWidth), "须大于0");
+    if (!(r.BottomWidth > 0)) return bad("下缘宽度", text(r.BottomWidth), "须大于0");
+    if (!(r.H > 0)) return bad("帽梁高度", text(r.H), "须大于0");
+    if (r.Ledge < 0) return bad("襟边宽度", text(r.Ledge), "不能小于0");
+    if (r.ChamferLength < 0) return bad("抹角长度", text(r.ChamferLength), "不能小于0");
+    if (r.ChamferHeight < 0) return bad("抹角高度", text(r.ChamferHeight), "不能小于0");
+    if (!(r.H - r.ChamferHeight > 0)) return bad("抹角高度", text(r.ChamferHeight), "不小于帽梁高度" + text(r.H));
+    return {};
 }
 
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
-    TCapBeamLayoutResult result;
-    auto bad = [&](const char* column) {
-        result.badColumn = column;
-        return result;
-    };
-    if (const char* size = TCapBeamSizeFault(r)) return bad(size);
-    if (!(r.H - r.TopCover - r.BottomCover > 0)) return bad("帽梁高度");
-    if (r.Cages < 1) return bad("骨架片数");
-    if (r.Cages > 1 && !(r.CageSpacing > 0)) return bad("骨架间距");
-    if (!(r.ColumnSpacing > 0)) return bad("立柱间距");
-    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距");
-    if (!(r.DensePitch > 0)) return bad("箍筋加密间距");
-    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距");
-    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距");
+    auto bad = BadTCapValue;
+    auto text = [](double v) { return TableSizeText(v); };
+    if (TCapBeamLayoutResult fault = TCapBeamSizeFault(r); fault.badColumn) return fault;
+    if (!(r.H - r.TopCover - r.BottomCover > 0))
+        return bad("帽梁高度", text(r.H),
+                   "不大于上缘保护层" + text(r.TopCover) + "与下缘保护层" + text(r.BottomCover) + "之和，骨架没有高度");
+    if (r.Cages < 1) return bad("骨架片数", text(r.Cages), "须不小于1");
+    if (r.Cages > 1 && !(r.CageSpacing > 0)) return bad("骨架间距", text(r.CageSpacing), "骨架多于一片时须大于0");
+    if (!(r.ColumnSpacing > 0)) return bad("立柱间距", text(r.ColumnSpacing), "须大于0");
+    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距", text(r.ColumnTopPitch), "须大于0");
+    if (!(r.DensePitch > 0)) return bad("箍筋加密间距", text(r.DensePitch), "须大于0");
+    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距", text(r.CantileverPitch), "须大于0");
+    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距", text(r.SpanPitch), "须大于0");
     // Stirrups at the closest pitch along the whole beam: more than any beam holds is a length typed
     // with zeros too many, not minutes of drawing.
-    if (r.L / std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch}) > kMostCapStirrups)
-        return bad("帽梁长度");
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return bad("间距");
+    const double closest = std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch});
+    if (r.L / closest > kMostCapStirrups)
+        return bad("帽梁长度", text(r.L),
+                   "按最小的箍筋间距" + text(closest) + "排多于" + text(kMostCapStirrups) + "道箍筋");
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0))
+        return bad("间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
 
+    TCapBeamLayoutResult result;
     TCapBeamLayout c;
     c.row = r;
     // A list may stop short of the far cover; past it, its bars stand outside the concrete.
-    if (!ParseMainBarSpacingList(r.TopBars, &c.top) || !(c.top.Sum(0, c.top.Bars()) <= r.TopWidth - 2 * r.SideCover + kListSlack))
-        return bad("上缘主筋布置方式");
-    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom) ||
-        !(c.bottom.Sum(0, c.bottom.Bars()) <= r.BottomWidth - 2 * r.SideCover + kListSlack))
-        return bad("下缘主筋布置方式");
+    const CString spacingList = "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）";
+    if (!ParseMainBarSpacingList(r.TopBars, &c.top))
+        return bad("上缘主筋布置方式", QuotedValue(r.TopBars), spacingList);
+    if (!(c.top.Sum(0, c.top.Bars()) <= r.TopWidth - 2 * r.SideCover + kListSlack))
+        return bad("上缘主筋布置方式", QuotedValue(r.TopBars),
+                   "共宽" + text(c.top.Sum(0, c.top.Bars())) + "，大于上缘宽度" + text(r.TopWidth) + "减两侧边缘保护层" +
+                       text(r.SideCover));
+    if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom))
+        return bad("下缘主筋布置方式", QuotedValue(r.BottomBars), spacingList);
+    if (!(c.bottom.Sum(0, c.bottom.Bars()) <= r.BottomWidth - 2 * r.SideCover + kListSlack))
+        return bad("下缘主筋布置方式", QuotedValue(r.BottomBars),
+                   "共宽" + text(c.bottom.Sum(0, c.bottom.Bars())) + "，大于下缘宽度" + text(r.BottomWidth) +
+                       "减两侧边缘保护层" + text(r.SideCover));
     // The cages centred on the axis; their bottom bars stand in the web.
     for (int k = 0; k < r.Cages; ++k) c.cageX.push_back(r.TopWidth / 2 - ((r.Cages - 1) / 2) * r.CageSpacing + k * r.CageSpacing);
     for (double x : c.cageX)
-        if (std::fabs(x - r.TopWidth / 2) > r.BottomWidth / 2 - r.SideCover + kListSlack) return bad("骨架间距");
+        if (std::fabs(x - r.TopWidth / 2) > r.BottomWidth / 2 - r.SideCover + kListSlack)
+            return bad("骨架间距", text(r.CageSpacing),
+                       "乘骨架片数" + text(r.Cages) + "减1，使外侧骨架伸出下缘宽度" + text(r.BottomWidth) +
+                           "的边缘保护层" + text(r.SideCover) + "以外");
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
-    if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.L)) return bad("骨架弯起钢筋位置");
+    if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.L))
+        return bad("骨架弯起钢筋位置", QuotedValue(r.BentBars),
+                   "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
     // The left column's line and the right column's; a third is not read.
     std::vector<std::string> lines = CageTextLines(r.ShortBars);
     if (lines.size() > 2) lines.resize(2);
     std::string two;
     for (const std::string& line : lines) two += line + "\n";
     if (!ParseShortBarText(two.c_str(), 2, &c.shortBars) || !BendsOnBeam(c.shortBars, axes, r.L))
-        return bad("骨架短斜筋位置");
+        return bad("骨架短斜筋位置", QuotedValue(r.ShortBars), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
     for (const BentBarLine& line : c.bent) {
         c.mmax = std::max(c.mmax, line.kT);
         c.kmax = std::max(c.kmax, line.kB);

@@ -64,10 +64,13 @@ FaceMainBars BottomFaceBars(const TCapBeamLayout& layout);
 struct TCapBeamLayoutResult {
     std::optional<TCapBeamLayout> layout;
     const char* badColumn = nullptr;
+    CString badValue;  // the column's value as read (a text in quotes)
+    CString badWhy;    // why no beam is drawn from it: "须大于0"
 };
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& row);
-// The size of the row the beam's solid cannot take (the first of those above), or null.
-const char* TCapBeamSizeFault(const DoubleColumnCapBeamRecord& row);
+// The size of the row the beam's solid cannot take (the first of those above: its badColumn, value
+// and why), or a result with no badColumn; either way no layout.
+TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& row);
 
 // The elevation's frame: the cage top at the beam top.
 CageFrame TCageFrame(const TCapBeamLayout& layout);

@@ -35,7 +35,9 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer
         context.project, kTCapBeamTexts,
         [&](const DoubleColumnCapBeamRecord& r) {
             TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
-            if (!result.layout) return BadMemberValue(r.Name, result.badColumn);
+            if (!result.layout)
+                return BadMemberValue(r.Name, DoubleColumnCapBeamRecord::kTable, result.badColumn, result.badValue,
+                                      result.badWhy);
             computed = std::move(result.layout);
             return true;
         },

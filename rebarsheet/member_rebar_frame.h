@@ -69,9 +69,23 @@ std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarText
 }
 
 // A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape
-// the bars cannot follow): the message box "数据错误" naming the member and the column, and nothing
-// drawn. Always false, so a check reads `return BadMemberValue(...)`.
-bool BadMemberValue(const CString& member, const char* column);
+// the bars cannot follow), said in one form on every sheet: the member, the table it was read from
+// (`table`, the row type's kTable or the table the query reads), the field (its column, with its
+// meaning where the table's words give one: "r1（第一区间距）"), the value as read, why it cannot be
+// drawn ("须大于0", "小于钢筋直径2.8") and what a designer changes (`change`, "请…"; none given,
+// "请修改" the column, the field before its meaning's bracket):
+// "数据错误：0号桥台：[肋板式桥台耳墙钢筋布置信息表]的r1（第一区间距）为0，须大于0，不能用于绘图。请修改r1。"
+CString BadValueText(const CString& member, const char* table, const CString& field, const CString& value,
+                     const CString& why, const CString& change = "");
+// The message box "数据错误" of BadValueText, and nothing drawn (the refusal noted as every refusal
+// in a message box). Always false, so a check reads `return BadMemberValue(...)`. The value is a
+// size as the tables hold it (TableSizeText) or, for a text column, the text.
+bool BadMemberValue(const CString& member, const char* table, const CString& field, double value, const CString& why,
+                    const CString& change = "");
+bool BadMemberValue(const CString& member, const char* table, const CString& field, const CString& value,
+                    const CString& why, const CString& change = "");
+// A text column's value as a refusal gives it: in quotes ("“左右耳墙”"), "" where the column is empty.
+CString QuotedValue(const CString& text);
 // Bars the row's counts and sizes cannot place as they must stand (short of the member's faces,
 // past them, out of the concrete): the message box "数据错误：" with the member and what is wrong,
 // naming the table, the columns by their meaning and the figures, "，不能绘图。" after it, and

@@ -36,8 +36,9 @@ RebarSheetSteps SubstructureSheetSteps(std::initializer_list<const char*> underE
     return steps;
 }
 
-bool BadRebarValue(int pierNumber, const char* column) {
-    return BadMemberValue(RebarMemberLabel(pierNumber), column);
+bool BadRebarValue(int pierNumber, const char* table, const CString& field, double value, const CString& why,
+                   const CString& change) {
+    return BadMemberValue(RebarMemberLabel(pierNumber), table, field, value, why, change);
 }
 
 bool SpiralPitchFits(const char* table, int pierNumber, const char* column, double pitch, double diameter) {

@@ -178,9 +178,10 @@ double ClassesConcreteVolume(const RebarMemberChoice<Row>& choice, Volume member
     return volume;
 }
 
-// A value a drawing cannot work with (it would divide by zero or count below zero): the message box
-// "数据错误" naming the pier and the column. Always false, so a check reads `return BadRebarValue(...)`.
-bool BadRebarValue(int pierNumber, const char* column);
+// A value a drawing cannot work with (it would divide by zero or count below zero): BadMemberValue
+// for the pier's label ("2号墩台"). Always false, so a check reads `return BadRebarValue(...)`.
+bool BadRebarValue(int pierNumber, const char* table, const CString& field, double value, const CString& why,
+                   const CString& change = "");
 // A spiral's pitch (cm) of a pier's row at least its bar's diameter (mm); else told in a message box
 // naming the table, the member and the column (SpiralPitchFault), and false. The pile's and the
 // column's spirals are held to it alike.

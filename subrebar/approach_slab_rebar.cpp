@@ -13,6 +13,7 @@
 #include "platform/ge/short_pi.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
+#include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 
@@ -118,21 +119,41 @@ constexpr double kMostSlabCrossings = 200000;
 
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
     const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
-    if (r.TransverseSpaces < 1) return BadMemberValue(member, "TransverseSpaces");
-    if (r.LongitudinalSpaces < 1) return BadMemberValue(member, "LongitudinalSpaces");
+    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
+        return BadMemberValue(member, ApproachSlabRebarRecord::kTable, field, value, why, change);
+    };
+    const CString transverse = "TransverseSpaces（横向钢筋间隔数）", longitudinal = "LongitudinalSpaces（纵向钢筋间隔数）";
+    if (r.TransverseSpaces < 1) return bad(transverse, r.TransverseSpaces, "须不小于1");
+    if (r.LongitudinalSpaces < 1) return bad(longitudinal, r.LongitudinalSpaces, "须不小于1");
     // A tie at every second crossing: counts whose crossings run past any slab's are a typing error
     // (the larger count is named), not a sheet to draw dot by dot.
-    if ((r.TransverseSpaces + 1.0) * (r.LongitudinalSpaces + 1.0) > kMostSlabCrossings)
-        return BadMemberValue(member, r.TransverseSpaces >= r.LongitudinalSpaces ? "TransverseSpaces"
-                                                                                 : "LongitudinalSpaces");
-    if (!(r.StartAngle > 0 && r.StartAngle < 180)) return BadMemberValue(member, "StartAngle");
-    if (!(r.EndAngle > 0 && r.EndAngle < 180)) return BadMemberValue(member, "EndAngle");
+    if ((r.TransverseSpaces + 1.0) * (r.LongitudinalSpaces + 1.0) > kMostSlabCrossings) {
+        const bool across = r.TransverseSpaces >= r.LongitudinalSpaces;
+        return bad(across ? transverse : longitudinal, across ? r.TransverseSpaces : r.LongitudinalSpaces,
+                   "两向钢筋交点多于" + TableSizeText(kMostSlabCrossings) + "个");
+    }
+    const CString angleWhy = "须大于0且小于180（度）";
+    if (!(r.StartAngle > 0 && r.StartAngle < 180)) return bad("StartAngle（起端角度）", r.StartAngle, angleWhy);
+    if (!(r.EndAngle > 0 && r.EndAngle < 180)) return bad("EndAngle（终端角度）", r.EndAngle, angleWhy);
     // The bars lie 5 inside every face.
-    if (!(r.SlabLength > 10)) return BadMemberValue(member, "SlabLength");
-    if (!(r.SlabThickness > 10)) return BadMemberValue(member, "SlabThickness");
-    if (!(r.StartWidth > 10)) return BadMemberValue(member, "StartWidth");
-    if (!(r.EndWidth > 10)) return BadMemberValue(member, "EndWidth");
-    if (const char* column = ComputeApproachSlabPlan(r, c, XY(0, 0)).unworkable) return BadMemberValue(member, column);
+    const CString coversWhy = "须大于两侧保护层之和10";
+    if (!(r.SlabLength > 10)) return bad("SlabLength（搭板长）", r.SlabLength, coversWhy);
+    if (!(r.SlabThickness > 10)) return bad("SlabThickness（搭板厚）", r.SlabThickness, coversWhy);
+    if (!(r.StartWidth > 10)) return bad("StartWidth（起端宽）", r.StartWidth, coversWhy);
+    if (!(r.EndWidth > 10)) return bad("EndWidth（终端宽）", r.EndWidth, coversWhy);
+    // An end line the sides cannot cut 5 inside, or cut shorter than its covers.
+    if (const char* column = ComputeApproachSlabPlan(r, c, XY(0, 0)).unworkable) {
+        const CString name = column;
+        if (name == "StartAngle")
+            return bad("StartAngle（起端角度）", r.StartAngle, "起端线内移5后与两侧边不相交", "请修改StartAngle或StartWidth");
+        if (name == "EndAngle")
+            return bad("EndAngle（终端角度）", r.EndAngle, "终端线内移5后与两侧边不相交", "请修改EndAngle或EndWidth");
+        if (name == "StartWidth")
+            return bad("StartWidth（起端宽）", r.StartWidth, "起端线内移5后在两侧边间不长于两侧保护层之和10",
+                       "请修改StartWidth或StartAngle");
+        return bad("EndWidth（终端宽）", r.EndWidth, "终端线内移5后在两侧边间不长于两侧保护层之和10",
+                   "请修改EndWidth或EndAngle");
+    }
     return true;
 }
 

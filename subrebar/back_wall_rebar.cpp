@@ -98,22 +98,37 @@ std::vector<BarGap> BackWallBarGaps(const BackWallRebarRecord& r) {
 
 bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
-    if (!EarWallsOf(cap.arrangement).known) return BadMemberValue(member, "EarWallType");
-    if (!(r.alpha > 0 && r.alpha < 180)) return BadMemberValue(member, "alpha");
+    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
+        return BadMemberValue(member, BackWallRebarRecord::kTable, field, value, why, change);
+    };
+    if (!EarWallsOf(cap.arrangement).known)
+        return BadMemberValue(member, AbutmentCapRow::kTable, "EarWallType（耳墙布置）", QuotedValue(cap.arrangement),
+                              "须为左有耳墙、右有耳墙或左右有耳墙");
+    if (!(r.alpha > 0 && r.alpha < 180)) return bad("alpha", r.alpha, "须大于0且小于180（度）");
     // Bars one diameter apart at least (as the bar table gives it: its thinnest bar for a pair it
     // lacks): the vertical bars along the wall, the top row's across the thickness between the
     // covers, the rows down the wall, all of them inside the wall's height (32767 rows drew 56 MB
     // without a word).
     const double d1 = 0.1 * RowBarSpec(r, 1).diameter, d2 = 0.1 * RowBarSpec(r, 2).diameter;
-    if (!(r.s >= d1)) return BadMemberValue(member, "s");
-    if (!(r.t > 10)) return BadMemberValue(member, "t");
-    if (r.nh <= 0 || (r.t - 10) / r.nh < d2) return BadMemberValue(member, "nh");
+    auto thinner = [](double diameter) { return "小于钢筋直径" + FigureText(diameter); };
+    if (!(r.s >= d1)) return bad("s（竖向钢筋间距）", r.s, thinner(d1));
+    if (!(r.t > 10)) return bad("t（背墙厚）", r.t, "须大于两侧保护层之和10");
+    if (r.nh <= 0) return bad("nh（顶层钢筋横向间隔数）", r.nh, "须大于0");
+    if ((r.t - 10) / r.nh < d2)
+        return bad("nh（顶层钢筋横向间隔数）", r.nh,
+                   "t（背墙厚）" + TableSizeText(r.t) + "减保护层10分为" + TableSizeText(r.nh) + "份，每份" +
+                       FigureText((r.t - 10) / r.nh) + "，" + thinner(d2),
+                   "请减少nh");
     // Two spacings at least between the end bars, rows at least the top one, a corbel to bend bar 4 in.
-    if (!(r.L - 10 >= 2 * r.s) || (r.L - 10) / r.s > kMostBarsInARow) return BadMemberValue(member, "L");
-    if (r.m1 < 0) return BadMemberValue(member, "m1");
-    if (r.m2 < 0) return BadMemberValue(member, "m2");
-    if (r.m1 > 0 && !(r.r1 >= d2)) return BadMemberValue(member, "r1");
-    if (r.m2 > 0 && !(r.r2 >= d2)) return BadMemberValue(member, "r2");
+    if (!(r.L - 10 >= 2 * r.s))
+        return bad("L（背墙长）", r.L, "减保护层10后不足两个s（竖向钢筋间距）" + TableSizeText(r.s));
+    if ((r.L - 10) / r.s > kMostBarsInARow)
+        return bad("L（背墙长）", r.L, "按s（竖向钢筋间距）" + TableSizeText(r.s) + "排多于" +
+                                          TableSizeText(kMostBarsInARow) + "根竖向钢筋");
+    if (r.m1 < 0) return bad("m1（第一区间隔数）", r.m1, "不能小于0");
+    if (r.m2 < 0) return bad("m2（第二区层数）", r.m2, "不能小于0");
+    if (r.m1 > 0 && !(r.r1 >= d2)) return bad("r1（第一区间距）", r.r1, thinner(d2));
+    if (r.m2 > 0 && !(r.r2 >= d2)) return bad("r2（第二区间距）", r.r2, thinner(d2));
     // The rows down from the top's cover stand inside the wall, none below the cap's top.
     auto text = [](double v) { return TableSizeText(v); };
     const CString table = BackWallRebarRecord::kTable;
@@ -122,7 +137,7 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
         return RefuseMemberBars(member, "的" + BackWallRowsLaid(r) + "，最低一层在墙顶以下" + FigureText(lowest) +
                                             "，低于帽梁顶（H（背墙高）" + text(r.H) + "），伸出背墙",
                                 "请减少m1或m2，或减小r1或r2，使5+m1×r1+m2×r2不大于H");
-    if (!(r.bp > 5)) return BadMemberValue(member, "bp");
+    if (!(r.bp > 5)) return bad("bp（牛腿挑出长）", r.bp, "须大于保护层5");
     // The vertical bars end in the cap, the horizontal bars in the ear walls, each 5 inside.
     if (cap.row && r.la > cap.row->a3 - 5 + 1e-6)
         return RefuseMemberBars(member, "的背墙竖向钢筋按" + table + "伸入帽梁la（锚固长度）" + text(r.la) + "，" +

@@ -160,10 +160,16 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
 }  // namespace
 
 bool CheckPileRebarRow(const PileRebarRecord& p) {
-    if (!(p.D > 0)) return BadRebarValue(p.PierNo, "桩径");
-    if (p.MainCount < 2) return BadRebarValue(p.PierNo, "主筋根数");
+    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
+        return BadRebarValue(p.PierNo, PileRebarRecord::kTable, field, value, why, change);
+    };
+    if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
+    if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");
     // The main bars stand side by side at most round the pile (32767 of them drew for seconds).
-    if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D) return BadRebarValue(p.PierNo, "主筋根数");
+    if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D)
+        return bad("主筋根数", p.MainCount,
+                   TableSizeText(p.MainCount) + "根主筋（主筋直径" + TableSizeText(p.MainDiameter) + "mm）并排长于桩径" +
+                       TableSizeText(p.D) + "的圆周");
     // Round the pile, a bar's diameter apart at least, clear.
     CString what;
     what.Format("的桩（[%s]，桩径%.1fcm，主筋保护层厚度%.1fcm）的%d根主筋（主筋直径%.0fmm，外径%.1fmm）相邻两根之间",
@@ -184,14 +190,17 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
         RefuseInMessageBox(refused);
         return false;
     }
-    if (!(std::fabs(p.FlareAngle) < 90)) return BadRebarValue(p.PierNo, "主筋扩散角");
+    if (!(std::fabs(p.FlareAngle) < 90)) return bad("主筋扩散角", p.FlareAngle, "须在-90与90（度）之间");
     // A pile without a dense zone has no dense pitch to hold.
     if (p.DenseLength != 0 && !SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "加密段螺距", p.DensePitch, p.SpiralDiameter))
         return false;
     if (!SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "一般螺距", p.NormalPitch, p.SpiralDiameter)) return false;
     // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
     // (below its bare foot) would count them below zero.
-    if (!(p.L - p.L3 >= kHoopSpacing)) return BadRebarValue(p.PierNo, "桩长");
+    if (!(p.L - p.L3 >= kHoopSpacing))
+        return bad("桩长", p.L,
+                   "减无主筋段长度" + TableSizeText(p.L3) + "不足一个加劲箍筋间距" + TableSizeText(kHoopSpacing),
+                   "请加长桩长或减短无主筋段长度");
     // The shorter main bars stop L2 above the longer ones' foot: the pile is longer than the bare
     // zone and the longer bars' zone together.
     if (p.L2 > 0 && !(p.L - p.L3 - p.L2 > 0)) {

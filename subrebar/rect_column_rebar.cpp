@@ -189,21 +189,40 @@ CString RectSectionBarRoomRefusal(const RectColumn& c) {
 bool CheckRectColumnRebarRow(const RectColumn& c) {
     // A column of no width, depth or height has nothing to reinforce (a null section width drew the
     // bars of a column 0 wide without a word).
-    if (!(c.SectionWidth > 0)) return BadRebarValue(c.PierNo, "SectionWidth");
-    if (!(c.SectionDepth > 0)) return BadRebarValue(c.PierNo, "SectionDepth");
-    if (!(c.BodyHeight > 0)) return BadRebarValue(c.PierNo, "BodyHeight");
-    if (!(c.StirrupSpacing > 0)) return BadRebarValue(c.PierNo, "StirrupSpacing");
-    if (!(c.TieLevelSpacing > 0)) return BadRebarValue(c.PierNo, "TieLevelSpacing");
-    if (!(c.WidthBarSpacing > 0)) return BadRebarValue(c.PierNo, "WidthBarSpacing");
-    if (!(c.DepthBarSpacing > 0)) return BadRebarValue(c.PierNo, "DepthBarSpacing");
-    if (c.WidthBarIntervals < 0) return BadRebarValue(c.PierNo, "WidthBarIntervals");
-    if (c.DepthBarIntervals < 1) return BadRebarValue(c.PierNo, "DepthBarIntervals");
-    if (c.TiesPerLevel < 0) return BadRebarValue(c.PierNo, "TiesPerLevel");
+    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
+        return BadRebarValue(c.PierNo, RectColumn::kTable, field, value, why, change);
+    };
+    auto text = [](double v) { return TableSizeText(v); };
+    const CString width = "SectionWidth（截面宽度）", depth = "SectionDepth（截面厚度）",
+                  height = "BodyHeight（立柱高）", stirrups = "StirrupSpacing（箍筋间距）",
+                  tieLevels = "TieLevelSpacing（拉筋层距）", widthSpacing = "WidthBarSpacing（宽度面钢筋间距）",
+                  depthSpacing = "DepthBarSpacing（厚度面钢筋间距）",
+                  widthIntervals = "WidthBarIntervals（宽度面钢筋间隔数）",
+                  depthIntervals = "DepthBarIntervals（厚度面钢筋间隔数）", ties = "TiesPerLevel（每层拉筋数）";
+    if (!(c.SectionWidth > 0)) return bad(width, c.SectionWidth, "须大于0");
+    if (!(c.SectionDepth > 0)) return bad(depth, c.SectionDepth, "须大于0");
+    if (!(c.BodyHeight > 0)) return bad(height, c.BodyHeight, "须大于0");
+    if (!(c.StirrupSpacing > 0)) return bad(stirrups, c.StirrupSpacing, "须大于0");
+    if (!(c.TieLevelSpacing > 0)) return bad(tieLevels, c.TieLevelSpacing, "须大于0");
+    if (!(c.WidthBarSpacing > 0)) return bad(widthSpacing, c.WidthBarSpacing, "须大于0");
+    if (!(c.DepthBarSpacing > 0)) return bad(depthSpacing, c.DepthBarSpacing, "须大于0");
+    if (c.WidthBarIntervals < 0) return bad(widthIntervals, c.WidthBarIntervals, "不能小于0");
+    if (c.DepthBarIntervals < 1) return bad(depthIntervals, c.DepthBarIntervals, "须不小于1");
+    if (c.TiesPerLevel < 0) return bad(ties, c.TiesPerLevel, "不能小于0");
     // The main bars of a face stand inside it, and a level's ties each hold a bar of the width face:
     // counts beyond these no column holds (32767 ties a level drew for minutes).
-    if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth) return BadRebarValue(c.PierNo, "WidthBarIntervals");
-    if (c.DepthBarIntervals * c.DepthBarSpacing >= c.SectionDepth) return BadRebarValue(c.PierNo, "DepthBarIntervals");
-    if (c.TiesPerLevel > c.WidthBarIntervals + 1) return BadRebarValue(c.PierNo, "TiesPerLevel");
+    if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth)
+        return bad(widthIntervals, c.WidthBarIntervals,
+                   "乘" + widthSpacing + text(c.WidthBarSpacing) + "为" + text(c.WidthBarIntervals * c.WidthBarSpacing) +
+                       "，不小于" + width + text(c.SectionWidth),
+                   "请减少WidthBarIntervals或减小WidthBarSpacing");
+    if (c.DepthBarIntervals * c.DepthBarSpacing >= c.SectionDepth)
+        return bad(depthIntervals, c.DepthBarIntervals,
+                   "乘" + depthSpacing + text(c.DepthBarSpacing) + "为" + text(c.DepthBarIntervals * c.DepthBarSpacing) +
+                       "，不小于" + depth + text(c.SectionDepth),
+                   "请减少DepthBarIntervals或减小DepthBarSpacing");
+    if (c.TiesPerLevel > c.WidthBarIntervals + 1)
+        return bad(ties, c.TiesPerLevel, "多于宽度面的钢筋根数（WidthBarIntervals+1）" + text(c.WidthBarIntervals + 1));
     // Stirrups and tie levels one bar's diameter apart at least (a spacing of 0.001 with the intervals
     // a face holds drew 72 MB without a word); the bars of the section by the rule of every section.
     auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
@@ -224,10 +243,15 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
         if (!FaceBarsReach(RebarMemberLabel(c.PierNo), "[" + CString(RectColumn::kTable) + "]", "立柱主筋", run, stirrup,
                            "箍筋绕于其外", kLeastStirrupCover))
             return false;
-    if (c.StirrupSpacing < diameter(c.StirrupDiameter, c.StirrupGrade)) return BadRebarValue(c.PierNo, "StirrupSpacing");
-    if (c.TieLevelSpacing < diameter(c.TieDiameter, c.TieGrade)) return BadRebarValue(c.PierNo, "TieLevelSpacing");
+    if (c.StirrupSpacing < diameter(c.StirrupDiameter, c.StirrupGrade))
+        return bad(stirrups, c.StirrupSpacing, "小于箍筋直径" + FigureText(diameter(c.StirrupDiameter, c.StirrupGrade)));
+    if (c.TieLevelSpacing < diameter(c.TieDiameter, c.TieGrade))
+        return bad(tieLevels, c.TieLevelSpacing, "小于拉筋直径" + FigureText(diameter(c.TieDiameter, c.TieGrade)));
     if (c.BodyHeight / std::min(c.StirrupSpacing, c.TieLevelSpacing) > kMostBarsInARow)
-        return BadRebarValue(c.PierNo, "BodyHeight");
+        return bad(height, c.BodyHeight,
+                   "按" + CString(c.StirrupSpacing <= c.TieLevelSpacing ? stirrups : tieLevels) +
+                       text(std::min(c.StirrupSpacing, c.TieLevelSpacing)) + "排多于" + text(kMostBarsInARow) + "层",
+                   "请修改BodyHeight、StirrupSpacing或TieLevelSpacing");
     // Where the column stands straight on its pile, the two meeting as the sheets draw them.
     if (const CString refused = ColumnOnPileRefusal(c.OnPile); !refused.IsEmpty()) {
         RefuseInMessageBox(refused);

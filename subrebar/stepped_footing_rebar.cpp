@@ -3,6 +3,7 @@
 #include "subrebar/stepped_footing_rebar.h"
 
 #include <cmath>
+#include <string>
 
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
@@ -66,21 +67,42 @@ SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRec
 
 bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f) {
     const CString member = MemberLabel(r.PierAbutmentNumber, kSteppedFootingTexts.suffix);
+    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
+        return BadMemberValue(member, SteppedFootingRebarRecord::kTable, field, value, why, change);
+    };
+    auto text = [](double v) { return TableSizeText(v); };
     const struct {
         double spacing;
         const char* column;
-    } spacings[] = {{r.LengthSpacing, "LengthSpacing"},         {r.ProjectionSpacing, "ProjectionSpacing"},
-                    {r.UpperSideSpacing, "UpperSideSpacing"}, {r.LowerSideSpacing, "LowerSideSpacing"},
-                    {r.WidthSpacing, "WidthSpacing"}};
+    } spacings[] = {{r.LengthSpacing, "LengthSpacing（sL）"},         {r.ProjectionSpacing, "ProjectionSpacing（sQ）"},
+                    {r.UpperSideSpacing, "UpperSideSpacing（sU）"}, {r.LowerSideSpacing, "LowerSideSpacing（sD）"},
+                    {r.WidthSpacing, "WidthSpacing（sW）"}};
     for (const auto& s : spacings)
-        if (!(s.spacing > 0)) return BadMemberValue(member, s.column);
+        if (!(s.spacing > 0)) return bad(s.column, s.spacing, "须大于0");
+    // Each size holds a count of its spacing: none below zero (a size shorter than its covers), none
+    // past a row's most.
     const struct {
         int count;
         const char* column;
-    } counts[] = {{f.nL, "UpperStepLength"},  {f.nW, "UpperStepWidth"},  {f.nQ, "LengthProjection"},
-                  {f.nP, "WidthProjection"}, {f.nU, "UpperStepHeight"}, {f.nD, "LowerStepHeight"}};
-    for (const auto& c : counts)
-        if (c.count < 0 || c.count > kMostBarsInARow) return BadMemberValue(member, c.column);
+        double size;
+        const char* spacingColumn;
+        double spacing;
+    } counts[] = {{f.nL, "UpperStepLength（上层台阶长）", r.UpperStepLength, "LengthSpacing", r.LengthSpacing},
+                  {f.nW, "UpperStepWidth（上层台阶宽）", r.UpperStepWidth, "WidthSpacing", r.WidthSpacing},
+                  {f.nQ, "LengthProjection（长向襟边）", r.LengthProjection, "ProjectionSpacing", r.ProjectionSpacing},
+                  {f.nP, "WidthProjection（宽向襟边）", r.WidthProjection, "WidthSpacing", r.WidthSpacing},
+                  {f.nU, "UpperStepHeight（上层台阶高）", r.UpperStepHeight, "UpperSideSpacing", r.UpperSideSpacing},
+                  {f.nD, "LowerStepHeight（下层台阶高）", r.LowerStepHeight, "LowerSideSpacing", r.LowerSideSpacing}};
+    for (const auto& c : counts) {
+        const std::string column = c.column;
+        const CString change = ("请修改" + column.substr(0, column.find("（")) + "或" + c.spacingColumn).c_str();
+        if (c.count < 0)
+            return bad(c.column, c.size, CString("按") + c.spacingColumn + " " + text(c.spacing) + "排不下一个间距", change);
+        if (c.count > kMostBarsInARow)
+            return bad(c.column, c.size,
+                       CString("按") + c.spacingColumn + " " + text(c.spacing) + "排多于" + text(kMostBarsInARow) + "个间距",
+                       change);
+    }
     return true;
 }
 

@@ -32,7 +32,7 @@ bool Present(const CString& text) { return text != "NULL"; }
 
 // False, with the missing-data line and the first empty field named, when a field the drawing needs
 // is empty; a modulus that is not positive is a data error.
-bool TendonFieldsPresent(const CString& name, const MemberRebarTexts& texts,
+bool TendonFieldsPresent(const CString& name, const char* table, const MemberRebarTexts& texts,
                          std::initializer_list<TendonField> fields, const std::optional<double>& modulus) {
     for (const TendonField& f : fields)
         if (!f.present) {
@@ -41,7 +41,7 @@ bool TendonFieldsPresent(const CString& name, const MemberRebarTexts& texts,
             acutPrintf("\n%s的%s为空。", static_cast<LPCTSTR>(name), f.column);
             return false;
         }
-    if (!(*modulus > 0)) return BadMemberValue(name, "弹性模量");
+    if (!(*modulus > 0)) return BadMemberValue(name, table, "弹性模量", *modulus, "须大于0");
     return true;
 }
 
@@ -51,7 +51,7 @@ std::string Text(const CString& text) { return static_cast<LPCTSTR>(text); }
 // strand values, the elevation text and the three section texts.
 template <class Row>
 bool ReadDoubleColumnTendons(const Row& r, const MemberRebarTexts& texts, CapTendonDrawing& d) {
-    if (!TendonFieldsPresent(r.Name, texts,
+    if (!TendonFieldsPresent(r.Name, Row::kTable, texts,
                              {{"公称直径", Present(r.StrandDiameter)},
                               {"公称面积", Present(r.StrandArea)},
                               {"每沿米重量", Present(r.StrandWeight)},
@@ -108,7 +108,7 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
         ChooseRebarMember<SingleColumnCapBeamRecord>(context.project, kSingleColumnCapTendonTexts);
     if (!row) return;
     const SingleColumnCapBeamRecord& r = *row;
-    if (!TendonFieldsPresent(r.Name, kSingleColumnCapTendonTexts,
+    if (!TendonFieldsPresent(r.Name, SingleColumnCapBeamRecord::kTable, kSingleColumnCapTendonTexts,
                              {{"公称直径", Present(r.StrandDiameter)},
                               {"公称面积", Present(r.StrandArea)},
                               {"每沿米重量", Present(r.StrandWeight)},
