@@ -101,6 +101,13 @@ void sayCannotBeWritten(const std::string& path) {
     const std::string home = settingsHome();
     const bool inHome = path.size() > home.size() && path.compare(0, home.size(), home) == 0 && path[home.size()] == '/';
     const std::string folder = inHome ? home : fs::path(path).parent_path().string();
+    // A settings file that is a folder is what cannot be written, not the folder it is in.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        if (said.insert(path).second)
+            input::transcript("\n设置文件" + shown(path) + "是文件夹，不能写入，本次运行中改变的设置只在运行期间有效，不会保存。\n");
+        return;
+    }
     if (!said.insert(folder).second) return;
     input::transcript("\n" + std::string(inHome ? "设置目录" : "设置文件所在的目录") + shown(folder) +
                       "不能写入，本次运行中改变的设置只在运行期间有效，不会保存。\n");
