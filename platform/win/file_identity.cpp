@@ -42,6 +42,13 @@ FilePlace placeOf(const std::string& path) {
     return {identityOf(folder), std::move(name)};
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+    const FileIdentity one = identityOf(a), two = identityOf(b);
+    if (one.known() || two.known()) return one == two;
+    const FilePlace here = placeOf(a), there = placeOf(b);
+    return here.known() && here == there;
+}
+
 std::string linkedPath(const std::string& given) {
     std::string path = given;
     for (int links = 0; links < 40; ++links) {

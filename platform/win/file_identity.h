@@ -31,6 +31,9 @@ struct FilePlace {
 };
 FilePlace placeOf(const std::string& path);
 
+// Whether two paths name one file: one identity where both are there, else one place.
+bool sameFile(const std::string& a, const std::string& b);
+
 // The file a path names, as every save writes it: a symbolic link followed to the file it names,
 // and on through a link there; a relative link is read from its own folder. A link that names no
 // file gives the path it names (a save makes that file). "" with errno ELOOP for links that never

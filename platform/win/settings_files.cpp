@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include "platform/input/stream.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/save_gate.h"
 #include "platform/win/settings_home.h"
 
@@ -26,7 +27,8 @@ namespace fs = std::filesystem;
 // What tells one version of a file from another: a rewrite renames a new file over it.
 struct Stamp {
     bool exists = false;
-    std::uint64_t device = 0, inode = 0, size = 0;
+    FileIdentity file;
+    std::uint64_t size = 0;
     std::int64_t modified = 0, changed = 0;  // nanoseconds
     bool operator==(const Stamp&) const = default;
 };
@@ -35,8 +37,7 @@ Stamp stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
     return {true,
-            static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
+            identityOf(st),
             static_cast<std::uint64_t>(st.st_size),
             st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
             st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
