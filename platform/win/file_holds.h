@@ -4,7 +4,9 @@
 // and may not save it under that name) and a project together with the other runs that have it open
 // (no run makes it anew under them); every write of a file through the save gate holds it alone
 // while it writes, so that no two writes of one file go into each other. Holds are asked without
-// waiting: a file another run holds is said, naming that run, and left as it is.
+// waiting: a file another run holds is said, naming that run, and left as it is. A file is known by
+// its identity (platform/win/file_identity.h), whatever name a run gives it; the drawing, the
+// project and a table's file are opened through platform/win/file_opening.h, which takes these holds.
 #pragma once
 #include <string>
 #include "platform/win/file_identity.h"

@@ -117,10 +117,6 @@ double now() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-}  // namespace
-
-namespace {
-
 // The file's names in its folder: the name given, then the others of a file with other names (a
 // save that was stopped left its copies beside the name it wrote by).
 std::vector<std::string> namesInItsFolder(const std::string& file) {
@@ -141,20 +137,6 @@ std::vector<std::string> namesInItsFolder(const std::string& file) {
 }
 
 // What the saves stopped outright left beside the file under one of its names said, into `said`.
-void saySavesLeftBy(const std::string& file, StoppedSaves& said);
-
-}  // namespace
-
-StoppedSaves stoppedSavesBeside(const std::string& path) {
-    StoppedSaves said;
-    const std::string file = linkedPath(path);
-    if (file.empty()) return said;
-    for (const std::string& name : namesInItsFolder(file)) saySavesLeftBy(name, said);
-    return said;
-}
-
-namespace {
-
 void saySavesLeftBy(const std::string& file, StoppedSaves& said) {
     const std::vector<std::string> olds = leftBeside(file, kOldTag), news = leftBeside(file, kNewTag);
     if (olds.empty() && news.empty()) return;
@@ -203,6 +185,14 @@ void saySavesLeftBy(const std::string& file, StoppedSaves& said) {
 }
 
 }  // namespace
+
+StoppedSaves stoppedSavesBeside(const std::string& path) {
+    StoppedSaves said;
+    const std::string file = linkedPath(path);
+    if (file.empty()) return said;
+    for (const std::string& name : namesInItsFolder(file)) saySavesLeftBy(name, said);
+    return said;
+}
 
 namespace {
 std::vector<std::string>& filesSaidOf() {
