@@ -1,10 +1,7 @@
 // Opening, saving and closing the host's one drawing.
 #include "host/drawing.h"
 #include <sys/stat.h>
-#include <time.h>
-#include <unistd.h>
 #include <cstdio>
-#include <tuple>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -18,7 +15,7 @@
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
-#include "platform/win/file_holds.h"
+#include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
 #include "platform/win/settings_home.h"
 
@@ -30,58 +27,30 @@ std::unique_ptr<AcDbDatabase> drawing;
 std::string shown(const std::string& path) { return text::toUtf8(text::shownSystemPath(path)); }
 }
 
-// Reads the drawing another run holds (and may write meanwhile) only whole: never while that run
-// writes into it in place (its old and new content then wait beside it), and again when it was
-// written while it was read. False, with `error`, when its write does not end within a while.
-bool readHeldDrawing(const std::string& path, AcDbDatabase& db, const std::string& holder, std::string& error) {
-    const auto now = [] {
-        timespec t {};
-        ::clock_gettime(CLOCK_MONOTONIC, &t);
-        return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-    };
-    const auto stamp = [&] {
-        struct stat st {};
-        ::stat(path.c_str(), &st);
-        return std::tuple(st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_nsec);
-    };
-    const double giveUp = now() + 10;
-    for (;;) {
-        while (win::writtenIntoNow(path)) {
-            if (now() > giveUp) {
-                error = "cannot read the drawing " + shown(path) + ": " + holder + " is writing into it; it is not read half written";
-                return false;
-            }
-            ::usleep(50000);
-        }
-        const auto before = stamp();
-        const Acad::ErrorStatus read = db.readDxfFile(path);
-        if (!win::writtenIntoNow(path) && stamp() == before) {
-            if (read == Acad::eOk) return true;
-            error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(db.lastError());
-            return false;
-        }
-    }
-}
-
 bool openDrawing(const std::string& path, std::string& error) {
     std::error_code ec;
     if (!path.empty() && std::filesystem::exists(path, ec)) {
-        // A save stopped while it wrote into the file may have left it part new and part old: what
-        // it left beside it is said first, whether the file then reads or not.
-        win::sayStoppedSavesBeside(path);
-        // The run holds its drawing alone, as a CAD host holds the drawings it has open: one another
-        // run holds is opened read-only, its own file written by that run alone.
-        std::string holder;
-        if (!win::takeHold(path, win::Hold::Alone, holder) && !holder.empty()) {
-            input::reportProblem("travenna: " + shown(path) + " is open in " + holder +
-                                 ": it is opened read-only, and no save of this run writes it (SAVEAS gives it another name)");
-            win::openedReadOnly(win::linkedPath(path), holder);
+        // Opened as every file others may hold: what a stopped save left beside it said first (a file
+        // that may be part new and part old is not read); held alone, as a CAD host holds the
+        // drawings it has open: one another run holds is opened read-only, its own file written by
+        // that run alone; read only whole.
+        std::string holder, refused;
+        if (!win::openToRead(path, win::Opening::Alone, holder, refused)) {
+            error = "the drawing " + text::toUtf8(refused);
+            return false;
         }
+        if (!holder.empty())
+            input::reportProblem("travenna: " + shown(path) + " is open in " + holder +
+                                 ": it is opened read-only, and no save of this run writes it under any of its names (SAVEAS gives it another name)");
         auto db = std::make_unique<AcDbDatabase>(false, true);
-        if (!holder.empty()) {
-            if (!readHeldDrawing(path, *db, holder, error)) return false;
-        } else if (db->readDxfFile(path) != Acad::eOk) {
-            error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(db->lastError());
+        if (!win::readWhole(path, holder,
+                            [&](std::string& why) {
+                                if (db->readDxfFile(path) == Acad::eOk) return true;
+                                why = db->lastError();
+                                return false;
+                            },
+                            refused)) {
+            error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(refused);
             return false;
         }
         // Read without what could not be kept: said on stderr, as the save says what it left out.
@@ -200,14 +169,14 @@ void offerToSaveAtTerminal() {
             input::transcript("图形没有保存。\n");
             return;
         }
-        const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::pathToBytes(name->text));
         std::string error;
-        if (saveDrawing(path, win::Replacing::Ask, error)) {
+        const std::string path = name->text.empty() ? offered : ed::drawingFileNameOf(text::pathToBytes(name->text), error);
+        if (!path.empty() && saveDrawing(path, win::Replacing::Ask, error)) {
             input::transcript("图形已以DXF格式保存为 " + text::shownSystemPath(drawing->filename()) + "。\n");
             return;
         }
         // Not written (a folder that is not there, a full disk): the drawing is offered again.
-        input::transcript("  ! " + text::fromUtf8(error) + "\n");
+        input::transcript("  ! " + (path.empty() ? error : text::fromUtf8(error)) + "\n");
     }
 }
 

@@ -25,6 +25,7 @@
 #include "platform/text/path_bytes.h"
 #include "platform/text/encoding.h"
 #include "platform/win/message_box.h"
+#include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
 
 namespace {
@@ -76,6 +77,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A project a stopped write may have left part new and part old is not drawn from: the run is
+    // refused before anything is read, the copies beside it named with how to put one back.
+    if (!project.empty()) {
+        std::string holder, refused;
+        if (!win::openToRead(project, win::Opening::Reading, holder, refused)) {
+            std::cerr << "travenna: the project " << text::toUtf8(refused) << "\n";
+            return 2;
+        }
+    }
     rx::HostSettings& settings = rx::hostSettings();
     settings.projectPath = project;
     settings.drawingPath = drawing;
@@ -120,6 +130,13 @@ int main(int argc, char** argv) {
     frame::install();
     rx::sendAppMessage(AcRx::kInitAppMsg);
     if (testCommands) host::registerTestCommands();
+    // A project another run keeps locked past the wait is not drawn from: nothing of it was read.
+    if (const std::string& busy = win::drawingSavesWithheldBecause(); !project.empty() && !busy.empty()) {
+        std::cerr << "travenna: " << text::toUtf8(busy.substr(0, busy.rfind(':'))) << ": the run does not go on without it\n";
+        rx::sendAppMessage(AcRx::kUnloadAppMsg);
+        frame::uninstall();
+        return 2;
+    }
     std::string error;
     if (!host::openDrawing(drawing, error)) {
         std::cerr << "travenna: " << error << "\n";

@@ -135,6 +135,9 @@ CString EngineWords(CDaoException* e) {
 }  // namespace
 
 CString FailureMessage(const char* table, CDaoException* e) {
+    // A table another run kept locked is there: the message says which run, not that it lacks.
+    if (e && e->m_pErrorInfo && e->m_pErrorInfo->m_lErrorCode == dao::kProjectBusy)
+        return CString(table) + "未能读出：" + e->m_pErrorInfo->m_strDescription + "。";
     return "数据库中没有" + CString(table) + EngineWords(e);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/rx/host_settings.h"
 #include "platform/text/path_bytes.h"
 #include "project/full_path.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/shell.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
@@ -32,9 +33,7 @@ CString FileIdentity(const CString& path) { return path.IsEmpty() ? CString() : 
 
 // Whether two paths name one file (by a link, or a folder reached two ways, too).
 bool SameFile(const CString& a, const CString& b) {
-    if (FullFilePath(a) == FullFilePath(b)) return true;
-    const CString file = FileIdentity(a);
-    return !file.IsEmpty() && file == FileIdentity(b);
+    return win::sameFile(text::pathToBytes(static_cast<LPCTSTR>(a)), text::pathToBytes(static_cast<LPCTSTR>(b)));
 }
 
 // "清水河大桥", with its half where the two differ only there; a blank name said as such.
@@ -324,7 +323,7 @@ bool ReopenDrawingProjects() {
             was[i] = IdentityOf(*slots[i]);
             files[i] = FileIdentity(paths[i]);
             opened = true;
-            if (!choice.said.IsEmpty() && paths[i] == FullFilePath(choice.path))
+            if (!choice.said.IsEmpty() && SameFile(paths[i], choice.path))
                 acutPrintf("\n%s", static_cast<LPCTSTR>(choice.said));
         }
         if (i == 0) WriteRegistryString("Current Database File", "File", paths[i]);

@@ -3,6 +3,7 @@
 
 #include "drafting/dao_error_report.h"
 #include "drafting/half_bridge_project.h"
+#include "platform/dao/dao_exception.h"
 #include "platform/ed/print.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/text/path_bytes.h"
@@ -27,9 +28,15 @@ bool BrowseProjectFile(const char* title, CString& path) {
 
 int OpenProjectDatabase(CString path, CDaoDatabase** slot) {
     if (CDaoException* e = OpenProjectInto(path, slot)) {
+        // A project another run keeps locked is there and whole: the run that holds it is named.
+        CString busy;
+        if (e->m_pErrorInfo && e->m_pErrorInfo->m_lErrorCode == dao::kProjectBusy) busy = e->m_pErrorInfo->m_strDescription;
         e->Delete();
         CString question;
-        if (const CString notAFile = CDaoDatabase::notAFile(path); !notAFile.IsEmpty())
+        if (!busy.IsEmpty())
+            question.Format("不能打开数据库 [%s]！\n%s。\n是否要查找数据库文件？", text::shownPath(static_cast<LPCTSTR>(path)).c_str(),
+                            static_cast<LPCTSTR>(busy));
+        else if (const CString notAFile = CDaoDatabase::notAFile(path); !notAFile.IsEmpty())
             question.Format("不能打开数据库：%s！\n是否要查找数据库文件？", static_cast<LPCTSTR>(notAFile));
         else
             question.Format("不能打开数据库 [%s]！\n是否要查找数据库文件？", text::shownPath(static_cast<LPCTSTR>(path)).c_str());

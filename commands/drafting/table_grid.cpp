@@ -10,7 +10,9 @@
 #include "platform/mfc/menu.h"
 #include "platform/text/encoding.h"
 #include "platform/text/file_text.h"
+#include "platform/text/path_bytes.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/file_opening.h"
 #include "platform/win/grid.h"
 #include "project/module_resources.h"
 
@@ -101,6 +103,13 @@ void ImportGridFile(CVCF1& grid) {
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::path(text::toUtf8(static_cast<LPCTSTR>(path))), error)) {
         SayAboutFile("%s 是文件夹，不是表格文件，不能读入。", path);
+        return;
+    }
+    // Opened as every file a save writes: what a stopped save left beside it is said, and a file
+    // that may be part new and part old is not read.
+    std::string holder, refused;
+    if (!win::openToRead(text::pathToBytes(static_cast<LPCTSTR>(path)), win::Opening::Reading, holder, refused)) {
+        AfxMessageBox(CString("表格文件没有读入：") + refused.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (extension == "XLS") {

@@ -43,6 +43,7 @@ enum ErrorCode : long {
     kTableExists = 3010,
     kInvalidOperation = 3219,
     kEngineError = 3000,
+    kProjectBusy = 3260,  // another run kept the file locked longer than a run waits
 };
 
 // Throws a new CDaoException (by pointer, as catch sites expect) carrying code and description.

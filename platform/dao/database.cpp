@@ -4,6 +4,7 @@
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/file_holds.h"
+#include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
 #include <sqlite3.h>
 #include <atomic>
@@ -16,7 +17,31 @@
 
 namespace dao {
 
-CString lastError(sqlite3* db) { return CString(text::fromUtf8(db ? sqlite3_errmsg(db) : "no database").c_str()); }
+namespace {
+// How long a read or write waits for another run's write to the project to end, as a drawing's
+// opening waits for another run's save into it.
+constexpr int kBusyWaitMs = 10000;
+}  // namespace
+
+bool busy(sqlite3* db) {
+    const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_OK;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+CString lastError(sqlite3* db) {
+    if (busy(db)) {
+        const char* file = sqlite3_db_filename(db, "main");
+        const std::string locker = win::engineLockerOf(file ? file : "");
+        win::withholdDrawingSaves("a read or write of the project " + text::shownSystemPath(file ? file : "") + " was refused, " +
+                                  (locker.empty() ? std::string("another run") : locker) + " keeping it locked longer than " +
+                                  std::to_string(kBusyWaitMs / 1000) + " s: the drawing may lack what it held");
+        return CString(("项目文件" + text::shownSystemPath(file ? file : "") + "正被" +
+                        (locker.empty() ? std::string("另一个运行") : text::fromUtf8(locker)) + "读写，等了" +
+                        std::to_string(kBusyWaitMs / 1000) + "秒仍未完，这次读写没有做")
+                           .c_str());
+    }
+    return CString(text::fromUtf8(db ? sqlite3_errmsg(db) : "no database").c_str());
+}
 
 std::string identifier(const CString& nameGbk) {
     std::string q = "\"";
@@ -83,24 +108,23 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
         if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + shown + "'.");
         dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + shown + "'.");
     }
-    // What a make of the project stopped outright while it wrote into the file left beside it is
-    // said before the project is read (the file may be part old and part new).
-    win::sayStoppedSavesBeside(pathUtf8);
-    // The run holds the project together with every other run that has it open: no make puts a new
-    // project in its place meanwhile. One being made into now is not read half written.
-    std::string holder;
-    if (!win::takeHold(pathUtf8, win::Hold::Together, holder) && !holder.empty())
-        dao::throwError(dao::kNotADatabase, "'" + shown + "' is being written by " + CString(holder.c_str()) +
-                                                ": it is not opened while that write lasts.");
+    // Opened as every file others may hold: what a make of the project stopped outright while it
+    // wrote into the file left beside it is said first, and a project that may be part old and part
+    // new is not read; held together with every other run that has it open (no make puts a new
+    // project in its place meanwhile), and one being made into now is not read half written.
+    std::string holder, refused;
+    if (!win::openToRead(pathUtf8, win::Opening::Together, holder, refused)) dao::throwError(dao::kNotADatabase, CString(refused.c_str()));
     sqlite3* db = nullptr;
     // One thread uses a connection (the host's command loop), so SQLite's own locking is left out.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    struct stat file {};
-    const bool identified = ::stat(pathUtf8.c_str(), &file) == 0;
+    const win::FileIdentity file = win::identityOf(pathUtf8);
     const auto unhold = [&] {
-        if (identified) win::releaseHold(file);
+        if (file.known()) win::releaseHold(file);
     };
-    if (sqlite3_open_v2(pathUtf8.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    const int opened = sqlite3_open_v2(pathUtf8.c_str(), &db, flags, nullptr);
+    // Another run's write is waited for, as long as a drawing another run saves into is.
+    if (db) sqlite3_busy_timeout(db, dao::kBusyWaitMs);
+    if (opened != SQLITE_OK) {
         CString why = dao::lastError(db);
         sqlite3_close(db);
         unhold();
@@ -108,16 +132,15 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     }
     // Reading the schema proves the file is whole before anyone relies on it.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const bool busy = dao::busy(db);
         CString why = dao::lastError(db);
         sqlite3_close(db);
         unhold();
+        if (busy) dao::throwError(dao::kProjectBusy, why);
         dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + shown + "': " + why);
     }
-    if (identified) {
-        m_fileDevice = static_cast<std::uint64_t>(file.st_dev);
-        m_fileInode = static_cast<std::uint64_t>(file.st_ino);
-        m_held = true;
-    }
+    m_file = file;
+    m_held = file.known();
     // No drawing or picture is ever saved over a project database, for the rest of the run.
     win::keepFromSaves(pathUtf8);
     m_db = db;
@@ -135,12 +158,7 @@ CString CDaoDatabase::notAFile(LPCTSTR path) {
 void CDaoDatabase::Close() {
     if (m_db) sqlite3_close_v2(m_db);
     // The hold is given up once the engine let go of the file.
-    if (m_db && m_held) {
-        struct stat file {};
-        file.st_dev = static_cast<dev_t>(m_fileDevice);
-        file.st_ino = static_cast<ino_t>(m_fileInode);
-        win::releaseHold(file);
-    }
+    if (m_db && m_held) win::releaseHold(m_file);
     m_held = false;
     m_db = nullptr;
     m_connection = 0;
@@ -173,10 +191,7 @@ std::string foldedTable(std::string utf8) {
 
 bool CDaoDatabase::fileGone() const {
     if (!m_db) return false;
-    struct stat file {};
-    const std::string pathUtf8 = text::pathToBytes(m_name.str());
-    return ::stat(pathUtf8.c_str(), &file) != 0 || static_cast<std::uint64_t>(file.st_dev) != m_fileDevice ||
-           static_cast<std::uint64_t>(file.st_ino) != m_fileInode;
+    return win::identityOf(text::pathToBytes(m_name.str())) != m_file;
 }
 
 CString CDaoDatabase::fileProblem() const {
@@ -243,9 +258,11 @@ bool CDaoDatabase::hasTable(const CString& tableName) const {
     sqlite3_prepare_v2(handle(), "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE", -1, &st, nullptr);
     std::string name = text::toUtf8(tableName.str());
     sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    bool found = sqlite3_step(st) == SQLITE_ROW;
+    const int rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    return found;
+    // A table another run keeps locked is not said to be missing.
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && dao::busy(m_db)) dao::throwError(dao::kProjectBusy, dao::lastError(m_db));
+    return rc == SQLITE_ROW;
 }
 
 void CDaoDatabase::DeleteTableDef(LPCTSTR tableName) {
@@ -259,8 +276,10 @@ std::vector<std::string> tableNames(sqlite3* db) {
     std::vector<std::string> names;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && dao::busy(db)) dao::throwError(dao::kProjectBusy, dao::lastError(db));
     return names;
 }
 }  // namespace

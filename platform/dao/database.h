@@ -2,6 +2,7 @@
 // one, so a missing, empty or foreign file fails here with a CDaoException, not at the first query.
 #pragma once
 #include "platform/mfc/cstring.h"
+#include "platform/win/file_identity.h"
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -93,7 +94,7 @@ public:
 private:
     sqlite3* m_db = nullptr;
     CString m_name;
-    std::uint64_t m_fileDevice = 0, m_fileInode = 0;  // the file opened, to tell it from one put in its place
+    win::FileIdentity m_file;                         // the file opened, to tell it from one put in its place
     bool m_held = false;                             // the run holds the file while it is open (win::takeHold)
     std::uint64_t m_connection = 0;  // 0 while closed
     std::uint64_t m_writes = 0;
@@ -105,8 +106,12 @@ private:
 void AfxDaoTerm();
 
 namespace dao {
-// The SQLite message of the last failure on db, in code page 936.
+// The SQLite message of the last failure on db, in code page 936; for a file another run kept
+// locked longer than the wait (10 s), which run that is, and no drawing is saved for the rest of
+// the run (it may lack what the refused read held).
 CString lastError(sqlite3* db);
+// Whether the last failure on db is the file locked by another run.
+bool busy(sqlite3* db);
 // A name as an SQLite identifier in UTF-8: "name" with quotes doubled.
 std::string identifier(const CString& nameGbk);
 }  // namespace dao

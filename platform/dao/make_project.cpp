@@ -106,8 +106,12 @@ public:
                     return false;
                 }
         }
+        // An expression that gives no number (1/0, 0.0/0, Inf - Inf) is stored as NULL without a word:
+        // the row it stands in is known by its place among the rows the statement wrote.
+        const std::vector<PlacedExpression> expressions = placedExpressions(text);
+        std::map<std::string, int> rowsOfTable;
         for (const auto& [table, rowid] : rows)
-            if (!rowHoldsNumbers(table, rowid, found)) return false;
+            if (!rowHoldsNumbers(table, rowid, rowsOfTable[table]++, expressions, found)) return false;
         return true;
     }
 
@@ -153,7 +157,20 @@ private:
         return table;
     }
 
-    bool rowHoldsNumbers(const std::string& name, sqlite3_int64 rowid, std::string& found) {
+    // The expression the statement gave the column in that row, when it may give no number by mistake.
+    const PlacedExpression* expressionOf(const Table& table, const std::string& tableName, const std::string& column, int row,
+                                         const std::vector<PlacedExpression>& expressions) const {
+        for (const PlacedExpression& e : expressions) {
+            if (e.mayGiveNull || sqlite3_stricmp(e.table.c_str(), tableName.c_str()) != 0 || (e.row >= 0 && e.row != row)) continue;
+            const std::string* named = &e.column;
+            if (e.position >= 0) named = e.position < static_cast<int>(table.order.size()) ? &table.order[e.position] : nullptr;
+            if (named && sqlite3_stricmp(named->c_str(), column.c_str()) == 0) return &e;
+        }
+        return nullptr;
+    }
+
+    bool rowHoldsNumbers(const std::string& name, sqlite3_int64 rowid, int row, const std::vector<PlacedExpression>& expressions,
+                         std::string& found) {
         Table& table = tableOf(name);
         if (!table.row) return true;
         sqlite3_reset(table.row);
@@ -164,7 +181,15 @@ private:
                 const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i)));
                 const std::string stored = kind ? kind : "";
                 const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i + 1)));
-                if (stored == "null" || stored == "integer") continue;
+                if (stored == "null") {
+                    if (const PlacedExpression* e = expressionOf(table, name, table.columns[i].first, row, expressions)) {
+                        found = e->text + " in " + bracketed(name) + "." + bracketed(table.columns[i].first) + " (" + table.columns[i].second +
+                                ") is not a number a project can hold: it gives no number, and would be stored as NULL";
+                        numbers = false;
+                    }
+                    continue;
+                }
+                if (stored == "integer") continue;
                 // A real beyond the range of reals (an expression's 1e308 * 10) is stored as Inf.
                 if (stored == "real" && std::isfinite(std::strtod(value ? value : "0", nullptr))) continue;
                 found = std::string(value ? value : "") + " in " + bracketed(name) + "." + bracketed(table.columns[i].first) + " (" +
@@ -262,6 +287,43 @@ bool buildInto(const std::string& file, const std::string& schemaSql, const std:
     return ok;
 }
 
+// What a database another program may have made holds, when it is no project: "" for a project (a
+// database holding a table of the schema: an older project lacks some of today's), for a database of
+// no tables and for an empty file, which hold nothing to lose; else "a database of other tables: …".
+std::string heldOtherwiseThanAProject(const std::string& file, const std::string& schemaSql) {
+    const auto tablesOf = [](sqlite3* db) {
+        std::vector<std::string> tables;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return tables;
+    };
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && st.st_size == 0) return {};
+    sqlite3* schema = nullptr;
+    std::vector<std::string> projectTables;
+    if (sqlite3_open_v2(":memory:", &schema, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(schema, schemaSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        projectTables = tablesOf(schema);
+    sqlite3_close(schema);
+    sqlite3* there = nullptr;
+    std::vector<std::string> tables;
+    const bool read = sqlite3_open_v2(file.c_str(), &there, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (read) tables = tablesOf(there);
+    sqlite3_close(there);
+    if (!read) return "a database that cannot be read";
+    if (tables.empty()) return {};
+    for (const std::string& table : tables)
+        for (const std::string& ours : projectTables)
+            if (sqlite3_stricmp(table.c_str(), ours.c_str()) == 0) return {};
+    std::string named;
+    for (std::size_t i = 0; i < tables.size() && i < 5; ++i) named += (i ? ", " : "") + tables[i];
+    if (tables.size() > 5) named += ", … (" + std::to_string(tables.size()) + " tables)";
+    return "a database of other tables: " + text::fromUtf8(named);
+}
+
 }  // namespace
 
 std::string schemaPath() {
@@ -285,9 +347,10 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
     std::string refused;
     // Only a project is replaced (or an empty file): a file of anything else named by mistake (notes,
     // a drawing) is kept and said.
+    // A database is a project when it holds the project's tables: another program's database is kept.
     const win::SaveTarget target{kvtPath, win::SavedKind::Project, {},
                                  existing == ExistingProject::Replace ? win::Replacing::SameKindOnly : win::Replacing::Never};
-    if (!file.open(target, refused)) {
+    if (!file.open(target, refused, [&](const std::string& there) { return heldOtherwiseThanAProject(there, schemaSql); })) {
         error = text::toUtf8(refused);
         return false;
     }

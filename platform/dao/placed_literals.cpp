@@ -78,18 +78,26 @@ public:
     explicit Reading(std::string_view s) : s_(s), t_(tokensOf(s)) {}
 
     std::vector<PlacedLiteral> literals() {
+        read();
+        return found_;
+    }
+    std::vector<PlacedExpression> expressions() {
+        read();
+        return expressions_;
+    }
+
+private:
+    void read() {
         if (word("INSERT") || word("REPLACE")) {
             if (word("OR")) next();
-            if (!word("INTO")) return {};
+            if (!word("INTO")) return;
             insert();
         } else if (word("UPDATE")) {
             if (word("OR")) next();
             update();
         }
-        return found_;
     }
 
-private:
     bool atEnd() const { return i_ >= t_.size(); }
     bool is(const char* w) const {
         return !atEnd() && t_[i_].kind == Kind::Word && ::strncasecmp(t_[i_].text.data(), w, t_[i_].text.size()) == 0 &&
@@ -130,6 +138,23 @@ private:
         return &t_[at];
     }
 
+    // A value that is no literal alone: an expression, noted with its row.
+    void noteExpression(const std::string& table, const std::string& column, int position, int row, std::size_t first) {
+        if (first >= i_) return;
+        PlacedExpression e;
+        e.table = table;
+        e.column = column;
+        e.position = column.empty() ? position : -1;
+        e.row = row;
+        const Token& last = t_[i_ - 1];
+        e.text = std::string(s_.substr(t_[first].offset, last.offset + last.text.size() - t_[first].offset));
+        // Numbers, operators and brackets alone give a number or fail to; a word (NULL, a function, a
+        // column, a sub-query) may mean the NULL it gives.
+        for (std::size_t k = first; k < i_; ++k)
+            if (t_[k].kind != Kind::Number && t_[k].kind != Kind::Mark) e.mayGiveNull = true;
+        expressions_.push_back(std::move(e));
+    }
+
     void note(const std::string& table, const std::string& column, int position, std::size_t first) {
         const Token& last = t_[i_ - 1];
         PlacedLiteral p;
@@ -157,13 +182,15 @@ private:
             next();
         }
         if (!word("VALUES")) return;
-        while (mark('(')) {
+        for (int row = 0; mark('('); ++row) {
             next();
             for (int position = 0; !atEnd() && !mark(')'); ++position) {
                 std::size_t first = 0;
-                if (value(first)) {
-                    if (columns.empty()) note(table, {}, position, first);
-                    else if (position < static_cast<int>(columns.size())) note(table, columns[position], position, first);
+                const bool literal = value(first) != nullptr;
+                const std::string column = columns.empty() || position >= static_cast<int>(columns.size()) ? std::string() : columns[position];
+                if (columns.empty() || !column.empty()) {
+                    if (literal) note(table, column, position, first);
+                    else noteExpression(table, column, position, row, first);
                 }
                 if (mark(',')) next();
             }
@@ -182,6 +209,7 @@ private:
             next();
             std::size_t first = 0;
             if (value(first)) note(table, column, -1, first);
+            else noteExpression(table, column, -1, -1, first);
             if (!mark(',')) return;
             next();
         }
@@ -191,11 +219,14 @@ private:
     std::vector<Token> t_;
     std::size_t i_ = 0;
     std::vector<PlacedLiteral> found_;
+    std::vector<PlacedExpression> expressions_;
 };
 
 }  // namespace
 
 std::vector<PlacedLiteral> placedLiterals(std::string_view statement) { return Reading(statement).literals(); }
+
+std::vector<PlacedExpression> placedExpressions(std::string_view statement) { return Reading(statement).expressions(); }
 
 bool numberBeyondReals(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);

@@ -22,6 +22,17 @@ struct PlacedLiteral {
 // statement of those forms; none for any other statement, or for a value that is an expression.
 std::vector<PlacedLiteral> placedLiterals(std::string_view statement);
 
+// A value of a column that is an expression (1/0, 2*x), where a statement of those forms gives one.
+struct PlacedExpression {
+    std::string table, column;  // column "" when the statement gives no column list
+    int position = -1;          // without a column list: the value's place in its row, from 0
+    int row = -1;               // the row of an INSERT's VALUES it stands in, from 0; -1 in an UPDATE
+    std::string text;           // as written
+    bool mayGiveNull = false;   // it holds more than numbers, operators and brackets (NULL, a function,
+                                // a column, a sub-query): a NULL it gives may be meant
+};
+std::vector<PlacedExpression> placedExpressions(std::string_view statement);
+
 // Whether the text, read as SQLite reads a number, holds a number other than zero that becomes 0
 // (too small) or no number at all (too large) when it is stored as a real.
 bool numberBeyondReals(std::string_view text);

@@ -44,6 +44,7 @@ struct Statement {
 // Prepares SQLite SQL with its bound texts; a failure is raised as the engine would report it.
 void prepare(sqlite3* db, const std::string& sql, const std::vector<std::string>& params, Statement& out) {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &out.st, nullptr) != SQLITE_OK) {
+        if (dao::busy(db)) dao::throwError(dao::kProjectBusy, dao::lastError(db));
         CString why = dao::lastError(db);
         if (why.Find("no such table") == 0) {
             CString table = why.Mid(why.Find(':') + 2);
@@ -132,6 +133,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         std::string sqlWithRowid = t.sql.substr(0, t.afterSelect) + " " + dao::identifier(gbk(t.singleTable.c_str())) +
                                    ".rowid," + t.sql.substr(t.afterSelect);
         if (sqlite3_prepare_v2(db, sqlWithRowid.c_str(), -1, &st.st, nullptr) != SQLITE_OK) {
+            if (dao::busy(db)) dao::throwError(dao::kProjectBusy, dao::lastError(db));
             sqlite3_finalize(st.st);
             st.st = nullptr;
             withRowid = false;
@@ -167,7 +169,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         for (int c = 0; c < ncols; ++c) readCell(st.st, c + first, m_cells.emplace_back());
         ++m_rows;
     }
-    if (rc != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(db));
+    if (rc != SQLITE_DONE) dao::throwError(dao::busy(db) ? dao::kProjectBusy : dao::kEngineError, dao::lastError(db));
     for (int c = 0; c < ncols; ++c) {
         if (!m_columns[c].originUtf8.empty() || m_rows == 0) continue;
         dao::CellView v = cell(0, c);

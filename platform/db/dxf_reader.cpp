@@ -907,13 +907,17 @@ private:
 
 // A drawing in a form this reader does not read, named for what it is ("" for text, which the
 // reader reads or refuses by its line).
-std::string otherForm(const std::string& text) {
+std::string otherForm(const std::string& file) {
+    // A byte-order mark some programs put first does not make the rest text.
+    const std::string_view text = std::string_view(file).substr(file.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
     if (text.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF file";
-    // A DWG file begins with its version, "AC1015" for AutoCAD 2000 and on.
-    if (text.size() >= 6 && text.rfind("AC", 0) == 0 && std::all_of(text.begin() + 2, text.begin() + 6, [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c));
-        }))
-        return "a DWG drawing (" + text.substr(0, 6) + ")";
+    // A DWG file begins with its version: "AC1015" for AutoCAD 2000 and on, "AC1.50", "AC2.10" and
+    // "MC0.0" for the oldest.
+    const bool version = text.size() >= 6 && text.rfind("AC", 0) == 0 &&
+                         std::all_of(text.begin() + 2, text.begin() + 6, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }) &&
+                         std::isdigit(static_cast<unsigned char>(text[2]));
+    if (version) return "a DWG drawing (" + std::string(text.substr(0, 6)) + ")";
+    if (text.rfind("MC0.0", 0) == 0) return "a DWG drawing (MC0.0)";
     return {};
 }
 

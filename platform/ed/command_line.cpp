@@ -372,12 +372,29 @@ int zoomCommand() {
 
 }  // namespace
 
-std::string drawingFileNameOf(std::string typed) {
-    if (typed.size() >= 2 && typed.front() == '"' && typed.back() == '"') typed = typed.substr(1, typed.size() - 2);
-    const size_t slash = typed.find_last_of("/\\");
-    const size_t dot = typed.rfind('.');
-    if (!typed.empty() && (dot == std::string::npos || (slash != std::string::npos && dot < slash))) typed += ".dxf";
-    return typed;
+std::string drawingFileNameOf(const std::string& typed, std::string& why) {
+    // Quotes pair up around a part of the name (a name with blanks, as typed at a CAD host's
+    // prompt) and are no part of it; blanks at the name's ends are no part of it either.
+    std::string name;
+    bool quoted = false;
+    for (const char c : typed) {
+        if (c == '"') quoted = !quoted;
+        else name += c;
+    }
+    if (quoted) {
+        why = "the file name " + text::shownSystemPath(typed) + " has a quote (\") without its closing one: no file is saved under it";
+        return {};
+    }
+    const std::size_t first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
+    name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    if (name.empty()) {
+        why = "the file name " + text::shownSystemPath(typed) + " holds no name: no file is saved under it";
+        return {};
+    }
+    const size_t slash = name.find_last_of("/\\");
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) name += ".dxf";
+    return name;
 }
 
 namespace {
@@ -399,7 +416,13 @@ int saveDrawingCommand(bool askName) {
         char typed[kMaxInputText] = {};
         const std::string prompt = "\nSave drawing as (DXF) <" + text::shownSystemPath(offered) + ">: ";
         if (acedGetString(1, prompt.c_str(), typed) != RTNORM) return RTCAN;
-        path = typed[0] ? drawingFileNameOf(text::pathToBytes(typed)) : offered;
+        std::string why;
+        path = typed[0] ? drawingFileNameOf(text::pathToBytes(typed), why) : offered;
+        if (path.empty()) {
+            input::transcript(std::string(input::atLineStart() ? "" : "\n") + "The drawing was not saved: " + why + "\n");
+            rx::noteFailedSave(askName ? "SAVEAS" : "SAVE", text::toUtf8(why));  // code page 936, as db->lastError()
+            return RTERROR;
+        }
     }
     const std::size_t boxes = win::messageBoxLog().size();
     if (db->saveAs(path, win::Replacing::Ask) != Acad::eOk) {

@@ -61,10 +61,13 @@ std::string activeCommand();
 // The number of the outermost command running now (counted from 1 since the host began), 0 at the
 // command prompt: what a service says once a command, not once an entity, is told by it.
 std::uint64_t commandRunNumber();
-// A drawing's file name typed at a save prompt (SAVE, SAVEAS, the host's question at the end): a
-// name in double quotes (as a name with blanks is typed at a CAD host's prompt) is the name within
-// them; a name without an extension is given ".dxf", as a file dialog gives its default extension.
-std::string drawingFileNameOf(std::string typed);
+// A drawing's file name typed at a save prompt (SAVE, SAVEAS, the host's question at the end), the
+// one reading of such a name: double quotes pair up around a part of it (as a name with blanks is
+// typed at a CAD host's prompt: "my plan.dxf", "my plan".dxf) and are no part of it; blanks at its
+// ends are dropped; a name without an extension is given ".dxf", as a file dialog gives its
+// default extension. "" with `why` (code page 936, naming what was typed) for a quote without its closing one,
+// or a name of nothing but blanks and quotes.
+std::string drawingFileNameOf(const std::string& typed, std::string& why);
 
 // QUIT was given: the host ends after the command.
 bool quitRequested();

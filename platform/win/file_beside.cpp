@@ -1,5 +1,6 @@
 // Files beside a file, made exclusively, marked as the program's and locked while their run lives.
 #include "platform/win/file_beside.h"
+#include "platform/win/file_identity.h"
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -190,7 +191,7 @@ std::vector<std::string> removeLeftBeside(const std::string& file, const char* t
         if (st.st_uid != ::geteuid() || st.st_nlink != 1 || keep(st, path) || !heldByNoRun(fd)) return;
         // Still the file looked at (locked now): the name is removed only from it.
         struct stat now {};
-        if (::fstatat(at, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) return;
+        if (::fstatat(at, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || identityOf(now) != identityOf(st)) return;
         if (::unlinkat(at, name.c_str(), 0) == 0) removed.push_back(path);
     });
     std::sort(removed.begin(), removed.end());

@@ -17,8 +17,7 @@ namespace win {
 namespace {
 
 struct Held {
-    dev_t device;
-    ino_t inode;
+    FileIdentity file;
     int fd;
     int takers;  // the holds taken of it and not given up: the lock lasts until the last one goes
 };
@@ -28,16 +27,16 @@ std::vector<Held>& heldFiles() {
     return held;
 }
 
-Held* heldOf(dev_t device, ino_t inode) {
+Held* heldOf(const FileIdentity& file) {
     for (Held& h : heldFiles())
-        if (h.device == device && h.inode == inode) return &h;
+        if (h.file == file) return &h;
     return nullptr;
 }
 
-void drop(dev_t device, ino_t inode, bool whole) {
+void drop(const FileIdentity& file, bool whole) {
     std::vector<Held>& held = heldFiles();
     for (auto it = held.begin(); it != held.end(); ++it)
-        if (it->device == device && it->inode == inode) {
+        if (it->file == file) {
             if (!whole && --it->takers > 0) return;
             ::close(it->fd);
             held.erase(it);
@@ -45,18 +44,20 @@ void drop(dev_t device, ino_t inode, bool whole) {
         }
 }
 
-// The process a line of /proc/locks names for a flock of the file: its number, or 0.
-long lockerIn(const std::string& line, dev_t device, ino_t inode) {
+// The process a line of /proc/locks names for a lock of the file of that kind ("FLOCK", the holds;
+// "POSIX", the database engine's): its number, or 0.
+long lockerIn(const std::string& line, const FileIdentity& file, const char* kind) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
-    if (words.size() < 6 || words[1] != "FLOCK") return 0;  // a waiter's line reads "->" there
+    if (words.size() < 6 || words[1] != kind) return 0;  // a waiter's line reads "->" there
     for (std::size_t i = 2; i + 1 < words.size(); ++i) {
         unsigned major = 0, minor = 0;
         unsigned long long number = 0;
         char tail = 0;
         if (std::sscanf(words[i + 1].c_str(), "%x:%x:%llu%c", &major, &minor, &number, &tail) != 3) continue;
-        if (major == ::major(device) && minor == ::minor(device) && number == inode) return std::atol(words[i].c_str());
+        const dev_t device = static_cast<dev_t>(file.device);
+        if (major == ::major(device) && minor == ::minor(device) && number == file.inode) return std::atol(words[i].c_str());
     }
     return 0;
 }
@@ -77,7 +78,7 @@ bool takeHold(const std::string& path, Hold hold, std::string& holder) {
     // database engine of this run holds on it.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0)
-        if (Held* already = heldOf(st.st_dev, st.st_ino)) {
+        if (Held* already = heldOf(identityOf(st))) {
             if (hold == Hold::Alone && ::flock(already->fd, how) != 0) {
                 holder = holderOf(path);
                 if (holder.empty()) holder = "another process";
@@ -98,47 +99,64 @@ bool takeHold(const std::string& path, Hold hold, std::string& holder) {
         if (holder.empty()) holder = "another process";
         return false;
     }
-    heldFiles().push_back({st.st_dev, st.st_ino, fd, 1});
+    heldFiles().push_back({identityOf(st), fd, 1});
     return true;
 }
 
-void releaseHold(const struct stat& st) { drop(st.st_dev, st.st_ino, false); }
+void releaseHold(const FileIdentity& file) { drop(file, false); }
 
-bool holdsFile(const struct stat& st) { return heldOf(st.st_dev, st.st_ino) != nullptr; }
+bool holdsFile(const FileIdentity& file) { return heldOf(file) != nullptr; }
 
-void keepHoldOfNewFile(int lockDescriptor, const struct stat& before) {
-    drop(before.st_dev, before.st_ino, true);
+void keepHoldOfNewFile(int lockDescriptor, const FileIdentity& before) {
+    drop(before, true);
     struct stat st {};
     if (::fstat(lockDescriptor, &st) != 0) {
         ::close(lockDescriptor);
         return;
     }
-    drop(st.st_dev, st.st_ino, true);
-    heldFiles().push_back({st.st_dev, st.st_ino, lockDescriptor, 1});
+    drop(identityOf(st), true);
+    heldFiles().push_back({identityOf(st), lockDescriptor, 1});
 }
 
 namespace {
-std::vector<std::pair<std::string, std::string>>& readOnlyFiles() {
-    static std::vector<std::pair<std::string, std::string>> files;  // the path opened, the holder then
+struct ReadOnlyFile {
+    FileIdentity file;
+    FilePlace place;
+    std::string holder;  // the run that held it then
+};
+
+std::vector<ReadOnlyFile>& readOnlyFiles() {
+    static std::vector<ReadOnlyFile> files;
     return files;
 }
 }  // namespace
 
-void openedReadOnly(const std::string& path, const std::string& holder) { readOnlyFiles().emplace_back(path, holder); }
+void openedReadOnly(const std::string& path, const std::string& holder) {
+    readOnlyFiles().push_back({identityOf(path), placeOf(path), holder});
+}
 
 std::string openedReadOnlyFrom(const std::string& path) {
-    for (const auto& [file, holder] : readOnlyFiles())
-        if (file == path) return holder;
+    const FileIdentity file = identityOf(path);
+    const FilePlace place = placeOf(path);
+    for (const ReadOnlyFile& r : readOnlyFiles())
+        if ((file.known() && r.file == file) || (place.known() && r.place == place)) return r.holder;
     return {};
 }
 
-std::string holderOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
+namespace {
+// The first process other than this one that /proc/locks names for a lock of that kind on the file.
+std::string lockerOf(const std::string& path, const char* kind) {
+    const FileIdentity file = identityOf(path);
+    if (!file.known()) return {};
     std::ifstream locks("/proc/locks");
     for (std::string line; std::getline(locks, line);)
-        if (const long pid = lockerIn(line, st.st_dev, st.st_ino)) return processNamed(pid);
+        if (const long pid = lockerIn(line, file, kind); pid != 0 && pid != ::getpid()) return processNamed(pid);
     return {};
 }
+}  // namespace
+
+std::string holderOf(const std::string& path) { return lockerOf(path, "FLOCK"); }
+
+std::string engineLockerOf(const std::string& path) { return lockerOf(path, "POSIX"); }
 
 }  // namespace win

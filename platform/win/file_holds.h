@@ -4,10 +4,12 @@
 // and may not save it under that name) and a project together with the other runs that have it open
 // (no run makes it anew under them); every write of a file through the save gate holds it alone
 // while it writes, so that no two writes of one file go into each other. Holds are asked without
-// waiting: a file another run holds is said, naming that run, and left as it is.
+// waiting: a file another run holds is said, naming that run, and left as it is. A file is known by
+// its identity (platform/win/file_identity.h), whatever name a run gives it; the drawing, the
+// project and a table's file are opened through platform/win/file_opening.h, which takes these holds.
 #pragma once
 #include <string>
-#include <sys/stat.h>
+#include "platform/win/file_identity.h"
 
 namespace win {
 
@@ -22,27 +24,33 @@ enum class Hold {
 // cannot be opened (it is not there).
 bool takeHold(const std::string& path, Hold hold, std::string& holder);
 
-// Gives up a hold this run took of the file of that status: once every hold taken of it is given
-// up, another run may hold it.
-void releaseHold(const struct stat& st);
+// Gives up a hold this run took of the file: once every hold taken of it is given up, another run
+// may hold it.
+void releaseHold(const FileIdentity& file);
 
-// Whether this run holds the file of that status.
-bool holdsFile(const struct stat& st);
+// Whether this run holds the file.
+bool holdsFile(const FileIdentity& file);
 
 // The hold a save took on the new file it put in a file's place (its lock descriptor, open on the
 // file now at the path) becomes this run's hold of the file, in place of the one it had on the file
 // that was there (`before`, when this run held it); the descriptor is the run's from now on.
-void keepHoldOfNewFile(int lockDescriptor, const struct stat& before);
+void keepHoldOfNewFile(int lockDescriptor, const FileIdentity& before);
 
 // A drawing this run opened while another run held it is read-only for the rest of the run: no
-// save writes it under that path (the file a link names), whoever holds it by then. `holder` names
-// the run that held it.
+// save writes it under any of its names (the file itself, and the place the path names, where the
+// holder may have put a new file by rename since), whoever holds it by then, the holder ended or
+// not. `holder` names the run that held it.
 void openedReadOnly(const std::string& path, const std::string& holder);
-// The run that held the file at the path when this run opened it read-only; "" for any other file.
+// The run that held the file at the path (by its identity or its place) when this run opened it
+// read-only; "" for any other file.
 std::string openedReadOnlyFrom(const std::string& path);
 
 // Which run holds the file: "process 4711 (travenna)", "another process" when the system does not say
 // which; "" when none holds it.
 std::string holderOf(const std::string& path);
+
+// Which other process has the file locked by the database engine's own locks (a write going on, or
+// a read the write waits for): "process 4711 (travenna)"; "" when none.
+std::string engineLockerOf(const std::string& path);
 
 }  // namespace win

@@ -17,17 +17,12 @@
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_opening.h"
 #include "platform/win/message_box.h"
 
 namespace win {
 
 namespace {
-
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
 
 struct KeptFile {
     std::string path;
@@ -38,8 +33,6 @@ std::vector<KeptFile>& keptFiles() {
     static std::vector<KeptFile> kept;
     return kept;
 }
-
-FileIdentity identityOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 
 // A kept file counts while its path still names it: one deleted (and its inode number given to a
 // new file elsewhere) keeps nothing.
@@ -55,6 +48,11 @@ bool kept(const FileIdentity& id) {
 }
 
 std::string shownFile(const std::string& path) { return text::shownSystemPath(path); }
+
+std::string& drawingSavesWithheld() {
+    static std::string why;
+    return why;
+}
 
 }  // namespace
 
@@ -105,22 +103,6 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a path names: a symbolic link followed to the file it names, and on through a link
-// there; a relative link is read from its own folder. A link that names no file gives the path it
-// names (the save makes that file). "" with errno ELOOP for links that never end.
-std::string linkedFile(std::string path) {
-    for (int links = 0; links < 40; ++links) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
-        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return path;
-        const std::string named(buffer.data(), static_cast<std::size_t>(n));
-        path = named.front() == '/' || path.find('/') == std::string::npos ? named : folderOf(path) + "/" + named;
-    }
-    errno = ELOOP;
-    return {};
-}
 
 // Whether the first bytes of a file are those of what the save writes. An empty file holds nothing
 // to lose.
@@ -155,6 +137,8 @@ std::string whatItHolds(const std::string& path) {
     if (head.rfind(std::string("SQLite format 3\0", 16), 0) == 0) return "a database";
     if (head.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF drawing";
     if (head.size() >= 6 && head.rfind("AC10", 0) == 0) return "a DWG drawing";
+    // Blanks and line ends are no drawing, though a drawing may be saved over them.
+    if (head.find_first_not_of(" \t\r\n\f") == std::string::npos) return "only blank lines";
     if (holdsKind(path, SavedKind::Drawing)) return "a DXF drawing";
     if (holdsKind(path, SavedKind::Picture)) return "an SVG picture";
     const bool text = std::none_of(head.begin(), head.end(), [](char c) {
@@ -171,8 +155,8 @@ bool readOnly(const struct stat& st, const std::string& path) {
 }
 
 bool sameFile(const struct stat& target, const std::string& other) {
-    struct stat st {};
-    return !other.empty() && ::stat(other.c_str(), &st) == 0 && identityOf(st) == identityOf(target);
+    const FileIdentity file = identityOf(other);
+    return file.known() && file == identityOf(target);
 }
 
 // Asks whether the existing file is to be replaced: Yes only when the person (or the script) says so.
@@ -218,13 +202,6 @@ mode_t newFileMode() {
     return 0644 & ~mask;
 }
 
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // What stopped saves of the file left unfinished beside it goes, each said; a file kept from saves or
 // read-only stays, as the gate would write over neither.
 void removeStoppedSaves(const std::string& file) {
@@ -253,6 +230,12 @@ private:
 };
 
 }  // namespace
+
+void withholdDrawingSaves(const std::string& why) {
+    if (drawingSavesWithheld().empty()) drawingSavesWithheld() = why;
+}
+
+const std::string& drawingSavesWithheldBecause() { return drawingSavesWithheld(); }
 
 void keepFromSaves(const std::string& path) {
     struct stat st {};
@@ -283,7 +266,7 @@ std::string controlCharacterIn(std::string_view path) {
     return {};
 }
 
-bool GatedWrite::open(const SaveTarget& target, std::string& error) {
+bool GatedWrite::open(const SaveTarget& target, std::string& error, const HeldOtherwise& heldOtherwise) {
     drop();
     const std::string& path = target.path;
     const KindWords words = wordsOf(target.kind);
@@ -301,6 +284,10 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
                 " is saved under a name";
         return false;
     }
+    if (target.kind == SavedKind::Drawing && !drawingSavesWithheld().empty()) {
+        error = shown_ + " is not saved: " + drawingSavesWithheld();
+        return false;
+    }
     replacing_ = target.replacing;
     kind_ = target.kind;
     ownFile_ = target.ownFile;
@@ -309,14 +296,18 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
         error = shown_ + " is there already: it is left as it is";
         return false;
     }
-    target_ = linkedFile(path);
+    target_ = linkedPath(path);
     if (target_.empty()) {
         error = shown_ + " is a link that names no file" + because(ELOOP);
         return false;
     }
-    // A drawing opened read-only, held by another run then, stays that run's to write.
-    if (const std::string holder = openedReadOnlyFrom(target_); !holder.empty()) {
-        error = shown_ + " was opened read-only, held by " + holder + ": it is not written under its name in this run";
+    // A drawing opened read-only, held by another run then, stays that run's to write under every
+    // name, for the whole run: this run's copy may be older than the file, the holder ended or not.
+    if (const std::string then = openedReadOnlyFrom(target_); !then.empty()) {
+        const std::string now = holderOf(target_);
+        error = shown_ + " was opened read-only" +
+                (now.empty() ? " while " + then + " held it (it holds it no more)" : ", held by " + now) +
+                ": it is not written under any of its names in this run";
         return false;
     }
     existed_ = ::lstat(target_.c_str(), &old_) == 0;
@@ -337,7 +328,7 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
         }
         // Another run's file (its drawing, a project it has open, a file it is writing) is not
         // written under it; a file this run holds is its own to write.
-        if (!holdsFile(old_)) {
+        if (!holdsFile(identityOf(old_))) {
             hold_ = ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             struct stat held {};
             if (hold_ >= 0 && (::fstat(hold_, &held) != 0 || identityOf(held) != identityOf(old_))) {
@@ -366,6 +357,10 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error) {
                 case Replacing::SameKindOnly:
                     if (!holdsKind(target_, target.kind)) {
                         error = shown_ + " is not " + words.whatItIs + " (it holds " + whatItHolds(target_) + "): it is not replaced";
+                        return false;
+                    }
+                    if (const std::string holds = heldOtherwise ? heldOtherwise(target_) : std::string(); !holds.empty()) {
+                        error = shown_ + " is not " + words.whatItIs + " (it holds " + holds + "): it is not replaced";
                         return false;
                     }
                     break;
@@ -417,14 +412,13 @@ void GatedWrite::drop() {
 // under another name, is let go.
 void GatedWrite::keepDrawingHeld(bool replaced) {
     if (kind_ != SavedKind::Drawing) return;
-    struct stat own {};
-    if (!ownFile_.empty() && ::stat(ownFile_.c_str(), &own) == 0 && !(existed_ && identityOf(own) == identityOf(old_)))
-        releaseHold(own);
+    const FileIdentity own = identityOf(ownFile_);
+    if (own.known() && !(existed_ && own == identityOf(old_))) releaseHold(own);
     if (replaced) {
-        keepHoldOfNewFile(made_.lock, old_);
+        keepHoldOfNewFile(made_.lock, identityOf(old_));
         made_.lock = -1;
     } else if (hold_ >= 0) {
-        keepHoldOfNewFile(hold_, old_);
+        keepHoldOfNewFile(hold_, identityOf(old_));
         hold_ = -1;
     }
 }
@@ -533,57 +527,6 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
         return false;
     }
     return file.commit(error);
-}
-
-std::string linkedPath(const std::string& path) { return linkedFile(path); }
-
-bool writtenIntoNow(const std::string& path) {
-    const std::string file = linkedFile(path);
-    return !file.empty() && (!heldBeside(file, kOldTag).empty() || !heldBeside(file, kNewTag).empty());
-}
-
-void sayStoppedSavesBeside(const std::string& path) {
-    static std::vector<std::string> said;
-    const std::string file = linkedFile(path);
-    if (file.empty() || std::find(said.begin(), said.end(), file) != said.end()) return;
-    const std::vector<std::string> lines = stoppedSavesBeside(file);
-    if (lines.empty()) return;
-    said.push_back(file);
-    for (const std::string& line : lines) input::reportProblem("travenna: " + text::toUtf8(line));
-}
-
-std::vector<std::string> stoppedSavesBeside(const std::string& path) {
-    const std::string file = linkedFile(path);
-    if (file.empty()) return {};
-    const std::vector<std::string> olds = leftBeside(file, kOldTag), news = leftBeside(file, kNewTag);
-    if (olds.empty() && news.empty()) return {};
-    const std::string now = bytesOf(file), name = shownFile(file);
-    std::vector<std::string> newBytes;
-    for (const std::string& n : news) newBytes.push_back(bytesOf(n));
-    const bool newWhole = std::find(newBytes.begin(), newBytes.end(), now) != newBytes.end();
-    std::vector<std::string> lines;
-    bool mixed = false;
-    for (const std::string& o : olds) {
-        const std::string before = bytesOf(o);
-        if (now.rfind(before, 0) == 0)
-            lines.push_back(shownFile(o) + (before.size() == now.size() ? " is a copy of " : " is part of a copy of ") + name +
-                            ", left by a save that was stopped before it wrote into " + name + ": " + name + " is whole as it was");
-        else if (newWhole)
-            lines.push_back(shownFile(o) + " holds " + name + " as it was before a save that was stopped once it had written " + name +
-                            " whole");
-        else {
-            lines.push_back(shownFile(o) + " holds " + name + " whole as it was before a save that was stopped while it wrote into " +
-                            name + ": " + name + " may begin as the new one and end as the old");
-            mixed = true;
-        }
-    }
-    for (std::size_t i = 0; i < news.size(); ++i)
-        lines.push_back(shownFile(news[i]) + (newBytes[i] == now ? " is a copy of " + name + " as it is, left by a save that was stopped"
-                                                                 : " holds " + name + " whole as a save that was stopped was writing it"));
-    lines.push_back(mixed ? "copy the one to keep over " + name +
-                                " (cp writes into the file, so each of its names shows it), then remove what is named here: no save removes it"
-                          : "remove what is named here once it is not needed: no save removes it");
-    return lines;
 }
 
 }  // namespace win

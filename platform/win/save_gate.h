@@ -19,7 +19,7 @@
 // "<name>.new-XXXXXX", and the signals a person sends to end the program (Ctrl+C, the terminal
 // closed, kill's TERM, Ctrl+\) wait until the file is whole again, new or put back. A run killed
 // outright in that write leaves both files there; the next run that opens the file or writes it
-// says so (stoppedSavesBeside), and no save removes them. The new file beside is made never through a link and bears the program's
+// says so (platform/win/file_opening.h), and no save removes them. The new file beside is made never through a link and bears the program's
 // mark (platform/win/file_beside.h); one a stopped save left is removed by the next save of that file
 // and said, and no other file is: not a person's of a like name, not one kept from saves.
 #pragma once
@@ -60,6 +60,11 @@ struct SaveTarget {
     Replacing replacing = Replacing::Yes;
 };
 
+// With Replacing::SameKindOnly, a writer's own look at a file whose first bytes are of its kind (a
+// database that may be another program's): "" when it is replaced, else what it holds ("a database
+// of other tables: gis"), and it is kept. Without it, the first bytes decide.
+using HeldOtherwise = std::function<std::string(const std::string& file)>;
+
 // A file written through the gate as its writer goes (a command's results as they come, one save's
 // whole file): open() asks the gate and makes the new file beside the target, the writer writes into
 // fd(), and commit() gives the new file the target's place. Dropped, or destroyed uncommitted, it
@@ -73,7 +78,7 @@ public:
 
     // False, with `error` (English, naming the file), when the gate refuses or the new file cannot
     // be made.
-    bool open(const SaveTarget& target, std::string& error);
+    bool open(const SaveTarget& target, std::string& error, const HeldOtherwise& heldOtherwise = {});
     bool isOpen() const { return made_.lock >= 0; }
     int fd() const { return made_.fd; }
     // The new file's name, for a writer that opens it by its name (a database engine): made by the
@@ -118,22 +123,11 @@ std::string shownOnOneLine(const std::string& path);
 // Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
 bool writeWhole(int fd, std::string_view bytes, std::string& why);
 
-// What saves of the file at the path left beside it when they were stopped outright (a run killed)
-// while they wrote into it, said where the file is opened: a line (code page 936) for each file, saying
-// which holds the file whole as it was and which the whole new one, whether the file itself may be
-// part of each, and then what to do. None when nothing is there.
-std::vector<std::string> stoppedSavesBeside(const std::string& path);
-
-// The file a path names, as every save writes it: a symbolic link followed to the file it names.
-std::string linkedPath(const std::string& path);
-
-// Whether a save of another run is writing into the file at the path now (its old and new content
-// waiting beside it): the file may be part new and part old until it ends.
-bool writtenIntoNow(const std::string& path);
-
-// Says what stoppedSavesBeside gives of the file at the path, each line on stderr, once a run for
-// each file: where a run opens the file (a drawing, a project) or writes it through the gate.
-void sayStoppedSavesBeside(const std::string& path);
+// No drawing is saved for the rest of the run, for the reason given (English): a read the drawing
+// was drawn from failed, and the drawing may lack what it held.
+void withholdDrawingSaves(const std::string& why);
+// Why drawing saves are withheld; "" while they are not.
+const std::string& drawingSavesWithheldBecause();
 
 // A file no save writes over from now on, while the path still names that file: every project
 // database the program opens (the project, the other half's) is kept so.

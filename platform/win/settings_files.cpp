@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include "platform/input/stream.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/save_gate.h"
 #include "platform/win/settings_home.h"
 
@@ -26,7 +27,8 @@ namespace fs = std::filesystem;
 // What tells one version of a file from another: a rewrite renames a new file over it.
 struct Stamp {
     bool exists = false;
-    std::uint64_t device = 0, inode = 0, size = 0;
+    FileIdentity file;
+    std::uint64_t size = 0;
     std::int64_t modified = 0, changed = 0;  // nanoseconds
     bool operator==(const Stamp&) const = default;
 };
@@ -35,8 +37,7 @@ Stamp stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
     return {true,
-            static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
+            identityOf(st),
             static_cast<std::uint64_t>(st.st_size),
             st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
             st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
@@ -101,6 +102,13 @@ void sayCannotBeWritten(const std::string& path) {
     const std::string home = settingsHome();
     const bool inHome = path.size() > home.size() && path.compare(0, home.size(), home) == 0 && path[home.size()] == '/';
     const std::string folder = inHome ? home : fs::path(path).parent_path().string();
+    // A settings file that is a folder is what cannot be written, not the folder it is in.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        if (said.insert(path).second)
+            input::transcript("\n设置文件" + shown(path) + "是文件夹，不能写入，本次运行中改变的设置只在运行期间有效，不会保存。\n");
+        return;
+    }
     if (!said.insert(folder).second) return;
     input::transcript("\n" + std::string(inHome ? "设置目录" : "设置文件所在的目录") + shown(folder) +
                       "不能写入，本次运行中改变的设置只在运行期间有效，不会保存。\n");

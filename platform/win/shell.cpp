@@ -10,6 +10,7 @@
 #include <cstring>
 #include "platform/input/stream.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/private_profile.h"
 
 namespace win {
@@ -130,12 +131,4 @@ BOOL PathIsRelative(LPCTSTR path) {
     return drive ? FALSE : TRUE;
 }
 
-std::string win::fileIdentity(LPCTSTR path) {
-    if (!path || !*path) return {};
-    struct statx about {};
-    const std::string bytes = text::pathToBytes(path);
-    if (statx(AT_FDCWD, bytes.c_str(), 0, STATX_INO | STATX_BTIME | STATX_TYPE, &about) != 0) return {};
-    if (!(about.stx_mask & STATX_BTIME) || !(about.stx_mask & STATX_INO) || !S_ISREG(about.stx_mode)) return {};
-    return std::to_string(about.stx_ino) + "@" + std::to_string(about.stx_btime.tv_sec) + "." +
-           std::to_string(about.stx_btime.tv_nsec);
-}
+std::string win::fileIdentity(LPCTSTR path) { return path ? lastingIdentity(text::pathToBytes(path)) : std::string(); }

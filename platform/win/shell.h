@@ -23,10 +23,8 @@ DWORD GetFullPathName(LPCTSTR fileName, DWORD bufferLength, LPTSTR buffer, LPTST
 BOOL PathIsRelative(LPCTSTR path);
 
 namespace win {
-// Which file a path names (a link followed), as a text: the same while the file is written in place,
-// renamed or moved on its disk, another for every other file, one made anew at the path or copied
-// from it too (the file's number on its disk and the time it was made). "" when there is no file or
-// its disk keeps no time of making.
+// Which file a path (code page 936) names, as a text kept from one run to the next
+// (win::lastingIdentity).
 std::string fileIdentity(LPCTSTR path);
 // One line per program start asked for, e.g. "ShellExecute open mailto:x" (code page 936).
 std::vector<std::string>& shellLog();

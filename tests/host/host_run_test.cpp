@@ -766,6 +766,36 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
     EXPECT_EQ(overNotes.status, 2);
     EXPECT_EQ(overNotes.err, "travenna: " + notes + " is not a project database (it holds text): it is not replaced\n");
     EXPECT_EQ(slurpBytes(notes), "my notes\n");
+    // Nor in the place of another program's database (its tables none of the project's), nor of a
+    // file of blank lines; a database of no tables and an empty file hold nothing to lose.
+    const struct Foreign {
+        const char* name;
+        const char* file;
+        std::string made;  // how the file is made: a query of the sqlite3 shell, or the bytes after '='
+        const char* refused;  // "" when the project takes its place
+    } foreign[] = {
+        {"another program's database", "other.sqlite", "CREATE TABLE gis (id INTEGER, name TEXT); INSERT INTO gis VALUES (1, 'survey point')",
+         " is not a project database (it holds a database of other tables: gis): it is not replaced\n"},
+        {"a file of blank lines", "blank.kvt", "=\n\n", " is not a project database (it holds only blank lines): it is not replaced\n"},
+        {"a database of no tables", "none.kvt", "PRAGMA user_version = 7", ""},
+        {"an empty file", "empty.kvt", "=", ""},
+    };
+    for (const Foreign& f : foreign) {
+        SCOPED_TRACE(f.name);
+        const std::string file = (dir / f.file).string();
+        if (f.made.rfind("=", 0) == 0) std::ofstream(file, std::ios::binary) << f.made.substr(1);
+        else ASSERT_EQ(std::system(("sqlite3 '" + file + "' \"" + f.made + "\"").c_str()), 0);
+        const std::string before = slurpBytes(file);
+        const Outcome over = travenna("--make-project " + sql + " " + file + " --replace");
+        if (*f.refused) {
+            EXPECT_EQ(over.status, 2);
+            EXPECT_EQ(over.err, "travenna: " + file + f.refused);
+            EXPECT_TRUE(slurpBytes(file) == before) << "kept as it was";
+        } else {
+            EXPECT_EQ(over.status, 0) << over.err;
+            EXPECT_EQ(over.out.rfind("replaced the project " + file, 0), 0u) << over.out;
+        }
+    }
     const Outcome alone = travenna("--replace");
     EXPECT_NE(alone.status, 0) << "--replace means nothing without --make-project";
     EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;

@@ -309,6 +309,31 @@ TEST_F(Saving, ANameWithAControlCharacterIsRefusedAndAQuotedNameIsTheNameWithin)
     EXPECT_TRUE(fs::exists(path("my plan.dxf")));
     EXPECT_TRUE(fs::exists(path("my plan 2.dxf")));
     EXPECT_FALSE(fs::exists(path("\"my plan.dxf\"")));
+
+    // Quotes pair up around any part of a name and are no part of it, nor are blanks at its ends; a
+    // quote without its closing one makes no file under a name the person did not mean.
+    const struct Typed {
+        const char* typed;
+        const char* made;  // "" when refused
+    } names[] = {
+        {"\"a b\".dxf", "a b.dxf"}, {"\" x4.dxf \"", "x4.dxf"}, {"\"\"x7.dxf\"\"", "x7.dxf"}, {"  x5.dxf  ", "x5.dxf"},
+        {"\"x1.dxf", ""},          {"\" \"", ""},
+    };
+    for (const Typed& n : names) {
+        SCOPED_TRACE(n.typed);
+        const std::size_t files = std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator());
+        const Outcome r = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n" + n.typed + "\n", "typed.scr")});
+        if (*n.made) {
+            EXPECT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_TRUE(fs::exists(path(n.made)));
+            EXPECT_NE(r.out.find(std::string("Saved as ") + n.made + " (DXF)."), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(r.status, 3) << r.out << r.err;
+            EXPECT_NE(r.out.find(std::string("The drawing was not saved: the file name ") + n.typed), std::string::npos) << r.out;
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), static_cast<long>(files))
+                << "no file made";
+        }
+    }
 }
 
 // --save FILE and --svg FILE are the command line's own choice: an existing drawing (picture) there
@@ -696,8 +721,9 @@ TEST_F(Saving, ASignalInTheWriteIntoAFileWithOtherNamesWaitsUntilItIsWhole) {
 
 // A save killed outright while it writes into a drawing with other names leaves beside it the whole
 // old drawing and the whole new one; opening the drawing says which is which and whether the drawing
-// may be part of each, and no save removes them. Killed before it wrote into the drawing, the drawing
-// is said to be whole.
+// may be part of each, and no save removes them. A drawing that may be part of each is not opened
+// (status 2) until one of them is copied back over it; killed before it wrote into the drawing, the
+// drawing is said to be whole and is opened.
 TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingIsOpened) {
     std::string oldDrawing, newDrawing;
     const std::string move = oldAndNewDrawings(oldDrawing, newDrawing);
@@ -740,13 +766,32 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
             EXPECT_TRUE(drawing == oldDrawing) << "not written into";
         }
         // Opened (and saved): said, and left.
-        const Outcome opened = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", script("CIRCLE\n0,0\n5\nSAVE\n")});
-        EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
+        const std::string circle = script("CIRCLE\n0,0\n5\nSAVE\n");
+        Outcome opened = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", circle});
         for (const std::string& said : c.said) {
             std::string line = "travenna: ";
             for (const char ch : said) line += ch == '@' ? path(olds[0]) : ch == '#' ? path(news[0]) : ch == '$' ? path("y.dxf") : std::string(1, ch);
             EXPECT_NE(opened.err.find(line + "\n"), std::string::npos) << line << "\n" << opened.err;
         }
+        if (c.mixed) {
+            EXPECT_EQ(opened.status, 2) << opened.out << opened.err;
+            EXPECT_NE(opened.err.find("travenna: the drawing " + path("y.dxf") +
+                                      " is not used: it may begin as the new one and end as the old (a save into it was stopped); cp " +
+                                      path(olds[0]) + " " + path("y.dxf") + " puts it back as it was, cp " + path(news[0]) + " " +
+                                      path("y.dxf") + " as the stopped save wrote it; then remove what is named beside it\n"),
+                      std::string::npos)
+                << opened.err;
+            EXPECT_TRUE(FileBytes(path("y.dxf")) == drawing) << "nothing drawn from it, nothing saved";
+            // Put back as the message says (cp writes into the file): opened, and said whole.
+            fs::copy_file(path(olds[0]), path("y.dxf"), fs::copy_options::overwrite_existing);
+            ASSERT_TRUE(FileBytes(path("z.dxf")) == oldDrawing);
+            opened = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", circle});
+            EXPECT_NE(opened.err.find("travenna: " + path(olds[0]) + " is a copy of " + path("y.dxf")), std::string::npos) << opened.err;
+            EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
+            EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.old-"), olds) << "no save removes it";
+            continue;
+        }
+        EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
         EXPECT_EQ(opened.err.find("is removed"), std::string::npos) << opened.err;
         EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.old-"), olds) << "no save removes it";
         EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.new-"), news);
@@ -830,6 +875,67 @@ TEST_F(Saving, ADrawingOneRunHasOpenIsReadOnlyToAnother) {
     EXPECT_EQ(lineStarts(FileBytes(path("w2.dxf"))), lineStarts(newDrawing)) << "the second run read the new drawing whole";
 }
 
+// A file is known by what it is, not by how its name is spelt. For each spelling of a drawing held
+// by a run (relative, "./", "dir/..", absolute, a hard-linked name, a symbolic link): a run on another
+// drawing may not write it under that name while the holder runs; a run that opened it read-only
+// (the holder then held it) may not write it under that name for the whole run, also once the holder
+// saved it and ended, and is told the holder holds it no more. Before, the read-only run compared
+// its path's spelling only, and wrote its old copy over the holder's save under any other name.
+TEST_F(Saving, EveryNameOfAHeldOrReadOnlyDrawingIsRefused) {
+    fs::create_directories(path("k"));
+    fs::create_directories(path("h"));  // the holder's folder, for its output
+    const std::string holderLine = "LINE\n0,0\n12345,6789\n\nSAVE\n";
+    const struct Spelling {
+        const char* name;
+        std::string typed;
+        bool hardLink;  // y.dxf has a second name, so the holder's save writes into it in place
+    } spellings[] = {
+        {"relative", "y.dxf", false},
+        {"./", "./y.dxf", false},
+        {"dir/..", "k/../y.dxf", false},
+        {"absolute", path("y.dxf"), false},
+        {"a hard-linked name", "e.dxf", true},
+        {"a symbolic link", "l.dxf", false},
+    };
+    for (const Spelling& s : spellings) {
+        SCOPED_TRACE(s.name);
+        for (const char* name : {"y.dxf", "e.dxf", "l.dxf", "mine.dxf", "w.dxf"}) fs::remove(path(name));
+        ASSERT_EQ(travenna({"--home", home(), "--script", script(kLine, "first.scr"), "--save", path("y.dxf")}).status, 0);
+        ASSERT_EQ(travenna({"--home", home(), "--script", script("CIRCLE\n0,0\n5\n", "mine.scr"), "--save", path("mine.dxf")}).status, 0);
+        if (s.hardLink) fs::create_hard_link(path("y.dxf"), path("e.dxf"));
+        fs::create_symlink("y.dxf", path("l.dxf"));
+        // The holder, stopped in its save: it has y.dxf open.
+        HeldRun holder(path("h"), {"--home", home(), "--drawing", path("y.dxf"), "--script", script(holderLine, "holder.scr")},
+                       "*/y.dxf.tmp-??????", 1);
+        ASSERT_TRUE(holder.stopped());
+        // Another run's drawing saved under the held file's name: refused while the holder runs.
+        const Outcome other = travenna({"--home", path("home2"), "--drawing", "mine.dxf", "--script",
+                                        script("SAVEAS\n" + s.typed + "\n", "other.scr")});
+        EXPECT_EQ(other.status, 3) << other.out << other.err;
+        EXPECT_NE(other.out.find(" is open in process "), std::string::npos) << other.out;
+        EXPECT_NE(other.out.find("it is not written while that run holds it"), std::string::npos) << other.out;
+        // A run that opens the held drawing: read-only, stopped in a save under another name.
+        HeldRun readOnly(folder_.path(), {"--home", path("home3"), "--drawing", "y.dxf", "--script",
+                                          script("SAVEAS\nw.dxf\nSAVEAS\n" + s.typed + "\n", "read-only.scr")},
+                         "*/w.dxf.tmp-??????", 1);
+        ASSERT_TRUE(readOnly.stopped());
+        // The holder saves its line and ends; the read-only run's copy is older than the file now.
+        int raw = holder.goOnToTheEnd();
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+        const std::string saved = FileBytes(path("y.dxf"));
+        ASSERT_NE(saved.find("\n12345"), std::string::npos);
+        raw = readOnly.goOnToTheEnd();
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3) << raw;
+        const std::string said = FileBytes(path("out"));
+        EXPECT_NE(said.find(" was opened read-only while process "), std::string::npos) << said;
+        EXPECT_NE(said.find(" held it (it holds it no more): it is not written under any of its names in this run"), std::string::npos)
+            << said;
+        EXPECT_TRUE(FileBytes(path("y.dxf")) == saved) << "the holder's save is kept";
+        EXPECT_TRUE(fs::exists(path("w.dxf"))) << "saved under another name";
+        EXPECT_TRUE(fs::is_symlink(path("l.dxf")));
+    }
+}
+
 // A write stopped outright (the run killed) while it wrote into a file with other names leaves the
 // file's old and new content beside it: whatever file it was, the next run that opens it or writes
 // it says so. Before, only a drawing's opening did: a project and a picture were used and written
@@ -877,13 +983,102 @@ TEST_F(Saving, WhatAKilledWriteLeftBesideAnyFileIsSaidByTheNextRunThatUsesIt) {
     }
 }
 
+// A make of the project killed outright while it wrote into the project in place (the project has a
+// second name) leaves it part new and part old: no run draws from it. The run is refused (status 2)
+// naming the two copies and how to put one back, and draws nothing; once one is copied back the
+// project opens, said whole. Before, the run said the copies and drew its sheet from the mix.
+TEST_F(Saving, AProjectAKilledMakeLeftPartNewAndPartOldIsNotDrawnFrom) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    ASSERT_EQ(travenna({"--make-project", sql, path("p.kvt")}).status, 0);
+    // The project as it was is longer than the new one: what is left of it after the write is its own.
+    ASSERT_EQ(askProject(path("p.kvt"), "CREATE TABLE pad (x); INSERT INTO pad VALUES (zeroblob(400000))"), "");
+    const std::string before = FileBytes(path("p.kvt"));
+    fs::create_hard_link(path("p.kvt"), path("q.kvt"));
+    {
+        HeldRun make(folder_.path(), {"--make-project", sql, path("p.kvt"), "--replace"}, "*/p.kvt", 1);
+        ASSERT_TRUE(make.stopped());
+        ASSERT_TRUE(WIFSIGNALED(make.kill(SIGKILL)));
+    }
+    const std::vector<std::string> olds = namesBeginning(folder_.path(), "p.kvt.old-"), news = namesBeginning(folder_.path(), "p.kvt.new-");
+    ASSERT_EQ(olds.size(), 1u);
+    ASSERT_EQ(news.size(), 1u);
+    const std::string mixed = FileBytes(path("p.kvt"));
+    ASSERT_TRUE(mixed != before && mixed != FileBytes(path(news[0])));
+    const std::string pile = TRAVENNA_SOURCE_DIR "/examples/pile_rebar.scr";
+    Outcome r = travenna({"--home", home(), "--project", "q.kvt", "--drawing", path("d.dxf"), "--script", pile, "--save"});
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    // Opened by its other name: the copies beside the name the make wrote by are found.
+    EXPECT_NE(r.err.find("travenna: " + olds[0] + " holds p.kvt whole as it was before a save that was stopped"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("travenna: the project q.kvt is not used: it may begin as the new one and end as the old"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("cp " + olds[0] + " p.kvt puts it back as it was, cp " + news[0] + " p.kvt as the stopped save wrote it"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(path("d.dxf"))) << "nothing drawn";
+    EXPECT_TRUE(FileBytes(path("p.kvt")) == mixed) << "nothing written";
+    // The new one put back: the project opens, said whole, and the sheet is drawn from it.
+    fs::copy_file(path(news[0]), path("q.kvt"), fs::copy_options::overwrite_existing);
+    r = travenna({"--home", home(), "--project", "q.kvt", "--drawing", path("d.dxf"), "--script", pile, "--save"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("travenna: " + news[0] + " is a copy of p.kvt as it is"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(path("d.dxf")));
+}
+
+// Two runs on one project at once: a run that finds the project locked by another program's write
+// waits for it, as for a drawing another run saves into, and draws its sheet; one the other keeps
+// locked past the wait (10 s) is refused naming that process (status 2), says no false "no rows",
+// and draws and saves nothing. Before, the run failed at once, said the tables held no rows, and saved an empty
+// drawing.
+TEST_F(Saving, ARunWaitsForAnotherRunsWriteToTheProjectAndNamesItWhenItLastsTooLong) {
+    const std::string kvt = project();
+    const std::string pile = TRAVENNA_SOURCE_DIR "/examples/pile_rebar.scr";
+    const struct Case {
+        const char* name;
+        int seconds;  // how long the other program keeps its write open
+        bool drawn;
+    } cases[] = {{"a write of 3 s", 3, true}, {"a write of 13 s", 13, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path("d.dxf"));
+        // The other program holds the project's write lock, and says so once it holds it.
+        FILE* other = ::popen(("/usr/bin/python3 -c \"import sqlite3, sys, time\n"
+                               "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                               "c.execute('BEGIN EXCLUSIVE'); print('locked', flush=True); time.sleep(float(sys.argv[2])); c.execute('COMMIT')\" '" +
+                               kvt + "' " + std::to_string(c.seconds))
+                                  .c_str(),
+                              "r");
+        ASSERT_NE(other, nullptr);
+        char said[16] = {};
+        ASSERT_NE(std::fgets(said, sizeof said, other), nullptr);
+        ASSERT_STREQ(said, "locked\n");
+        const Outcome r = travenna({"--home", home(), "--project", kvt, "--drawing", path("d.dxf"), "--script", pile, "--save"});
+        ::pclose(other);
+        const std::string all = text::fromUtf8(r.out + r.err);
+        EXPECT_EQ(all.find("数据库中没有"), std::string::npos) << r.out << r.err;
+        EXPECT_EQ(all.find("没有建立"), std::string::npos) << r.out << r.err;
+        if (c.drawn) {
+            EXPECT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_TRUE(fs::exists(path("d.dxf")));
+        } else {
+            EXPECT_EQ(r.status, 2) << r.out << r.err;
+            EXPECT_NE(all.find("正被process "), std::string::npos) << r.out << r.err;
+            EXPECT_NE(all.find("(python3)读写，等了10秒仍未完"), std::string::npos) << r.out << r.err;
+            EXPECT_NE(r.err.find("travenna: a read or write of the project " + kvt + " was refused, process "), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(" (python3) keeping it locked longer than 10 s: the run does not go on without it\n"), std::string::npos)
+                << r.err;
+            EXPECT_FALSE(fs::exists(path("d.dxf"))) << "no drawing saved after a failed read";
+        }
+    }
+}
+
 // --make-project --replace puts the new project where every save would: through a symbolic link
 // into the file the link names (the link kept), into a file with other names so that each shows it,
 // the file's mode kept; without --replace, a link is a project there, even one naming no file.
 TEST_F(Saving, MakeProjectReplacesThroughALinkAsASaveDoes) {
     const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
     const std::string count = "SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]";
-    askProject(path("real.kvt"), "CREATE TABLE old (x)");  // an older project, of another schema
+    // An older project, of another schema: its general table of one column.
+    askProject(path("real.kvt"), "CREATE TABLE [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] (x)");
     const std::string oldProject = FileBytes(path("real.kvt"));
     ASSERT_FALSE(oldProject.empty());
     ::chmod(path("real.kvt").c_str(), 0640);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 #include "draw/drawing_arrange.h"
 #include "draw/drawing_records.h"
 #include "draw/graph_tags.h"
@@ -21,6 +22,7 @@
 #include "platform/db/block_reference.h"
 #include "platform/db/line.h"
 #include "platform/db/symbol_tables.h"
+#include "platform/win/file_beside.h"
 #include "platform/text/encoding.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/message_box.h"
@@ -258,6 +260,52 @@ TEST_F(TableCommands, FilesAreReadIntoTheGridWhichKeepsItsCounts) {
         EXPECT_EQ(k.cells, c.cells);
         EXPECT_EQ(MessageBoxes(), c.lost.empty() ? std::vector<std::string>{}
                                                  : std::vector<std::string>{"文件 " + path + " " + c.lost});
+    }
+}
+
+// A table's file a killed write into it (the file has a second name) left part new and part old is
+// not read: the message names the copies beside it and how to put one back, and the grid keeps what
+// it held; one the copies show whole is read. Before, the file was read without a word.
+TEST_F(TableCommands, ATableFileAStoppedWriteMayHaveLeftPartNewAndPartOldIsNotRead) {
+    const auto leftBeside = [&](const std::string& file, const char* tag, const std::string& bytes) {
+        win::FileBeside made;
+        EXPECT_TRUE(win::makeFileBeside(file, tag, made));
+        EXPECT_EQ(::write(made.fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        made.release();
+        return made.path;
+    };
+    const struct Case {
+        const char* what;
+        std::string now, old, made;  // the file, and what the stopped write left beside it
+        bool read;
+    } cases[] = {
+        {"written whole before the write was stopped", "new\t2\n", "old\t1\n", "new\t2\n", true},
+        {"stopped in the middle of its write", "new\t1\n", "old\t1\n", "new\t2\n", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "left" + std::to_string(n) + ".TXT";
+        WriteFile(name.c_str(), c.now);
+        const std::string file = Path(name.c_str());
+        const std::string old = leftBeside(file, win::kOldTag, c.old), made = leftBeside(file, win::kNewTag, c.made);
+        win::messageBoxLog().clear();
+        const std::string path = text::fromUtf8(file);
+        Answers("0,300\n300,0\n@dialog 1180=kept 1180:rclick=1,1\n@menu 1316\n@file \"" + path + "\"\n" + (c.read ? "" : "@msgbox OK\n") +
+                "@dialog OK\n");
+        Tbl();
+        const Kept k = KeptTable(("Tbl_" + std::to_string(n++)).c_str());
+        if (c.read) {
+            EXPECT_EQ(k.cells[0], c.now.substr(0, 3));
+            EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(k.cells[0], "kept");
+            EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{
+                                          "表格文件没有读入：" + path +
+                                          " is not used: it may begin as the new one and end as the old (a save into it was stopped); cp " +
+                                          text::fromUtf8(old) + " " + path + " puts it back as it was, cp " + text::fromUtf8(made) + " " + path +
+                                          " as the stopped save wrote it; then remove what is named beside it"}));
+        }
     }
 }
 

@@ -125,6 +125,19 @@ TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
          "project SQL line 4: '0.5e-400' in [桩].[桩长] (DOUBLE) is not a number a project can hold: it would be stored as 0"},
         {"an expression beyond a real", "INSERT INTO [桩] ([桩长]) VALUES (1e308 * 10);",
          "project SQL line 3: Inf in [桩].[桩长] (DOUBLE) is not a finite number"},
+        // An expression that gives no number: SQLite stores NULL for it without a word.
+        {"a division by zero", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, 1/0);",
+         "project SQL line 3: 1/0 in [桩].[桩长] (DOUBLE) is not a number a project can hold: it gives no number, and would be stored as NULL"},
+        {"zero by zero, by its place in the row", "INSERT INTO [桩] VALUES (2, 0.0/0, 1, 1, 1, 'a', NULL);",
+         "project SQL line 3: 0.0/0 in [桩].[桩长] (DOUBLE) is not a number a project can hold: it gives no number, and would be stored as NULL"},
+        {"Inf less Inf by an update", "INSERT INTO [桩] ([桩长]) VALUES (1.0);\nUPDATE [桩] SET [根数] = 1e308*10-1e308*10;",
+         "project SQL line 4: 1e308*10-1e308*10 in [桩].[根数] (LONG) is not a number a project can hold: it gives no number, and would be "
+         "stored as NULL"},
+        {"a division by zero in the second row", "INSERT INTO [桩] ([桩长]) VALUES (NULL),\n (2 * (1 % 0));",
+         "project SQL line 3: 2 * (1 % 0) in [桩].[桩长] (DOUBLE) is not a number a project can hold: it gives no number, and would be "
+         "stored as NULL"},
+        {"NULL meant, beside expressions that give numbers", "INSERT INTO [桩] ([桩长], [根数]) VALUES (NULL, 2 * 12), (3100 / 2, NULLIF(1, 1));\n"
+                                                             "UPDATE [桩] SET [重] = (SELECT NULL);", ""},
         {"zeros, small numbers and texts that only look like them", "INSERT INTO [桩] VALUES (0, '0.0e-400', 0, 1e-300, 0, '1e-400', NULL);\n"
                                                                      "INSERT INTO [桩] ([名], [桩长]) VALUES ('1e999', -0.0);", ""},
         {"numbers in quotes and NULL", "INSERT INTO [桩] VALUES ('2', ' 3100 ', '24', '1.5e3', '1', 'abc', '2024-01-02');\n"

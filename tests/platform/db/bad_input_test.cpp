@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
     // Drawings in forms this reader does not read are named for what they are.
     BadCase{"BinaryDxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 29), "it is a binary DXF file: only text DXF is read"},
     BadCase{"Dwg", std::string("AC1018\0\0\0\0\0\x03\x01", 13), "it is a DWG drawing (AC1018): only text DXF is read"},
+    BadCase{"BinaryDxfAfterAByteOrderMark", "\xEF\xBB\xBF" + std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 29),
+            "it is a binary DXF file: only text DXF is read"},
+    BadCase{"OldDwg", std::string("AC1.50\0\0\x03\x01", 10), "it is a DWG drawing (AC1.50): only text DXF is read"},
+    BadCase{"OldestDwg", std::string("MC0.0\0\0\x01", 8), "it is a DWG drawing (MC0.0): only text DXF is read"},
     BadCase{"BadNumber", smallFile("  0\nLINE\n  8\n0\n 10\n1.2.3\n 20\n0\n"), "bad number"},
     BadCase{"BadInteger", smallFile("  0\nLINE\n  8\n0\n 62\nred\n"), "bad number"},
     // An integer group given a real that no integer can hold: refused, never cast.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include "platform/win/file_beside.h"
+#include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
 #include "tests/common/file_size_limit.h"
 #include "tests/common/home_test.h"
@@ -274,26 +275,41 @@ TEST_F(SaveGate, OnlyWhatAStoppedSaveLeftUnfinishedIsRemoved) {
 
 // What a write into a file with other names left beside it when its run was killed is said as the
 // file is opened: which file holds the old file whole, which the new one, whether the file may be
-// part of each, and what to do.
+// part of each (then it is not used, and how to put one back is said), and what to do. A file written
+// whole since is neither, nor part of each: it is used.
 TEST_F(SaveGate, WhatAStoppedWriteIntoAFileLeftIsSaid) {
     const std::string old = "OLD drawing 1", made = "NEW drawing 2";
     const struct Case {
         const char* name;
         std::string now, kept, written;  // the file, its old content kept beside, the new file beside
+        bool mixed;                      // the file may be part of each: not used
         std::vector<std::string> said;   // "@" stands for the file kept, "#" for the new one, "$" for the file
     } cases[] = {
-        {"nothing beside", old, "", "", {}},
-        {"killed in the write into the file", "NEW drawing 1", old, made,
+        {"nothing beside", old, "", "", false, {}},
+        {"killed in the write into the file", "NEW drawing 1", old, made, true,
          {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
           "# holds $ whole as a save that was stopped was writing it",
           "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
           "no save removes it"}},
-        {"killed as it kept the old content", old, old.substr(0, 5), made,
+        {"killed in the write of a longer file, past the old one's end", "NEW drawing 22", "OLD", "NEW drawing 222", true,
+         {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
+          "# holds $ whole as a save that was stopped was writing it",
+          "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
+          "no save removes it"}},
+        {"killed before it cut the file to the new length", "NEW drawing 1 and more", "OLD drawing 1 and more", "NEW drawing 1", true,
+         {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
+          "# holds $ whole as a save that was stopped was writing it",
+          "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
+          "no save removes it"}},
+        {"killed as it kept the old content", old, old.substr(0, 5), made, false,
          {"@ is part of a copy of $, left by a save that was stopped before it wrote into $: $ is whole as it was",
           "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
-        {"killed once the file was whole", made, old, made,
+        {"killed once the file was whole", made, old, made, false,
          {"@ holds $ as it was before a save that was stopped once it had written $ whole",
           "# is a copy of $ as it is, left by a save that was stopped", "remove what is named here once it is not needed: no save removes it"}},
+        {"written whole again since (the project made anew)", "ANOTHER file", old, made, false,
+         {"@ holds $ as it was before a save that was stopped; $ has been written since, and is neither of them nor part of each",
+          "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,12 +323,37 @@ TEST_F(SaveGate, WhatAStoppedWriteIntoAFileLeftIsSaid) {
             for (const char ch : line) e += ch == '@' ? kept : ch == '#' ? written : ch == '$' ? p : std::string(1, ch);
             expected.push_back(e);
         }
-        EXPECT_EQ(win::stoppedSavesBeside(p), expected);
+        const win::StoppedSaves stopped = win::stoppedSavesBeside(p);
+        EXPECT_EQ(stopped.lines, expected);
+        EXPECT_EQ(stopped.mayBeMixed, c.mixed);
+        // Not used when it may be a mix: the refusal says how to put either one back.
+        std::string holder, refused;
+        EXPECT_EQ(win::openToRead(p, win::Opening::Reading, holder, refused), !c.mixed) << refused;
+        if (c.mixed) {
+            EXPECT_NE(refused.find("cp " + kept + " " + p + " puts it back as it was"), std::string::npos) << refused;
+            EXPECT_NE(refused.find("cp " + written + " " + p + " as the stopped save wrote it"), std::string::npos) << refused;
+        }
         // Through a link, what lies beside the file it names.
         fs::create_symlink(p, TempPath("link.dxf"));
-        EXPECT_EQ(win::stoppedSavesBeside(TempPath("link.dxf")), expected);
+        EXPECT_EQ(win::stoppedSavesBeside(TempPath("link.dxf")).lines, expected);
         fs::remove(TempPath("link.dxf"));
     }
+}
+
+// Many copies beside a file are compared with it one at a time, a piece at a time: the one that is
+// the file is found among thirty, whatever their size.
+TEST_F(SaveGate, ManyCopiesBesideAFileAreComparedOneAtATime) {
+    std::string big(3 << 20, 'x');
+    const std::string p = file("many/d.dxf", big + "the drawing");
+    std::vector<std::string> copies;
+    for (int k = 0; k < 30; ++k) copies.push_back(leftByAStoppedSave(p, win::kNewTag, big + "copy " + std::to_string(k)));
+    const std::string same = leftByAStoppedSave(p, win::kNewTag, big + "the drawing");
+    const win::StoppedSaves stopped = win::stoppedSavesBeside(p);
+    ASSERT_EQ(stopped.lines.size(), 32u);
+    EXPECT_FALSE(stopped.mayBeMixed);
+    EXPECT_EQ(std::count_if(stopped.lines.begin(), stopped.lines.end(),
+                            [&](const std::string& line) { return line == same + " is a copy of " + p + " as it is, left by a save that was stopped"; }),
+              1);
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ TEST_F(SettingsFilesTest, AHomeThatCannotBeWrittenKeepsTheRunsSettingsAndSaysSoO
     }
 }
 
+// A home whose registry file is a folder: that file is named as what cannot be written, not the
+// home, which can be; the run's settings are kept for it.
+TEST_F(SettingsFilesTest, ARegistryFileThatIsAFolderIsNamed) {
+    ClearTranscript();
+    std::filesystem::create_directories(home_ + "/registry.ini");
+    EXPECT_EQ(writeText("DrawingName", "墩柱钢筋构造图"), ERROR_SUCCESS);
+    EXPECT_EQ(writeText("FileName", "/p/a.kvt"), ERROR_SUCCESS);
+    EXPECT_EQ(readText("DrawingName"), "墩柱钢筋构造图");
+    EXPECT_EQ(count(Transcript(), "不能写入"), 1) << Transcript();
+    EXPECT_TRUE(Printed("设置文件" + home_ + "/registry.ini是文件夹，不能写入，本次运行中改变的设置只在运行期间有效，不会保存。")) << Transcript();
+    EXPECT_TRUE(std::filesystem::is_directory(home_ + "/registry.ini"));
+}
+
 // Lines the registry file never holds: each is left out, the file as it was is kept aside once,
 // said once, and the file is written again without them.
 TEST_F(SettingsFilesTest, LinesThatAreNoRegistryLinesAreLeftOutAndSaidOnce) {
