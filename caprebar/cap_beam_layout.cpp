@@ -78,16 +78,8 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         if (letter < 'A' || letter > 'D') return bad("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
     if (r.Legs < 2) return bad("箍筋肢数", text(r.Legs), "须不小于2");
     if (c.hasTop && r.TopLegs < 2) return bad("梁顶箍筋肢数", text(r.TopLegs), "帽梁顶部有台阶时须不小于2");
-    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距", text(r.ColumnTopPitch), "须大于0");
-    if (!(r.DensePitch > 0)) return bad("箍筋加密间距", text(r.DensePitch), "须大于0");
-    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距", text(r.CantileverPitch), "须大于0");
-    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距", text(r.SpanPitch), "须大于0");
-    // Stirrups at the closest pitch along the whole beam: more than any beam holds is a length typed
-    // with zeros too many, not minutes of drawing.
-    const double closest = std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch});
-    if (r.L / closest > kMostCapStirrups)
-        return bad("帽梁长度", text(r.L),
-                   "按最小的箍筋间距" + text(closest) + "排多于" + text(kMostCapStirrups) + "道箍筋");
+    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
+        return bad(fault->field, fault->value, fault->why);
     if (r.SideBars < 1) return bad("水平分布钢筋根数", text(r.SideBars), "须不小于1");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0))
         return bad("水平分布钢筋间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");

@@ -102,16 +102,8 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
                    "与下缘保护层" + text(r.BottomCover) + "之和不小于帽梁高度H1+H2 " + text(r.H1 + r.H2) + "，骨架没有高度");
     if (r.Cages < 0) return bad("骨架片数", text(r.Cages), "不能小于0");
     if (r.Legs < 2 || r.Legs > 9) return bad("箍筋肢数", text(r.Legs), "须在2至9之间");
-    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距", text(r.ColumnTopPitch), "须大于0");
-    if (!(r.DensePitch > 0)) return bad("箍筋加密间距", text(r.DensePitch), "须大于0");
-    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距", text(r.CantileverPitch), "须大于0");
-    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距", text(r.SpanPitch), "须大于0");
-    // Stirrups at the closest pitch along the whole beam: more than any beam holds is a length typed
-    // with zeros too many, not minutes of drawing.
-    const double closest = std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch});
-    if (r.B1 / closest > kMostCapStirrups)
-        return bad("帽梁长度B1", text(r.B1),
-                   "按最小的箍筋间距" + text(closest) + "排多于" + text(kMostCapStirrups) + "道箍筋");
+    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度B1", r.B1))
+        return bad(fault->field, fault->value, fault->why);
     if (r.SideBars > 1 && !(r.SideBarPitch > 0))
         return bad("间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rebarsheet/rebar_drawing_frame.h"
+
 namespace {
 
 constexpr double kSame = 1e-6;  // cm: positions and pitches equal to this are one
@@ -68,4 +70,19 @@ std::vector<StirrupChainPiece> StirrupChainPieces(std::vector<StirrupStation> st
         }
     }
     return pieces;
+}
+
+std::optional<StirrupPitchFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
+                                                      const char* lengthField, double length) {
+    const struct {
+        const char* field;
+        double pitch;
+    } pitches[] = {{"柱顶箍筋间距", columnTop}, {"箍筋加密间距", dense}, {"悬臂箍筋间距", cantilever}, {"跨中箍筋间距", span}};
+    for (const auto& p : pitches)
+        if (!(p.pitch > 0)) return StirrupPitchFault{p.field, TableSizeText(p.pitch), "须大于0"};
+    const double closest = std::min({columnTop, dense, cantilever, span});
+    if (length / closest > kMostCapStirrups)
+        return StirrupPitchFault{lengthField, TableSizeText(length),
+                                 "按最小的箍筋间距" + TableSizeText(closest) + "排多于" + TableSizeText(kMostCapStirrups) + "道箍筋"};
+    return std::nullopt;
 }

@@ -3,7 +3,10 @@
 // pitch, a span's middle filled from both ends at its pitch; and the pieces of the dimension chain
 // that describes the stirrups drawn, read off their positions.
 #pragma once
+#include <optional>
 #include <vector>
+
+#include "platform/mfc/cstring.h"
 
 #include "caprebar/cap_beam_layout.h"
 
@@ -33,3 +36,14 @@ struct StirrupChainPiece {
 // further from its column (the column top, then the dense zones, then the cantilevers and the span
 // middles), and consecutive spaces of one pitch in zones of one kind make one piece.
 std::vector<StirrupChainPiece> StirrupChainPieces(std::vector<StirrupStation> stations);
+
+// The stirrup pitches every cap beam's row gives (column top, dense zones, cantilevers, span): the
+// first that is no pitch (not above 0), or a beam `length` long (its field `lengthField`) holding more
+// stirrups at the closest of them than any beam has (a length typed with zeros too many, not minutes
+// of drawing), as the field, its value and why; none when every pitch can be drawn.
+struct StirrupPitchFault {
+    const char* field;
+    CString value, why;
+};
+std::optional<StirrupPitchFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
+                                                      const char* lengthField, double length);

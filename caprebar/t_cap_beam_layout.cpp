@@ -121,16 +121,8 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     if (r.Cages < 1) return bad("骨架片数", text(r.Cages), "须不小于1");
     if (r.Cages > 1 && !(r.CageSpacing > 0)) return bad("骨架间距", text(r.CageSpacing), "骨架多于一片时须大于0");
     if (!(r.ColumnSpacing > 0)) return bad("立柱间距", text(r.ColumnSpacing), "须大于0");
-    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距", text(r.ColumnTopPitch), "须大于0");
-    if (!(r.DensePitch > 0)) return bad("箍筋加密间距", text(r.DensePitch), "须大于0");
-    if (!(r.CantileverPitch > 0)) return bad("悬臂箍筋间距", text(r.CantileverPitch), "须大于0");
-    if (!(r.SpanPitch > 0)) return bad("跨中箍筋间距", text(r.SpanPitch), "须大于0");
-    // Stirrups at the closest pitch along the whole beam: more than any beam holds is a length typed
-    // with zeros too many, not minutes of drawing.
-    const double closest = std::min({r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch});
-    if (r.L / closest > kMostCapStirrups)
-        return bad("帽梁长度", text(r.L),
-                   "按最小的箍筋间距" + text(closest) + "排多于" + text(kMostCapStirrups) + "道箍筋");
+    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
+        return bad(fault->field, fault->value, fault->why);
     if (r.SideBars > 1 && !(r.SideBarPitch > 0))
         return bad("间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
 
