@@ -17,6 +17,9 @@
 
 namespace {
 
+// A column of the row no beam is drawn from.
+using Fault = CapLayoutFault;
+
 // A tail from `from` towards `end` cut back where it crosses the line cd ahead of it, when that is
 // nearer than the tail is long.
 AcGePoint3d CutTail(AcGePoint3d from, AcGePoint3d end, AcGePoint3d c, AcGePoint3d d, double tail) {
@@ -46,13 +49,6 @@ int CapBeamBarKind(const CString& text) { return text == "Ⅰ级" ? 0 : 1; }
 
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     CapBeamLayoutResult result;
-    auto bad = [&](const char* column, const CString& value, const CString& why) {
-        result.badColumn = column;
-        result.badValue = value;
-        result.badWhy = why;
-        return result;
-    };
-    auto text = [](double v) { return TableSizeText(v); };
     CapBeamRebarLayout c;
     c.row = record;
     CapBeamRebarRecord& r = c.row;
@@ -65,32 +61,33 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     }
     c.n = r.ColumnCount;
     c.cages = static_cast<int>(std::string(static_cast<LPCTSTR>(r.Cages)).size());
-    if (!(r.L > 0)) return bad("帽梁长度", text(r.L), "须大于0");
-    if (!(r.W > 0)) return bad("帽梁宽度", text(r.W), "须大于0");
-    if (!(r.H > 0)) return bad("帽梁高度", text(r.H), "须大于0");
-    if (c.n < 1) return bad("立柱个数", text(c.n), "须不小于1");
-    if (c.n > 1 && !(r.ColumnSpacing > 0)) return bad("立柱间距", text(r.ColumnSpacing), "立柱多于一根时须大于0");
-    if (!(r.Skew > 0 && r.Skew < 180)) return bad("桥墩斜度", text(r.Skew), "须大于0且小于180（度）");
-    if (r.ChamferLength < 0) return bad("抹角长度", text(r.ChamferLength), "不能小于0");
-    if (r.ChamferHeight < 0) return bad("抹角高度", text(r.ChamferHeight), "不能小于0");
-    if (c.cages < 2) return bad("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
+    if (!(r.L > 0)) return Fault("帽梁长度", r.L, "须大于0");
+    if (!(r.W > 0)) return Fault("帽梁宽度", r.W, "须大于0");
+    if (!(r.H > 0)) return Fault("帽梁高度", r.H, "须大于0");
+    if (c.n < 1) return Fault("立柱个数", c.n, "须不小于1");
+    if (c.n > 1 && !(r.ColumnSpacing > 0)) return Fault("立柱间距", r.ColumnSpacing, "立柱多于一根时须大于0");
+    if (!(r.Skew > 0 && r.Skew < 180)) return Fault("桥墩斜度", r.Skew, "须大于0且小于180（度）");
+    if (r.ChamferLength < 0) return Fault("抹角长度", r.ChamferLength, "不能小于0");
+    if (r.ChamferHeight < 0) return Fault("抹角高度", r.ChamferHeight, "不能小于0");
+    if (c.cages < 2) return Fault("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
     for (char letter : std::string(static_cast<LPCTSTR>(r.Cages)))
-        if (letter < 'A' || letter > 'D') return bad("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
-    if (r.Legs < 2) return bad("箍筋肢数", text(r.Legs), "须不小于2");
-    if (c.hasTop && r.TopLegs < 2) return bad("梁顶箍筋肢数", text(r.TopLegs), "帽梁顶部有台阶时须不小于2");
+        if (letter < 'A' || letter > 'D') return Fault("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
+    if (r.Legs < 2) return Fault("箍筋肢数", r.Legs, "须不小于2");
+    if (c.hasTop && r.TopLegs < 2) return Fault("梁顶箍筋肢数", r.TopLegs, "帽梁顶部有台阶时须不小于2");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
-        return bad(fault->field, fault->value, fault->why);
-    if (r.SideBars < 1) return bad("水平分布钢筋根数", text(r.SideBars), "须不小于1");
+        return *fault;
+    if (r.SideBars < 1) return Fault("水平分布钢筋根数", r.SideBars, "须不小于1");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0))
-        return bad("水平分布钢筋间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
-    if (c.hasTop && !(r.TopBarPitch > 0)) return bad("梁顶分布钢筋间距", text(r.TopBarPitch), "帽梁顶部有台阶时须大于0");
+        return Fault("水平分布钢筋间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+    if (c.hasTop && !(r.TopBarPitch > 0)) return Fault("梁顶分布钢筋间距", r.TopBarPitch, "帽梁顶部有台阶时须大于0");
     if (!(c.CageHeight() > 0))
-        return bad("帽梁高度", text(r.H),
-                   "不大于帽梁顶部高度" + text(r.StepDepth) + "、上缘保护层" + text(r.TopCover) + "与下缘保护层" +
-                       text(r.BottomCover) + "之和，骨架没有高度");
+        return Fault("帽梁高度", r.H,
+                     "不大于帽梁顶部高度" + TableSizeText(r.StepDepth) + "、上缘保护层" + TableSizeText(r.TopCover) +
+                         "与下缘保护层" + TableSizeText(r.BottomCover) + "之和，骨架没有高度");
     if (!(r.W - r.StepWidth - 2 * r.SideCover > 0))
-        return bad("边缘保护层", text(r.SideCover),
-                   "两侧之和不小于帽梁宽度" + text(r.W) + "减帽梁顶部宽度" + text(r.StepWidth) + "，骨架没有宽度");
+        return Fault("边缘保护层", r.SideCover,
+                     "两侧之和不小于帽梁宽度" + TableSizeText(r.W) + "减帽梁顶部宽度" + TableSizeText(r.StepWidth) +
+                         "，骨架没有宽度");
 
     c.squareEnds = !(r.ChamferLength > 0 && r.ChamferHeight > 0);
     c.theta = r.ChamferLength != 0 ? std::atan(r.ChamferHeight / r.ChamferLength) : 0;
@@ -128,18 +125,24 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
                               line.c_str(), counted.c_str(), c.n, 2 * c.n);
         }
         if (!result.why.IsEmpty() || !ParseBentBarText(r.BentBars(t), c.n, &type.bent) ||
-            !BendsOnBeam(type.bent, axes, r.L))
-            return bad(kBent[t], QuotedValue(r.BentBars(t)),
-                       "不能读作每根一行的“直径@各立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
+            !BendsOnBeam(type.bent, axes, r.L)) {
+            // The refusal in full where one was written (`why`), the column where none was.
+            result.fault =
+                Fault(kBent[t], QuotedValue(r.BentBars(t)),
+                      "不能读作每根一行的“直径@各立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
+            return result;
+        }
         if (ShortBarLinesForOtherColumns(r.ShortBars(t), c.n, &given))
             result.why.Format("数据错误：%s的[%s]中%s（骨架%c的短斜筋，每根立柱一行）有%d行，是%d根立柱的，而该帽梁"
                               "立柱个数为%d，不能绘图。",
                               static_cast<LPCTSTR>(r.Name), CapBeamRebarRecord::kTable, kShort[t], type.letter, given,
                               given, c.n);
         if (!result.why.IsEmpty() || !ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) ||
-            !BendsOnBeam(type.shortBars, axes, r.L))
-            return bad(kShort[t], QuotedValue(r.ShortBars(t)),
-                       "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
+            !BendsOnBeam(type.shortBars, axes, r.L)) {
+            result.fault =
+                Fault(kShort[t], QuotedValue(r.ShortBars(t)), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
+            return result;
+        }
         for (const BentBarLine& line : type.bent) {
             type.maxKT = std::max(type.maxKT, line.kT);
             type.maxKB = std::max(type.maxKB, line.kB);

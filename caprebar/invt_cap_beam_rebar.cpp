@@ -45,9 +45,7 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
                 SayUnreasonableSection();
                 return false;
             }
-            if (!result.layout)
-                return BadMemberValue(r.Name, InvertedTCapBeamRebarRecord::kTable, result.badColumn, result.badValue,
-                                      result.badWhy);
+            if (!result.layout) return RefuseCapLayoutFault(r.Name, InvertedTCapBeamRebarRecord::kTable, result.fault);
             computed = std::move(result.layout);
             return true;
         },

@@ -84,6 +84,22 @@ bool BadMemberValue(const CString& member, const char* table, const CString& fie
                     const CString& change = "");
 bool BadMemberValue(const CString& member, const char* table, const CString& field, const CString& value,
                     const CString& why, const CString& change = "");
+// The one form bound to the member and the table a check reads, so that each bad value reads
+// `return bad("r1（第一区间距）", r.r1, "须大于0");` after `const BadValue bad{member, Row::kTable};`.
+struct BadValue {
+    CString member;
+    const char* table;
+    bool operator()(const CString& field, double value, const CString& why, const CString& change = "") const {
+        return BadMemberValue(member, table, field, value, why, change);
+    }
+    bool operator()(const CString& field, const CString& value, const CString& why, const CString& change = "") const {
+        return BadMemberValue(member, table, field, value, why, change);
+    }
+};
+// A field and its figure as a message writes them: a space between a field ending in a letter or
+// digit and the figure ("横向间隔数n1 3", "MainBarDiameter 28"), none after one ending in its meaning
+// or a word ("kx（横向间隔数）3", "桩径150").
+CString FieldFigure(const CString& field, const CString& figure);
 // A text column's value as a refusal gives it: in quotes ("“左右耳墙”"), "" where the column is empty.
 CString QuotedValue(const CString& text);
 // Bars the row's counts and sizes cannot place as they must stand (short of the member's faces,

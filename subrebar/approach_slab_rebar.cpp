@@ -119,9 +119,7 @@ constexpr double kMostSlabCrossings = 200000;
 
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
     const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, ApproachSlabRebarRecord::kTable, field, value, why, change);
-    };
+    const BadValue bad{member, ApproachSlabRebarRecord::kTable};
     const CString transverse = "TransverseSpaces（横向钢筋间隔数）", longitudinal = "LongitudinalSpaces（纵向钢筋间隔数）";
     if (r.TransverseSpaces < 1) return bad(transverse, r.TransverseSpaces, "须不小于1");
     if (r.LongitudinalSpaces < 1) return bad(longitudinal, r.LongitudinalSpaces, "须不小于1");

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/ge/short_pi.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 double BarRoomNeeded(double diameterA, double diameterB) { return std::max(diameterA, diameterB); }
 
@@ -31,4 +32,13 @@ CString BarRoomRefusal(const std::string& member, const std::string& what, doubl
     message.Format("数据错误：%s%s，净距仅%.1fcm%s，小于钢筋直径%.1fcm，不能绘图。", member.c_str(), what.c_str(), said,
                    clear < 0 ? "（两筋相交）" : "", need);
     return message + change;
+}
+
+CString RingOfBarsRefusal(const CString& member, const char* table, const RingOfBars& ring, const CString& change) {
+    if (!(ring.count * ring.diameter * 0.1 > ge::kPiShort * ring.ringDiameter)) return {};
+    const CString count = TableSizeText(ring.count);
+    return BadValueText(member, table, ring.countField, count,
+                        count + "根主筋（" + FieldFigure(ring.diameterField, TableSizeText(ring.diameter)) +
+                            "mm）并排长于" + FieldFigure(ring.ringField, TableSizeText(ring.ringDiameter)) + "的圆周",
+                        change);
 }

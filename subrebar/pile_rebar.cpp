@@ -160,16 +160,15 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
 }  // namespace
 
 bool CheckPileRebarRow(const PileRebarRecord& p) {
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadRebarValue(p.PierNo, PileRebarRecord::kTable, field, value, why, change);
-    };
+    const BadValue bad{RebarMemberLabel(p.PierNo), PileRebarRecord::kTable};
     if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
     if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");
-    // The main bars stand side by side at most round the pile (32767 of them drew for seconds).
-    if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D)
-        return bad("主筋根数", p.MainCount,
-                   TableSizeText(p.MainCount) + "根主筋（主筋直径" + TableSizeText(p.MainDiameter) + "mm）并排长于桩径" +
-                       TableSizeText(p.D) + "的圆周");
+    if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
+                                                  {"主筋根数", p.MainCount, "主筋直径", p.MainDiameter, "桩径", p.D});
+        !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     // Round the pile, a bar's diameter apart at least, clear.
     CString what;
     what.Format("的桩（[%s]，桩径%.1fcm，主筋保护层厚度%.1fcm）的%d根主筋（主筋直径%.0fmm，外径%.1fmm）相邻两根之间",

@@ -67,10 +67,7 @@ SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRec
 
 bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f) {
     const CString member = MemberLabel(r.PierAbutmentNumber, kSteppedFootingTexts.suffix);
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, SteppedFootingRebarRecord::kTable, field, value, why, change);
-    };
-    auto text = [](double v) { return TableSizeText(v); };
+    const BadValue bad{member, SteppedFootingRebarRecord::kTable};
     const struct {
         double spacing;
         const char* column;
@@ -97,10 +94,12 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
         const std::string column = c.column;
         const CString change = ("请修改" + column.substr(0, column.find("（")) + "或" + c.spacingColumn).c_str();
         if (c.count < 0)
-            return bad(c.column, c.size, CString("按") + c.spacingColumn + " " + text(c.spacing) + "排不下一个间距", change);
+            return bad(c.column, c.size,
+                       CString("按") + c.spacingColumn + " " + TableSizeText(c.spacing) + "排不下一个间距", change);
         if (c.count > kMostBarsInARow)
             return bad(c.column, c.size,
-                       CString("按") + c.spacingColumn + " " + text(c.spacing) + "排多于" + text(kMostBarsInARow) + "个间距",
+                       CString("按") + c.spacingColumn + " " + TableSizeText(c.spacing) + "排多于" +
+                           TableSizeText(kMostBarsInARow) + "个间距",
                        change);
     }
     return true;

@@ -41,7 +41,7 @@ CapBeamRebarRecord Cap() {
 
 CapBeamRebarLayout Layout(const CapBeamRebarRecord& r) {
     const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
-    EXPECT_EQ(result.badColumn, nullptr) << result.badColumn;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
     return result.layout ? *result.layout : CapBeamRebarLayout();
 }
 
@@ -99,8 +99,8 @@ TEST(CapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         k.spoil(r);
         const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.badColumn, nullptr);
-        EXPECT_STREQ(result.badColumn, k.column);
+        ASSERT_NE(result.fault.column, nullptr);
+        EXPECT_STREQ(result.fault.column, k.column);
     }
     // The texts of a type no cage has are not read.
     CapBeamRebarRecord r = Cap();

@@ -123,7 +123,7 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         CapBeamRebarRecord row = DemoRow();
         k.change(row);
         const CapBeamLayoutResult computed = ComputeCapBeamLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.badColumn;
+        ASSERT_TRUE(computed.layout) << computed.fault.column;
         CapBars bars;
         CapBeamRun run(*computed.layout, bars, h, g_DrawingParameters);
         DrawCapBeamElevation(run);
