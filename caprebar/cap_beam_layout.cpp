@@ -47,7 +47,78 @@ int CapBeamGradeCode(const CString& text, int previous) {
 
 int CapBeamBarKind(const CString& text) { return text == "Ⅰ级" ? 0 : 1; }
 
+namespace {
+
+const char* const kBentBarColumns[] = {"骨架A弯起钢筋位置", "骨架B弯起钢筋位置", "骨架C弯起钢筋位置", "骨架D弯起钢筋位置"};
+const char* const kShortBarColumns[] = {"骨架A短斜筋位置", "骨架B短斜筋位置", "骨架C短斜筋位置", "骨架D短斜筋位置"};
+
+// Every cage text of the cages the beam has that is written for another number of columns than its
+// own, in one refusal naming each with what it gives and how each is to be written; "" where none is.
+CString CageTextsForOtherColumns(const CapBeamRebarLayout& c) {
+    const CapBeamRebarRecord& r = c.row;
+    std::vector<std::string> given, bent, shorter;
+    for (int t = 0; t < 4; ++t) {
+        if (c.types[t].cages == 0) continue;
+        const std::string letter(1, c.types[t].letter);
+        std::string line;
+        int offsets = 0, lines = 0;
+        if (BentBarLineForOtherColumns(r.BentBars(t), c.n, &line, &offsets)) {
+            const std::string counted = offsets % 2 == 0 ? std::to_string(offsets / 2) + "根立柱的弯起点（" +
+                                                               std::to_string(offsets) + "个）"
+                                                         : std::to_string(offsets) + "个弯起点";
+            given.push_back(std::string(kBentBarColumns[t]) +
+                            (bent.empty() ? "（骨架" + letter + "的弯起钢筋，每根一行：直径@各立柱左、右弯起点距柱轴的距离/上、下层号）"
+                                          : std::string()) +
+                            "为“" + line + "”，给出" + counted);
+            bent.push_back(kBentBarColumns[t]);
+        }
+        if (ShortBarLinesForOtherColumns(r.ShortBars(t), c.n, &lines)) {
+            given.push_back(std::string(kShortBarColumns[t]) +
+                            (shorter.empty() ? "（骨架" + letter + "的短斜筋，每根立柱一行）" : std::string()) + "有" +
+                            std::to_string(lines) + "行，是" + std::to_string(lines) + "根立柱的");
+            shorter.push_back(kShortBarColumns[t]);
+        }
+    }
+    if (given.empty()) return "";
+    auto joined = [](const std::vector<std::string>& items, const char* by) {
+        std::string text;
+        for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : by) + items[i];
+        return text;
+    };
+    const std::string columns = std::to_string(c.n);
+    std::string change = "请按该帽梁的" + columns + "根立柱改写";
+    if (!bent.empty())
+        change += joined(bent, "、") + "：每行给出每根立柱左右两个弯起点，共" + std::to_string(2 * c.n) + "个" +
+                  (shorter.empty() ? "" : "；改写");
+    if (!shorter.empty()) change += joined(shorter, "、") + "：每根立柱一行，至多" + columns + "行";
+    CString refused;
+    refused.Format("数据错误：%s的[%s]中%s，而该帽梁立柱个数为%d，不能绘图。%s。", static_cast<LPCTSTR>(r.Name),
+                   CapBeamRebarRecord::kTable, joined(given, "；").c_str(), c.n, change.c_str());
+    return refused;
+}
+
+}  // namespace
+
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
+    const CapBeamRebarRecord& d = record;
+    if (const auto size = FirstNegative(
+            {{"帽梁长度", d.L},           {"帽梁宽度", d.W},           {"帽梁高度", d.H},
+             {"帽梁顶部宽度", d.StepWidth}, {"帽梁顶部高度", d.StepDepth}, {"抹角长度", d.ChamferLength},
+             {"抹角高度", d.ChamferHeight}, {"挡块厚度", d.BlockThickness}, {"挡块高度", d.BlockHeight},
+             {"挡块左襟边", d.BlockLeft},   {"挡块右襟边", d.BlockRight},   {"挡块二厚度", d.Block2Thickness},
+             {"挡块二高度", d.Block2Height}, {"挡块二左襟边", d.Block2Left}, {"挡块二右襟边", d.Block2Right},
+             {"立柱间距", d.ColumnSpacing}, {"立柱顺桥向宽", d.ColumnAlong}, {"立柱横桥向宽", d.ColumnAcross},
+             {"左立柱距离", d.FirstColumn}, {"上缘保护层", d.TopCover},   {"下缘保护层", d.BottomCover},
+             {"边缘保护层", d.SideCover},
+             {"最下层水平分布钢筋中心至帽梁底距离", d.LowestSideBar},
+             {"水平分布钢筋间距", d.SideBarPitch},     {"梁顶分布钢筋间距", d.TopBarPitch},
+             {"跨中箍筋间距", d.SpanPitch},         {"悬臂箍筋间距", d.CantileverPitch},
+             {"箍筋加密间距", d.DensePitch},        {"柱顶箍筋间距", d.ColumnTopPitch},
+             {"立柱个数", d.ColumnCount},           {"水平分布钢筋根数", d.SideBars},
+             {"箍筋肢数", d.Legs},                  {"梁顶箍筋肢数", d.TopLegs},
+             {"边柱外侧箍筋加密个数", d.EdgeOuterDense}, {"边柱内侧箍筋加密个数", d.EdgeInnerDense},
+             {"中柱两侧箍筋加密个数", d.InnerDense}}))
+        return Fault(size->field, size->value, kNotBelowZero);
     CapBeamLayoutResult result;
     CapBeamRebarLayout c;
     c.row = record;
@@ -103,8 +174,6 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
               r.ChamferHeight, c.Dtop, c.Dbot, c.theta, c.squareEnds, true};
     c.volume = ((r.L - r.ChamferLength) * r.ChamferHeight + r.L * (r.H - r.ChamferHeight)) * r.W * 0.000001;
 
-    static const char* const kBent[] = {"骨架A弯起钢筋位置", "骨架B弯起钢筋位置", "骨架C弯起钢筋位置", "骨架D弯起钢筋位置"};
-    static const char* const kShort[] = {"骨架A短斜筋位置", "骨架B短斜筋位置", "骨架C短斜筋位置", "骨架D短斜筋位置"};
     std::vector<double> axes;
     for (int i = 0; i < c.n; ++i) axes.push_back(r.FirstColumn + i * r.ColumnSpacing);
     for (int t = 0; t < 4; ++t) {
@@ -112,37 +181,17 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         type.letter = static_cast<char>('A' + t);
         type.cages = static_cast<int>(std::count(static_cast<LPCTSTR>(r.Cages),
                                                  static_cast<LPCTSTR>(r.Cages) + r.Cages.GetLength(), type.letter));
+    }
+    result.why = CageTextsForOtherColumns(c);
+    if (!result.why.IsEmpty()) return result;
+    for (int t = 0; t < 4; ++t) {
+        CageType& type = c.types[t];
         if (type.cages == 0) continue;
-        std::string line;
-        int given = 0;
-        if (BentBarLineForOtherColumns(r.BentBars(t), c.n, &line, &given)) {
-            const std::string counted = given % 2 == 0 ? std::to_string(given / 2) + "根立柱的弯起点（" +
-                                                             std::to_string(given) + "个）"
-                                                       : std::to_string(given) + "个弯起点";
-            result.why.Format("数据错误：%s的[%s]中%s（骨架%c的弯起钢筋，每根一行：直径@各立柱左、右弯起点距柱轴的距离/"
-                              "上、下层号）为“%s”，给出%s，而该帽梁立柱个数为%d，每根立柱左右两个，应给出%d个，不能绘图。",
-                              static_cast<LPCTSTR>(r.Name), CapBeamRebarRecord::kTable, kBent[t], type.letter,
-                              line.c_str(), counted.c_str(), c.n, 2 * c.n);
-        }
-        if (!result.why.IsEmpty() || !ParseBentBarText(r.BentBars(t), c.n, &type.bent) ||
-            !BendsOnBeam(type.bent, axes, r.L)) {
-            // The refusal in full where one was written (`why`), the column where none was.
-            result.fault =
-                Fault(kBent[t], QuotedValue(r.BentBars(t)),
-                      "不能读作每根一行的“直径@各立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
-            return result;
-        }
-        if (ShortBarLinesForOtherColumns(r.ShortBars(t), c.n, &given))
-            result.why.Format("数据错误：%s的[%s]中%s（骨架%c的短斜筋，每根立柱一行）有%d行，是%d根立柱的，而该帽梁"
-                              "立柱个数为%d，不能绘图。",
-                              static_cast<LPCTSTR>(r.Name), CapBeamRebarRecord::kTable, kShort[t], type.letter, given,
-                              given, c.n);
-        if (!result.why.IsEmpty() || !ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) ||
-            !BendsOnBeam(type.shortBars, axes, r.L)) {
-            result.fault =
-                Fault(kShort[t], QuotedValue(r.ShortBars(t)), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
-            return result;
-        }
+        if (!ParseBentBarText(r.BentBars(t), c.n, &type.bent) || !BendsOnBeam(type.bent, axes, r.L))
+            return Fault(kBentBarColumns[t], QuotedValue(r.BentBars(t)),
+                         "不能读作每根一行的“直径@各立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
+        if (!ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) || !BendsOnBeam(type.shortBars, axes, r.L))
+            return Fault(kShortBarColumns[t], QuotedValue(r.ShortBars(t)), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
         for (const BentBarLine& line : type.bent) {
             type.maxKT = std::max(type.maxKT, line.kT);
             type.maxKB = std::max(type.maxKB, line.kB);

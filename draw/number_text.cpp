@@ -19,8 +19,11 @@ CString TableSizeText(double value) {
     text.Format("%.3f", value);
     text.TrimRight('0');
     text.TrimRight('.');
-    // A value that rounds to nothing is 0 whatever its sign.
-    return text == "-0" ? CString("0") : text;
+    // A value that rounds to nothing is 0, whatever its sign; but one typed smaller than a
+    // thousandth is written to its own first figures, not as 0 (a remainder of arithmetic, below a
+    // millionth, is nothing).
+    if (text != "0" && text != "-0") return text;
+    return std::fabs(value) >= 1e-6 ? FormatNumber("%g", value) : CString("0");
 }
 
 CString FigureText(double value, double step) {

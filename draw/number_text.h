@@ -6,7 +6,8 @@
 CString FormatNumber(const char* format, double value);
 CString FormatNumber(const char* format, int value);
 // A size as the tables hold it, as every message and note gives a value read from one: to 0.001
-// without trailing zeros ("1380", "1374.378"), never "-0".
+// without trailing zeros ("1380", "1374.378"), never "-0"; a size typed smaller than 0.001 to its
+// first figures ("0.0001"), not as 0.
 CString TableSizeText(double value);
 // A figure the program works out (a gap, a room, a grade), to the `step` (0.1: the millimetre),
 // written as TableSizeText writes a size: "29.4", "140".

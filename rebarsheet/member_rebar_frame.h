@@ -7,6 +7,7 @@
 // calls them in order and stops where one says so. What differs between the members (their rows,
 // geometry and bars) stays in their own files.
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -96,6 +97,20 @@ struct BadValue {
         return BadMemberValue(member, table, field, value, why, change);
     }
 };
+// A length, count or spacing of a row: its field (the column, with its meaning where the column is a
+// code: "r1（第一区间距）") and its value. No member has one below 0, whatever else it allows.
+struct RowSize {
+    // A count (short, int) or a size, as the row holds it.
+    template <class Number>
+    RowSize(const char* field, Number value) : field(field), value(static_cast<double>(value)) {}
+    const char* field;
+    double value;
+};
+// The first of a row's sizes below 0, none where each is 0 or more: every check sweeps its table's
+// lengths, counts and spacings first and refuses the first one below 0 in the one form,
+// `bad(size->field, size->value, kNotBelowZero)`.
+std::optional<RowSize> FirstNegative(std::initializer_list<RowSize> sizes);
+inline constexpr const char* kNotBelowZero = "不能小于0";
 // A field and its figure as a message writes them: a space between a field ending in a letter or
 // digit and the figure ("横向间隔数n1 3", "MainBarDiameter 28"), none after one ending in its meaning
 // or a word ("kx（横向间隔数）3", "桩径150").

@@ -36,12 +36,6 @@ RebarSheetSteps SubstructureSheetSteps(std::initializer_list<const char*> underE
     return steps;
 }
 
-bool SpiralPitchFits(const char* table, int pierNumber, const char* column, double pitch, double diameter) {
-    const std::optional<CString> fault = SpiralPitchFault(table, RebarMemberLabel(pierNumber), column, pitch, diameter);
-    if (fault) TellDataErrorOnce(*fault);
-    return !fault;
-}
-
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size) {
     CString member;
     member.Format("%d号墩台", pierNumber);

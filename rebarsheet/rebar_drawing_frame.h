@@ -177,11 +177,6 @@ double ClassesConcreteVolume(const RebarMemberChoice<Row>& choice, Volume member
     return volume;
 }
 
-// A spiral's pitch (cm) of a pier's row at least its bar's diameter (mm); else told in a message box
-// naming the table, the member and the column (SpiralPitchFault), and false. The pile's and the
-// column's spirals are held to it alike.
-bool SpiralPitchFits(const char* table, int pierNumber, const char* column, double pitch, double diameter);
-
 // One class's block of the schedule: the bars of one member of the class (its first row), a line
 // each, the members of the bridge the class stands for (piles, columns), and the member and
 // parameter cells beside each line (" " where nothing is said).

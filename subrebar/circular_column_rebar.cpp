@@ -78,6 +78,16 @@ double ColumnSpiralLength(const Column& c) {
 
 bool CheckCircularColumnRebarRow(const Column& c) {
     const BadValue bad{RebarMemberLabel(c.PierNo), Column::kTable};
+    if (const auto size = FirstNegative({{"ColumnCount（立柱数）", c.ColumnCount},
+                                          {"ColumnDiameter（立柱直径）", c.ColumnDiameter},
+                                          {"BodyHeight（立柱高）", c.BodyHeight},
+                                          {"MainBarCount（主筋根数）", c.MainBarCount},
+                                          {"TopDenseLength（柱顶螺旋筋加密段长）", c.TopDenseLength},
+                                          {"BottomDenseLength（柱底螺旋筋加密段长）", c.BottomDenseLength},
+                                          {"DensePitch（加密段螺距）", c.DensePitch},
+                                          {"NormalPitch（一般螺距）", c.NormalPitch},
+                                          {"MainBarCover（主筋保护层）", c.MainBarCover}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(c.ColumnDiameter > 0)) return bad("ColumnDiameter（立柱直径）", c.ColumnDiameter, "须大于0");
     if (c.MainBarCount < 1) return bad("MainBarCount（主筋根数）", c.MainBarCount, "须不小于1");
     if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,
@@ -88,8 +98,11 @@ bool CheckCircularColumnRebarRow(const Column& c) {
         RefuseInMessageBox(refused);
         return false;
     }
-    if (!SpiralPitchFits(Column::kTable, c.PierNo, "DensePitch", c.DensePitch, c.SpiralDiameter)) return false;
-    if (!SpiralPitchFits(Column::kTable, c.PierNo, "NormalPitch", c.NormalPitch, c.SpiralDiameter)) return false;
+    // A spiral's pitch its bar's diameter at least (a pitch of 0.01 cm drew a polyline of millions of
+    // vertices).
+    const CString spiral = "小于螺旋筋直径" + FigureText(0.1 * c.SpiralDiameter);
+    if (c.DensePitch < 0.1 * c.SpiralDiameter) return bad("DensePitch（加密段螺距）", c.DensePitch, spiral);
+    if (c.NormalPitch < 0.1 * c.SpiralDiameter) return bad("NormalPitch（一般螺距）", c.NormalPitch, spiral);
     if (!(std::fabs(c.TopFlareAngle) < 90)) return bad("TopFlareAngle", c.TopFlareAngle, "须在-90与90（度）之间");
     if (!(std::fabs(c.BottomFlareAngle) < 90))
         return bad("BottomFlareAngle", c.BottomFlareAngle, "须在-90与90（度）之间");

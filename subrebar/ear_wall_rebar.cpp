@@ -206,12 +206,25 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
     }
     // A wall the views and bars cannot follow, in the values of the table it came from.
     const double H = w.H1 + w.H2, full = w.Full();
-    const char* fault = !(w.L > full)                 ? "其底面没有斜坡"
-                        : !(w.t > 10)                 ? "其厚不大于两面的保护层"
-                        : !(w.Hf > 0 && w.Hf <= H)    ? "其自由端高不在0与全高之间"
-                        : !(w.H1 > 0 && w.H2 > 0)     ? "其固定端不高出帽梁顶"
-                        : cap && !(full >= w.b)       ? "其全高段短于背墙厚"
-                                                      : nullptr;
+    // Each fault with what a designer changes in the table the wall came from.
+    struct Fault {
+        const char* what;
+        const char* capChange;
+        const char* rowChange;
+    };
+    const std::optional<Fault> fault =
+        !(w.L > full)
+            ? Fault{"其底面没有斜坡", "请加大a5（耳墙长）或减小a4（背墙前面至耳墙前缘），使a5+a14大于a4",
+                    "请加大L或减小b，使L大于b"}
+        : !(w.t > 10) ? Fault{"其厚不大于两面的保护层", "请将a6（耳墙厚）加大到10以上", "请将t加大到10以上"}
+        : !(w.Hf > 0 && w.Hf <= H)
+            ? Fault{"其自由端高不在0与全高之间", "请修改a7（耳墙台阶高）或a8（耳墙底角高出帽梁底），使a7大于0、a8不小于0",
+                    "请修改Hf，使其大于0且不大于H1+H2"}
+        : !(w.H1 > 0 && w.H2 > 0)
+            ? Fault{"其固定端不高出帽梁顶", "请修改a7（耳墙台阶高）、a8（耳墙底角高出帽梁底）或a3（帽梁高），使a3大于0且a7+a8大于a3",
+                    "请将H1、H2改为大于0"}
+        : cap && !(full >= w.b) ? Fault{"其全高段短于背墙厚", "请加大a4（背墙前面至耳墙前缘）或减小a14（背墙厚），使a4不小于a14", ""}
+                                : std::optional<Fault>();
     if (fault) {
         if (cap)
             shape.refused.Format(
@@ -220,7 +233,7 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
                 static_cast<LPCTSTR>(member), AbutmentCapRow::kTable, static_cast<LPCTSTR>(TableSizeText(w.L)),
                 static_cast<LPCTSTR>(TableSizeText(w.t)), static_cast<LPCTSTR>(TableSizeText(w.Hf)),
                 static_cast<LPCTSTR>(TableSizeText(H)), static_cast<LPCTSTR>(TableSizeText(w.H2)),
-                static_cast<LPCTSTR>(TableSizeText(full)), static_cast<LPCTSTR>(TableSizeText(w.b)), fault);
+                static_cast<LPCTSTR>(TableSizeText(full)), static_cast<LPCTSTR>(TableSizeText(w.b)), fault->what);
         if (cap)
             shape.refused.Insert(shape.refused.GetLength() - static_cast<int>(std::string("，不能绘图。").size()),
                                  "（" + CString(EarWallRebarRecord::kTable) + "为L " + TableSizeText(r.L) + "、t " +
@@ -232,7 +245,8 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
                 "固定端全高段长%s（b），%s，不能绘图。",
                 static_cast<LPCTSTR>(member), EarWallRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(w.L)),
                 static_cast<LPCTSTR>(TableSizeText(w.t)), static_cast<LPCTSTR>(TableSizeText(w.Hf)),
-                static_cast<LPCTSTR>(TableSizeText(H)), static_cast<LPCTSTR>(TableSizeText(full)), fault);
+                static_cast<LPCTSTR>(TableSizeText(H)), static_cast<LPCTSTR>(TableSizeText(full)), fault->what);
+        shape.refused += CString(cap ? fault->capChange : fault->rowChange) + "。";
     }
     return shape;
 }
@@ -314,6 +328,24 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
     const BadValue bad{member, EarWallRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"t（耳墙厚）", r.t},
+                                          {"L（自由端至固定端）", r.L},
+                                          {"H1（固定端高出帽梁顶）", r.H1},
+                                          {"H2（帽梁高）", r.H2},
+                                          {"Hf（自由端高）", r.Hf},
+                                          {"la（锚固长度）", r.la},
+                                          {"b（固定端全高段长）", r.b},
+                                          {"q1（第一区箍筋间隔数）", r.q1},
+                                          {"s1（第一区箍筋间距）", r.s1},
+                                          {"q2（第二区箍筋间隔数）", r.q2},
+                                          {"s2（第二区箍筋间距）", r.s2},
+                                          {"m1（第一区间隔数）", r.m1},
+                                          {"r1（第一区间距）", r.r1},
+                                          {"m2（第二区间隔数）", r.m2},
+                                          {"r2（第二区间距）", r.r2},
+                                          {"g（两区间隙）", r.g},
+                                          {"r3（第二区末层至底部钢筋）", r.r3}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(r.alpha > 0 && r.alpha < 180)) return bad("alpha", r.alpha, "须大于0且小于180（度）");
     if (!(r.r1 > 0)) return bad("r1（第一区间距）", r.r1, "须大于0");
     for (const auto& [count, column] : {std::pair{r.q1, "q1（第一区箍筋间隔数）"}, {r.q2, "q2（第二区箍筋间隔数）"},

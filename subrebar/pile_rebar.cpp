@@ -133,25 +133,55 @@ double PileAnchorHoopRadius(const PileRebarRecord& p) {
 
 namespace {
 
-// A pile under a column: the two where they meet (subrebar/column_on_pile.h), and length enough
-// below the crank for the pile's bars.
+// A figure a designer's value must reach, to the millimetre the messages give: at least `v`, or more
+// than it (`more`); or at most `v`, or less than it.
+double FigureAtLeast(double v, bool more) { return (more ? std::floor(v * 10 + 1e-6) + 1 : std::ceil(v * 10 - 1e-6)) / 10; }
+double FigureAtMost(double v, bool less) { return (less ? std::ceil(v * 10 - 1e-6) - 1 : std::floor(v * 10 + 1e-6)) / 10; }
+
+}  // namespace
+
+CString PileLengthFault(const PileRebarRecord& p) {
+    // The shorter main bars stop L2 above the longer ones' foot and reach below the crank (under a
+    // column): the pile is longer than the bare zone, the longer bars' zone and the crank together.
+    // The stiffening hoops from the first down (at the crank's foot, or below the column's bars)
+    // leave a hoop spacing at least above the bars' foot, or the positioning bars with them would
+    // count below zero.
+    const double rise = CrankRise(p), first = FirstHoopDepth(p);
+    const bool shorter = p.L2 > 0;
+    const double bars = p.L3 + p.L2 + rise, hoops = p.L3 + first + kHoopSpacing;
+    const bool barsFit = !shorter || p.L > bars, hoopsFit = p.L >= hoops;
+    if (barsFit && hoopsFit) return "";
+    const CString crank = rise > 0 ? "与主筋弯折高" + FigureText(rise) : CString();
+    CString why;
+    if (shorter)
+        why = "须大于无主筋段长度" + TableSizeText(p.L3) + "、长主筋段长度" + TableSizeText(p.L2) + crank + "之和" +
+              FigureText(bars) + (rise > 0 ? "（短主筋在弯折以下方有长度）" : "（短主筋方有长度）") + "，且";
+    why += "须不小于无主筋段长度" + TableSizeText(p.L3) +
+           (first > 0 ? "、第一道加劲箍筋在桩顶以下的深度" + FigureText(first) : CString()) + "与一个加劲箍筋间距" +
+           TableSizeText(kHoopSpacing) + "之和" + FigureText(hoops) + "（加劲箍筋至少两道）";
+    if (rise > 0)
+        why += "；立柱直接立于桩顶，桩基主筋须在桩顶以下按1:6向内弯折" + FigureText(rise) + "cm高，方能立于立柱（" +
+               CString(p.OnPile.columnTables.c_str()) + "）主筋以内";
+    // What draws: a pile as long as both need, or the zones shortened until they fit it.
+    const double longest = std::max(shorter ? FigureAtLeast(bars, true) : 0.0, FigureAtLeast(hoops, false));
+    CString change = "请将桩长加长到不小于" + TableSizeText(longest);
+    std::vector<CString> zones;
+    if (!barsFit && FigureAtMost(p.L - rise, true) > 0)
+        zones.push_back("无主筋段长度与长主筋段长度之和不大于" + TableSizeText(FigureAtMost(p.L - rise, true)));
+    if (!hoopsFit && FigureAtMost(p.L - first - kHoopSpacing, false) >= 0)
+        zones.push_back("无主筋段长度不大于" + TableSizeText(FigureAtMost(p.L - first - kHoopSpacing, false)));
+    if (zones.size() == (barsFit ? 0u : 1u) + (hoopsFit ? 0u : 1u)) {
+        change += CString("，或减短无主筋段长度") + (barsFit ? "" : "或长主筋段长度") + "，使";
+        for (std::size_t i = 0; i < zones.size(); ++i) change += (i == 0 ? "" : "且") + zones[i];
+    }
+    return BadValueText(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable, "桩长", TableSizeText(p.L), why, change);
+}
+
+namespace {
+
+// A pile under a column: the two where they meet (subrebar/column_on_pile.h).
 bool CheckPileHeadRoom(const PileRebarRecord& p) {
-    if (!UnderColumn(p)) return true;
-    CString message = ColumnOnPileRefusal(p.OnPile);
-    // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above the
-    // bars' foot.
-    const double shortBars = p.L - p.L3 - p.L2, allBars = p.L - p.L3;
-    if (message.IsEmpty() && (!(CrankRise(p) < shortBars) || !(allBars - FirstHoopDepth(p) >= kHoopSpacing)))
-        message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱（%s）主筋以内，"
-                       "[%s]的桩长%s减无主筋段长度%s%s余%.1fcm，弯折以下只余%.1fcm，%s，不能绘图。"
-                       "请加长桩长，或减短无主筋段长度%s。",
-                       p.PierNo, CrankRise(p), p.OnPile.columnTables.c_str(), PileRebarRecord::kTable,
-                       static_cast<LPCTSTR>(TableSizeText(p.L)), static_cast<LPCTSTR>(TableSizeText(p.L3)),
-                       static_cast<LPCTSTR>(p.L2 > 0 ? "及长主筋段长度" + TableSizeText(p.L2) : CString()),
-                       p.L2 > 0 ? shortBars : allBars,
-                       !(CrankRise(p) < shortBars) ? shortBars - CrankRise(p) : allBars - FirstHoopDepth(p),
-                       !(CrankRise(p) < shortBars) ? "短主筋在弯折以下没有长度" : "第一道加劲箍筋以下不足一道加劲箍筋间距200cm",
-                       p.L2 > 0 ? "或长主筋段长度" : "");
+    const CString message = UnderColumn(p) ? ColumnOnPileRefusal(p.OnPile) : CString();
     if (message.IsEmpty()) return true;
     RefuseInMessageBox(message);
     return false;
@@ -161,6 +191,12 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
 
 bool CheckPileRebarRow(const PileRebarRecord& p) {
     const BadValue bad{RebarMemberLabel(p.PierNo), PileRebarRecord::kTable};
+    // No length, count or spacing below 0.
+    if (const auto size = FirstNegative({{"桩数", p.PileCount}, {"桩径", p.D}, {"桩长", p.L}, {"无主筋段长度", p.L3},
+                                          {"长主筋段长度", p.L2}, {"主筋根数", p.MainCount}, {"主筋保护层厚度", p.Cover},
+                                          {"加密段长度", p.DenseLength}, {"加密段螺距", p.DensePitch}, {"一般螺距", p.NormalPitch},
+                                          {"桩头嵌入长度", p.Embedment}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
     if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");
     if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
@@ -190,29 +226,17 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
         return false;
     }
     if (!(std::fabs(p.FlareAngle) < 90)) return bad("主筋扩散角", p.FlareAngle, "须在-90与90（度）之间");
-    // A pile without a dense zone has no dense pitch to hold.
-    if (p.DenseLength != 0 && !SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "加密段螺距", p.DensePitch, p.SpiralDiameter))
-        return false;
-    if (!SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "一般螺距", p.NormalPitch, p.SpiralDiameter)) return false;
-    // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
-    // (below its bare foot) would count them below zero.
-    if (!(p.L - p.L3 >= kHoopSpacing))
-        return bad("桩长", p.L,
-                   "减无主筋段长度" + TableSizeText(p.L3) + "不足一个加劲箍筋间距" + TableSizeText(kHoopSpacing),
-                   "请加长桩长或减短无主筋段长度");
-    // The shorter main bars stop L2 above the longer ones' foot: the pile is longer than the bare
-    // zone and the longer bars' zone together.
-    if (p.L2 > 0 && !(p.L - p.L3 - p.L2 > 0)) {
-        CString message;
-        message.Format("数据错误：%d号墩台的桩（[%s]）桩长%s不大于无主筋段长度%s与长主筋段长度%s之和%s，短主筋没有长度，不能绘图。"
-                       "请加长桩长，或减短无主筋段长度或长主筋段长度。",
-                       p.PierNo, PileRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(p.L)),
-                       static_cast<LPCTSTR>(TableSizeText(p.L3)), static_cast<LPCTSTR>(TableSizeText(p.L2)),
-                       static_cast<LPCTSTR>(TableSizeText(p.L3 + p.L2)));
-        RefuseInMessageBox(message);
+    // A spiral's pitch its bar's diameter at least (a pitch of 0.0001 cm drew four million vertices);
+    // a pile without a dense zone has no dense pitch to hold.
+    const CString spiral = "小于螺旋筋直径" + FigureText(0.1 * p.SpiralDiameter);
+    if (p.DenseLength != 0 && p.DensePitch < 0.1 * p.SpiralDiameter) return bad("加密段螺距", p.DensePitch, spiral);
+    if (p.NormalPitch < 0.1 * p.SpiralDiameter) return bad("一般螺距", p.NormalPitch, spiral);
+    if (!CheckPileHeadRoom(p)) return false;
+    if (const CString fault = PileLengthFault(p); !fault.IsEmpty()) {
+        RefuseInMessageBox(fault);
         return false;
     }
-    return CheckPileHeadRoom(p);
+    return true;
 }
 
 void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& choice) {

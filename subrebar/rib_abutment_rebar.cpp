@@ -154,6 +154,8 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     CString member;
     member.Format("%d号肋板", number);
     const BadValue bad{member, RibPlateRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"肋板数", r.PlateCount}, {"高度H", r.H}, {"顶厚L1", r.L1}, {"宽度T", r.T}}))
+        return bad(size->field, size->value, kNotBelowZero);
     const std::pair<double, const char*> positive[] = {
         {r.m, "前坡m"},          {r.D1, "横向间距D1"}, {r.D2, "箍筋间距D2"},
         {r.D3, "锚固区箍筋间距D3"}, {r.D4, "顶厚间距D4"}, {r.D5, "N2间距D5"}};

@@ -71,13 +71,26 @@ std::vector<BarGap> TieBeamBarGaps(const TieBeamRebarRecord& r) {
 
 bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     const CString member = MemberLabel(r.N, kTieBeamTexts.suffix);
+    const BadValue bad{member, TieBeamRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"nc（立柱数）", r.nc},
+                                          {"S（立柱间距）", r.S},
+                                          {"B（系梁宽）", r.B},
+                                          {"H（系梁高）", r.H},
+                                          {"Dc（立柱直径）", r.Dc},
+                                          {"Dp（桩径）", r.Dp},
+                                          {"La（伸入桩内长）", r.La},
+                                          {"a2（箍筋间距）", r.a2},
+                                          {"kx（横向间隔数）", r.kx},
+                                          {"ax（横向间距）", r.ax},
+                                          {"ky（竖向间隔数）", r.ky},
+                                          {"ay（竖向间距）", r.ay}}))
+        return bad(size->field, size->value, kNotBelowZero);
     // A tie beam joins two columns at least: a pier on one column has none to draw.
     if (r.nc < 2)
         return RefuseMemberBars(member, "的系梁按" + CString(TieBeamRebarRecord::kTable) + "的nc（立柱数）" +
                                             TableSizeText(r.nc) +
                                             "连接立柱，系梁须连接两根及以上立柱（单柱墩没有系梁）",
                                 "请将nc改为该墩的立柱数；单柱墩不绘系梁钢筋图");
-    const BadValue bad{member, TieBeamRebarRecord::kTable};
     if (!(r.Dp > r.B)) return bad("Dp（桩径）", r.Dp, "须大于B（系梁宽）" + TableSizeText(r.B), "请修改Dp或B");
     if (!(r.a2 > 0)) return bad("a2（箍筋间距）", r.a2, "须大于0");
     if (!(r.S > r.Dp)) return bad("S（立柱间距）", r.S, "须大于Dp（桩径）" + TableSizeText(r.Dp), "请修改S或Dp");
@@ -110,7 +123,8 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
             return false;
     if (r.La > r.Dp - 5 + 1e-6)
         return RefuseMemberBars(member, "的系梁N1钢筋按" + CString(TieBeamRebarRecord::kTable) + "伸入边桩La（伸入桩内长）" +
-                                            TableSizeText(r.La) + "，桩径Dp " + TableSizeText(r.Dp) + "（保护层5），伸出桩外");
+                                            TableSizeText(r.La) + "，桩径Dp " + TableSizeText(r.Dp) + "（保护层5），伸出桩外",
+                                "请减小La，使其不大于Dp减5");
     return true;
 }
 

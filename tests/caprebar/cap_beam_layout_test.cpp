@@ -12,6 +12,7 @@
 
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
+#include "platform/text/encoding.h"
 #include "rebar/cut_length.h"
 
 namespace {
@@ -99,6 +100,11 @@ TEST(CapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         k.spoil(r);
         const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
+        // A cage text written for another number of columns is said in full, naming its column.
+        if (!result.why.IsEmpty()) {
+            EXPECT_NE(result.why.Find(k.column), -1) << text::toUtf8(static_cast<LPCTSTR>(result.why));
+            continue;
+        }
         ASSERT_NE(result.fault.column, nullptr);
         EXPECT_STREQ(result.fault.column, k.column);
     }

@@ -307,7 +307,7 @@ TEST(EarWallShape, AWallTheViewsCannotFollowIsRefusedNamingItsTable) {
     flat.b = 250;
     EXPECT_EQ(std::string(static_cast<LPCTSTR>(EarWallShapeOf(flat, nullptr).refused)),
               "数据错误：0号桥台的耳墙按肋板式桥台耳墙钢筋布置信息表为自由端至固定端250（L）、厚50（t）、自由端高100（Hf）、"
-              "全高280（H1+H2）、固定端全高段长250（b），其底面没有斜坡，不能绘图。");
+              "全高280（H1+H2）、固定端全高段长250（b），其底面没有斜坡，不能绘图。请加大L或减小b，使L大于b。");
 }
 
 TEST(EarWallShape, TheMemberSheetsSideViewDrawsTheSameWall) {
@@ -553,7 +553,8 @@ TEST_F(EQGJTest, ACapRowGivingNoWallToDrawIsRefusedNamingBothTables) {
     EXPECT_EQ(MessageBoxes().back(),
               "数据错误：0号桥台的耳墙按桩柱式、肋板式桥台帽梁信息表为自由端至固定端50（a5+a14）、厚50（a6）、自由端高220（a7）、"
               "全高280（a7+a8）、帽梁高120（a3）、固定端全高段长50（a4）、背墙厚50（a14），其底面没有斜坡"
-              "（肋板式桥台耳墙钢筋布置信息表为L 300、t 50、Hf 220、H1+H2 280、b 50），不能绘图。");
+              "（肋板式桥台耳墙钢筋布置信息表为L 300、t 50、Hf 220、H1+H2 280、b 50），不能绘图。请加大a5（耳墙长）或减小"
+              "a4（背墙前面至耳墙前缘），使a5+a14大于a4。");
     EXPECT_TRUE(ModelSpace().empty());
 }
 
