@@ -262,8 +262,9 @@ std::string SheetRemark(const std::string& line) {
         std::size_t end = i;
         while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
         const std::string word = line.substr(i, end - i);
-        // A column's English name is a word of four letters or more; its meaning follows in brackets.
-        if (word.size() >= 4 && line.compare(end, open.size(), open) == 0) {
+        // A column's name, an English word or a code ("BodyHeight", "m1", "H1"), with its meaning
+        // after it in brackets.
+        if (line.compare(end, open.size(), open) == 0) {
             std::size_t at = end + open.size();
             std::string meaning;
             while (at < line.size() && line.compare(at, close.size(), close) != 0) {

@@ -249,9 +249,10 @@ void DrawNotes(const DrawingParameters& style, const char* text = "附注:\n1.�
 // lengths are cut lengths with those deductions taken off and the hooks its details show counted in.
 std::string MemberNotes(bool bendsDeducted);
 
-// A line said at the command line as a sheet to be signed writes it: a field named by a column's
-// English name and its meaning ("BodyHeight（立柱高）") named by its meaning alone ("立柱高"), in the
-// table's words; the drawing's own symbols (H, a15, n5, D5) stay.
+// A line said at the command line as a sheet to be signed writes it: a field named by its column,
+// an English name or a code, and its meaning ("BodyHeight（立柱高）", "m1（第一区间隔数）") named by
+// its meaning alone ("立柱高", "第一区间隔数"), in the table's words; a column named in words
+// ("横向间隔数n1") stays as the table names it.
 std::string SheetRemark(const std::string& line);
 // The notes with each line appended as a note of its own (as SheetRemark writes it), numbered on from the notes' last ("\n5."),
 // or from 2 where they hold none (the units' note 1 opens every sheet's notes), a line opening with a

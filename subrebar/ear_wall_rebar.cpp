@@ -125,6 +125,51 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     return c;
 }
 
+std::vector<EarWallChainLink> EarWallRowChain(const EarWallLayout& c) {
+    std::vector<double> levels = {0};
+    levels.insert(levels.end(), c.upper.begin(), c.upper.end());
+    levels.insert(levels.end(), c.lower.begin(), c.lower.end());
+    levels.push_back(c.H - 5);
+    levels.push_back(c.H);
+    std::vector<EarWallChainLink> chain;
+    for (std::size_t i = 0; i + 1 < levels.size();) {
+        const double step = levels[i + 1] - levels[i];
+        std::size_t j = i + 1;
+        // Rows after the first: the top's 5 and the bottom's stand alone.
+        if (i > 0)
+            while (j + 1 < levels.size() - 1 && std::fabs(levels[j + 1] - levels[j] - step) < 1e-6) ++j;
+        if (step > 1e-6) chain.push_back({levels[i], levels[j], static_cast<int>(j - i)});
+        i = j;
+    }
+    return chain;
+}
+
+namespace {
+
+// A chain as a note writes it: "5、12×15、5×20、30、5".
+CString ChainText(const std::vector<EarWallChainLink>& chain) {
+    CString text;
+    for (const EarWallChainLink& link : chain) {
+        const double step = (link.to - link.from) / link.count;
+        text += (text.IsEmpty() ? "" : "、") +
+                (link.count > 1 ? FormatNumber("%d", link.count) + "×" + FigureText(step) : FigureText(step));
+    }
+    return text;
+}
+
+}  // namespace
+
+CString EarWallChainDrawn(const EarWallRebarRecord& row, const EarWallRebarRecord& wall, const EarWallLayout& c) {
+    if (!wall.RowsLaidForH1) return "";
+    const CString drawn = ChainText(EarWallRowChain(c)), own = ChainText(EarWallRowChain(ComputeEarWallLayout(row)));
+    if (drawn == own) return "";
+    return MemberLabel(row.N, kEarWallTexts.suffix) + "：耳墙水平钢筋自墙顶以下按" + drawn + "绘制（" +
+           CString(EarWallRebarRecord::kTable) + "的m1（第一区间隔数）" + TableSizeText(row.m1) + "×r1（第一区间距）" +
+           TableSizeText(row.r1) + "、m2（第二区间隔数）" + TableSizeText(row.m2) + "×r2（第二区间距）" +
+           TableSizeText(row.r2) + "、r3（第二区末层至底部钢筋）" + TableSizeText(row.r3) + "排于其自身的耳墙为" + own +
+           "）；尺寸链与钢筋明细表按绘制的层数计。";
+}
+
 EarWallRows EarWallRowsOf(const EarWallRebarRecord& r) {
     EarWallRows rows;
     const double shift = r.RowsLaidForH1 ? r.H1 - *r.RowsLaidForH1 : 0;
@@ -201,7 +246,8 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
             for (std::size_t i = 0; i < apart.size(); ++i) shape.said += (i == 0 ? "" : "；") + apart[i];
             shape.said += "。";
             if (w.RowsLaidForH1)
-                shape.said += "第二区水平钢筋（m2、r2）按其距帽梁顶的深度布置于帽梁顶以下，其上第一区钢筋按间距r1排至距其r1处。";
+                shape.said += "第二区水平钢筋按m2（第二区间隔数）、r2（第二区间距）及其距帽梁顶的深度布置于帽梁顶以下，其上"
+                              "第一区钢筋按r1（第一区间距）排至距第二区首层不小于r1（第一区间距）处。";
         }
     }
     // A wall the views and bars cannot follow, in the values of the table it came from.
@@ -485,6 +531,10 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     }
     SayBarGaps(EarWallBarGaps(wall), said);
     const EarWallLayout layout = ComputeEarWallLayout(wall);
+    if (const CString chain = EarWallChainDrawn(*row, wall, layout); !chain.IsEmpty()) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(chain));
+        said.push_back(chain);
+    }
     DrawEarWallFrontSection(wall, layout, context.parameters);
     DrawEarWallPlan(wall, layout, context.parameters);
     DrawEarWallSideElevation(wall, layout, context.parameters);

@@ -149,7 +149,9 @@ CString PileLengthFault(const PileRebarRecord& p) {
     const double rise = CrankRise(p), first = FirstHoopDepth(p);
     const bool shorter = p.L2 > 0;
     const double bars = p.L3 + p.L2 + rise, hoops = p.L3 + first + kHoopSpacing;
-    const bool barsFit = !shorter || p.L > bars, hoopsFit = p.L >= hoops;
+    // At least a figure to the millimetre the message gives: a remainder of arithmetic below it is
+    // none.
+    const bool barsFit = !shorter || p.L > bars, hoopsFit = p.L >= hoops - 1e-6;
     if (barsFit && hoopsFit) return "";
     const CString crank = rise > 0 ? "与主筋弯折高" + FigureText(rise) : CString();
     CString why;

@@ -376,8 +376,9 @@ TEST_F(CapBeamRebarTest, ItsSizesAgainstThePiersTablesAndItsDistributionBarsAgai
         const std::string notes = BlockText("Corvane_Note");
         EXPECT_EQ(notes.find("本图按前者绘制") != std::string::npos, k.outcome == Outcome::Mismatch) << notes;
         EXPECT_EQ(notes.find("其间没有") != std::string::npos, k.outcome == Outcome::Gap) << notes;
+        // On the sheet each field by its meaning alone, at the command line by its column too.
         for (const char* part : k.said) {
-            EXPECT_NE(notes.find(part), std::string::npos) << part << "\n" << notes;
+            EXPECT_NE(notes.find(SheetRemark(part)), std::string::npos) << part << "\n" << notes;
             EXPECT_TRUE(Printed(part)) << part;
         }
     }

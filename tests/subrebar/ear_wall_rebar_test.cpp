@@ -545,6 +545,40 @@ TEST_F(EQGJTest, RowsThatAgreeDrawTheirWallWithoutAWord) {
     EXPECT_TRUE(ReadRebarBar("2"));
 }
 
+// Rows laid again from the cap row's top make another chain than the ear-wall row's own wall: the
+// sheet gives the chain it drew, as its dimensions read, beside the row's counts and their own chain
+// (abutment 5, its row H1 180 with rows 5 + 12×15 + 4×20 + 30 + 5 = 300 deep, the cap row 200).
+TEST_F(EQGJTest, RowsLaidAgainFromTheCapsTopAreSaidAsDrawn) {
+    const struct {
+        const char* what;
+        const char* change;
+        const char* drawn;  // "" nothing said
+        const char* own;
+    } cases[] = {
+        {"the step down to zone 2 as long as r2", "[m2]=4", "5、12×15、5×20、30、5", "5、12×15、4×20、30、5"},
+        {"one zone-2 row more", "[m2]=5", "5、12×15、6×20、10、5", "5、12×15、5×20、10、5"},
+        {"the row's own wall 25 lower: the step to zone 2 25", "[m2]=4, [r3]=25, [H1]=175", "5、12×15、25、4×20、25、5",
+         "5、12×15、4×20、25、5"},
+        {"the cap row's wall as the row's own", "[H1]=200, [r3]=50", "", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        OpenDemo(std::string("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [H1]=180, [r3]=30, ") + k.change +
+                 " WHERE [N]=5;\nUPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a8]=70 WHERE [PierAbutmentNum]=5;\n");
+        ClearTranscript();
+        Answers("@dialog 1098:select=\"5号桥台\" OK\n");
+        DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+        ASSERT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+        const std::string notes = BlockText("Corvane_Note");
+        const std::string said = std::string("耳墙水平钢筋自墙顶以下按") + k.drawn + "绘制";
+        EXPECT_EQ(Printed(said), *k.drawn != '\0') << TranscriptUtf8();
+        EXPECT_EQ(notes.find(said) != std::string::npos, *k.drawn != '\0') << notes;
+        if (*k.drawn) {
+            EXPECT_NE(notes.find(std::string("排于其自身的耳墙为") + k.own), std::string::npos) << notes;
+        }
+    }
+}
+
 TEST_F(EQGJTest, ACapRowGivingNoWallToDrawIsRefusedNamingBothTables) {
     OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=0 WHERE [PierAbutmentNum]=0;\n");
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
@@ -733,7 +767,7 @@ TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
         const std::string notes = BlockText("Corvane_Note");
         EXPECT_EQ(notes.find("本图按前者绘制") != std::string::npos, k.backWallSaid != nullptr) << notes;
         if (k.backWallSaid) {
-            EXPECT_NE(notes.find(k.backWallSaid), std::string::npos) << notes;
+            EXPECT_NE(notes.find(SheetRemark(k.backWallSaid)), std::string::npos) << notes;
         }
     }
 }
