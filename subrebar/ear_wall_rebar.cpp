@@ -163,11 +163,8 @@ CString EarWallChainDrawn(const EarWallRebarRecord& row, const EarWallRebarRecor
     if (!wall.RowsLaidForH1) return "";
     const CString drawn = ChainText(EarWallRowChain(c)), own = ChainText(EarWallRowChain(ComputeEarWallLayout(row)));
     if (drawn == own) return "";
-    return MemberLabel(row.N, kEarWallTexts.suffix) + "：耳墙水平钢筋自墙顶以下按" + drawn + "绘制（" +
-           CString(EarWallRebarRecord::kTable) + "的m1（第一区间隔数）" + TableSizeText(row.m1) + "×r1（第一区间距）" +
-           TableSizeText(row.r1) + "、m2（第二区间隔数）" + TableSizeText(row.m2) + "×r2（第二区间距）" +
-           TableSizeText(row.r2) + "、r3（第二区末层至底部钢筋）" + TableSizeText(row.r3) + "排于其自身的耳墙为" + own +
-           "）；尺寸链与钢筋明细表按绘制的层数计。";
+    return MemberLabel(row.N, kEarWallTexts.suffix) + "：耳墙水平钢筋自墙顶以下按" + drawn + "绘制，" +
+           CString(EarWallRebarRecord::kTable) + "的各区间隔数、间距所排为" + own + "。";
 }
 
 EarWallRows EarWallRowsOf(const EarWallRebarRecord& r) {
@@ -246,8 +243,7 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
             for (std::size_t i = 0; i < apart.size(); ++i) shape.said += (i == 0 ? "" : "；") + apart[i];
             shape.said += "。";
             if (w.RowsLaidForH1)
-                shape.said += "第二区水平钢筋按m2（第二区间隔数）、r2（第二区间距）及其距帽梁顶的深度布置于帽梁顶以下，其上"
-                              "第一区钢筋按r1（第一区间距）排至距第二区首层不小于r1（第一区间距）处。";
+                shape.said += "第二区水平钢筋按其距帽梁顶的深度布置于帽梁顶以下，第一区钢筋排至距其不小于一个第一区间距处。";
         }
     }
     // A wall the views and bars cannot follow, in the values of the table it came from.

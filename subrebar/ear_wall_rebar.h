@@ -89,7 +89,7 @@ struct EarWallChainLink {
 std::vector<EarWallChainLink> EarWallRowChain(const EarWallLayout& layout);
 // Where the wall drawn is the cap row's and its rows, laid from the cap's top, make another chain
 // than the ear-wall row's own wall ("5、12×15、5×20、30、5" where the row's reads 4×20): the line
-// said of the chain drawn, beside the row's columns and the chain they make; "" where the two
+// said of the chain drawn beside the chain the row's counts and spacings make; "" where the two
 // chains are one.
 CString EarWallChainDrawn(const EarWallRebarRecord& row, const EarWallRebarRecord& wall, const EarWallLayout& layout);
 

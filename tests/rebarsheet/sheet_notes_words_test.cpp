@@ -76,8 +76,8 @@ std::vector<NotesCase> Cases() {
          "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [H1]=180, [r3]=30 WHERE [N]=5;"
          "UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a8]=70 WHERE [PierAbutmentNum]=5;",
          place(DrawEarWallRebarSheet), "5号桥台", Coded<EarWallRebarRecord, AbutmentCapRow>(),
-         "耳墙水平钢筋自墙顶以下按5、12×15、5×20、30、5绘制（肋板式桥台耳墙钢筋布置信息表的第一区间隔数12×第一区间距15、"
-         "第二区间隔数4×第二区间距20、第二区末层至底部钢筋30排于其自身的耳墙为5、12×15、4×20、30、5）"},
+         "耳墙水平钢筋自墙顶以下按5、12×15、5×20、30、5绘制，肋板式桥台耳墙钢筋布置信息表的各区间隔数、间距所排为"
+         "5、12×15、4×20、30、5。"},
         {"an ear wall with fewer zone-2 rows: a band without bars", "UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [m2]=0 WHERE [N]=0;",
          place(DrawEarWallRebarSheet), "0号桥台", Coded<EarWallRebarRecord, AbutmentCapRow>(), "大于第二区末层至底部钢筋40"},
         {"a back wall taller than its rows", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=250 WHERE [N]=0;",

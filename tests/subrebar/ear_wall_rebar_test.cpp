@@ -574,7 +574,7 @@ TEST_F(EQGJTest, RowsLaidAgainFromTheCapsTopAreSaidAsDrawn) {
         EXPECT_EQ(Printed(said), *k.drawn != '\0') << TranscriptUtf8();
         EXPECT_EQ(notes.find(said) != std::string::npos, *k.drawn != '\0') << notes;
         if (*k.drawn) {
-            EXPECT_NE(notes.find(std::string("排于其自身的耳墙为") + k.own), std::string::npos) << notes;
+            EXPECT_NE(notes.find(std::string("的各区间隔数、间距所排为") + k.own), std::string::npos) << notes;
         }
     }
 }
