@@ -65,6 +65,9 @@ std::string FirstGroupWith(const std::vector<std::string>& names, std::initializ
 }
 
 void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
+    // The views alone (BoxDraw) go into the drawing as it stands, which Init must have set up; a
+    // sheet asks it once its span's rows are read, as it empties the drawing.
+    if (!texts.sheet && !SheetDrawingSetUp()) return;
     CString name;
     {
         ModuleResourceScope resources;

@@ -22,6 +22,7 @@
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "shell/project_connection.h"
+#include "shell/rebar_sheet.h"
 #include "draw/named_groups.h"
 #include "substructure/component_drawer.h"
 #include "substructure/layout_pier_count.h"
@@ -60,6 +61,7 @@ CString CurrentSubstructureDrawing(const DrawingContext& context) {
 enum class PierView { Elevation, Plan, Side };
 
 void DrawPierView(const DrawingContext& context, PierView view) {
+    if (!SheetDrawingSetUp()) return;
     const CString name = CurrentSubstructureDrawing(context);
     if (name.IsEmpty()) return;
     int single = 0;
@@ -214,12 +216,14 @@ void DTPM() { DrawPierView(CommandContext(), PierView::Plan); }
 void DTCM() { DrawPierView(CommandContext(), PierView::Side); }
 
 void ElevTbl() {
+    if (!SheetDrawingSetUp()) return;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
     if (!name.IsEmpty()) DrawPierElevationTableOf(context, name);
 }
 
 void DimTbl() {
+    if (!SheetDrawingSetUp()) return;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
     if (!name.IsEmpty()) DrawPierSizeTableOf(context, name);

@@ -100,6 +100,8 @@ void Init() {
 void InitSteel() { RunInitSteel(std::exchange(g_InitHandedAtLoad, false)); }
 
 void SetPara() {
+    // The parameters are those of a drawing Init set up: any other has none to change.
+    if (!DrawingSetUpByInit()) return;
     CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     ModuleResourceScope resources;
     if (type == kInteractiveRebarDrawingType) {
@@ -111,9 +113,15 @@ void SetPara() {
     }
 }
 
-void TK() { PlaceSheetFrame(CommandContext().parameters); }
+void TK() {
+    // A frame drawn into a drawing Init never set up would stand on layer 0 at the default scales,
+    // and its place be written over the one the project keeps for the drawing Init set up.
+    if (!DrawingSetUpByInit()) return;
+    PlaceSheetFrame(CommandContext().parameters);
+}
 
 void Reset() {
+    if (!DrawingSetUpByInit()) return;
     ResetSheetFrame(ReadRegistryString(kCurrentDrawing, kDrawingNameValue), CommandContext().parameters);
     Zoom();
 }
