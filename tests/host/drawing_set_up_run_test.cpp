@@ -753,10 +753,14 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// What a command that is no whole sheet takes before it is refused: TK its frame's corner, as a script
+// gives it; every other one nothing.
+std::string TakenBeforeTheRefusal(const std::string& command) { return command == "TK" ? "5000,-9000\n" : ""; }
+
 // Every command of the command table whose help asks for Init first, on a drawing Init never set up,
 // is refused as the pile sheet is: it says Init comes first, draws nothing, writes no row and the run
 // ends with status 3. A whole sheet is run as its example draws it, its member chosen; any other
-// command is refused before it asks for anything. Before, the rib plates and the box girder's tendons
+// command is refused before it asks for anything but TK's corner. Before, the rib plates and the box girder's tendons
 // were drawn on layer 0 and the frame's place written into the project, status 0; TK drew the frame on
 // layer 0 and wrote its place over the layout drawing's, and the general drawings' views, the cap
 // beams' solids and the interactive rebar tools drew on layer 0.
@@ -771,7 +775,8 @@ TEST_F(DrawingSetUpRun, EveryCommandThatAsksForInitRefusesADrawingNotSetUp) {
     int n = 0;
     for (const AskingInit& command : commands) {
         SCOPED_TRACE(command.name);
-        std::optional<ExampleWithoutInit> example = ExampleWithoutInit{"", command.name + "\n"};
+        std::optional<ExampleWithoutInit> example =
+            ExampleWithoutInit{"", command.name + "\n" + TakenBeforeTheRefusal(command.name)};
         if (command.wholeSheet) {
             example = ExampleDrawing(command.name);
             ASSERT_TRUE(example) << "no example draws " << command.name;
