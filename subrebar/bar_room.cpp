@@ -35,10 +35,10 @@ CString BarRoomRefusal(const std::string& member, const std::string& what, doubl
 }
 
 CString RingOfBarsRefusal(const CString& member, const char* table, const RingOfBars& ring, const CString& change) {
-    if (!(ring.count * ring.diameter * 0.1 > ge::kPiShort * ring.ringDiameter)) return {};
-    const CString count = TableSizeText(ring.count);
-    return BadValueText(member, table, ring.countField, count,
-                        count + "根主筋（" + FieldFigure(ring.diameterField, TableSizeText(ring.diameter)) +
-                            "mm）并排长于" + FieldFigure(ring.ringField, TableSizeText(ring.ringDiameter)) + "的圆周",
+    if (!(ring.count.value * ring.diameter.value * 0.1 > ge::kPiShort * ring.ring.value)) return {};
+    const CString count = TableSizeText(ring.count.value);
+    return BadValueText(member, table, ring.count.field, count,
+                        count + "根主筋（" + FieldFigure(ring.diameter.field, TableSizeText(ring.diameter.value)) +
+                            "mm）并排长于" + FieldFigure(ring.ring.field, TableSizeText(ring.ring.value)) + "的圆周",
                         change);
 }

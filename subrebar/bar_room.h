@@ -10,6 +10,7 @@
 
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 // The clear room two bars of these nominal diameters need: the larger of the two.
 double BarRoomNeeded(double diameterA, double diameterB);
@@ -29,16 +30,10 @@ inline constexpr const char* kBarRoomChange = "请减少钢筋根数或减小钢
 CString BarRoomRefusal(const std::string& member, const std::string& what, double clear, double diameterA,
                        double diameterB, const char* change = kBarRoomChange);
 
-// A member's main bars round its circle, as its row gives them: the count and its field ("主筋根数",
-// "MainBarCount（主筋根数）"), the bars' diameter (mm) and its field, the member's diameter (cm) and
-// its field.
+// A member's main bars round its circle, as its row gives them, each with its field: the count
+// ("主筋根数", "MainBarCount（主筋根数）"), the bars' diameter (mm), the member's diameter (cm).
 struct RingOfBars {
-    const char* countField;
-    int count;
-    const char* diameterField;
-    double diameter;
-    const char* ringField;
-    double ringDiameter;
+    RowSize count, diameter, ring;
 };
 // No more of them than stand side by side round the member's circle (32767 of them drew for
 // seconds): where they do not, the refusal in the one form (rebarsheet/member_rebar_frame.h) of the

@@ -91,8 +91,9 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     if (!(c.ColumnDiameter > 0)) return bad("ColumnDiameter（立柱直径）", c.ColumnDiameter, "须大于0");
     if (c.MainBarCount < 1) return bad("MainBarCount（主筋根数）", c.MainBarCount, "须不小于1");
     if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,
-                                                  {"MainBarCount（主筋根数）", c.MainBarCount, "MainBarDiameter",
-                                                   c.MainBarDiameter, "ColumnDiameter（立柱直径）", c.ColumnDiameter},
+                                                  {{"MainBarCount（主筋根数）", c.MainBarCount},
+                                                   {"MainBarDiameter", c.MainBarDiameter},
+                                                   {"ColumnDiameter（立柱直径）", c.ColumnDiameter}},
                                                   "请减少MainBarCount");
         !refused.IsEmpty()) {
         RefuseInMessageBox(refused);

@@ -201,8 +201,9 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
         return bad(size->field, size->value, kNotBelowZero);
     if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
     if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");
-    if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
-                                                  {"主筋根数", p.MainCount, "主筋直径", p.MainDiameter, "桩径", p.D});
+    if (const CString refused =
+            RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
+                              {{"主筋根数", p.MainCount}, {"主筋直径", p.MainDiameter}, {"桩径", p.D}});
         !refused.IsEmpty()) {
         RefuseInMessageBox(refused);
         return false;

@@ -52,13 +52,23 @@ TEST(BarRoom, MainBarsLongerSideBySideThanTheirCircleAreRefusedInTheOneForm) {
         const char* change;
         const char* said;  // "" where they stand round it
     } cases[] = {
-        {"168 Φ28 round a pile Φ150 (470.4 to 471.2)", "桩基础钢筋布置信息表", {"主筋根数", 168, "主筋直径", 28, "桩径", 150}, "", ""},
-        {"169 of them (473.2)", "桩基础钢筋布置信息表", {"主筋根数", 169, "主筋直径", 28, "桩径", 150}, "",
+        {"168 Φ28 round a pile Φ150 (470.4 to 471.2)",
+         "桩基础钢筋布置信息表",
+         {{"主筋根数", 168}, {"主筋直径", 28}, {"桩径", 150}},
+         "",
+         ""},
+        {"169 of them (473.2)",
+         "桩基础钢筋布置信息表",
+         {{"主筋根数", 169}, {"主筋直径", 28}, {"桩径", 150}},
+         "",
          "数据错误：1号墩台：[桩基础钢筋布置信息表]的主筋根数为169，169根主筋（主筋直径28mm）并排长于桩径150的圆周，"
          "不能用于绘图。请修改主筋根数。"},
-        {"a column's, its fields English with their meaning", "圆形截面柱式墩身钢筋布置信息表",
-         {"MainBarCount（主筋根数）", 200, "MainBarDiameter", 25, "ColumnDiameter（立柱直径）", 120}, "请减少MainBarCount",
-         "数据错误：1号墩台：[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数）为200，200根主筋（MainBarDiameter 25mm）"
+        {"a column's, its fields English with their meaning",
+         "圆形截面柱式墩身钢筋布置信息表",
+         {{"MainBarCount（主筋根数）", 200}, {"MainBarDiameter", 25}, {"ColumnDiameter（立柱直径）", 120}},
+         "请减少MainBarCount",
+         "数据错误：1号墩台：[圆形截面柱式墩身钢筋布置信息表]"
+         "的MainBarCount（主筋根数）为200，200根主筋（MainBarDiameter 25mm）"
          "并排长于ColumnDiameter（立柱直径）120的圆周，不能用于绘图。请减少MainBarCount。"},
     };
     for (const auto& c : cases) {
