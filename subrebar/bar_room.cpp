@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "draw/number_text.h"
 #include "platform/ge/short_pi.h"
 #include "rebarsheet/member_rebar_frame.h"
 
