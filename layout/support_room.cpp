@@ -6,7 +6,6 @@
 #include <tuple>
 #include <utility>
 
-#include "layout/cross_section.h"
 #include "layout/half_bridge_calls.h"
 #include "layout/span_rows.h"
 #include "platform/ed/print.h"
