@@ -11,7 +11,6 @@
 #include "platform/ed/print.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
-#include "project/read_report.h"
 #include "route/crossfall.h"
 #include "substructure/component_drawer.h"
 #include "superstructure/drawer_choice.h"
@@ -104,8 +103,6 @@ std::vector<BearingRoom> MeasureSupportRoom(CDaoDatabase* project, const std::ve
     if (g_SupportRoomMemo)
         if (const auto known = g_SupportRoomMemo->rooms.find(key); known != g_SupportRoomMemo->rooms.end())
             return known->second;
-    // Rows the sections or the elevation cannot draw from are theirs to say, not the measure's.
-    QuietReadsScope quiet;
     std::vector<BearingRoom> rooms;
     for (const SupportHalf& half : halves) {
         SubstructureRow row;

@@ -285,6 +285,7 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
     const BoxKind* type = FindBoxKind(StructureType);
     std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber, Parameters);
     if (!kind) return;
+    kind->MeasuringOnly = MeasuringOnly;
     const CString group = BoxSectionGroupName(type->groupPrefix, SpanNumber, position, cutNumber, side);
     kind->SetGirderSectionBasePoint(SectionBasePoint);
     if (IsLayoutDrawing()) {
@@ -300,7 +301,6 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
             kind->LeftCrossfall = left;
             kind->RightCrossfall = right;
         }
-        kind->MeasuringOnly = MeasuringOnly;
         if (!MeasuringOnly) EraseNamedGroup(group);
         kind->DrawLayoutCrossSection(group, position);
         if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);

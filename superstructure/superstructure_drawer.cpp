@@ -5,6 +5,7 @@
 
 #include "project/general_rows.h"
 #include "project/read_report.h"
+#include "project/refusals.h"
 #include "superstructure/span_rows.h"
 
 int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
@@ -34,6 +35,19 @@ void CSuperstructureDrawer::LoadSpanGeometry(CDaoDatabase* db, int span) {
     SpanLength = row.SpanLength;
     MidSpanStake = pier.PierAbutStake - 0.5 * row.SpanLength;
     SpanGeometryLoaded = true;
+}
+
+bool CSuperstructureDrawer::ReportRowRead(const RowRead& read, ReadReportMode mode) const {
+    return MeasuringOnly ? ReadGives(read, mode.need) : ::ReportRowRead(read, mode);
+}
+
+bool CSuperstructureDrawer::SaidBadValue(const RowRead& read) const {
+    return MeasuringOnly ? read.status == RowStatus::BadValue : ::SaidBadValue(read);
+}
+
+int CSuperstructureDrawer::RefuseInMessageBox(const CString& text, UINT type) const {
+    if (MeasuringOnly) return (type & 0xF) == MB_OK ? IDOK : IDCANCEL;
+    return ::RefuseInMessageBox(text, type);
 }
 
 void CSuperstructureDrawer::SetDrawingKind(CString kind) { DrawingKind = std::move(kind); }
