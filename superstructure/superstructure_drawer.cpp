@@ -64,7 +64,7 @@ void CSuperstructureDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
 }
 
 bool CSuperstructureDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber,
-                                                 const GivenCrossfall& crossfall) {
+                                                 const GivenCrossfall& crossfall, int crossfallMode) {
     SetDrawingKind(kLayoutDrawing);
     SetGirderSectionBasePoint(AcGePoint3d(0, 0, 0));
     SectionCrossfall = crossfall;
@@ -74,9 +74,6 @@ bool CSuperstructureDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int
         explicit Measuring(bool& f) : flag(f) { flag = true; }
         ~Measuring() { flag = false; }
     } measuring(MeasuringOnly);
-    // A one-piece deck lies one way unless the crossfalls crown it, two halves on their own side's.
-    GeneralInfoRow info;
-    const bool wholeDeck = ReadFirstRow(db, info) && info.TransectType == "整体式";
-    DrawCrossSection(db, 1, 1.0, side, wholeDeck ? 1 : 0, cutNumber, AcGePoint3d(0, 0, 0));
+    DrawCrossSection(db, 1, 1.0, side, crossfallMode, cutNumber, AcGePoint3d(0, 0, 0));
     return !SectionSoffits.empty();
 }

@@ -132,11 +132,13 @@ public:
     void SetSectionCrossfall(double left, double right) { SectionCrossfall = {true, left, right}; }
 
     // Lays the span's girders as its layout cross-section at the support cutNumber lays them on the
-    // crossfalls given (where not given, on the girder data's own), at the elevation's size about the origin,
-    // drawing nothing and keeping no base point: SectionSoffits and DeckCentrePoint as DrawCrossSection
-    // would leave them. False where it lays no girder. The room at a support is measured so wherever a
-    // section is drawn or not (layout/support_room.h).
-    bool MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall);
+    // crossfalls given (where not given, on the girder data's own and the crossfall mode: a one-piece
+    // deck one way, 1, two halves each on its own side's, 0), at the elevation's size about the
+    // origin, drawing nothing, telling nothing and keeping no base point: SectionSoffits and
+    // DeckCentrePoint as DrawCrossSection would leave them. False where it lays no girder. The room
+    // at a support is measured so wherever a section is drawn or not (layout/support_room.h).
+    bool MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
+                              int crossfallMode);
 
 protected:
     // Set while MeasureLayoutSection lays the girders: the layout section draws nothing and tells
