@@ -1,6 +1,7 @@
 #include "superstructure/support_pedestals.h"
 
 #include <memory>
+#include <optional>
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -50,18 +51,22 @@ void DrawLayoutElevationPedestals(CDaoDatabase* db, const std::vector<LayoutSpan
     for (int support = 0; support <= n; ++support) {
         const CString group = ElevationPedestalGroupName(support, side);
         EraseNamedGroup(group);
-        double stake = 0, elevation = 0;
-        if (!LayoutElevationCapTop(db, support, &stake, &elevation)) continue;
-        AcGePoint3d capTop;
-        OffsetPointByMetres(origin, stake, elevation, &capTop);
+        // The cap's top is found where a pedestal stands on it.
+        std::optional<AcGePoint3d> capTop;
         for (const int span : {support, support + 1}) {
             const int other = span == support ? span + 1 : span - 1;
             GirderEndPedestal pedestal;
             if (!GirderEndPedestalOf(girders[span], girders[other], span, support, &pedestal)) continue;
+            if (!capTop) {
+                double stake = 0, elevation = 0;
+                if (!LayoutElevationCapTop(db, support, &stake, &elevation)) break;
+                capTop.emplace();
+                OffsetPointByMetres(origin, stake, elevation, &*capTop);
+            }
             // From the girder end towards its mid-span, over twice the bearing distance.
             const double x0 = origin.x + pedestal.end.stake * 100;
             const double x1 = x0 + (span == support ? -2 : 2) * pedestal.end.distToBearing;
-            const double y0 = capTop.y, y1 = capTop.y + pedestal.height;
+            const double y0 = capTop->y, y1 = capTop->y + pedestal.height;
             const AcGePoint3d outline[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
             AddClosedPolyline(outline, 4, group, outlineWidth);
         }
