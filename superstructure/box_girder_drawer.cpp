@@ -183,6 +183,14 @@ int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
 
 int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
     if (LoadSpanRecord(db, SpanNumber) != 1 || LoadTransectType(db) != 1) return 0;
+    return LoadSectionRecords(db, scale);
+}
+
+int CBoxGirderDrawer::LoadGirderAndSections(CDaoDatabase* db, double scale) {
+    return LoadGirderData(db, scale) == 1 && LoadSectionRecords(db, scale) == 1 ? 1 : 0;
+}
+
+int CBoxGirderDrawer::LoadSectionRecords(CDaoDatabase* db, double scale) {
     const SectionTable* table = FindSectionTable(TransectType);
     if (!table) {
         RefuseInMessageBox("无法识别的箱梁横断面类型：" + TransectType);
@@ -230,7 +238,7 @@ void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d*
         // A girder the profile could not place is not drawn; it leaves no base point behind.
         if (!IsNamedGroupEmpty(group)) SaveGroupBasePoint(db, group, kind->ElevationBasePoint, kLayoutStateTable);
     } else if (IsGeneralDrawing() && kind) {
-        if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
+        if (kind->LoadGirderAndSections(db, 1.0) == 1)
             kind->DrawGeneralElevation(group, outBasePoint);
     }
 }
@@ -272,7 +280,7 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     kind->SetProject(Project);
     // The title is written with the plan: a plan given up (its rotation question cancelled) leaves
     // the group, its title included, as it was.
-    if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1 &&
+    if (kind->LoadGirderAndSections(db, 1.0) == 1 &&
         kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint))
         TitleOverView(Parameters, BoxPlanGroupName(SpanNumber), "箱梁平面");
 }
@@ -289,7 +297,7 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
     const CString group = BoxSectionGroupName(type->groupPrefix, SpanNumber, position, cutNumber, side);
     kind->SetGirderSectionBasePoint(SectionBasePoint);
     if (IsLayoutDrawing()) {
-        if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
+        if (kind->LoadGirderAndSections(db, scale) != 1) return;
         if (SectionCrossfall.given) {
             // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
             const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
@@ -309,7 +317,7 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
         LeftCrossfall = kind->LeftCrossfall;
         RightCrossfall = kind->RightCrossfall;
     } else if (IsGeneralDrawing()) {
-        if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
+        if (kind->LoadGirderAndSections(db, scale) != 1) return;
         kind->SectionMagnification = scale;
         kind->DrawGeneralCrossSection(group, position, basePoint);
         TitleOverView(Parameters, group, position == 0 ? "箱梁横断面(跨中)" : "箱梁横断面(支点)");

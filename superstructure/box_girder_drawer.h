@@ -3,9 +3,10 @@
 // (superstructure/box_girder_kinds.h), let it read its data and draw, record the view's base point
 // where the layout drawing needs it, and delete it.
 //
-// The kinds share this class's readers of the section records (LoadBoxSectionDims) and of the
-// section type (LoadTransectType). Their layout elevations are drawn here in superstructure/; their
-// general plan and their two cross-sections are the box-girder views of boxgirder/.
+// The kinds share this class's readers of the section records (LoadBoxSectionDims, or with the
+// girder data LoadGirderAndSections) and of the section type (LoadTransectType). Their layout
+// elevations are drawn here in superstructure/; their general plan and their two cross-sections are
+// the box-girder views of boxgirder/.
 #pragma once
 #include "boxgirder/box_section_dims.h"
 #include "project/project_rows.h"
@@ -69,6 +70,10 @@ protected:
     // and fillets of 0 become 0.001. 0 and the reader's message when a read fails or the section type
     // is none of the three.
     int LoadBoxSectionDims(CDaoDatabase* db, double scale);
+    // A kind's girder data (LoadGirderData) and both section records, each row read once: the
+    // girder's row gives the section type, so the span record and the type are not read again as
+    // LoadBoxSectionDims reads them. 0 and the reader's message when a read fails.
+    int LoadGirderAndSections(CDaoDatabase* db, double scale);
 
 public:
     CString TransectType;  // "单箱单室", "单箱多室" or "多箱单室"
@@ -80,6 +85,8 @@ public:
     double SectionMagnification = 0;
 
 private:
+    // Both section records of TransectType, as LoadBoxSectionDims reads them once it has the type.
+    int LoadSectionRecords(CDaoDatabase* db, double scale);
     void DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint);
     void DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint);
     void DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
