@@ -216,17 +216,19 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
                             const ColumnCage& cage) {
     ColumnOnPile m = MeetingOf(pile, width, columnTable, cage);
     if (!RingsClash(m)) return m;
-    // Up to as many as stand side by side round the member.
+    // From six, the fewest main bars a round column or pile is given, up to as many as stand side by
+    // side round the member.
+    constexpr int kFewestAdvised = 6;
     const int mostPile = static_cast<int>(ge::kPiShort * pile.D / m.pileDiameter);
-    for (int n = 2; n <= mostPile; ++n)
+    for (int n = kFewestAdvised; n <= mostPile; ++n)
         if (n != pile.MainCount && PileCountPasses(pile, n, width, columnTable, cage, m)) m.pileCountsClear.push_back(n);
     if (cage.ring > 0) {
         const int mostColumn = static_cast<int>(ge::kPiShort * cage.across / cage.diameter);
-        for (int n = 1; n <= mostColumn; ++n)
+        for (int n = kFewestAdvised; n <= mostColumn; ++n)
             if (n != cage.ring && ColumnCountPasses(pile, n, width, columnTable, cage))
                 m.columnCountsClear.push_back(n);
         if (m.pileCountsClear.empty() && m.columnCountsClear.empty())
-            for (int n = 2; n <= std::min(mostPile, mostColumn); ++n) {
+            for (int n = kFewestAdvised; n <= std::min(mostPile, mostColumn); ++n) {
                 ColumnCage other = cage;
                 other.ring = n;
                 if (RingStands(n, cage.across, cage.nearest, cage.diameter, cage.outer) &&
