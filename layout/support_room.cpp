@@ -47,6 +47,8 @@ struct SupportRoomMemo {
         int crossfallMode = 0;  // as a layout section lays its girders: a one-piece deck one way (1)
         std::map<int, std::optional<SubstructureRow>> supports;
         std::map<int, LayoutSpanGirders> spans;
+        // Each span's drawer, which lays the span's girders at both its ends from rows it reads once.
+        std::map<int, std::unique_ptr<CSuperstructureDrawer>> drawers;
     };
     std::map<const CDaoDatabase*, ProjectRows> projects;
     std::map<MemoKey, std::vector<BearingRoom>> rooms;
@@ -101,9 +103,12 @@ bool MeasureGirderEnd(CDaoDatabase* project, CDaoDatabase* db, int side, const S
     ProjectRows& rows = RowsOf(db);
     const LayoutSpanGirders& girders = SpanGirdersIn(db, rows, span);
     if (!girders.hasRow || !girders.drawn) return false;
-    std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(girders.row.StructureType);
-    drawer->SetProject(project);
-    drawer->SetSpanNumber(span);
+    std::unique_ptr<CSuperstructureDrawer>& drawer = rows.drawers[span];
+    if (!drawer) {
+        drawer = CreateLayoutSuperstructureDrawer(girders.row.StructureType);
+        drawer->SetProject(project);
+        drawer->SetSpanNumber(span);
+    }
     if (!drawer->MeasureLayoutSection(db, side, support.PierAbutNum, crossfall, rows.crossfallMode)) return false;
     PierPlacement placement;
     placement.PierNumber = support.PierAbutNum;

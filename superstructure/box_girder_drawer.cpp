@@ -285,8 +285,41 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
         TitleOverView(Parameters, BoxPlanGroupName(SpanNumber), "箱梁平面");
 }
 
+void CBoxGirderDrawer::LayLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side) {
+    kind.SetGirderSectionBasePoint(SectionBasePoint);
+    if (SectionCrossfall.given) {
+        // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
+        const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
+        const double right = side < 0 ? SectionCrossfall.left : SectionCrossfall.right;
+        for (BoxSectionDims* section : {&kind.MidSpanSection, &kind.SupportSection}) {
+            section->TopLeftSlope = left;
+            section->TopRightSlope = right;
+        }
+        kind.LeftCrossfall = left;
+        kind.RightCrossfall = right;
+    }
+    if (!MeasuringOnly) EraseNamedGroup(group);
+    kind.DrawLayoutCrossSection(group, position);
+    if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
+    DeckCentrePoint = kind.DeckCrownPoint;
+    SectionSoffits = kind.SectionSoffits;
+    LeftCrossfall = kind.LeftCrossfall;
+    RightCrossfall = kind.RightCrossfall;
+}
+
 void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                            int cutNumber, AcGePoint3d basePoint) {
+    // A measure of the girder's other end lays the kind its rows were read into for the first.
+    if (MeasuringOnly && IsLayoutDrawing() && measured_.kind && measured_.db == db && measured_.scale == scale) {
+        CBoxGirderDrawer& kind = *measured_.kind;
+        kind.MidSpanSection = measured_.midSpan;
+        kind.SupportSection = measured_.support;
+        kind.LeftCrossfall = measured_.left;
+        kind.RightCrossfall = measured_.right;
+        LayLayoutSection(kind, BoxSectionGroupName(FindBoxKind(StructureType)->groupPrefix, SpanNumber, position, cutNumber, side),
+                         position, side);
+        return;
+    }
     // The span record comes from the database being drawn, so the other half bridge's sections get
     // their own structure type; the base point is kept with the layout drawing's, in the project.
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
@@ -298,24 +331,11 @@ void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, doubl
     kind->SetGirderSectionBasePoint(SectionBasePoint);
     if (IsLayoutDrawing()) {
         if (kind->LoadGirderAndSections(db, scale) != 1) return;
-        if (SectionCrossfall.given) {
-            // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
-            const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
-            const double right = side < 0 ? SectionCrossfall.left : SectionCrossfall.right;
-            for (BoxSectionDims* section : {&kind->MidSpanSection, &kind->SupportSection}) {
-                section->TopLeftSlope = left;
-                section->TopRightSlope = right;
-            }
-            kind->LeftCrossfall = left;
-            kind->RightCrossfall = right;
-        }
-        if (!MeasuringOnly) EraseNamedGroup(group);
-        kind->DrawLayoutCrossSection(group, position);
-        if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
-        DeckCentrePoint = kind->DeckCrownPoint;
-        SectionSoffits = kind->SectionSoffits;
-        LeftCrossfall = kind->LeftCrossfall;
-        RightCrossfall = kind->RightCrossfall;
+        if (MeasuringOnly)
+            measured_ = {db, scale, nullptr, kind->MidSpanSection, kind->SupportSection, kind->LeftCrossfall,
+                         kind->RightCrossfall};
+        LayLayoutSection(*kind, group, position, side);
+        if (MeasuringOnly) measured_.kind = std::move(kind);
     } else if (IsGeneralDrawing()) {
         if (kind->LoadGirderAndSections(db, scale) != 1) return;
         kind->SectionMagnification = scale;

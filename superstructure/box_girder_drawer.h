@@ -8,6 +8,8 @@
 // elevations are drawn here in superstructure/; their general plan and their two cross-sections are
 // the box-girder views of boxgirder/.
 #pragma once
+#include <memory>
+
 #include "boxgirder/box_section_dims.h"
 #include "project/project_rows.h"
 #include "superstructure/superstructure_drawer.h"
@@ -87,6 +89,19 @@ public:
 private:
     // Both section records of TransectType, as LoadBoxSectionDims reads them once it has the type.
     int LoadSectionRecords(CDaoDatabase* db, double scale);
+    // Lays the kind's layout cross-section at the drawer's section base point, on the crossfall the
+    // drawer was given (side's for a half), and takes what it laid back.
+    void LayLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side);
+    // While it only measures (MeasureLayoutSection): the kind its span's rows were read into, kept
+    // for the span's other end, with its sections as read (each measure lays its own crossfall).
+    struct MeasuredKind {
+        CDaoDatabase* db = nullptr;
+        double scale = 0;
+        std::unique_ptr<CBoxGirderDrawer> kind;
+        BoxSectionDims midSpan, support;
+        double left = 0, right = 0;
+    };
+    MeasuredKind measured_;
     void DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint);
     void DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint);
     void DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
