@@ -18,7 +18,6 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/view_title.h"
-#include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "rebar/detail_builders.h"
@@ -255,10 +254,7 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
 }  // namespace
 
 GirderTurn CBoxGirderRebarDrawer::TurnForTendons() const {
-    GirderTurn turn;
-    if (!Spans.empty() && !ReadGirderTurn(Database, Spans.front().GirderStartStake, Spans.back().GirderEndStake, &turn))
-        acutPrintf("\n平曲线资料表无法读取,预应力钢束长度按直线梁计算。");
-    return turn;
+    return GirderTurnOf(Database, Spans, "预应力钢束长度按直线梁计算");
 }
 
 void CBoxGirderRebarDrawer::MakeSpatialProfile(TendonRecord& t, const BoxTendons& tendons, const GirderTurn& turn) const {
