@@ -151,6 +151,9 @@ struct BoxTendons {
 // tendon's ends stand on the girder's end faces where they cross its web, and its length, details,
 // coordinate table and quantities are measured so. Nothing moves at square supports.
 void SetTendonsOnSupportLines(BoxTendons& tendons, const std::vector<SupportLine>& supports, double axisOffset);
+// One tendon so carried, its control points measured from the design span origin originX.
+void PlaceTendonOnSupportLines(TendonRecord& t, double originX, const std::vector<SupportLine>& supports,
+                               double axisOffset);
 
 // The stations of the sections, cm from the first span's girder start: the left bearing, then per
 // span its middle and the support after it, the right bearing last. Spans by their girder start and
