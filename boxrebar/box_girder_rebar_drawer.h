@@ -28,7 +28,7 @@
 // the skeleton details' labels in the command's records, and every view leaves its bar marks there;
 // the webs' elevation reads the faces, the plans read the widths, the faces, the stakes and the
 // slabs' bars, the webs' details the webs' and the marks, the numbering the marks and the labels.
-// Each section hands its own faces to its title, bars and tendon marks. The command reads the
+// Each section hands its own faces to its title and bars. The command reads the
 // tendons into a record of its own and hands it to the three views, which hand it to the tendon
 // views; the elevation's and the plan's details complete it, the sections read it.
 //
@@ -93,10 +93,6 @@ ElevationCorners CornersOfPoints(const BoxPointList& points);
 // The title of a section of the span at the position (-1, 0, 1): "第3跨跨中横断面", ...; "" for any
 // other position.
 CString BoxSectionName(int span, int position);
-// Whether a duct of the radius about the centre lies whole in a section's concrete: inside its outline,
-// outside every cell, clear of every face (an outline of fewer than three points holds any duct).
-bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outline,
-                    const std::vector<BoxPointList>& cells);
 
 // Fitting a bar to the section's concrete (section_intersections.cpp). Its ends moved to where the
 // bar crosses the faces 2 cm inside the concrete (the outline's, then each cell's), the end nearer to
@@ -253,8 +249,8 @@ public:
     void MakeSpatialProfile(TendonRecord& t, const BoxTendons& tendons, const GirderTurn& turn) const;
     // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
     // ("Table_1") and the notes (tendon_quantities.cpp).
-    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const SectionFaces& section,
-                                const BoxTendons& tendons, const char* group);
+    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
+                                const char* group);
     void DrawTendonQuantityTable(const BoxTendons& tendons);
 
     // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree

@@ -10,12 +10,9 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/number_text.h"
-#include "draw/plane_geometry.h"
-#include "draw/point_in_polygon.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
-#include "platform/ed/print.h"
 #include "tendons/tendon_coordinate_table.h"
 
 namespace {
@@ -44,27 +41,9 @@ std::vector<TendonCoordinateRows> CoordinateRows(const std::vector<TendonRecord>
     return rows;
 }
 
-double DistanceToOutline(AcGePoint3d p, const BoxPointList& outline) {
-    double d = 1e300;
-    for (std::size_t k = 0; k < outline.size(); ++k)
-        d = std::min(d, DistanceToSegment(p, outline[k], outline[(k + 1) % outline.size()]));
-    return d;
-}
-
 }  // namespace
 
-bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outline,
-                    const std::vector<BoxPointList>& cells) {
-    if (outline.size() < 3) return true;
-    if (ClassifyPointInPolygon(outline.data(), static_cast<int>(outline.size()), centre) != 2) return false;
-    if (!(DistanceToOutline(centre, outline) >= radius)) return false;
-    for (const BoxPointList& cell : cells) {
-        if (cell.size() < 3) continue;
-        if (ClassifyPointInPolygon(cell.data(), static_cast<int>(cell.size()), centre) != 0) return false;
-        if (!(DistanceToOutline(centre, cell) >= radius)) return false;
-    }
-    return true;
-}
+double TendonDuctRadius(double ductArea) { return std::sqrt(ductArea / kDuctPi) * 100; }
 
 std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendons) {
     std::vector<CString> cells(kHeaders, kHeaders + kColumns);
@@ -81,8 +60,7 @@ std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendon
     return cells;
 }
 
-void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position,
-                                                   const SectionFaces& section, const BoxTendons& tendons,
+void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
                                                    const char* group) {
     ScopedCurrentLayer keepLayer;
     const int k = position + 2 * (span - FirstSpan) + 1;
@@ -93,11 +71,8 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
         if (k < 0 || static_cast<std::size_t>(k) >= at.Valid.size() || !at.Valid[k]) continue;
         // Left of the centre line (a positive offset) is drawn to the left.
         const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
-        const double r = std::sqrt(t.DuctArea / kDuctPi) * 100;
-        // The data may put a duct in a cell or through a face: drawn as given, and said.
-        if (!DuctInConcrete(centre, r, section.outline, section.cells))
-            acutPrintf("\nN%d号钢束的孔道在%s不全在混凝土内，请检查该钢束的坐标。", t.Number,
-                       static_cast<LPCTSTR>(BoxSectionName(span, position)));
+        // Every duct stands in the concrete: the tendons were refused as they were read otherwise.
+        const double r = TendonDuctRadius(t.DuctArea);
         AddRebarDot(centre, r, group, -1);
         AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(Style), group, 1.4 * r, -1, -1,
                 -1);

@@ -169,6 +169,9 @@ std::vector<double> TendonSectionStations(const std::vector<TendonSpan>& spans);
 // up to the next "," (atoi), the list's rest serving the next; a list that runs out gives 0.
 std::vector<int> ParseTendonNumbers(const CString& list, int count);
 
+// The radius (cm) of a duct of the area (m²) a tendon's physical row gives it.
+double TendonDuctRadius(double ductArea);
+
 // The six columns of the quantity table 预应力钢束数量表, row by row: the header, then per tendon its
 // number, length (the spatial profile plus a working length at each end; without a profile the
 // elevation detail's length), bundles, strands, total strand length (m) and weight (kg).
