@@ -127,7 +127,7 @@ void DrawTBeamTendonBarSheet(const DrawingContext& context) {
     if (!beam) return;
     const double length = beam->dims.TBeamLength;
     const std::vector<TBeamTendonRow> tendons =
-        DrawableTBeamTendons(context.project, *type, kTBeamTendonPositioningColumns, length, false);
+        DrawableTBeamTendons(context.project, *beam, kTBeamTendonPositioningColumns, false);
     if (tendons.empty() || !EmptyModelSpaceForSheet()) return;
 
     std::vector<std::vector<TendonSectionPoint>> samples;

@@ -15,6 +15,7 @@
 #include "platform/ed/print.h"
 #include "tendons/tbeam_tendon_beam.h"
 #include "tendons/tbeam_tendon_half_elevation.h"
+#include "tendons/tbeam_tendon_room.h"
 #include "tendons/tendons_state.h"
 #include "project/refusals.h"
 
@@ -100,8 +101,10 @@ void DrawTendonTables(const TBeamTendonBeam& beam, const std::vector<Tendon>& te
 
 }  // namespace
 
-std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CString& type, int columns,
-                                                 double beamLength, bool wholeStretch) {
+std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TBeamTendonBeam& beam, int columns,
+                                                 bool wholeStretch) {
+    const CString& type = beam.dims.TBeamType;
+    const double beamLength = beam.dims.TBeamLength;
     const TBeamTendonTable table = ReadTBeamTendons(project, type, columns);
     for (const CString& line : table.skipped) acutPrintf("%s", static_cast<LPCTSTR>(line));
     if (table.status != TendonTableStatus::Read) {
@@ -131,6 +134,11 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CS
         acutPrintf("\n%s", static_cast<LPCTSTR>(said));
         NoteRefusal(said);
     }
+    if (const std::optional<TBeamTendonRoomRefusal> fault =
+            TBeamTendonRoomFault({beam.edge, beam.dims, drawable, wholeStretch})) {
+        RefuseInMessageBox(fault->text);
+        return {};
+    }
     return drawable;
 }
 
@@ -157,8 +165,7 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     if (!beam) return;
     // The tendons' rows are read and checked while the drawing is still whole.
     const double length = beam->dims.TBeamLength;
-    const std::vector<TBeamTendonRow> rows =
-        DrawableTBeamTendons(context.project, *type, kTBeamTendonLayoutColumns, length, true);
+    const std::vector<TBeamTendonRow> rows = DrawableTBeamTendons(context.project, *beam, kTBeamTendonLayoutColumns, true);
     if (rows.empty() || !EmptyModelSpaceForSheet()) return;
     const double h = AnnotationTextHeight(context.parameters);
 

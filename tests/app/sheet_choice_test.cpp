@@ -141,6 +141,9 @@ const RefusedCase kRefused[] = {
     // A duct that cannot stand in the concrete refuses a tendon sheet as its rows are read.
     {"DRAWBOXSTEELYYL", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight]=150", "(3,5)箱梁",
      "[第1号钢束竖弯几何参数表]的导线点3的Y坐标为1.55"},
+    {"YYLHT", "UPDATE [T20中梁钢束信息表] SET [锚固点高]=148 WHERE [编号]=1", "T20中梁", "第1行（N1）的锚固点高为148"},
+    {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [跨中横向位置]=-24 WHERE [编号]=2", "T20中梁",
+     "第2行（N2）的跨中横向位置为-24"},
     {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "弹性模量不大于0"},
     // The box girders' sheets load the girder and read its rebar row before they empty the drawing.
     {"DRAWBOXLINES", "UPDATE [下构布置信息表] SET [PierAbutAngle]=0 WHERE [PierAbutNum]=4", "(3,5)连续箱梁(多跨)",
