@@ -294,9 +294,14 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
                     deepest = std::max(deepest, f.sections[m.place.section].boxHeight + m.breach.by);
                 else
                     overTheTop = false;
-                const bool known = std::any_of(changes.begin(), changes.end(),
-                                               [&](const RowChange& c) { return c.tendon == i && c.key == key; });
-                if (known) continue;
+                const auto known = std::find_if(changes.begin(), changes.end(),
+                                                [&](const RowChange& c) { return c.tendon == i && c.key == key; });
+                if (known != changes.end()) {
+                    // The refusal says where the duct stands out furthest (the first place of
+                    // those within a figure's rounding of it).
+                    if (m.breach.by > known->miss.breach.by + 0.1) known->miss = m;
+                    continue;
+                }
                 RowChange change{i, key, m, Mended(f, mended, key, m.breach)};
                 if (change.value) RowsOf(mended, key.table)[key.row].YorZ = *change.value;
                 changes.push_back(change);

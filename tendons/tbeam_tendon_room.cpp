@@ -196,9 +196,14 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                 const int column = ColumnOf(mended, f.beam.TBeamLength, m);
                 const bool isLateral = column == kEndOffset || column == kMidOffset;
                 if (isLateral != lateral) continue;
-                if (std::any_of(changes.begin(), changes.end(),
-                                [&](const RowChange& c) { return c.row == i && c.column == column; }))
+                const auto known = std::find_if(changes.begin(), changes.end(),
+                                                [&](const RowChange& c) { return c.row == i && c.column == column; });
+                if (known != changes.end()) {
+                    // The refusal says where the duct stands out furthest (the first place of
+                    // those within a figure's rounding of it).
+                    if (m.breach.by > known->miss.breach.by + 0.1) known->miss = m;
                     continue;
+                }
                 RowChange change{i, column, m, Mended(f, mended, column, m.breach)};
                 if (change.value) ValueOf(mended, column) = *change.value;
                 changes.push_back(change);

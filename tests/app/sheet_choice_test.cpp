@@ -144,6 +144,12 @@ const RefusedCase kRefused[] = {
     {"YYLHT", "UPDATE [T20中梁钢束信息表] SET [锚固点高]=148 WHERE [编号]=1", "T20中梁", "第1行（N1）的锚固点高为148"},
     {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [跨中横向位置]=-24 WHERE [编号]=2", "T20中梁",
      "第2行（N2）的跨中横向位置为-24"},
+    {"MLGJ31", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [钢束立面]='0,95,0/275,148,0/575,55,600/875,125,800/1150,95,0'",
+     "1号墩帽梁(T形)", "钢束立面中N1第2点的Y为148"},
+    {"MLGJ21", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [梁端钢束横断面]='2*7@-48,48'", "1号墩帽梁(倒T)",
+     "梁端钢束横断面中N1的第1个横向位置为-48"},
+    {"DZMLYYL", "UPDATE [独柱墩帽梁钢筋布置信息表] SET [钢束横断面布置]='3,7@98' || char(13) || char(10) || '2,7@50'",
+     "单柱墩帽梁", "钢束横断面布置中N1的第1个横向位置为-98"},
     {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "弹性模量不大于0"},
     // The box girders' sheets load the girder and read its rebar row before they empty the drawing.
     {"DRAWBOXLINES", "UPDATE [下构布置信息表] SET [PierAbutAngle]=0 WHERE [PierAbutNum]=4", "(3,5)连续箱梁(多跨)",
