@@ -166,7 +166,9 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     // The tendons' rows are read and checked while the drawing is still whole.
     const double length = beam->dims.TBeamLength;
     const std::vector<TBeamTendonRow> rows = DrawableTBeamTendons(context.project, *beam, kTBeamTendonLayoutColumns, true);
-    if (rows.empty() || !EmptyModelSpaceForSheet()) return;
+    if (rows.empty()) return;
+    const std::vector<CString> skew = SayTBeamTypeSkew(context.project, *beam);
+    if (!EmptyModelSpaceForSheet()) return;
     const double h = AnnotationTextHeight(context.parameters);
 
     AcGePoint3d base;
@@ -214,6 +216,7 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     DrawTendonSection(context, *beam, tendons, 1, end, h);
 
     DrawTendonTables(*beam, tendons, h, context.parameters);
+    DrawTBeamTendonNotes(skew, context.parameters);
     MakeRebarSheet(context, TBeamTendonSheetSteps(details), g_TendonsState.tbeamLayoutOrdinals);
 }
 
