@@ -94,6 +94,14 @@ ElevationCorners CornersOfPoints(const BoxPointList& points);
 // other position.
 CString BoxSectionName(int span, int position);
 
+// The girder's skewed ends as its tendon elevation (based at `base`, the girder's start at its bottom)
+// draws them (tendon_details.cpp): at each end whose support line is skewed, where the end face meets
+// each web's two faces (the outermost webs' outer faces, the cells' sides), from the girder's bottom
+// to its top, and the bottom and top carried on from the outline's end to the furthest of them; the
+// girder's centre line axisOffset cm right of the route. None at square ends.
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> SkewedEndFaceLines(const std::vector<BoxSectionRecord>& spans,
+                                                                   AcGePoint3d base, double axisOffset);
+
 // Fitting a bar to the section's concrete (section_intersections.cpp). Its ends moved to where the
 // bar crosses the faces 2 cm inside the concrete (the outline's, then each cell's), the end nearer to
 // each crossing, the first on a tie; inner points stay.
@@ -226,7 +234,10 @@ public:
     // The titles and dimensions of the views (view_titles.cpp).
     void DrawSectionTitle(BoxSectionRecord record, int span, int position, const SectionFaces& section,
                           const char* group);
-    void DrawElevationTitle(const BoxPointList& outlinePoints, const BoxPointList& cavityPoints, const char* group);
+    // beyond: what the view draws past its outline's ends (the tendon elevation's skewed end faces),
+    // which its dimensions stand clear of.
+    void DrawElevationTitle(const BoxPointList& outlinePoints, const BoxPointList& cavityPoints, const char* group,
+                            const BoxPointList& beyond = {});
     void DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& startPoints, const BoxPointList& endPoints,
                        int layerIndex, const char* group, int titleFlag);
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/section_shape.h"
 #include "boxrebar/tendon_profile.h"
 #include "draw/annotation_text.h"
 #include "draw/curved_profile.h"
@@ -254,6 +255,50 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
 
 }  // namespace
 
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> SkewedEndFaceLines(const std::vector<BoxSectionRecord>& spans,
+                                                                   AcGePoint3d base, double axisOffset) {
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> drawn;
+    if (spans.empty()) return drawn;
+    const std::vector<SupportLine> lines = GirderSupportLines(spans);
+    const double length = (spans.back().GirderEndStake - spans.front().GirderStartStake) * 100;
+    for (const bool start : {true, false}) {
+        const SupportLine& line = start ? lines.front() : lines.back();
+        if (SupportLineShift(line, 1.0) == 0) continue;
+        const BoxSectionRecord& record = start ? spans.front() : spans.back();
+        const double height = start ? record.EndHeightL : record.EndHeightR;
+        const BoxSectionShape shape = BuildBoxSectionShape(record, start ? -1 : 1, AcGePoint3d(0, 0, 0));
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> faces;
+        for (const SectionBoxFaces& box : shape.boxes) {
+            faces.emplace_back(box.leftBottom, box.leftTop);
+            faces.emplace_back(box.rightBottom, box.rightTop);
+        }
+        for (const SectionCell& cell : shape.cells) {
+            if (!cell.Built()) continue;
+            const CellSides sides = SidesOfCell(cell);
+            faces.emplace_back(sides.leftBottom, sides.leftTop);
+            faces.emplace_back(sides.rightBottom, sides.rightTop);
+        }
+        // A face's x in the elevation at the height y: where the skewed end crosses it there (a
+        // face x of the section, left of the centre line negative, stands axisOffset + x right of the
+        // route).
+        const double end = base.x + (start ? 0 : length);
+        const auto endAt = [&](const std::pair<AcGePoint3d, AcGePoint3d>& face, double y) {
+            const AcGePoint3d &a = face.first, &b = face.second;
+            const double x = std::fabs(b.y - a.y) > 1e-9 ? a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y) : a.x;
+            return end + SupportLineShift(line, axisOffset + x);
+        };
+        double furthest = end;
+        for (const auto& face : faces) {
+            const double bottom = endAt(face, 0), top = endAt(face, height);
+            drawn.emplace_back(AcGePoint3d(bottom, base.y, 0), AcGePoint3d(top, base.y + height, 0));
+            for (const double x : {bottom, top}) furthest = start ? std::min(furthest, x) : std::max(furthest, x);
+        }
+        if (furthest == end) continue;
+        for (const double y : {base.y, base.y + height}) drawn.emplace_back(AcGePoint3d(end, y, 0), AcGePoint3d(furthest, y, 0));
+    }
+    return drawn;
+}
+
 GirderTurn CBoxGirderRebarDrawer::TurnForTendons() const {
     return GirderTurnOf(Database, Spans, "预应力钢束长度按直线梁计算");
 }
@@ -271,6 +316,10 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
     std::vector<TendonViewProfile> profiles;
     for (const TendonRecord& t : tendons.Tendons)
         profiles.emplace_back(t.Vertical, tendons.SpanStartX, tendons.SpanStartY, base);
+    // On skewed ends each web's tendons anchor on its end face, past the outline's end at the centre
+    // line: the faces are drawn where they meet the webs, as the plan shows them.
+    SetCurrentLayer("虚线");
+    for (const auto& [from, to] : SkewedEndFaceLines(Spans, base, AxisOffset)) AddLinePolyline(from, to, group, -1);
     SetCurrentLayer("钢筋");
     for (const TendonViewProfile& p : profiles) DrawProfile(p, group, Style.ThickLineWidth);
     const GirderTurn turn = TurnForTendons();

@@ -28,6 +28,9 @@ constexpr const char* kTendonNotes =
     "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。"
     "\n5.每个编号的钢束布置一个孔道，孔道内的束数及每束股数见预应力钢束数量表。";
 constexpr const char* kCoordinateNote = "\n6.钢束坐标表中x为距钢束起点的水平距离，y、z分别为立面、平面大样的标注值。";
+constexpr const char* kSkewedEndNote =
+    "\n%d.斜交端立面中的虚线为梁端面与各腹板两侧面的交线，各钢束锚固于其所在腹板的斜端面上（该腹板两虚线之间），"
+    "钢束长度及坐标均自锚点起算。";
 constexpr int kCoordinateColumns = 40;  // stations to a row of the coordinate table
 
 // The details' heights and offsets that did not stand on them, elevation first, as rows of the
@@ -99,5 +102,9 @@ void CBoxGirderRebarDrawer::DrawTendonQuantityTable(const BoxTendons& tendons) {
         DrawTendonCoordinateTable(Style, corner, CoordinateRows(tendons.Tendons), "Table_Coordinates", kCoordinateColumns);
     CString notes = kTendonNotes;
     if (coordinates) notes += kCoordinateNote;
+    // On a skewed end each tendon anchors on its web's end face, which the elevation draws.
+    const std::vector<SupportLine> lines = GirderSupportLines(Spans);
+    if (!lines.empty() && (SupportLineShift(lines.front(), 1.0) != 0 || SupportLineShift(lines.back(), 1.0) != 0))
+        notes += FormatNumber(kSkewedEndNote, coordinates ? 7 : 6);
     DrawNotesBlock(Style, notes, "Note");
 }

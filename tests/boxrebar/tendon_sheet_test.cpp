@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
 #include "drafting/notes_block.h"
+#include "host/svg.h"
 #include "platform/db/circle.h"
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"
@@ -600,7 +602,30 @@ TEST_F(TendonSheetTest, OnSkewedEndsEveryTendonEndsOnTheEndFaceAtItsWeb) {
                 const std::vector<AcGePoint3d> bar = BarAlongWeb({AcGePoint3d(0, 0, 0), AcGePoint3d(L, 0, 0)}, GirderTurn(),
                                                                  GirderSupportLines(drawer->Spans), right, 0);
                 EXPECT_NEAR(s1 - s0, bar.back().x - bar.front().x, 1.0);
+                // In the elevation its anchors stand on the skewed end faces drawn there, between
+                // the two lines where the end face meets its web's faces (70 cm apart at the supports).
+                std::vector<DrawnPolyline> profiles;
+                std::vector<double> faces;
+                for (const DrawnPolyline& p : GroupPolylines("Box_1_3_V")) {
+                    if (p.layer == "钢筋" && p.points.size() >= 2 && p.points.back().x - p.points.front().x > L / 2)
+                        profiles.push_back(p);
+                    if (p.layer == "虚线" && p.points.size() == 2 && p.points[0].y == 0 && p.points[1].y == 180)
+                        faces.push_back(p.points[0].x);
+                }
+                ASSERT_EQ(profiles.size(), 2u);
+                for (const auto& [anchor, degrees] : {std::pair{s0, skew.start}, std::pair{s1, skew.end}}) {
+                    if (degrees == 90) continue;
+                    SCOPED_TRACE(anchor == s0 ? "the girder's start" : "the girder's end");
+                    double before = -1e300, after = 1e300;
+                    for (const double x : faces) {
+                        if (x <= anchor + 1e-6) before = std::max(before, x);
+                        if (x >= anchor - 1e-6) after = std::min(after, x);
+                    }
+                    EXPECT_LE(after - before, 70 / std::tan(degrees * 0.017453292519944444) + 0.01);
+                }
             }
+            if (radius == 0 && skew.start == 70 && skew.end == 80)
+                std::ofstream(OutPath("tendon-skewed-ends.svg")) << host::modelSpaceSvg(drawing());
         }
     }
 }
