@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boxrebar/box_rebar_table.h"
+#include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/section_shape.h"
 #include "boxrebar/tendon_profile.h"
 #include "rebarsheet/rebar_drawing_frame.h"
@@ -220,16 +220,11 @@ std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f, con
     return std::nullopt;
 }
 
-// One row to change: the tendon, the row, the first miss laid to it and the value that mends it.
-struct RowChange {
-    std::size_t tendon = 0;
-    RowKey key;
-    Miss miss;
-    std::optional<double> value;
-};
+// One row to change: the tendon, the row, the miss the refusal says and the value that mends it.
+using RowChange = DuctChange<RowKey, Miss>;
 
 CString ChangeOf(const BoxTendonRoomFacts& f, const RowChange& c, bool named) {
-    const BoxTendonRows& t = f.tendons[c.tendon];
+    const BoxTendonRows& t = f.tendons[c.member];
     const CString where = named ? CString() : "[" + TableOf(t.number, c.key.table) + "]";
     if (!c.value) return where + FieldOf(t, c.key) + "须修改，使孔道全在混凝土内";
     return where + FieldOf(t, c.key) + "改为" + TableSizeText(*c.value);
@@ -294,14 +289,7 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
                     deepest = std::max(deepest, f.sections[m.place.section].boxHeight + m.breach.by);
                 else
                     overTheTop = false;
-                const auto known = std::find_if(changes.begin(), changes.end(),
-                                                [&](const RowChange& c) { return c.tendon == i && c.key == key; });
-                if (known != changes.end()) {
-                    // The refusal says where the duct stands out furthest (the first place of
-                    // those within a figure's rounding of it).
-                    if (m.breach.by > known->miss.breach.by + 0.1) known->miss = m;
-                    continue;
-                }
+                if (!FirstMissOf(changes, i, key, m)) continue;
                 RowChange change{i, key, m, Mended(f, mended, key, m.breach)};
                 if (change.value) RowsOf(mended, key.table)[key.row].YorZ = *change.value;
                 changes.push_back(change);
@@ -310,19 +298,20 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
     if (changes.empty()) return std::nullopt;
 
     const RowChange& first = changes.front();
-    const BoxTendonRows& t = f.tendons[first.tendon];
+    const BoxTendonRows& t = f.tendons[first.member];
     CString why;
     const Place& at = first.miss.place;
     why.Format("N%d号钢束的孔道（直径%scm）在%s中心高%s、距中线%s，", t.number,
                static_cast<LPCTSTR>(FigureText(2 * t.ductRadius)), static_cast<LPCTSTR>(PlaceOf(f, at)),
                static_cast<LPCTSTR>(FigureText(at.height)), static_cast<LPCTSTR>(FigureText(at.offset)));
     why += FaceOf(f, first.miss);
-    CString change = "请将" + ChangeOf(f, first, true);
-    for (std::size_t k = 1; k < changes.size(); ++k) change += (k == 1 ? "；另将" : "、") + ChangeOf(f, changes[k], false);
+    std::vector<CString> asked;
+    for (const RowChange& c : changes) asked.push_back(ChangeOf(f, c, &c == &first));
+    CString change = DuctChangesAsked(asked);
     BoxTendonRoomRefusal refusal;
     for (const RowChange& c : changes) {
         if (!c.value) continue;
-        const BoxTendonRows& of = f.tendons[c.tendon];
+        const BoxTendonRows& of = f.tendons[c.member];
         refusal.changes.push_back({TableOf(of.number, c.key.table), RowsOf(of, c.key.table)[c.key.row].Number,
                                    c.key.table == Table::Vertical ? "Y坐标" : "Z坐标", *c.value});
     }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/curved_profile.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "tendons/duct_room.h"
 
@@ -38,16 +37,6 @@ std::pair<double, double> CapBeamEnds(const CapTendonBeam& b) {
     return {0, b.L};
 }
 
-std::optional<double> CapOrdinateAt(const CapBeamTendonType& t, double X) {
-    const int counts[] = {t.Points()};
-    double* xs[] = {const_cast<double*>(t.X.data())};
-    double* ys[] = {const_cast<double*>(t.Y.data())};
-    double* radii[] = {const_cast<double*>(t.R.data())};
-    double y = 0;
-    if (!TryEvaluateCurvedProfile(1, X, counts, xs, ys, radii, &y)) return std::nullopt;
-    return y;
-}
-
 // A place a duct stands at: in the elevation (section -1) at X with its Y there, or in a section at
 // the lateral place of its tendon `tendon` there (from 0).
 struct CapPlace {
@@ -76,7 +65,7 @@ std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendo
     // Along the elevation, its faces above and below: its end faces are the anchors'.
     const DuctConcrete elevation = CapElevationConcrete(b);
     const auto along = [&](double X) {
-        const std::optional<double> Y = CapOrdinateAt(t, X);
+        const std::optional<double> Y = TendonOrdinateAt(t, X);
         if (!Y) return;
         const std::optional<DuctBreach> breach = DuctOutOfConcrete(TendonElevationPoint(b, X, *Y), f.ductRadius, elevation);
         if (breach && breach->exit != DuctExit::Beside) misses.push_back({{-1, 0, X, *Y, 0}, *breach});
@@ -170,12 +159,7 @@ CString CapPlaceOf(const CapTendonRoomFacts& f, const CapPlace& p) {
            (SingleColumn(f.beam) ? "距梁上缘" : "高") + FigureText(p.Y);
 }
 
-struct CapChange {
-    std::size_t type = 0;
-    CapKey key;
-    CapMiss miss;
-    std::optional<double> value;
-};
+using CapChange = DuctChange<CapKey, CapMiss>;
 
 }  // namespace
 
@@ -204,14 +188,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
             for (const CapMiss& m : CapMissesOf(f, mended)) {
                 const CapKey key = CapKeyOf(mended, m);
                 if ((key.section >= 0) != lateral) continue;
-                const auto known =
-                    std::find_if(changes.begin(), changes.end(), [&](const CapChange& c) { return c.type == j && c.key == key; });
-                if (known != changes.end()) {
-                    // The refusal says where the duct stands out furthest (the first place of
-                    // those within a figure's rounding of it).
-                    if (m.breach.by > known->miss.breach.by + 0.1) known->miss = m;
-                    continue;
-                }
+                if (!FirstMissOf(changes, j, key, m)) continue;
                 CapChange change{j, key, m, CapMended(f, mended, key, m.breach)};
                 if (change.value) CapValueOf(mended, key) = *change.value;
                 changes.push_back(change);
@@ -219,20 +196,19 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     }
     if (changes.empty()) return std::nullopt;
     CapTendonRoomRefusal refusal;
-    CString asked;
-    for (std::size_t k = 0; k < changes.size(); ++k) {
-        const CapChange& c = changes[k];
-        const int number = f.types[c.type].number;
-        const CString field = CapFieldOf(f, number, c.key);
-        asked += (k == 0 ? "请将" : k == 1 ? "；另将" : "、") + field +
-                 (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在帽梁内"));
+    std::vector<CString> asked;
+    for (const CapChange& c : changes) {
+        const int number = f.types[c.member].number;
+        asked.push_back(CapFieldOf(f, number, c.key) +
+                        (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在帽梁内")));
         if (c.value)
             refusal.changes.push_back({number, c.key.section, c.key.index + 1, c.key.section < 0 ? 'Y' : 'x', *c.value});
     }
     const CapChange& first = changes.front();
-    const CapBeamTendonType& t = f.types[first.type];
+    const CapBeamTendonType& t = f.types[first.member];
     const CString why = "N" + CapWhole(t.number) + "的孔道（直径" + FigureText(2 * f.ductRadius) + "cm）" +
                         CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss.breach);
-    refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why, asked);
+    refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why,
+                               DuctChangesAsked(asked));
     return refusal;
 }

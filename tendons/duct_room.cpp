@@ -132,6 +132,12 @@ std::optional<double> NearestSoundValue(double from, int direction, double unit,
     return value(found);
 }
 
+CString DuctChangesAsked(const std::vector<CString>& changes) {
+    CString asked;
+    for (std::size_t k = 0; k < changes.size(); ++k) asked += (k == 0 ? "请将" : k == 1 ? "；另将" : "、") + changes[k];
+    return asked;
+}
+
 CString DuctRefusal(const CString& member, const CString& table, const CString& field, double value,
                     const CString& why, const CString& change) {
     return BadValueText(member, table, field, TableSizeText(value), why, change);

@@ -46,6 +46,32 @@ std::optional<DuctBreach> DuctOutOfConcrete(AcGePoint3d centre, double radius, c
 std::optional<double> NearestSoundValue(double from, int direction, double unit, double reach,
                                         const std::function<bool(double)>& sound);
 
+// One value a refusal asks a designer to write: in which member (a tendon, a row, a type, by its
+// place in the sheet's list) and which of its values (the key), the place a duct laid to it stands
+// out furthest, and the value that puts every duct laid to it back (none where no value does).
+template <class Key, class Miss>
+struct DuctChange {
+    std::size_t member = 0;
+    Key key;
+    Miss miss;
+    std::optional<double> value;
+};
+
+// Whether the miss is laid to a value not met before. One met before keeps the place where its duct
+// stands out furthest, the first of those within a figure's rounding of it.
+template <class Key, class Miss>
+bool FirstMissOf(std::vector<DuctChange<Key, Miss>>& changes, std::size_t member, const Key& key, const Miss& miss) {
+    for (DuctChange<Key, Miss>& c : changes)
+        if (c.member == member && c.key == key) {
+            if (miss.breach.by > c.miss.breach.by + 0.1) c.miss = miss;
+            return false;
+        }
+    return true;
+}
+
+// What a refusal asks for, each change as "<field>改为<value>": "请将A；另将B、C".
+CString DuctChangesAsked(const std::vector<CString>& changes);
+
 // The refusal in the one form every sheet gives a value it cannot draw from, the value as the table
 // holds it: "数据错误：<member>：[<table>]的<field>为<value>，<why>，不能用于绘图。<change>。"
 CString DuctRefusal(const CString& member, const CString& table, const CString& field, double value,

@@ -163,12 +163,7 @@ CString FieldOf(const TBeamTendonRow& row, int column) {
     return field;
 }
 
-struct RowChange {
-    std::size_t row = 0;
-    int column = 0;
-    Miss miss;
-    std::optional<double> value;
-};
+using RowChange = DuctChange<int, Miss>;
 
 }  // namespace
 
@@ -196,14 +191,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                 const int column = ColumnOf(mended, f.beam.TBeamLength, m);
                 const bool isLateral = column == kEndOffset || column == kMidOffset;
                 if (isLateral != lateral) continue;
-                const auto known = std::find_if(changes.begin(), changes.end(),
-                                                [&](const RowChange& c) { return c.row == i && c.column == column; });
-                if (known != changes.end()) {
-                    // The refusal says where the duct stands out furthest (the first place of
-                    // those within a figure's rounding of it).
-                    if (m.breach.by > known->miss.breach.by + 0.1) known->miss = m;
-                    continue;
-                }
+                if (!FirstMissOf(changes, i, column, m)) continue;
                 RowChange change{i, column, m, Mended(f, mended, column, m.breach)};
                 if (change.value) ValueOf(mended, column) = *change.value;
                 changes.push_back(change);
@@ -212,17 +200,15 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
     }
     if (changes.empty()) return std::nullopt;
     TBeamTendonRoomRefusal refusal;
-    CString change;
-    for (std::size_t k = 0; k < changes.size(); ++k) {
-        const RowChange& c = changes[k];
-        const TBeamTendonRow& row = f.rows[c.row];
-        CString one = "第" + Whole(row.Row) + "行的" + MeaningOf(c.column);
-        one += c.value ? "改为" + Size(*c.value) : CString("须修改，使孔道全在梁内");
-        change += (k == 0 ? "请将" : k == 1 ? "；另将" : "、") + one;
-        if (c.value) refusal.changes.push_back({row.Row, c.column, *c.value});
+    std::vector<CString> asked;
+    for (const RowChange& c : changes) {
+        const TBeamTendonRow& row = f.rows[c.member];
+        asked.push_back("第" + Whole(row.Row) + "行的" + MeaningOf(c.key) +
+                        (c.value ? "改为" + Size(*c.value) : CString("须修改，使孔道全在梁内")));
+        if (c.value) refusal.changes.push_back({row.Row, c.key, *c.value});
     }
     const RowChange& first = changes.front();
-    const TBeamTendonRow& row = f.rows[first.row];
+    const TBeamTendonRow& row = f.rows[first.member];
     const Place& at = first.miss.place;
     CString where;
     if (at.endSection)
@@ -234,6 +220,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                static_cast<LPCTSTR>(FigureText(row.DuctDiameter * 0.1)), static_cast<LPCTSTR>(where),
                static_cast<LPCTSTR>(FigureText(at.y)), static_cast<LPCTSTR>(FigureText(at.a)));
     why += FaceOf(f, first.miss);
-    refusal.text = DuctRefusal(f.beam.TBeamType, table, FieldOf(row, first.column), ValueOf(row, first.column), why, change);
+    refusal.text = DuctRefusal(f.beam.TBeamType, table, FieldOf(row, first.key), ValueOf(row, first.key), why,
+                               DuctChangesAsked(asked));
     return refusal;
 }
