@@ -7,7 +7,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/section_shape.h"
 #include "boxrebar/tendon_profile.h"
-#include "rebarsheet/rebar_drawing_frame.h"
+#include "draw/number_text.h"
 #include "superstructure/box_girder_kinds.h"
 
 namespace {

@@ -29,7 +29,7 @@ CString SupportsText(const GirderSkewFacts& f, const char* field) {
         CString piers;
         for (; j < odd.size() && std::fabs(odd[j].angle - odd[i].angle) <= kSameAngle; ++j)
             piers += (j > i ? "、" : "") + FormatNumber("%d号", odd[j].pier);
-        text += (i > 0 ? "、" : "") + piers + "墩台的" + field + "为" + TrimmedNumber(odd[i].angle);
+        text += (i > 0 ? "、" : "") + piers + "墩台的" + field + "为" + TableSizeText(odd[i].angle);
         i = j;
     }
     return text;
@@ -37,7 +37,7 @@ CString SupportsText(const GirderSkewFacts& f, const char* field) {
 
 CString DifferenceText(const GirderSkewFacts& f, const CString& pitchField, const char* angleField) {
     return FormatNumber("第%d孔：[", f.span) + f.typeTable + "]中" + f.type + "的" + pitchField + "为" +
-           TrimmedNumber(f.pitch) + "，[下构布置信息表]中" + SupportsText(f, angleField) + "，本图按前者绘制。";
+           TableSizeText(f.pitch) + "，[下构布置信息表]中" + SupportsText(f, angleField) + "，本图按前者绘制。";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rebarsheet/rebar_drawing_frame.h"
+#include "draw/number_text.h"
 #include "tendons/duct_room.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/point_in_polygon.h"
 #include "rebarsheet/member_rebar_frame.h"
-#include "rebarsheet/rebar_drawing_frame.h"
+#include "draw/number_text.h"
 
 namespace {
 

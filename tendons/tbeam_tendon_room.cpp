@@ -7,7 +7,7 @@
 
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
-#include "rebarsheet/rebar_drawing_frame.h"
+#include "draw/number_text.h"
 #include "superstructure/tbeam_section_shape.h"
 #include "tendons/duct_room.h"
 #include "tendons/tbeam_tendon_bars.h"
