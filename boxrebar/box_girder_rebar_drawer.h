@@ -39,7 +39,7 @@
 // slab_plan_diaphragms.cpp, the geometry routines section_geometry.cpp and offset_curve_copy.cpp;
 // the top slab's plan bars top_slab_upper_plan.cpp and top_slab_lower_*.cpp (on plan_bars.h), the
 // slab details before the numbering slab_detail_stage.cpp; the tendons tendon_tables.cpp,
-// tendon_details.cpp and tendon_quantities.cpp; the webs' bars web_section_rebar.cpp,
+// tendon_details.cpp and tendon_quantities.cpp, whether they stand in the concrete tendon_room.cpp; the webs' bars web_section_rebar.cpp,
 // web_elevation_rebar.cpp, web_skeleton_elevation.cpp and web_plan_rebar.cpp (the bent bars' text
 // web_bent_bars.h), their details web_rebar_details.cpp (the bent bars laid along their webs in
 // web_bent_bar_growth.cpp); the route's turn along the girder, by which the bent bars and the
