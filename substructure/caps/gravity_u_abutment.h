@@ -13,6 +13,8 @@
 #include "substructure/component_drawer.h"
 #include "substructure/foundations/foundation_values.h"
 
+struct GravityUAbutmentElevation;
+
 // The side walls the arrangement text names: both, the left or the right one; none known for any
 // other text.
 struct USideWalls {
@@ -51,4 +53,8 @@ public:
     static constexpr double kVerticalBatter = 99999999;  // a stored batter of 0
 
     int FootingKind = 0;  // 5 stepped, 6 toe slab, 0 none
+
+private:
+    void DrawElevationDimensions(const GravityUAbutmentElevation& shape, const USideWalls& walls, double scale,
+                                 const char* group);
 };

@@ -41,13 +41,10 @@ void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const
 
     const GravityUAbutmentElevation shape =
         GravityUAbutmentElevationAt(*this, *this, *this, FootingKind, FootingDepth(), walls, E);
-    const double c3 = c[3], yb = shape.yb, xl = shape.xl, xr = shape.xr, yc = shape.yc, ycR = shape.ycR;
-    auto yB = [&](double x) { return shape.TopAt(x) + c[5]; };
-    const bool both = walls.left && walls.right;
-    const int kind = FootingKind, n = StepCount();
+    const double c3 = c[3], xl = shape.xl, xr = shape.xr, yc = shape.yc, ycR = shape.ycR;
+    const int kind = FootingKind;
     const auto& Q = shape.cap;
     const auto &L = shape.leftCoping, &R = shape.rightCoping;
-    const AcGePoint3d L1 = L[0], L3 = L[2], L4 = L[3], R2 = R[1], R3 = R[2], R4 = R[3];
     const AcGePoint3d innerLTop = shape.innerLTop, Fl = shape.Fl, innerRTop = shape.innerRTop, Fr = shape.Fr;
     const AcGePoint3d Bl = shape.Bl, Br = shape.Br, Q6w = shape.Q6w, Q7w = shape.Q7w;
     const AcGePoint3d Nl = shape.Nl, Nr = shape.Nr, Al = shape.Al, Ar = shape.Ar;
@@ -108,8 +105,28 @@ void CGravityUAbutmentDrawer::DrawElevation(double scale, double rotation, const
         }
         DrawCapCentreLine(E, c3, Style, group);
     }
-    if (!DrawDimensions || LayoutMode) return;
+    if (DrawDimensions && !LayoutMode) DrawElevationDimensions(shape, walls, scale, group);
+}
 
+// The elevation's sizes on the sheet form: the copings, the cap's blocks and ledge, the back wall
+// over the ledge, the walls' heights at the walled ends, the body's foot and the footing.
+void CGravityUAbutmentDrawer::DrawElevationDimensions(const GravityUAbutmentElevation& shape, const USideWalls& walls,
+                                                      double scale, const char* group) {
+    const AcGePoint3d E = ElevationBasePoint;
+    const double S = Style.SymbolScale, yb = shape.yb;
+    auto yB = [&](double x) { return shape.TopAt(x) + c[5]; };
+    const bool both = walls.left && walls.right;
+    const int kind = FootingKind, n = StepCount();
+    const auto& Q = shape.cap;
+    const auto &L = shape.leftCoping, &R = shape.rightCoping;
+    const AcGePoint3d L1 = L[0], L3 = L[2], L4 = L[3], R2 = R[1], R3 = R[2], R4 = R[3];
+    const AcGePoint3d Fl = shape.Fl, Fr = shape.Fr, Bl = shape.Bl, Br = shape.Br;
+    const AcGePoint3d Nl = shape.Nl, Nr = shape.Nr, Al = shape.Al, Ar = shape.Ar;
+    // Scaled about E: the sheet form is never turned.
+    auto T = [&](AcGePoint3d p) {
+        const AcGePoint3d q(p.x, p.y, E.z);
+        return scale != 1 ? ScaledAbout(q, scale, E) : q;
+    };
     ViewDimensions dims(Style, group);
     auto horizontal = [&](AcGePoint3d a, AcGePoint3d b_, AcGePoint3d through) { dims.Horizontal(T(a), T(b_), T(through), ""); };
     auto vertical = [&](AcGePoint3d a, AcGePoint3d b_, AcGePoint3d through) { dims.Vertical(T(a), T(b_), T(through), ""); };
