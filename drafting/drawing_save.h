@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/win/save_gate.h"
+#include "project/project_rows.h"
 
 // Asks whether to save the current drawing (and asks for a name when it has none) and on Yes saves
 // and records it (SaveAndRecordDrawing). A drawing unchanged since it was opened or saved is not asked
@@ -25,7 +26,8 @@ void GetCurrentDrawingPath(CString& path);
 CString CurrentDrawingFolder();
 // The path into the FileName of the drawing's own row (the one it records, or for a drawing of an
 // earlier version the settings' drawing); a drawing Init never set up is no row's, and writes none.
-void StoreDrawingFileName(CDaoDatabase* db, const char* path);
+// Failed, with its message, when the project refused the write (or the read it rests on).
+RowRead StoreDrawingFileName(CDaoDatabase* db, const char* path);
 // Saves the current document to its own file under a write lock.
 void SaveCurrentDrawing();
 

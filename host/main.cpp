@@ -130,9 +130,10 @@ int main(int argc, char** argv) {
     frame::install();
     rx::sendAppMessage(AcRx::kInitAppMsg);
     if (testCommands) host::registerTestCommands();
-    // A project another run keeps locked past the wait is not drawn from: nothing of it was read.
-    if (const std::string& busy = win::drawingSavesWithheldBecause(); !project.empty() && !busy.empty()) {
-        std::cerr << "travenna: " << text::toUtf8(busy.substr(0, busy.rfind(':'))) << ": the run does not go on without it\n";
+    // A project another program keeps locked past the wait as it opens is not drawn from: nothing of
+    // it was read.
+    if (const std::vector<win::RefusedRead>& refused = win::refusedReads(); !refused.empty()) {
+        std::cerr << "travenna: the run does not go on without the project: " << text::toUtf8(refused.front().said) << "\n";
         rx::sendAppMessage(AcRx::kUnloadAppMsg);
         frame::uninstall();
         return 2;
@@ -168,12 +169,6 @@ int main(int argc, char** argv) {
     if (!atTerminal && savePath.empty() && host::drawingChanged())
         input::reportProblem("travenna: the drawing was changed and is not saved (--save FILE, or SAVE in the script, writes it)");
     int status = (cutShort > 0 || in.mismatches() > 0) ? 1 : 0;
-    // A write the project file refused (read-only, deleted under the program) is work lost.
-    if (const std::uint64_t refused = CDaoDatabase::refusedWrites(); refused > 0) {
-        input::reportProblem("travenna: the project file refused " + std::to_string(refused) +
-                             (refused == 1 ? " write" : " writes") + "; what they held is not in the project");
-        status = std::max(status, 1);
-    }
     if (!savePath.empty()) {
         if (host::saveDrawing(savePath, win::Replacing::SameKindOnly, error)) {
             input::transcript(std::string(input::atLineStart() ? "" : "\n") + "图形已以DXF格式保存为 " +
@@ -186,6 +181,13 @@ int main(int argc, char** argv) {
     if (!svg.empty() && !host::writeSvg(svg, error)) {
         input::reportProblem("travenna: " + error);
         status = 2;
+    }
+    // A write the project file refused (read-only, deleted under the program, locked by another
+    // program), the save's record of the drawing too, is work lost.
+    if (const std::uint64_t refused = CDaoDatabase::refusedWrites(); refused > 0) {
+        input::reportProblem("travenna: the project file refused " + std::to_string(refused) +
+                             (refused == 1 ? " write" : " writes") + "; what they held is not in the project");
+        status = std::max(status, 1);
     }
     // A run that went to its end but did not do all it was asked (a command refused to draw, a save
     // wrote nothing) says which, and ends with a status of its own, so that a batch of runs shows

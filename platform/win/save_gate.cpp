@@ -49,9 +49,9 @@ bool kept(const FileIdentity& id) {
 
 std::string shownFile(const std::string& path) { return text::shownSystemPath(path); }
 
-std::string& drawingSavesWithheld() {
-    static std::string why;
-    return why;
+std::vector<RefusedRead>& refusedReadsNoted() {
+    static std::vector<RefusedRead> refused;
+    return refused;
 }
 
 }  // namespace
@@ -231,11 +231,14 @@ private:
 
 }  // namespace
 
-void withholdDrawingSaves(const std::string& why) {
-    if (drawingSavesWithheld().empty()) drawingSavesWithheld() = why;
+void noteRefusedRead(const std::string& command, const std::string& said) {
+    std::vector<RefusedRead>& refused = refusedReadsNoted();
+    for (const RefusedRead& r : refused)
+        if (r.command == command && r.said == said) return;
+    refused.push_back({command, said});
 }
 
-const std::string& drawingSavesWithheldBecause() { return drawingSavesWithheld(); }
+const std::vector<RefusedRead>& refusedReads() { return refusedReadsNoted(); }
 
 void keepFromSaves(const std::string& path) {
     struct stat st {};
@@ -282,10 +285,6 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error, const HeldOt
                  : target.kind == SavedKind::Project ? "a project"
                                                      : "a file") +
                 " is saved under a name";
-        return false;
-    }
-    if (target.kind == SavedKind::Drawing && !drawingSavesWithheld().empty()) {
-        error = shown_ + " is not saved: " + drawingSavesWithheld();
         return false;
     }
     replacing_ = target.replacing;
@@ -451,6 +450,7 @@ bool GatedWrite::commit(std::string& error) {
         const bool done = writeIntoFile(error);
         if (done) keepDrawingHeld(false);
         drop();
+        if (done) sayWhatItMayLack();
         return done;
     }
     if (replacing_ == Replacing::Never) {
@@ -469,7 +469,19 @@ bool GatedWrite::commit(std::string& error) {
     made_.release();
     if (hold_ >= 0) ::close(hold_);
     hold_ = -1;
+    sayWhatItMayLack();
     return true;
+}
+
+// A drawing saved after a read of its project was refused is saved as it is, and may lack what the
+// command that met the refusal was to draw: each save says which command's read it was.
+void GatedWrite::sayWhatItMayLack() const {
+    if (kind_ != SavedKind::Drawing) return;
+    for (const RefusedRead& r : refusedReads())
+        input::reportProblem("travenna: " + text::toUtf8(shown_ + " is saved, but it may lack what " +
+                                                         (r.command.empty() ? std::string("the run was to read outside its commands")
+                                                                            : r.command + " was to do") +
+                                                         ": its read of the project was refused (" + r.said + ")"));
 }
 
 // The file's other names (hard links) show what was written only where the file itself takes it:

@@ -93,6 +93,7 @@ public:
 private:
     bool writeIntoFile(std::string& error);
     void keepDrawingHeld(bool replaced);
+    void sayWhatItMayLack() const;
 
     std::string shown_;   // the path as messages show it
     std::string target_;  // the file written: the path, or the file its link names
@@ -123,11 +124,17 @@ std::string shownOnOneLine(const std::string& path);
 // Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
 bool writeWhole(int fd, std::string_view bytes, std::string& why);
 
-// No drawing is saved for the rest of the run, for the reason given (English): a read the drawing
-// was drawn from failed, and the drawing may lack what it held.
-void withholdDrawingSaves(const std::string& why);
-// Why drawing saves are withheld; "" while they are not.
-const std::string& drawingSavesWithheldBecause();
+// A read of the project the drawing is drawn from that was refused (another program kept the
+// project locked longer than the wait): the command that met it (its global name; "" outside any
+// command, as at the project's opening) and what was said (code page 936). The drawing is saved
+// whenever the person asks, and every save of it from then on says which command's read was
+// refused, so that the person knows what it may lack.
+struct RefusedRead {
+    std::string command;
+    std::string said;
+};
+void noteRefusedRead(const std::string& command, const std::string& said);
+const std::vector<RefusedRead>& refusedReads();
 
 // A file no save writes over from now on, while the path still names that file: every project
 // database the program opens (the project, the other half's) is kept so.

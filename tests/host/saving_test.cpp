@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include "platform/text/encoding.h"
 #include "tests/common/pty_session.h"
@@ -1024,51 +1025,160 @@ TEST_F(Saving, AProjectAKilledMakeLeftPartNewAndPartOldIsNotDrawnFrom) {
     EXPECT_TRUE(fs::exists(path("d.dxf")));
 }
 
-// Two runs on one project at once: a run that finds the project locked by another program's write
-// waits for it, as for a drawing another run saves into, and draws its sheet; one the other keeps
-// locked past the wait (10 s) is refused naming that process (status 2), says no false "no rows",
-// and draws and saves nothing. Before, the run failed at once, said the tables held no rows, and saved an empty
-// drawing.
-TEST_F(Saving, ARunWaitsForAnotherRunsWriteToTheProjectAndNamesItWhenItLastsTooLong) {
+// Another program holding the project's write lock, as the test tells it: "lock" takes the lock
+// (BEGIN EXCLUSIVE), "unlock" gives it back; each answered once done.
+class ProjectLocker {
+public:
+    explicit ProjectLocker(const std::string& kvt) {
+        int to[2], from[2];
+        if (::pipe2(to, O_CLOEXEC) != 0 || ::pipe2(from, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(to[0], 0);
+            ::dup2(from[1], 1);
+            ::execl("/usr/bin/python3", "python3", "-c",
+                    "import sqlite3, sys\n"
+                    "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                    "for line in sys.stdin:\n"
+                    "    c.execute('BEGIN EXCLUSIVE' if line.strip() == 'lock' else 'COMMIT')\n"
+                    "    print(line.strip() + 'ed', flush=True)\n",
+                    kvt.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(to[0]);
+        ::close(from[1]);
+        to_ = to[1];
+        from_ = from[0];
+    }
+    ~ProjectLocker() {
+        ::close(to_);
+        ::close(from_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    ProjectLocker(const ProjectLocker&) = delete;
+    ProjectLocker& operator=(const ProjectLocker&) = delete;
+
+    bool lock() { return tell("lock"); }
+    bool unlock() { return tell("unlock"); }
+    // How the lock's holder is named: "process 4711 (python3)".
+    std::string named() const { return "process " + std::to_string(pid_) + " (python3)"; }
+
+private:
+    bool tell(const std::string& what) {
+        const std::string line = what + "\n";
+        if (::write(to_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return false;
+        std::string answer;
+        char c = 0;
+        while (::read(from_, &c, 1) == 1 && c != '\n') answer += c;
+        return answer == what + "ed";
+    }
+    pid_t pid_ = -1;
+    int to_ = -1, from_ = -1;
+};
+
+// Another program keeping the project locked: a run waits for it (up to 10 s), as for a drawing
+// another run saves into. Locked past the wait as the run opens it, the run is refused naming that
+// process (status 2) and draws nothing. Locked past the wait at a command's read (Init, a sheet),
+// that command alone is refused there, naming the lock and not a table's rows as missing, and the
+// run goes on: the drawing is saved when asked, each save saying which command's read was refused,
+// and a save's record of the drawing that the lock refuses is said (a refused write, status 1).
+// Before, the run saved nothing from the first refused read on, and Init said the tables lacked rows.
+TEST_F(Saving, AProjectLockedPastTheWaitCostsOnlyTheCommandThatMetIt) {
     const std::string kvt = project();
     const std::string pile = TRAVENNA_SOURCE_DIR "/examples/pile_rebar.scr";
-    const struct Case {
-        const char* name;
-        int seconds;  // how long the other program keeps its write open
-        bool drawn;
-    } cases[] = {{"a write of 3 s", 3, true}, {"a write of 13 s", 13, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove(path("d.dxf"));
-        // The other program holds the project's write lock, and says so once it holds it.
-        FILE* other = ::popen(("/usr/bin/python3 -c \"import sqlite3, sys, time\n"
-                               "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                               "c.execute('BEGIN EXCLUSIVE'); print('locked', flush=True); time.sleep(float(sys.argv[2])); c.execute('COMMIT')\" '" +
-                               kvt + "' " + std::to_string(c.seconds))
-                                  .c_str(),
-                              "r");
-        ASSERT_NE(other, nullptr);
-        char said[16] = {};
-        ASSERT_NE(std::fgets(said, sizeof said, other), nullptr);
-        ASSERT_STREQ(said, "locked\n");
-        const Outcome r = travenna({"--home", home(), "--project", kvt, "--drawing", path("d.dxf"), "--script", pile, "--save"});
-        ::pclose(other);
-        const std::string all = text::fromUtf8(r.out + r.err);
-        EXPECT_EQ(all.find("数据库中没有"), std::string::npos) << r.out << r.err;
-        EXPECT_EQ(all.find("没有建立"), std::string::npos) << r.out << r.err;
-        if (c.drawn) {
-            EXPECT_EQ(r.status, 0) << r.out << r.err;
-            EXPECT_TRUE(fs::exists(path("d.dxf")));
-        } else {
+    const std::string noRows = text::toUtf8("数据库中没有"), notSetUp = text::toUtf8("尚未用 Init 设置");
+    {
+        SCOPED_TRACE("locked as the run opens it");
+        ProjectLocker other(kvt);
+        for (const int seconds : {3, 13}) {
+            SCOPED_TRACE(seconds);
+            fs::remove(path("d.dxf"));
+            ASSERT_TRUE(other.lock());
+            Outcome r;
+            std::thread run([&] { r = travenna({"--home", home(), "--project", "p.kvt", "--drawing", path("d.dxf"), "--script", pile, "--save"}); });
+            ::sleep(static_cast<unsigned>(seconds));
+            ASSERT_TRUE(other.unlock());
+            run.join();
+            EXPECT_EQ(r.out.find(noRows), std::string::npos) << r.out << r.err;
+            if (seconds < 10) {
+                EXPECT_EQ(r.status, 0) << r.out << r.err;
+                EXPECT_TRUE(fs::exists(path("d.dxf")));
+                continue;
+            }
             EXPECT_EQ(r.status, 2) << r.out << r.err;
-            EXPECT_NE(all.find("正被process "), std::string::npos) << r.out << r.err;
-            EXPECT_NE(all.find("(python3)读写，等了10秒仍未完"), std::string::npos) << r.out << r.err;
-            EXPECT_NE(r.err.find("travenna: a read or write of the project " + kvt + " was refused, process "), std::string::npos) << r.err;
-            EXPECT_NE(r.err.find(" (python3) keeping it locked longer than 10 s: the run does not go on without it\n"), std::string::npos)
+            EXPECT_NE(r.err.find("travenna: the run does not go on without the project: " +
+                                 text::toUtf8("项目文件 p.kvt 正被" + other.named() + "读写，等了10秒仍未完，这次读写没有做") + "\n"),
+                      std::string::npos)
                 << r.err;
-            EXPECT_FALSE(fs::exists(path("d.dxf"))) << "no drawing saved after a failed read";
+            EXPECT_FALSE(fs::exists(path("d.dxf"))) << "nothing drawn";
         }
     }
+    SCOPED_TRACE("locked at Init, at the sheet and at the save at the end");
+    fs::remove(path("d.dxf"));
+    ProjectLocker other(kvt);
+    const std::string locked = text::toUtf8("项目文件 p.kvt 正被" + other.named() + "读写，等了10秒仍未完，这次读写没有做");
+    PtySession pty(std::vector<std::string>{
+        "/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' --project p.kvt --drawing d.dxf"});
+    ASSERT_TRUE(pty.started());
+    struct Step {
+        std::string then, keys;
+    };
+    auto steps = [&](const std::vector<Step>& all) {
+        for (const Step& step : all) {
+            if (!pty.waitFor(step.then)) return ::testing::AssertionFailure() << "waiting for \"" << step.then << "\": " << pty.output;
+            pty.type(step.keys);
+        }
+        return ::testing::AssertionSuccess();
+    };
+    // A moment's lock is waited for: the command then goes on.
+    auto forAMoment = [&](const std::string& command, const std::string& then) {
+        if (!pty.waitFor("Command: ") || !other.lock()) return ::testing::AssertionFailure() << pty.output;
+        pty.type(command + "\r");
+        ::sleep(1);
+        if (!other.unlock() || !pty.waitFor(then)) return ::testing::AssertionFailure() << "waiting for \"" << then << "\": " << pty.output;
+        return ::testing::AssertionSuccess();
+    };
+    // A lock past the wait refuses the command there, naming it; the lock then ends.
+    auto pastTheWait = [&](const std::string& command) {
+        if (!pty.waitFor("Command: ") || !other.lock()) return ::testing::AssertionFailure() << pty.output;
+        pty.type(command + "\r");
+        const bool said = pty.waitFor(locked + "\r\n*Cancel*", 30);
+        if (!other.unlock() || !said) return ::testing::AssertionFailure() << "waiting for the lock said: " << pty.output;
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(steps({{"@dialog ", "CANCEL\r"}, {"-> CANCEL", ""}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "77,77\r"},
+                       {"next point", "\r"}}));
+    ASSERT_TRUE(pastTheWait("Init"));
+    ASSERT_TRUE(steps({{"Command: ", "SAVE\r"}, {"d.dxf is saved, but it may lack what INIT was to do", ""}, {"Saved as d.dxf", ""}}));
+    EXPECT_NE(FileBytes(path("d.dxf")).find("\n77.0\n"), std::string::npos) << "the line drawn before the refusal is saved";
+    ASSERT_TRUE(forAMoment("Init", "@dialog "));
+    ASSERT_TRUE(steps({{"", text::toUtf8("1188=桩基钢筋构造图 105:select=A2 1103=200 OK\r")}, {text::toUtf8("定位图幅左下角点"), "0,0\r"}}));
+    ASSERT_TRUE(pastTheWait("PileHT"));
+    ASSERT_TRUE(forAMoment("PileHT", "@dialog "));
+    ASSERT_TRUE(steps({{"", text::toUtf8("1098:select=\"1号墩台\" OK\r")}, {"Command: ", "SAVEAS\r"}, {"Save drawing as", "new.dxf\r"},
+                       {"new.dxf is saved, but it may lack what INIT was to do: its read of the project was refused (" + locked + ")", ""},
+                       {"new.dxf is saved, but it may lack what PILEHT was to do: its read of the project was refused (" + locked + ")", ""},
+                       {"Saved as new.dxf", ""}}));
+    // The question at the end saves the drawing changed since while the project is locked; its
+    // record in the project waits, and is said to be refused.
+    ASSERT_TRUE(steps({{"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "-55,-55\r"}, {"next point", "\r"},
+                       {"Command: ", ""}}));
+    ASSERT_TRUE(other.lock());
+    pty.type("\x04");
+    ASSERT_TRUE(steps({{"@msgbox ", "y\r"}}));
+    ASSERT_TRUE(pty.waitFor(text::toUtf8("图形布置信息表未能写入（") + locked + text::toUtf8("）。图形文件名未记入项目。"), 30)) << pty.output;
+    ASSERT_TRUE(other.unlock());
+    EXPECT_EQ(pty.finish(), 1) << pty.output;
+    EXPECT_EQ(pty.output.find(noRows), std::string::npos) << pty.output;
+    EXPECT_EQ(pty.output.find(notSetUp), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: INIT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: PILEHT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: the project file refused 1 write"), std::string::npos) << pty.output;
+    // The drawing saved at the end holds the sheet drawn and the line drawn last.
+    const std::string dxf = FileBytes(path("new.dxf"));
+    EXPECT_NE(dxf.find("\n-55.0\n"), std::string::npos);
+    EXPECT_NE(dxf.find("桩基钢筋构造图"), std::string::npos);
+    EXPECT_EQ(askProject(kvt, "pragma integrity_check"), "ok\n");
 }
 
 // --make-project --replace puts the new project where every save would: through a symbolic link
