@@ -499,8 +499,12 @@ bool GatedWrite::writeIntoFile(std::string& error) {
     }
     // Where it cannot be so named, it keeps the name of an unfinished one.
     retagFileBeside(target_, kNewTag, made_);
+    // The old content is named as kept only once it is whole on the disk: a copy cut short keeps
+    // the name of an unfinished file (the file itself not yet written), which the next save removes,
+    // so that a kept copy beside a file is always the whole file as it was.
     FileBeside old;
-    if (!makeFileBeside(target_, kOldTag, old) || !copyInto(file, old.fd) || ::fdatasync(old.fd) != 0) {
+    if (!makeFileBeside(target_, kSaveTag, old) || !copyInto(file, old.fd) || ::fdatasync(old.fd) != 0 ||
+        !retagFileBeside(target_, kOldTag, old)) {
         error = shown_ + ": not saved: its old content could not be kept beside it while it is written" + because(errno);
         if (old.fd >= 0) ::unlink(old.path.c_str());
         old.release();

@@ -723,25 +723,28 @@ TEST_F(Saving, ASignalInTheWriteIntoAFileWithOtherNamesWaitsUntilItIsWhole) {
 // A save killed outright while it writes into a drawing with other names leaves beside it the whole
 // old drawing and the whole new one; opening the drawing says which is which and whether the drawing
 // may be part of each, and no save removes them. A drawing that may be part of each is not opened
-// (status 2) until one of them is copied back over it; killed before it wrote into the drawing, the
-// drawing is said to be whole and is opened.
+// (status 2) until one of them is copied back over it; killed while it copied the old drawing beside
+// it (before it wrote into the drawing), the copy cut short is an unfinished file the next save
+// removes, and the drawing, whole, is opened.
 TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingIsOpened) {
     std::string oldDrawing, newDrawing;
     const std::string move = oldAndNewDrawings(oldDrawing, newDrawing);
     const struct Case {
         const char* name;
         std::string pattern;  // the file whose write the save is killed after
+        int at;               // after which of the writes into it
         bool mixed;           // the drawing is then part new, part old
         std::vector<std::string> said;
     } cases[] = {
-        {"in the write into the drawing", "*/y.dxf", true,
+        {"in the write into the drawing", "*/y.dxf", 2, true,
          {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
           "# holds $ whole as a save that was stopped was writing it",
           "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
           "no save removes it"}},
-        {"while it kept the old drawing beside it", "*/y.dxf.old-??????", false,
-         {"@ is part of a copy of $, left by a save that was stopped before it wrote into $: $ is whole as it was",
-          "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
+        // The new drawing is written whole into a file of that name (its one write), then the old one
+        // is copied beside the drawing a piece at a time.
+        {"while it kept the old drawing beside it", "*/y.dxf.tmp-??????", 3, false,
+         {"# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -749,7 +752,7 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
         fs::remove(path("z.dxf"));
         fs::copy_file(path("old.dxf"), path("y.dxf"));
         fs::create_hard_link(path("y.dxf"), path("z.dxf"));
-        HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", move}, c.pattern, 2);
+        HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", move}, c.pattern, c.at);
         ASSERT_TRUE(save.stopped());
         const int raw = save.kill(SIGKILL);
         ASSERT_TRUE(WIFSIGNALED(raw));
@@ -757,21 +760,24 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
         EXPECT_TRUE(FileBytes(path("z.dxf")) == drawing);
         EXPECT_EQ(c.mixed, drawing != oldDrawing && drawing != newDrawing) << "part new, part old";
         const std::vector<std::string> olds = namesBeginning(folder_.path(), "y.dxf.old-"),
-                                       news = namesBeginning(folder_.path(), "y.dxf.new-");
-        ASSERT_EQ(olds.size(), 1u);
+                                       news = namesBeginning(folder_.path(), "y.dxf.new-"),
+                                       unfinished = namesBeginning(folder_.path(), "y.dxf.tmp-");
+        ASSERT_EQ(olds.size(), c.mixed ? 1u : 0u);
         ASSERT_EQ(news.size(), 1u);
         EXPECT_TRUE(FileBytes(path(news[0])) == newDrawing) << "the whole new drawing is beside it";
         if (c.mixed) {
             EXPECT_TRUE(FileBytes(path(olds[0])) == oldDrawing) << "the whole old drawing is beside it";
         } else {
             EXPECT_TRUE(drawing == oldDrawing) << "not written into";
+            ASSERT_EQ(unfinished.size(), 1u);
+            EXPECT_TRUE(FileBytes(path(unfinished[0])) != oldDrawing) << "the copy was cut short";
         }
         // Opened (and saved): said, and left.
         const std::string circle = script("CIRCLE\n0,0\n5\nSAVE\n");
         Outcome opened = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", circle});
         for (const std::string& said : c.said) {
             std::string line = "travenna: ";
-            for (const char ch : said) line += ch == '@' ? path(olds[0]) : ch == '#' ? path(news[0]) : ch == '$' ? path("y.dxf") : std::string(1, ch);
+            for (const char ch : said) line += ch == '@' ? path(olds.at(0)) : ch == '#' ? path(news[0]) : ch == '$' ? path("y.dxf") : std::string(1, ch);
             EXPECT_NE(opened.err.find(line + "\n"), std::string::npos) << line << "\n" << opened.err;
         }
         if (c.mixed) {
@@ -793,9 +799,12 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
             continue;
         }
         EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
-        EXPECT_EQ(opened.err.find("is removed"), std::string::npos) << opened.err;
-        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.old-"), olds) << "no save removes it";
-        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.new-"), news);
+        EXPECT_NE(opened.err.find("travenna: " + path(unfinished[0]) + " is removed: a save of " + path("y.dxf") +
+                                  " that was stopped left it unfinished\n"),
+                  std::string::npos)
+            << opened.err;
+        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.tmp-").size(), 0u);
+        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.new-"), news) << "no save removes it";
     }
 }
 
