@@ -24,6 +24,7 @@
 #include "platform/rx/run_setbacks.h"
 #include "platform/text/path_bytes.h"
 #include "platform/text/encoding.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/message_box.h"
 #include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
@@ -96,6 +97,13 @@ int main(int argc, char** argv) {
     input::Stream& in = input::Stream::instance();
     bool atTerminal = false;
     if (!script.empty()) {
+        // A pipe would keep the read waiting for a writer, a device give bytes until memory runs
+        // out: a script is a file (or /dev/null, which holds no line), or lines piped in.
+        if (const std::string what = win::notAFile(script); !what.empty() && !win::sameFile(script, "/dev/null")) {
+            std::cerr << "travenna: cannot read the script " << script << ": it is " << what
+                      << ", not a file (lines piped into the program are read as a script)\n";
+            return 2;
+        }
         std::ifstream file(script, std::ios::binary);
         if (!file) {
             std::cerr << "travenna: cannot read the script " << script << "\n";

@@ -65,20 +65,12 @@ namespace {
 std::atomic<std::uint64_t> g_connections{0};
 std::atomic<std::uint64_t> g_refusedWrites{0};
 
-// What is at a project's path when it is no plain file: a named pipe would keep an open waiting for
-// a writer, a device could give bytes without end.
-struct NotAFile {
-    const char* english;  // "" when the path names a plain file or nothing
-    const char* chinese;
-};
-
-NotAFile notAPlainFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {"", ""};
-    if (S_ISDIR(st.st_mode)) return {"a folder", "文件夹"};
-    if (S_ISFIFO(st.st_mode)) return {"a named pipe", "命名管道"};
-    if (S_ISSOCK(st.st_mode)) return {"a socket", "套接字"};
-    return {"a device", "设备"};
+// What is at a project's path when it is no plain file (win::notAFile), in the person's words.
+const char* chineseFor(const std::string& notAFile) {
+    if (notAFile == "a folder") return "文件夹";
+    if (notAFile == "a named pipe") return "命名管道";
+    if (notAFile == "a socket") return "套接字";
+    return "设备";
 }
 
 // Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new
@@ -106,8 +98,8 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     // The file's own bytes (SQLite takes bytes); the messages show it as well as they can.
     std::string pathUtf8 = text::pathToBytes(name.str());
     const CString shown(text::shownPath(name.str()).c_str());
-    if (const NotAFile what = notAPlainFile(pathUtf8); *what.english)
-        dao::throwError(dao::kNotADatabase, "'" + shown + "' is " + what.english + ", not a file: it is no project file.");
+    if (const std::string what = win::notAFile(pathUtf8); !what.empty())
+        dao::throwError(dao::kNotADatabase, "'" + shown + "' is " + CString(what.c_str()) + ", not a file: it is no project file.");
     bool exists = false;
     if (!hasSqliteHeader(pathUtf8, exists)) {
         if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + shown + "'.");
@@ -155,9 +147,9 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
 }
 
 CString CDaoDatabase::notAFile(LPCTSTR path) {
-    const NotAFile what = notAPlainFile(text::pathToBytes(path ? path : ""));
-    if (!*what.english) return "";
-    return CString(("[" + text::shownPath(path) + "] 是" + what.chinese + "，不是项目文件").c_str());
+    const std::string what = win::notAFile(text::pathToBytes(path ? path : ""));
+    if (what.empty()) return "";
+    return CString(("[" + text::shownPath(path) + "] 是" + chineseFor(what) + "，不是项目文件").c_str());
 }
 
 void CDaoDatabase::Close() {

@@ -461,6 +461,41 @@ TEST_F(Host, AScriptSavedInGbkIsReadAsTypedAndOneThatCannotBeReadIsNotRun) {
     }
 }
 
+// A drawing or a script that is no file (a named pipe, a device through a link, a folder) is said at
+// once and not read (status 2), as the project and the saves are; /dev/null is a script of no lines.
+// Before, a pipe kept the run waiting for ever and a device was read until memory ran out.
+TEST_F(Host, ADrawingOrScriptThatIsNoFileIsSaidAtOnceAndNotRead) {
+    const fs::path dir = testDir();
+    const auto at = [&](const char* name) { return (dir / name).string(); };
+    fs::create_directories(dir / "folder.dxf");
+    ASSERT_EQ(::mkfifo(at("pipe.dxf").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.dxf");
+    const std::string line = script("line.scr", "LINE\n0,0\n5,5\n\n");
+    const struct {
+        const char* what;
+        std::string drawing, script;
+        std::string said;  // stderr, whole
+    } cases[] = {
+        {"a drawing that is a named pipe", at("pipe.dxf"), line, "travenna: the drawing " + at("pipe.dxf") + " is a named pipe, not a file: it is not read\n"},
+        {"a drawing that is a link to a device", at("zero.dxf"), line, "travenna: the drawing " + at("zero.dxf") + " is a device, not a file: it is not read\n"},
+        {"a drawing that is a folder", at("folder.dxf"), line, "travenna: the drawing " + at("folder.dxf") + " is a folder, not a file: it is not read\n"},
+        {"a script that is a named pipe", at("d.dxf"), at("pipe.dxf"),
+         "travenna: cannot read the script " + at("pipe.dxf") + ": it is a named pipe, not a file (lines piped into the program are read as a script)\n"},
+        {"a script that is a link to a device", at("d.dxf"), at("zero.dxf"),
+         "travenna: cannot read the script " + at("zero.dxf") + ": it is a device, not a file (lines piped into the program are read as a script)\n"},
+        {"a script that is a folder", at("d.dxf"), at("folder.dxf"),
+         "travenna: cannot read the script " + at("folder.dxf") + ": it is a folder, not a file (lines piped into the program are read as a script)\n"},
+        {"the script /dev/null, which holds no line", at("d.dxf"), "/dev/null", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = travenna("--home " + at("home") + " --drawing " + c.drawing + " --script " + c.script + " --save");
+        EXPECT_EQ(r.status, c.said.empty() ? 0 : 2) << r.err;
+        EXPECT_EQ(r.err, c.said);
+        EXPECT_EQ(fs::exists(dir / "d.dxf"), c.said.empty()) << "saved only when the run went on";
+    }
+}
+
 // At a terminal, the first dialog of a new drawing on a project without rebar drawings says where
 // its names come from and refuses OK until one is typed; the frame prompt after it, cancelled by the
 // Ctrl+C the drawing's load typed ahead, says so and where the frame went.
