@@ -13,8 +13,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -23,11 +25,14 @@
 #include "platform/dao/field_type.h"
 #include "platform/dao/placed_literals.h"
 #include "platform/text/encoding.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/resource_folder.h"
 #include "platform/win/save_gate.h"
 
 namespace dao {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool readFile(const std::string& path, std::string& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -333,12 +338,34 @@ std::string heldOtherwiseThanAProject(const std::string& file, const std::string
         sqlite3_exec(schema, schemaSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
         projectTables = tablesOf(schema);
     sqlite3_close(schema);
-    sqlite3* there = nullptr;
     std::vector<std::string> tables;
-    const bool read = sqlite3_open_v2(file.c_str(), &there, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
-                      sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (read) tables = tablesOf(there);
-    sqlite3_close(there);
+    const auto readAs = [&](const std::string& name, int flags) {
+        sqlite3* there = nullptr;
+        const bool read = sqlite3_open_v2(name.c_str(), &there, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | flags, nullptr) == SQLITE_OK &&
+                          sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (read) tables = tablesOf(there);
+        sqlite3_close(there);
+        return read;
+    };
+    // A database a write killed in the middle left with its rollback journal beside it (hot) reads
+    // only once that write is rolled back, which no look at it does: it is read from a copy of both,
+    // rolled back there, the file and its journal left as they are.
+    const auto readRolledBack = [&] {
+        std::error_code ec;
+        if (!fs::is_regular_file(file + "-journal", ec)) return false;
+        std::string folder = (fs::temp_directory_path(ec) / "travenna-journal-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) return false;
+        const std::string copy = folder + "/db";
+        const bool copied = fs::copy_file(file, copy, ec) && fs::copy_file(file + "-journal", copy + "-journal", ec);
+        sqlite3* there = nullptr;
+        const bool read = copied && sqlite3_open_v2(copy.c_str(), &there, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
+                          sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (read) tables = tablesOf(there);
+        sqlite3_close(there);
+        fs::remove_all(folder, ec);
+        return read;
+    };
+    const bool read = readAs(file, 0) || readRolledBack();
     if (!read) return "a database that cannot be read";
     if (tables.empty()) return {};
     for (const std::string& table : tables)
@@ -384,10 +411,19 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         file.drop();
         return false;
     }
+    // A project replaced that a write killed in the middle left with its rollback journal (hot): the
+    // journal is the old file's, and SQLite would play it into the new one as it opens it.
+    const std::string journal = win::linkedPath(kvtPath) + "-journal";
+    struct stat journalThere {};
+    const bool oldJournal = counted.replaced && ::lstat(journal.c_str(), &journalThere) == 0 && S_ISREG(journalThere.st_mode);
     if (!file.commit(refused)) {
         error = text::toUtf8(refused);
         return false;
     }
+    struct stat journalNow {};
+    if (oldJournal && ::lstat(journal.c_str(), &journalNow) == 0 && journalNow.st_ino == journalThere.st_ino &&
+        journalNow.st_dev == journalThere.st_dev && ::unlink(journal.c_str()) == 0)
+        counted.journalRemoved = journal;
     if (made) *made = counted;
     return true;
 }

@@ -496,7 +496,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
     Acad::ErrorStatus es = Acad::eFileAccessErr;
     std::string message, refused;
     std::size_t digest = 0;
-    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, filename_, replacing},
+    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, {filename_, fileIdentity_}, replacing},
                                             [&](int fd, std::string& why) {
                                                 es = db::writeDxfTo(*this, fd, message, digest);
                                                 if (es != Acad::eOk) why = message;
@@ -508,6 +508,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
         return es == Acad::eOk ? Acad::eFileAccessErr : es;
     }
     filename_ = path;
+    fileIdentity_ = win::identityOf(path);
     savedDigest_ = digest;
     seedWhenSaved_ = handseed_;
     lastError_ = message.empty() ? std::string() : text::shownPath(text::pathFromBytes(path)) + ": " + message;

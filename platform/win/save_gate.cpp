@@ -160,9 +160,9 @@ bool sameFile(const struct stat& target, const std::string& other) {
 }
 
 // Asks whether the existing file is to be replaced: Yes only when the person (or the script) says so.
-bool askedToReplace(const std::string& path) {
-    const std::string question = "文件 " + shownFile(path) + " 已存在，是否替换？";
-    return showMessageBox("保存图形文件", question, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+bool askedToReplace(const std::string& path, const std::string& question = {}) {
+    return showMessageBox("保存图形文件", question.empty() ? "文件 " + shownFile(path) + " 已存在，是否替换？" : question,
+                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool writeAll(int fd, const char* bytes, std::size_t size) {
@@ -343,7 +343,22 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error, const HeldOt
                 return false;
             }
         }
-        if (!sameFile(old_, target.ownFile)) {
+        // The drawing's own file is the one it was read from or last written to, under any of its
+        // names; a file another program put in its place since is another file, never written over
+        // unasked.
+        const bool own = target.ownFile.identity.known() ? identityOf(old_) == target.ownFile.identity : sameFile(old_, target.ownFile.path);
+        const bool putInItsPlace = !own && target.ownFile.identity.known() && placeOf(target_) == placeOf(target.ownFile.path) &&
+                                   target.replacing != Replacing::Never;
+        if (putInItsPlace && target.replacing == Replacing::SameKindOnly) {
+            error = shown_ + " is not the file this run opened or saved: another program put it in its place since; it is not written " +
+                    "over (--save FILE writes the drawing to another file)";
+            return false;
+        }
+        if (putInItsPlace && !askedToReplace(path, "文件 " + shown_ + " 已被另一个程序替换，不是本次打开或保存的图形文件，是否替换？")) {
+            error = shown_ + " was put in the drawing's place by another program since this run opened or saved it, and is not replaced";
+            return false;
+        }
+        if (!own && !putInItsPlace) {
             switch (target.replacing) {
                 case Replacing::Yes:
                 case Replacing::Never: break;
@@ -411,7 +426,7 @@ void GatedWrite::drop() {
 // under another name, is let go.
 void GatedWrite::keepDrawingHeld(bool replaced) {
     if (kind_ != SavedKind::Drawing) return;
-    const FileIdentity own = identityOf(ownFile_);
+    const FileIdentity own = identityOf(ownFile_.path);
     if (own.known() && !(existed_ && own == identityOf(old_))) releaseHold(own);
     if (replaced) {
         keepHoldOfNewFile(made_.lock, identityOf(old_));

@@ -53,10 +53,21 @@ enum class Replacing {
                    // the new file was written, is left as it is
 };
 
+// The drawing's own file, replaced without a question: its path, and the file it was read from or
+// last written to (its device and inode), so that a file another program put at its path since is
+// not taken for it. With the identity unknown, the file at the path is the drawing's own.
+struct OwnFile {
+    OwnFile() = default;
+    OwnFile(std::string path, FileIdentity identity = {}) : path(std::move(path)), identity(identity) {}
+    OwnFile(const char* path) : path(path) {}
+    std::string path;  // "" for none
+    FileIdentity identity;
+};
+
 struct SaveTarget {
     std::string path;  // the file's name as the system takes it (its bytes)
     SavedKind kind = SavedKind::Drawing;
-    std::string ownFile;  // the drawing's own file, replaced without a question; "" for none
+    OwnFile ownFile;
     Replacing replacing = Replacing::Yes;
 };
 
@@ -99,7 +110,7 @@ private:
     std::string target_;  // the file written: the path, or the file its link names
     Replacing replacing_ = Replacing::Yes;
     SavedKind kind_ = SavedKind::Drawing;
-    std::string ownFile_;
+    OwnFile ownFile_;
     bool existed_ = false;
     struct stat old_ {};
     FileBeside made_;

@@ -831,6 +831,34 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
             EXPECT_EQ(over.out.rfind("replaced the project " + file, 0), 0u) << over.out;
         }
     }
+    // A write killed in the middle leaves its rollback journal beside the file (hot): a project is
+    // still a project, replaced, and its journal, which would be played into the new project, goes;
+    // another program's database is still that, kept with its journal.
+    auto killedInAWrite = [](const std::string& file, const std::string& table) {
+        const std::string write = "/usr/bin/python3 -c \"import os, sqlite3, sys\n"
+                                  "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                  "c.execute('PRAGMA cache_size = 1'); c.execute('BEGIN')\n"
+                                  "for i in range(3000): c.execute('INSERT INTO [' + sys.argv[2] + '] DEFAULT VALUES')\n"
+                                  "os._exit(9)\" '" + file + "' '" + table + "'";
+        return std::system(write.c_str()) != -1 && fs::file_size(file + "-journal") > 0;
+    };
+    ASSERT_EQ(travenna("--make-project " + sql + " " + (dir / "hot.kvt").string()).status, 0);
+    ASSERT_TRUE(killedInAWrite((dir / "hot.kvt").string(), "\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8"));  // 一般信息表
+    const Outcome overHot = travenna("--make-project " + sql + " " + (dir / "hot.kvt").string() + " --replace");
+    EXPECT_EQ(overHot.status, 0) << overHot.err;
+    EXPECT_NE(overHot.out.find("removed " + (dir / "hot.kvt-journal").string() +
+                               ", the journal of a write into the project replaced that was stopped: it would have been played into the new one\n"),
+              std::string::npos)
+        << overHot.out;
+    EXPECT_FALSE(fs::exists(dir / "hot.kvt-journal"));
+    ASSERT_TRUE(killedInAWrite((dir / "other.sqlite").string(), "gis"));
+    const std::string otherBefore = slurpBytes(dir / "other.sqlite");
+    const Outcome overOtherHot = travenna("--make-project " + sql + " " + (dir / "other.sqlite").string() + " --replace");
+    EXPECT_EQ(overOtherHot.status, 2);
+    EXPECT_EQ(overOtherHot.err, "travenna: " + (dir / "other.sqlite").string() +
+                                    " is not a project database (it holds a database of other tables: gis): it is not replaced\n");
+    EXPECT_TRUE(slurpBytes(dir / "other.sqlite") == otherBefore);
+    EXPECT_TRUE(fs::exists(dir / "other.sqlite-journal"));
     const Outcome alone = travenna("--replace");
     EXPECT_NE(alone.status, 0) << "--replace means nothing without --make-project";
     EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;

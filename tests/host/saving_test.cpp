@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -411,6 +412,72 @@ TEST_F(Saving, AReadOnlyDrawingIsKeptAndASavedOneKeepsItsMode) {
             EXPECT_NE(FileBytes(dxf).find("\nCIRCLE\n"), std::string::npos) << "saved";
         }
         ::chmod(dxf.c_str(), 0644);
+    }
+}
+
+// The drawing's own file is the one the run holds, under whatever name: saved to it through another
+// path (its folder renamed meanwhile) without a question. A file another program put in its place
+// since is another file: SAVE asks before it replaces it (No keeps it), and --save does not write over
+// it. Before, SAVEAS asked of the drawing's own file as of another, and SAVE wrote over the other
+// program's file without a word.
+TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
+    std::string oldDrawing, newDrawing;
+    oldAndNewDrawings(oldDrawing, newDrawing);
+    struct Step {
+        std::string then, keys;
+    };
+    const auto run = [&](const std::string& options, const std::vector<Step>& before, const std::function<void()>& meanwhile,
+                         const std::vector<Step>& after) {
+        PtySession pty(std::vector<std::string>{"/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' " + options});
+        for (const std::vector<Step>* steps : {&before, &after}) {
+            for (const Step& step : *steps) {
+                if (!pty.waitFor(step.then)) return std::pair{-1, pty.output};
+                pty.type(step.keys);
+            }
+            if (steps == &before) meanwhile();
+        }
+        const int status = pty.finish();
+        return std::pair{status, pty.output};
+    };
+    // Without a project, the drawing's Init says so in a box first.
+    const std::vector<Step> line = {{"@msgbox ", "\r"}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "3,4\r"},
+                                    {"next point", "\r"}, {"Command: ", ""}};
+    {
+        SCOPED_TRACE("its folder renamed: saved to it by its new path, unasked");
+        fs::create_directories(path("dir1"));
+        fs::copy_file(path("old.dxf"), path("dir1/d.dxf"));
+        const auto [status, output] = run("--drawing dir1/d.dxf", line, [&] { fs::rename(path("dir1"), path("dir2")); },
+                                          {{"", "SAVEAS\r"}, {"Save drawing as", "dir2/d.dxf\r"}, {"Saved as dir2/d.dxf", ""}, {"Command: ", "\x04"}});
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find(text::toUtf8("是否替换")), std::string::npos) << output;
+        EXPECT_TRUE(FileBytes(path("dir2/d.dxf")) != oldDrawing) << "saved";
+    }
+    const std::string other = path("other.dxf");
+    const auto putInItsPlace = [&] {
+        fs::copy_file(path("new.dxf"), other, fs::copy_options::overwrite_existing);
+        fs::rename(other, path("d.dxf"));
+    };
+    {
+        SCOPED_TRACE("another program's file put in its place: SAVE asks, No keeps it");
+        fs::copy_file(path("old.dxf"), path("d.dxf"), fs::copy_options::overwrite_existing);
+        const auto [status, output] =
+            run("--drawing d.dxf", line, putInItsPlace,
+                {{"", "SAVE\r"}, {text::toUtf8("文件 d.dxf 已被另一个程序替换，不是本次打开或保存的图形文件，是否替换？"), ""}, {"@msgbox ", "n\r"},
+                 {"d.dxf was put in the drawing's place by another program since this run opened or saved it, and is not replaced", ""},
+                 {"Command: ", "\x04"}, {text::toUtf8("是否保存为DXF文件？"), "n\r"}});
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
+    }
+    {
+        SCOPED_TRACE("another program's file put in its place: --save does not write over it");
+        fs::copy_file(path("old.dxf"), path("d.dxf"), fs::copy_options::overwrite_existing);
+        const auto [status, output] = run("--drawing d.dxf --save", line, putInItsPlace, {{"", "\x04"}});
+        EXPECT_EQ(status, 2) << output;
+        EXPECT_NE(output.find("travenna: cannot save the drawing to d.dxf: d.dxf is not the file this run opened or saved: another program "
+                              "put it in its place since; it is not written over (--save FILE writes the drawing to another file)"),
+                  std::string::npos)
+            << output;
+        EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
     }
 }
 
