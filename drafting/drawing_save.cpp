@@ -113,6 +113,7 @@ void PromptSaveDrawing(CDaoDatabase* project) {
     // The question names the file the save writes: this host writes DXF, a ".dwg" name as ".dxf".
     CString question;
     question.Format("是否保存当前图形文件为 %s ?", text::shownPath(static_cast<LPCTSTR>(DxfPathOf(path))).c_str());
+    rx::hostSettings().savingAskedAtEnd = true;
     if (MessageBox(main, question, "退出Travenna", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
     // The drawing is saved under the path as it is: an upper-cased copy would be another file here.
     if (IsUnnamedDrawingPath(path)) {

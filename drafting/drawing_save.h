@@ -9,6 +9,7 @@
 // Asks whether to save the current drawing (and asks for a name when it has none) and on Yes saves
 // and records it (SaveAndRecordDrawing). A drawing unchanged since it was opened or saved is not asked
 // about, nor one the host writes at the end of the run (--save): the host's save does the same steps.
+// Asked, the host knows it (rx::HostSettings::savingAskedAtEnd) and does not ask its own.
 void PromptSaveDrawing(CDaoDatabase* project);
 // What a Yes to the question at the end does, and the host's save at the end (--save, its own question
 // at a terminal) without asking: the working drawing saved as DXF under the path (code page 936; a

@@ -102,6 +102,13 @@ public:
     void drop();
 
 private:
+    // The steps of open(), in order: each false, with `error`, when the gate refuses.
+    bool nameTaken(const std::string& path, std::string& error) const;
+    bool fileFound(const std::string& path, std::string& error);
+    bool fileWritable(std::string& error);
+    bool replacingAsked(const std::string& path, const HeldOtherwise& heldOtherwise, std::string& error) const;
+    bool newFileMade(std::string& error);
+
     bool writeIntoFile(std::string& error);
     void keepDrawingHeld(bool replaced);
     void sayWhatItMayLack() const;
@@ -114,7 +121,7 @@ private:
     bool existed_ = false;
     struct stat old_ {};
     FileBeside made_;
-    int hold_ = -1;  // the write's hold of the file there, where the run did not hold it already
+    FileIdentity heldForWrite_;  // the file there, held for this write where the run did not hold it
 };
 
 // Writes the file through the gate: `write` puts the whole file into the descriptor it is given (a
