@@ -124,6 +124,12 @@ public:
     CString ReadSpanStructureType(int span);
     double ReadBridgeWidths();
     void ReadRouteStartStake(double* start, double* end);
+    // Whether the mode draws the slab plans, which run along the route.
+    bool DrawsSlabPlans() const { return Mode == 0 || Mode == 9 || (Mode >= 1 && Mode <= 3); }
+    // The stretch of the route the slab plans take, the girder's ends and its width beyond them, within
+    // the route's stakes: PlanStartStake and PlanEndStake; 0 after a message when the route cannot be
+    // read or holds no such stretch.
+    int ReadPlanStretch();
     // The girder's rebar row (box_rebar_table.cpp).
     int ReadBoxRebarTable();
     // The combination counts cut to the 26 groups A to Z, said for the slab the drawing draws.
@@ -373,6 +379,7 @@ public:
     std::vector<BoxSectionRecord> Spans;  // [0] = FirstSpan
     BoxRebarTable RebarTable;
     int Mode = 0;
+    double PlanStartStake = 0, PlanEndStake = 0;  // m, where the slab plans start and end (ReadPlanStretch)
 
 private:
     void DrawSlabPlan(bool topSlab, const BoxPointList& designLinePoints, const AcGeMatrix3d& planTransform,

@@ -1,11 +1,12 @@
 // Loading a box girder's structure: one BoxSectionRecord per span from the span's row of
 // [上构布置明细表], its kind's elevation-and-plan table, the piers at both ends in [下构布置信息表]
 // and the span's mid-span and support sections; then the checks of the slab and web thicknesses,
-// which stop the drawing, and of the girder's consistency, which only lower it to outlines. The
-// small readers of the bridge's axis offset ([一般信息表]) and of the alignment's stake range
-// ([平曲线资料表]) live here too.
+// which stop the drawing, and of the girder's consistency, which only lower it to outlines; last the
+// stretch of the route the slab plans follow. The small readers of the bridge's axis offset
+// ([一般信息表]) and of the alignment's stake range ([平曲线资料表]) live here too.
 #include "boxrebar/box_girder_rebar_drawer.h"
 
+#include <algorithm>
 #include "boxrebar/box_thickness_rule.h"
 
 #include "platform/mfc/app.h"
@@ -242,6 +243,23 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     if (IsVariableDepth(firstType)) {
         Mode = 0;
         RefuseInMessageBox("很抱歉,当前版本不能绘制变截面箱梁桥的钢筋部分!");
+    }
+    // The route the slab plans follow is read with the girder, before any view is drawn.
+    if (DrawsSlabPlans() && !ReadPlanStretch()) return 0;
+    return 1;
+}
+
+int CBoxGirderRebarDrawer::ReadPlanStretch() {
+    const double unread = -1e300;
+    double routeStart = unread, routeEnd = 0;
+    ReadRouteStartStake(&routeStart, &routeEnd);
+    if (routeStart == unread) return 0;  // the reader has said that the alignment cannot be read
+    const double margin = (Spans.front().Section[0].TopWidth + AxisOffset) * 0.01;
+    PlanStartStake = std::max(Spans.front().GirderStartStake - margin, routeStart + 1);
+    PlanEndStake = std::min(Spans.back().GirderEndStake + margin, routeEnd - 1);
+    if (!(PlanStartStake < PlanEndStake)) {
+        RefuseInMessageBox("箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!");
+        return 0;
     }
     return 1;
 }

@@ -53,8 +53,7 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderSheetViews& views, BoxTen
     if (!GetPointOrOrigin(&base, "\n请定位箱梁平面图设计线起点:", true)) return 0;
     base.x = views.bases.elevation.x;
     views.bases.plan = base;
-    const bool slabPlans = Mode == 0 || Mode == 9 || (Mode >= 1 && Mode <= 3);
-    if ((!slabPlans && Mode != 4) || Spans.empty()) return 1;
+    if ((!DrawsSlabPlans() && Mode != 4) || Spans.empty()) return 1;
     if (Mode == 4) {
         // The tendon plan is the girder's own, straight along its centre line: no route is read.
         const CString group = PlanGroup("H", FirstSpan, LastSpan);
@@ -63,21 +62,9 @@ int CBoxGirderRebarDrawer::DrawBoxPlanView(bool, GirderSheetViews& views, BoxTen
         return 1;
     }
 
-    double routeStart = 0, routeEnd = 0;
-    const double unread = -1e300;
-    double probe = unread;
-    ReadRouteStartStake(&probe, &routeEnd);
-    if (probe == unread) return 0;  // the reader has said that the alignment cannot be read
-    routeStart = probe;
-    const double margin = (Spans.front().Section[0].TopWidth + AxisOffset) * 0.01;
-    double start = Spans.front().GirderStartStake - margin, end = Spans.back().GirderEndStake + margin;
-    if (start < routeStart + 1) start = routeStart + 1;
-    if (end > routeEnd - 1) end = routeEnd - 1;
-    if (!(start < end)) {
-        RefuseInMessageBox("箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!");
-        return 0;
-    }
-    std::unique_ptr<AcDbSpline> spline(BuildRouteOffsetSpline(Database, start, end, 0.0, kQuarterTurn, 0.0, kQuarterTurn));
+    // The stretch of the route was read and checked with the girder (ReadPlanStretch).
+    std::unique_ptr<AcDbSpline> spline(
+        BuildRouteOffsetSpline(Database, PlanStartStake, PlanEndStake, 0.0, kQuarterTurn, 0.0, kQuarterTurn));
     if (!spline || spline->isNull()) {
         RefuseInMessageBox("无法沿平曲线生成箱梁平面图的设计线!");
         return 0;

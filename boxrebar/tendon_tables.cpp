@@ -5,6 +5,7 @@
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "platform/mfc/app.h"
+#include "tendons/tendon_detail.h"
 #include "project/read_report.h"
 #include "project/refusals.h"
 
@@ -123,6 +124,21 @@ CString BadTendonValue(const TendonBasicRow& basic, const TendonPhysicsRow& phys
     return text;
 }
 
+// A tendon's bend table whose control points make no profile (fewer than two, or X not rising from
+// one to the next): its details, its profiles in the views and its length cannot be drawn from it.
+// The refusal names the girder, the table and what to change; "" when the profile can be drawn.
+CString BadBends(const CString& girder, const char* format, int number, const std::vector<TendonControlPoint>& control) {
+    std::vector<AcGePoint3d> points;
+    for (const TendonControlPoint& c : control) points.emplace_back(c.X, c.YorZ, 0);
+    if (IsValidTendonProfile(static_cast<int>(points.size()), points.data())) return "";
+    CString table, text;
+    table.Format(format, number);
+    text.Format("数据错误：%s：[%s]的导线点有%d个，须至少两个且X坐标逐点增大，不能用于绘图。请在[%s]中补足或修改%d号钢束的导线点。",
+                static_cast<LPCTSTR>(girder), static_cast<LPCTSTR>(table), static_cast<int>(points.size()),
+                static_cast<LPCTSTR>(table), number);
+    return text;
+}
+
 }  // namespace
 
 int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
@@ -180,6 +196,11 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
 
     // On skewed supports each tendon ends on the end face where it meets it.
     SetTendonsOnSupportLines(tendons, GirderSupportLines(Spans), AxisOffset);
+    // Every tendon's two profiles are checked here, before any view draws one of them.
+    for (const TendonRecord& t : tendons.Tendons)
+        for (const CString& bad : {BadBends(key, "第%d号钢束竖弯几何参数表", t.Number, t.Vertical),
+                                   BadBends(key, "第%d号钢束平弯几何参数表", t.Number, t.Horizontal)})
+            if (!bad.IsEmpty()) return Refuse(bad);
 
     std::vector<TendonSpan> spans;
     for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});

@@ -18,6 +18,7 @@
 #include "platform/db/solid3d.h"
 #include "platform/ed/print.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "shell/rebar_sheet.h"
 #include "project/refusals.h"
 
 namespace {
@@ -98,6 +99,8 @@ bool SizesFit(const InvertedTCapBeamRebarRecord& row) {
 template <class Row>
 void RunCapBeamSolidCommand(const MemberRebarTexts& texts, CapBeamSolidShape (*shapeOf)(const Row&),
                             const char* group) {
+    // The solid goes into the drawing on the sheets' layer, which Init makes.
+    if (!SheetDrawingSetUp()) return;
     const DrawingContext context = CommandContext();
     const std::optional<Row> row = ChooseRebarMember<Row>(context.project, texts);
     if (!row || !SizesFit(*row)) return;

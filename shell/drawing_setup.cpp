@@ -1,6 +1,8 @@
 // Every step makes or updates what it needs, so running the set-up twice gives the same drawing.
 #include "shell/drawing_setup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 #include "draw/arrow_blocks.h"
@@ -222,6 +224,11 @@ bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {
         return false;
     }
     return true;
+}
+
+bool DrawingSetUpByInit() {
+    if (std::all_of(std::begin(kLayoutDrawingLayers), std::end(kLayoutDrawingLayers), LayerExists)) return true;
+    return DrawingSetUpWith(kSheetDrawingLayers);
 }
 
 namespace {

@@ -47,6 +47,10 @@ inline constexpr const char* kSheetDrawingLayers[] = {"结构", "钢筋"};
 // Init first (`as`, when given, the drawing to choose there), and the command goes no further (a
 // refusal, project/refusals.h).
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as = nullptr);
+// Whether Init set the drawing up at all, as the bridge layout or as a drawing of sheets: what the
+// commands of any drawing (its frame, its parameters) ask before they change it. When not, said and
+// refused as DrawingSetUpWith says it, naming a layer of the sheets' set-up.
+bool DrawingSetUpByInit();
 
 // The scales of the current drawing, applied everywhere they are kept: the one writer of the
 // drawing's scales into the global drawing parameters (SymbolScale derived once, by the drawing

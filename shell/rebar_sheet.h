@@ -64,7 +64,9 @@ bool EmptyModelSpaceForSheet();
 // Whether Init set the drawing up as a drawing of sheets: when not, says so and notes the refusal,
 // and the sheet command draws nothing and writes no row. Every whole-sheet command asks it before
 // it draws, through EmptyModelSpaceForSheet or, for a sheet drawn over what the drawing holds (the
-// rib plates, the box girder's tendons), by itself.
+// rib plates, the box girder's tendons), by itself; so do, before they ask for anything, the commands
+// that draw a sheet's views into the drawing as it stands (the general drawings' views and tables,
+// the cap beams' solids) and the interactive rebar tools.
 bool SheetDrawingSetUp();
 
 // The kind of a view by the first rule that matches its name; KindOther when none does.

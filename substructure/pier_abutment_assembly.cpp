@@ -134,6 +134,7 @@ int PierAbutmentAssembly::Build() {
     Body.reset();
     Connection.reset();
     Foundation.reset();
+    FoundationUnread = false;
     Interfaces = InterfaceBlock{};
     Loaded = false;
     int result = 0;
@@ -251,10 +252,11 @@ int PierAbutmentAssembly::LoadAssemblyParts() {
     // A foundation its rows cannot give (its reading said why) is left out of the views, as a
     // foundation of a type no drawer knows is: the pier above it is drawn.
     if (Foundation) {
-        if (Foundation->ReadData(Database, Interfaces.Cap))
-            Foundation->GetLowerInterface(&Interfaces.Foundation, &pier);
-        else
+        FoundationUnread = !Foundation->ReadData(Database, Interfaces.Cap);
+        if (FoundationUnread)
             Foundation.reset();
+        else
+            Foundation->GetLowerInterface(&Interfaces.Foundation, &pier);
     }
     return 1;
 }

@@ -49,6 +49,8 @@ public:
     std::unique_ptr<CPierBodyDrawer> Body;
     std::unique_ptr<CConnectDrawer> Connection;
     std::unique_ptr<CFoundationDrawer> Foundation;
+    // The foundation's drawer could not read it (its reader said why): the views leave it out.
+    bool FoundationUnread = false;
     bool Loaded = false;
     PierPlacement Placement;
     DrawingParameters Style;

@@ -25,6 +25,7 @@
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "shell/project_connection.h"
+#include "shell/rebar_sheet.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/slab_drawer.h"
@@ -178,6 +179,7 @@ namespace {
 
 // The view on the command's context; the drawing keeps the section scale a section settled on.
 void RunGirderView(GirderView view) {
+    if (!SheetDrawingSetUp()) return;
     DrawingContext context = CommandContext();
     DrawGirderView(context, view);
     g_DrawingParameters.LocalScale = context.parameters.LocalScale;

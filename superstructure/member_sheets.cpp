@@ -29,7 +29,6 @@
 #include "shell/rebar_sheet.h"
 #include "shell/sheet_frame.h"
 #include "substructure/bodies/body_height_write_back.h"
-#include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
 #include "superstructure/main_girder_commands.h"
@@ -65,6 +64,9 @@ std::string FirstGroupWith(const std::vector<std::string>& names, std::initializ
 }
 
 void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
+    // The views alone (BoxDraw) go into the drawing as it stands, which Init must have set up; a
+    // sheet asks it once its span's rows are read, as it empties the drawing.
+    if (!texts.sheet && !SheetDrawingSetUp()) return;
     CString name;
     {
         ModuleResourceScope resources;
@@ -118,13 +120,12 @@ void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char
     }
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
-    // The piers' rows are read and the first pier loaded while the drawing is still whole, the
-    // heights its load works out held: a sheet refused leaves the drawing and the project as they were.
+    // Every pier the sheet draws is read and loaded while the drawing is still whole, the heights
+    // their loads work out held: a sheet refused leaves the drawing and the project as they were.
     {
         HeldBodyHeights heights;
         if (!LookUpPierRecord(context.project, pier) ||
-            !PiersOfDrawingNameDrawable(context.project, name, member == MemberSheet::Abutment) ||
-            !PierAbutmentAssembly(pier, context.project).IsAssemblyLoaded() || !SheetDrawingSetUp())
+            !PiersOfDrawingNameDrawable(context.project, name, member == MemberSheet::Abutment) || !SheetDrawingSetUp())
             return;
         heights.Write();
     }

@@ -9,6 +9,7 @@
 
 #include "frame/range_dialogs.h"
 #include "platform/companion/pier_library.h"
+#include "platform/dao/quote.h"
 #include "platform/mfc/app.h"
 #include "draw/edit_picks.h"
 #include "project/drawing_context.h"
@@ -22,9 +23,11 @@
 #include "project/project_database.h"
 #include "project/registry_settings.h"
 #include "shell/project_connection.h"
+#include "shell/rebar_sheet.h"
 #include "draw/named_groups.h"
 #include "substructure/component_drawer.h"
 #include "substructure/layout_pier_count.h"
+#include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_elevation_table.h"
 #include "substructure/pier_size_table.h"
 #include "substructure/pier_views.h"
@@ -60,6 +63,7 @@ CString CurrentSubstructureDrawing(const DrawingContext& context) {
 enum class PierView { Elevation, Plan, Side };
 
 void DrawPierView(const DrawingContext& context, PierView view) {
+    if (!SheetDrawingSetUp()) return;
     const CString name = CurrentSubstructureDrawing(context);
     if (name.IsEmpty()) return;
     int single = 0;
@@ -100,6 +104,36 @@ bool ReadPierLayoutOffset(CDaoDatabase* db, int pier, int* rowCount, double* off
     *rowCount = static_cast<int>(rows.size());
     *offset = found->BriCntrToCapX;
     return true;
+}
+
+// The refusal of a pier whose member's table, as its type in [下构布置信息表] names it, holds no row
+// of the pier; "" when each member has its row or its type keeps no table. A table that cannot be
+// read is refused in its reader's words. A pier of a drawing of several may also be left out of the
+// drawing's name.
+CString MissingMemberRow(CDaoDatabase* project, const CString& drawingName, bool several, const SubstructureRow& row) {
+    const struct {
+        const CString& type;
+        const char* part;
+    } members[] = {{row.BentCapType, "帽梁"}, {row.BodyType, "墩台身"}, {row.ConnectType, "连接构件"}, {row.FoundationType, "基础"}};
+    for (const auto& member : members) {
+        const char* table = DimensionTableOfType(member.type);
+        if (!*table) continue;
+        CString sql;
+        sql.Format("SELECT %s FROM %s WHERE %s = %d;", static_cast<LPCTSTR>(dao::quoteName("PierAbutmentNum")),
+                   static_cast<LPCTSTR>(dao::quoteName(table)), static_cast<LPCTSTR>(dao::quoteName("PierAbutmentNum")),
+                   row.PierAbutNum);
+        TableCells cells;
+        if (const RowRead read = ReadQueryCells(project, table, sql, &cells); !read) return read.message;
+        if (!cells.rows.empty()) continue;
+        CString said, otherwise;
+        said.Format("数据错误：%d号墩台：[%s]中没有该墩台的行（[%s]中其%s类型为%s），不能用于绘图。请在[%s]中补%d号墩台的行",
+                    row.PierAbutNum, table, SubstructureRow::kTable, member.part, static_cast<LPCTSTR>(member.type), table,
+                    row.PierAbutNum);
+        if (several)
+            otherwise.Format("，或改图名“%s”（初始化 > 绘图目标），去掉%d", static_cast<LPCTSTR>(drawingName), row.PierAbutNum);
+        return said + otherwise + "。";
+    }
+    return "";
 }
 
 }  // namespace
@@ -183,6 +217,8 @@ bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingNam
             said.Format("%s：%d号为%s（[%s]中盖梁类型为%s），不能列入%s一般构造图。改图名（初始化 > 绘图目标），去掉%d。",
                         static_cast<LPCTSTR>(drawingName), pier, abutments ? "桥墩" : "桥台", SubstructureRow::kTable,
                         static_cast<LPCTSTR>(row->BentCapType), abutments ? "桥台" : "桥墩", pier);
+        else
+            said = MissingMemberRow(project, drawingName, piers.size() > 1, *row);
         if (!said.IsEmpty()) {
             RefuseInMessageBox(said);
             return false;
@@ -192,6 +228,16 @@ bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingNam
     if (piers.size() > 1 && !PierSizeTable(project, piers).Valid) {
         ShowDataError("您所选择的墩台数据不完整!");
         return false;
+    }
+    // Each pier read whole, as its views and tables read it: a value no view can take is said by
+    // its reader, and a foundation its rows cannot give, which the layout leaves out and draws the
+    // rest, refuses the sheet.
+    for (int pier : piers) {
+        const PierAbutmentAssembly assembly(pier, project);
+        if (!assembly.IsAssemblyLoaded() || assembly.FoundationUnread) {
+            NoteRefusal("");
+            return false;
+        }
     }
     return true;
 }
@@ -214,12 +260,14 @@ void DTPM() { DrawPierView(CommandContext(), PierView::Plan); }
 void DTCM() { DrawPierView(CommandContext(), PierView::Side); }
 
 void ElevTbl() {
+    if (!SheetDrawingSetUp()) return;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
     if (!name.IsEmpty()) DrawPierElevationTableOf(context, name);
 }
 
 void DimTbl() {
+    if (!SheetDrawingSetUp()) return;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
     if (!name.IsEmpty()) DrawPierSizeTableOf(context, name);

@@ -20,8 +20,11 @@ std::vector<int> PiersOfDrawingName(const CString& drawingName);
 
 // Whether every pier a general drawing's name lists can be drawn on its sheet: each has its row of
 // [下构布置信息表], each is of the sheet's kind (a pier on the pier drawing, an abutment, whose cap
-// is a 台帽, on the abutment drawing) and, for several, their sizes make one dimension table. When
-// one cannot, the refusal names the drawing, the pier and what to change; nothing is drawn or written.
+// is a 台帽, on the abutment drawing), each of its members has its row in the table its type names,
+// for several their sizes make one dimension table, and each pier loads whole (every member read and
+// checked, its foundation too). When one cannot, the refusal names the pier, the table and what to
+// change ("数据错误：2号墩台：[圆形截面柱式墩身信息表]中没有该墩台的行…"); nothing is drawn or written,
+// but the body heights the loads work out, which a HeldBodyHeights of the caller holds.
 bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingName, bool abutments);
 
 // Looks the pier's row up in the open project's [下构布置信息表]; false (and "当前项目无指定墩台记录。")

@@ -39,8 +39,13 @@ void Zoom() {
     acedCommand(RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }
 
-// The steps of TK: the frame at a picked lower-left corner, turned into the sheet block "Breadth".
-void PlaceSheetFrame(const DrawingParameters& dp) {
+// The frame's lower-left corner: picked, the one the project keeps for the frame offered; on a
+// cancel, the one offered.
+struct FrameCorner {
+    AcGePoint3d at;
+    bool cancelled = false;
+};
+FrameCorner PickFrameCorner() {
     AcGePoint3d stored(0, 0, 0);
     LoadGroupBasePoint(g_ProjectDatabase, kLayoutStateTable, "Breadth", &stored);
     double sum = stored.x + stored.y;
@@ -48,16 +53,21 @@ void PlaceSheetFrame(const DrawingParameters& dp) {
     CString prompt;
     prompt.Format("\n定位图幅左下角点<%lf,%lf>:", offered.x, offered.y);
     ads_point picked;
-    AcGePoint3d corner = offered;
-    int got = acedGetPoint(nullptr, prompt, picked);
-    if (got == RTNORM) corner = AcGePoint3d(picked[0], picked[1], 0);
+    const int got = acedGetPoint(nullptr, prompt, picked);
+    if (got == RTNORM) return {AcGePoint3d(picked[0], picked[1], 0)};
+    return {offered, got == RTCAN};
+}
+
+// The frame at the corner, turned into the sheet block "Breadth".
+void PlaceSheetFrame(const FrameCorner& corner, const DrawingParameters& dp) {
     // A cancel draws the frame all the same: say where, so that a cancel nobody saw (the Ctrl+C a
     // new drawing's load types after its Init) is not taken for a frame placed by hand.
-    if (got == RTCAN) acutPrintf("\n定位已取消，图框放在缺省的左下角点<%lf,%lf>；TK 可重新放置图框。\n", corner.x, corner.y);
+    if (corner.cancelled)
+        acutPrintf("\n定位已取消，图框放在缺省的左下角点<%lf,%lf>；TK 可重新放置图框。\n", corner.at.x, corner.at.y);
     CString name = ReadRegistryString(kCurrentDrawing, kDrawingNameValue);
-    DrawSheetFrame(g_ProjectDatabase, corner, name, dp);
-    ConvertGroupToBlock("Breadth", corner);
-    AddToNamedGroup(InsertSheetBlock("Breadth", corner), "Breadth");
+    DrawSheetFrame(g_ProjectDatabase, corner.at, name, dp);
+    ConvertGroupToBlock("Breadth", corner.at);
+    AddToNamedGroup(InsertSheetBlock("Breadth", corner.at), "Breadth");
     Zoom();
 }
 
@@ -78,7 +88,7 @@ void RunInitSteel(bool handedAtLoad) {
     // The file changes only when the user saves the drawing.
     LoadDrawingState(SetUpAfterDialog());
     EraseLayerEntities("图框");
-    PlaceSheetFrame(CommandContext().parameters);  // the parameters the set-up left
+    PlaceSheetFrame(PickFrameCorner(), CommandContext().parameters);  // the parameters the set-up left
     if (!ReadRebarDrawDefaults(&g_RebarDrawDefaults)) g_RebarDrawDefaults = DefaultRebarDrawDefaults();
 }
 
@@ -100,6 +110,8 @@ void Init() {
 void InitSteel() { RunInitSteel(std::exchange(g_InitHandedAtLoad, false)); }
 
 void SetPara() {
+    // The parameters are those of a drawing Init set up: any other has none to change.
+    if (!DrawingSetUpByInit()) return;
     CString type = ReadRegistryString(kCurrentDrawing, kDrawingTypeValue);
     ModuleResourceScope resources;
     if (type == kInteractiveRebarDrawingType) {
@@ -111,9 +123,17 @@ void SetPara() {
     }
 }
 
-void TK() { PlaceSheetFrame(CommandContext().parameters); }
+void TK() {
+    // The corner is taken first, as a script gives it. A frame drawn into a drawing Init never set
+    // up would stand on layer 0 at the default scales, and its place be written over the one the
+    // project keeps for the drawing Init set up.
+    const FrameCorner corner = PickFrameCorner();
+    if (!DrawingSetUpByInit()) return;
+    PlaceSheetFrame(corner, CommandContext().parameters);
+}
 
 void Reset() {
+    if (!DrawingSetUpByInit()) return;
     ResetSheetFrame(ReadRegistryString(kCurrentDrawing, kDrawingNameValue), CommandContext().parameters);
     Zoom();
 }

@@ -7,18 +7,14 @@
 #include "platform/mfc/app.h"
 #include "project/project_rows.h"
 
-namespace {
-HeldBodyHeights* g_held = nullptr;  // the innermost holding, if any
-}  // namespace
-
-HeldBodyHeights::HeldBodyHeights() : outer_(g_held) { g_held = this; }
+HeldBodyHeights::HeldBodyHeights() : outer_(g_HeldBodyHeights) { g_HeldBodyHeights = this; }
 
 HeldBodyHeights::~HeldBodyHeights() {
-    if (g_held == this) g_held = outer_;
+    if (g_HeldBodyHeights == this) g_HeldBodyHeights = outer_;
 }
 
 int HeldBodyHeights::Write() {
-    if (g_held == this) g_held = outer_;
+    if (g_HeldBodyHeights == this) g_HeldBodyHeights = outer_;
     std::vector<Height> waiting;
     waiting.swap(waiting_);
     int all = 1;
@@ -29,12 +25,12 @@ int HeldBodyHeights::Write() {
 
 int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
                         double stored, double height) {
-    if (g_held) {
+    if (g_HeldBodyHeights) {
         auto same = [&](const HeldBodyHeights::Height& h) {
             return h.db == db && h.table == table && h.column == column && h.pier == pier;
         };
-        std::erase_if(g_held->waiting_, same);
-        g_held->waiting_.push_back({db, table, column, pier, abutment, stored, height});
+        std::erase_if(g_HeldBodyHeights->waiting_, same);
+        g_HeldBodyHeights->waiting_.push_back({db, table, column, pier, abutment, stored, height});
         return 1;
     }
     // The table keeps three decimals: the height is written as it will read back, so that the next

@@ -41,3 +41,6 @@ private:
     std::vector<Height> waiting_;
     HeldBodyHeights* outer_;
 };
+
+// The innermost holding, if any: a member of the substructure's state object (substructure_state.h).
+extern HeldBodyHeights*& g_HeldBodyHeights;

@@ -4,19 +4,41 @@
 // drawn before was gone, 0 entities, for a cancelled CircleBody, for a pile sheet refused for the
 // column of another pier, and for a box girder refused for its spacing; the rebar store still held
 // the bars whose details had gone with it).
+//
+// And every whole-sheet command with its chosen member's rows taken out of one table it reads, each
+// table in turn: the sheet is refused, leaving the drawing, its rebar store and every row of the
+// project as they were, or it is drawn. The pier drawing of piers 1-4 without pier 2's column row had
+// drawn pier 1's views and the frame, written the frame's place into the project and then said
+// "您所选择的墩台数据不完整!". Each command runs as its example script draws it on the demo project
+// (in-process, the script's set-up first), once whole, to learn the tables it reads; a table's rows of
+// the member are those whose first column (the table's key) is the member's name or one of the
+// numbers in it ("1号墩台": 1; "桥墩一般构造图(1,2,3,4号)": 1, 2, 3 and 4, each apart); a table keyed
+// by none of them (the bridge's general row, the route) loses all its rows. The drawing's own records
+// ([图形布置信息表], the drawing-state tables) are the drawing's, not the member's, and stay.
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/command_help.h"
 #include "app/command_table.h"
 #include "draw/entity_creators.h"
 #include "platform/dao/make_project.h"
+#include "platform/ed/command_line.h"
+#include "platform/input/stream.h"
+#include "platform/rx/run_setbacks.h"
 #include "platform/text/encoding.h"
 #include "project/project_database.h"
 #include "project/project_rows.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
 #include "tests/common/app_test.h"
+#include "tests/common/frame_test.h"
 
 namespace {
 
@@ -131,14 +153,17 @@ const RefusedCase kRefused[] = {
      "腹板跨中箍筋间距"},
     {"DRAWHGLSTEEL", "UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [抗裂钢筋间距]=0", "(3,5)箱梁第0号支点",
      "抗裂钢筋间距"},
-    // The general drawings read the span's girders and the pier's members first.
+    // The general drawings read the span's girders and every pier's members first (pier 2's column
+    // row missing had left pier 1's views and the frame drawn, and the frame's place written).
     {"TBeamDraw", "DELETE FROM [边梁尺寸信息表]", "T梁一般构造图(1)", "数据库中没有T梁尺寸信息"},
     {"SlabDraw", "DELETE FROM [边板尺寸信息表]", "空心板一般构造图(3)", "数据库中没有空心板尺寸信息",
      "slab-project.sql"},
-    {"QDDRAW", "DELETE FROM [圆形截面柱式墩身信息表] WHERE [PierAbutmentNum]=1", "桥墩一般构造图(1,2,3,4号)",
-     "圆形截面柱式墩身信息表中没有1号墩台"},
+    {"QDDRAW", "DELETE FROM [圆形截面柱式墩身信息表] WHERE [PierAbutmentNum]=2", "桥墩一般构造图(1,2,3,4号)",
+     "数据错误：2号墩台：[圆形截面柱式墩身信息表]中没有该墩台的行（[下构布置信息表]中其墩台身类型为圆形截面柱式墩身），"
+     "不能用于绘图。请在[圆形截面柱式墩身信息表]中补2号墩台的行，或改图名“桥墩一般构造图(1,2,3,4号)”（初始化 > 绘图目标），去掉2。"},
     {"QTDRAW", "DELETE FROM [肋板式台身信息表] WHERE [PierAbutmentNum]=0", "桥台一般构造图(0号)",
-     "肋板式台身信息表中没有0号墩台"},
+     "数据错误：0号墩台：[肋板式台身信息表]中没有该墩台的行（[下构布置信息表]中其墩台身类型为肋板式台身），"
+     "不能用于绘图。请在[肋板式台身信息表]中补0号墩台的行。"},
     // A bar diameter that is no bar size, numbers all, on every rebar sheet: named with the table,
     // the member and the column, as a text that is no diameter is (-28 was drawn as "12&-28", 100 as
     // "12&100" with the 6 mm bar's weight).
@@ -223,5 +248,233 @@ TEST_F(SheetChoiceTest, ARefusedMemberLeavesTheDrawingItsRebarStoreAndTheProject
         EXPECT_NE(said.find(c.said), std::string::npos) << text::toUtf8(said);
     }
 }
+
+// ---- a member's rows missing ---------------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+// The commands whose help asks for Init to set up their sheet, or says that they empty the drawing
+// for it.
+std::vector<std::string> WholeSheetCommands() {
+    std::vector<std::string> names;
+    for (const CommandHelp& help : CommandHelpTable()) {
+        const std::string details = help.details;
+        if (details.find("先要：Init 设好本图") != std::string::npos || details.find("选定构件后清空当前图形") != std::string::npos)
+            names.push_back(help.name);
+    }
+    return names;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+std::string FirstWord(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) return "";
+    return line.substr(start, line.find_first_of(" \t;", start) - start);
+}
+
+// An example script split at the command: the lines that set its drawing up, the command with the
+// answers after it (up to the next command, a line that begins with a letter), and the member its
+// list chooses ("" for a sheet of every member). Code page 936.
+struct ExampleRun {
+    std::string file, setUp, command, member;
+    bool slabProject = false;
+};
+std::optional<ExampleRun> ExampleOf(const std::string& command) {
+    std::vector<fs::path> scripts;
+    for (const auto& e : fs::directory_iterator(std::string(TRAVENNA_SOURCE_DIR) + "/examples"))
+        if (e.path().extension() == ".scr") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const fs::path& script : scripts) {
+        const std::string text = text::fromUtf8(FileBytes(script.string()));
+        const std::vector<std::string> lines = Lines(text);
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return FirstWord(l) == command; });
+        if (at == lines.end()) continue;
+        ExampleRun run{script.filename().string(), "", "", ""};
+        run.slabProject = text.find("slab project") != std::string::npos;
+        for (auto l = lines.begin(); l != at; ++l) run.setUp += *l + "\n";
+        run.command = *at + "\n";
+        for (auto l = at + 1; l != lines.end() && !std::isalpha(static_cast<unsigned char>(l->empty() ? ' ' : (*l)[0])); ++l)
+            run.command += *l + "\n";
+        const std::string choice = "1098:select=\"";
+        const std::size_t chosen = run.command.find(choice);
+        if (chosen != std::string::npos) {
+            const std::size_t from = chosen + choice.size();
+            run.member = run.command.substr(from, run.command.find('"', from) - from);
+        }
+        return run;
+    }
+    return std::nullopt;
+}
+
+// The member's keys: its name, and every number written in it.
+std::vector<std::string> MemberKeys(const std::string& member) {
+    std::vector<std::string> keys;
+    if (member.empty()) return keys;
+    keys.push_back(member);
+    std::string digits;
+    auto close = [&] {
+        if (!digits.empty() && std::find(keys.begin(), keys.end(), digits) == keys.end()) keys.push_back(digits);
+        digits.clear();
+    };
+    for (std::size_t i = 0; i < member.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(member[i]);
+        if (c >= 0x80) {
+            // A double-byte character, whose second byte is no digit whatever its value.
+            close();
+            ++i;
+        } else if (std::isdigit(c)) {
+            digits += static_cast<char>(c);
+        } else {
+            close();
+        }
+    }
+    close();
+    return keys;
+}
+
+// The open project's connection, for SQL of names and texts in UTF-8.
+sqlite3* Handle() { return g_ProjectDatabase->handle(); }
+
+std::string Quoted(const std::string& name) { return "[" + name + "]"; }
+
+long long Count(const std::string& sqlUtf8) {
+    sqlite3_stmt* statement = nullptr;
+    long long n = -1;
+    if (sqlite3_prepare_v2(Handle(), sqlUtf8.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        n = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return n;
+}
+
+std::string FirstColumn(const std::string& tableUtf8) {
+    sqlite3_stmt* statement = nullptr;
+    std::string column;
+    if (sqlite3_prepare_v2(Handle(), ("SELECT * FROM " + Quoted(tableUtf8)).c_str(), -1, &statement, nullptr) == SQLITE_OK)
+        column = sqlite3_column_name(statement, 0);
+    sqlite3_finalize(statement);
+    return column;
+}
+
+// The tables a statement prepared while it is installed reads.
+int RecordRead(void* read, int action, const char* table, const char*, const char*, const char*) {
+    if (action == SQLITE_READ && table) static_cast<std::set<std::string>*>(read)->insert(table);
+    return SQLITE_OK;
+}
+
+// The drawing's own records, which a sheet reads for its frame and writes.
+bool DrawingRecord(const std::string& tableUtf8) {
+    const std::string state = text::toUtf8("绘图状态表");
+    return tableUtf8 == text::toUtf8("图形布置信息表") ||
+           (tableUtf8.size() >= state.size() && tableUtf8.compare(tableUtf8.size() - state.size(), state.size(), state) == 0);
+}
+
+class MissingMemberRows : public FrameTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        RegisterCommands();
+    }
+    void TearDown() override {
+        RemoveCommandGroups();
+        FrameTest::TearDown();
+    }
+    // The application as it starts again, on a copy of the project made for the test.
+    void Restart(const std::string& made, const std::string& copy) {
+        TearDown();
+        fs::remove_all(Home());
+        SetUp();
+        fs::copy_file(made, copy, fs::copy_options::overwrite_existing);
+        OpenProject(copy);
+        // The settings as the program leaves them once it has started on the project: the project
+        // named (the menu bar offers its full menu) and the drawing type it starts a drawing as.
+        SetRegistry("Current Database File", "File", copy.c_str());
+        SetRegistry("Current Drawing", "DrawingType", "交互式钢筋图");
+    }
+    static void Run(const std::string& linesCp936) {
+        SetAnswers(linesCp936);
+        ed::runCommandLine();
+    }
+};
+
+TEST_P(MissingMemberRows, ASheetIsRefusedWithNothingChangedOrDrawn) {
+    const std::string command = GetParam();
+    const std::optional<ExampleRun> example = ExampleOf(command);
+    ASSERT_TRUE(example) << "no example draws " << command;
+    SCOPED_TRACE(example->file);
+    const std::string made = TempPath("made.kvt"), copy = TempPath("case.kvt");
+    std::string error;
+    ASSERT_TRUE(dao::makeProject(std::string(TRAVENNA_SOURCE_DIR) + "/examples/" +
+                                     (example->slabProject ? "slab-project.sql" : "demo-project.sql"),
+                                 made, error))
+        << error;
+
+    // The whole member drawn, and the tables its sheet reads.
+    Restart(made, copy);
+    Run(example->setUp);
+    std::set<std::string> read;
+    sqlite3_set_authorizer(Handle(), RecordRead, &read);
+    const std::vector<AcDbObjectId> setUp = ModelSpace();
+    rx::clearRunSetbacks();
+    Run(example->command);
+    sqlite3_set_authorizer(Handle(), nullptr, nullptr);
+    ASSERT_TRUE(rx::runSetbacks().refused.empty()) << rx::runSetbacks().refused.front();
+    ASSERT_NE(ModelSpace(), setUp) << "the example draws nothing";
+
+    // The member's rows out of each table read, one table and one key at a time.
+    struct Case {
+        std::string table, sql;  // UTF-8
+    };
+    std::vector<Case> cases;
+    const std::vector<std::string> keys = MemberKeys(example->member);
+    for (const std::string& table : read) {
+        if (DrawingRecord(table)) continue;
+        const std::string key = FirstColumn(table);
+        std::size_t before = cases.size();
+        for (const std::string& k : keys) {
+            const std::string where = " WHERE CAST(" + Quoted(key) + " AS TEXT) = '" + text::toUtf8(k) + "'";
+            if (Count("SELECT count(*) FROM " + Quoted(table) + where) > 0)
+                cases.push_back({table, "DELETE FROM " + Quoted(table) + where});
+        }
+        if (cases.size() == before) cases.push_back({table, "DELETE FROM " + Quoted(table)});
+    }
+    ASSERT_FALSE(cases.empty());
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Restart(made, copy);
+        ASSERT_EQ(sqlite3_exec(Handle(), c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        Run(example->setUp);
+        const std::vector<AcDbObjectId> drawing = ModelSpace();
+        const std::vector<std::string> bars = StoredBars();
+        const std::string project = ProjectText();
+        rx::clearRunSetbacks();
+        Run(example->command);
+        const std::vector<std::string>& refused = rx::runSetbacks().refused;
+        const std::string said = refused.empty() ? "" : refused.front();
+        if (refused.empty() && ModelSpace() != drawing) continue;  // drawn
+        // Refused, or not offered in the list any more (the member's own row gone, the script's
+        // choice answers nothing): the drawing, its rebar store and the project as they were.
+        EXPECT_EQ(ModelSpace(), drawing) << "refused, yet drawn: " << said;
+        EXPECT_EQ(StoredBars(), bars) << said;
+        EXPECT_TRUE(ProjectText() == project) << "the project changed: " << said;
+        if (refused.empty()) {
+            EXPECT_GT(input::Stream::instance().mismatches(), 0) << "neither refused nor drawn\n" << TranscriptUtf8();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWholeSheet, MissingMemberRows, ::testing::ValuesIn(WholeSheetCommands()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -184,28 +184,31 @@ TEST_F(PlanViewTest, PlansByMode) {
     }
 }
 
-TEST_F(PlanViewTest, UnreadableOrTooShortAlignmentStopsThePlan) {
+// A girder whose slab plans the route cannot hold is refused as it loads, before any view is drawn
+// (the sections and the elevation had been drawn, and the sheet refused at the plan); the tendons'
+// sheet, whose plan is the girder's own, reads no route.
+TEST_F(PlanViewTest, UnreadableOrTooShortAlignmentRefusesTheGirderAsItLoads) {
     const struct {
         const char* name;
+        int mode;
         double startStake;
         const char* rows;
-        const char* message;
+        const char* message;  // null: loaded
     } cases[] = {
-        {"no alignment", 100, "DROP TABLE [平曲线资料表];\n", "数据库中没有平曲线资料表"},
-        {"the girder beyond the alignment", 2000, "", "箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!"},
+        {"no alignment", 0, 100, "DROP TABLE [平曲线资料表];\n", "数据库中没有平曲线资料表"},
+        {"an empty alignment", 1, 100, "DELETE FROM [平曲线资料表];\n", "数据库中没有平曲线资料表"},
+        {"the girder beyond the alignment", 0, 2000, "", "箱梁两端超出平曲线资料表的范围,无法绘制箱梁平面图!"},
+        {"the tendons' sheet without an alignment", 4, 100, "DROP TABLE [平曲线资料表];\n", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGirder g;
         g.startStake = c.startStake;
         OpenGirder(g, c.rows);
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
-        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        drawer.DrawBoxSectionViews(false, views);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
         TakeMessages();
-        EXPECT_EQ(drawer.DrawBoxPlanView(false, views), 0);
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
-        EXPECT_TRUE(GroupPolylines("Box_1_3_H_TOP").empty());
+        EXPECT_EQ(drawer.LoadBoxStructure(1.0), c.message ? 0 : 1);
+        EXPECT_EQ(TakeMessages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
 }
 

@@ -183,7 +183,8 @@ TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
 }
 
 // A value no tendon has is refused naming its table and column before anything is drawn: a duct of a
-// negative size once became a circle of no radius, a list of 1,000 tendons gigabytes of drawing.
+// negative size once became a circle of no radius, a list of 1,000 tendons gigabytes of drawing; and a
+// bend table whose points make no profile, naming the girder and the table.
 TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
     const struct {
         const char* what;
@@ -204,6 +205,14 @@ TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
          "钢束基本信息表第1行的工作长度超出范围（1e+308）。"},
         {"a bend point past any drawing", "UPDATE [第2号钢束竖弯几何参数表] SET [Y坐标] = 1e999;",
          "第2号钢束竖弯几何参数表第1行的Y坐标超出范围（inf）。"},
+        // A bend table no profile can be drawn from: once the sections and the elevation were drawn
+        // and the sheet refused at the tendon's detail ("该编号大样信息无效!").
+        {"a plan profile without points", "DELETE FROM [第2号钢束平弯几何参数表];",
+         "数据错误：(1,3)箱梁：[第2号钢束平弯几何参数表]的导线点有0个，须至少两个且X坐标逐点增大，不能用于绘图。"
+         "请在[第2号钢束平弯几何参数表]中补足或修改2号钢束的导线点。"},
+        {"an elevation profile turning back", "UPDATE [第1号钢束竖弯几何参数表] SET [X坐标] = 10 WHERE [导线点编号] = 3;",
+         "数据错误：(1,3)箱梁：[第1号钢束竖弯几何参数表]的导线点有5个，须至少两个且X坐标逐点增大，不能用于绘图。"
+         "请在[第1号钢束竖弯几何参数表]中补足或修改1号钢束的导线点。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

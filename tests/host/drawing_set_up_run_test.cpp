@@ -681,16 +681,25 @@ TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
     }
 }
 
-// The commands that draw a whole sheet: those whose help asks for Init to set up the sheet, or says
-// that the command empties the drawing for it.
-std::vector<std::string> WholeSheetCommands() {
-    std::vector<std::string> names;
+// The commands whose help asks for Init first ("先要：…Init…", the interactive rebar tools' "先 InitSteel
+// （或 Init）"), and whether each draws a whole sheet: its help asks for Init to set up the sheet, or
+// says that the command empties the drawing for it.
+struct AskingInit {
+    std::string name;
+    bool wholeSheet;
+};
+std::vector<AskingInit> CommandsAskingInit() {
+    std::vector<AskingInit> commands;
     for (const CommandHelp& help : CommandHelpTable()) {
         const std::string details = help.details;
-        if (details.find("先要：Init 设好本图") != std::string::npos || details.find("选定构件后清空当前图形") != std::string::npos)
-            names.push_back(help.name);
+        const std::size_t first = details.find("先要：");
+        const bool asks = (first != std::string::npos && details.find("Init", first) < details.find("。", first)) ||
+                          details.find("先 InitSteel（或 Init）") != std::string::npos;
+        const bool wholeSheet = details.find("先要：Init 设好本图") != std::string::npos ||
+                                details.find("选定构件后清空当前图形") != std::string::npos;
+        if (asks || wholeSheet) commands.push_back({help.name, wholeSheet});
     }
-    return names;
+    return commands;
 }
 
 // The lines of an example script with its Init taken out (the command, its dialog's answer and the
@@ -744,21 +753,34 @@ std::string Upper(std::string s) {
     return s;
 }
 
-// Every whole-sheet command of the command table, run as its example draws it but on a drawing Init
-// never set up, is refused as the pile sheet is: it says Init comes first, draws nothing, writes no
-// row and the run ends with status 3. Before, the rib plates and the box girder's tendons were drawn
-// on layer 0 and the frame's place written into the project, status 0.
-TEST_F(DrawingSetUpRun, EveryWholeSheetCommandRefusesADrawingNotSetUp) {
-    const std::vector<std::string> commands = WholeSheetCommands();
-    ASSERT_GE(commands.size(), 20u) << "the help table names the sheet commands";
+// What a command that is no whole sheet takes before it is refused: TK its frame's corner, as a script
+// gives it; every other one nothing.
+std::string TakenBeforeTheRefusal(const std::string& command) { return command == "TK" ? "5000,-9000\n" : ""; }
+
+// Every command of the command table whose help asks for Init first, on a drawing Init never set up,
+// is refused as the pile sheet is: it says Init comes first, draws nothing, writes no row and the run
+// ends with status 3. A whole sheet is run as its example draws it, its member chosen; any other
+// command is refused before it asks for anything but TK's corner. Before, the rib plates and the box girder's tendons
+// were drawn on layer 0 and the frame's place written into the project, status 0; TK drew the frame on
+// layer 0 and wrote its place over the layout drawing's, and the general drawings' views, the cap
+// beams' solids and the interactive rebar tools drew on layer 0.
+TEST_F(DrawingSetUpRun, EveryCommandThatAsksForInitRefusesADrawingNotSetUp) {
+    const std::vector<AskingInit> commands = CommandsAskingInit();
+    ASSERT_GE(std::count_if(commands.begin(), commands.end(), [](const AskingInit& c) { return c.wholeSheet; }), 20)
+        << "the help table names the sheet commands";
+    ASSERT_GE(commands.size(), 80u) << "the help table names the commands that ask for Init";
     const std::string demo = DemoProject("demo.kvt");
     const Outcome madeSlab = Travenna("--make-project " TRAVENNA_SOURCE_DIR "/examples/slab-project.sql slab.kvt");
     ASSERT_EQ(madeSlab.status, 0) << madeSlab.out;
     int n = 0;
-    for (const std::string& command : commands) {
-        SCOPED_TRACE(command);
-        const std::optional<ExampleWithoutInit> example = ExampleDrawing(command);
-        ASSERT_TRUE(example) << "no example draws " << command;
+    for (const AskingInit& command : commands) {
+        SCOPED_TRACE(command.name);
+        std::optional<ExampleWithoutInit> example =
+            ExampleWithoutInit{"", command.name + "\n" + TakenBeforeTheRefusal(command.name)};
+        if (command.wholeSheet) {
+            example = ExampleDrawing(command.name);
+            ASSERT_TRUE(example) << "no example draws " << command.name;
+        }
         SCOPED_TRACE(example->file);
         const std::string own = "p" + std::to_string(++n) + ".kvt";
         fs::copy_file(example->lines.find("slab project") != std::string::npos ? Path("slab.kvt") : demo, Path(own));
@@ -769,7 +791,8 @@ TEST_F(DrawingSetUpRun, EveryWholeSheetCommandRefusesADrawingNotSetUp) {
         const Outcome r = Travenna("--home h" + std::to_string(n) + " --project " + own + " --drawing " + drawing +
                                    " --script " + script + " --save");
         EXPECT_EQ(r.status, 3) << r.out;
-        EXPECT_NE(r.out.find("travenna: refused: " + Upper(command) + ": " + text::toUtf8("当前图形尚未用 Init 设置")), std::string::npos)
+        EXPECT_NE(r.out.find("travenna: refused: " + Upper(command.name) + ": " + text::toUtf8("当前图形尚未用 Init 设置")),
+                  std::string::npos)
             << r.out;
         EXPECT_TRUE(FileBytes(Path(own)) == before) << "the project changed";
         EXPECT_TRUE(Layers(FileBytes(Path(drawing))).used.empty()) << "the drawing holds entities";

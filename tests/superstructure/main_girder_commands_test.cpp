@@ -15,6 +15,7 @@
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
+#include "shell/drawing_setup.h"
 #include "superstructure/main_girder_commands.h"
 #include "tests/superstructure/tbeam_fixture.h"
 
@@ -102,6 +103,8 @@ protected:
     void SetUp() override {
         TBeamTest::SetUp();
         OpenProjectOf(kProject);
+        // A general drawing Init set up: its layers.
+        for (const char* layer : kSheetDrawingLayers) CreateLayer(layer, "Continuous", 7);
         g_DrawingParameters.TotalScale = 100;
         g_DrawingParameters.LocalScale = 50;
         WriteRegistryString("Current Drawing", "DrawingName", "T梁一般构造图(1)");

@@ -4,6 +4,8 @@
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/block_reference.h"
+#include "draw/layers.h"
+#include "shell/drawing_setup.h"
 #include "shell/drawing_state.h"
 #include "project/project_database.h"
 #include "commands/shell/setup_commands.h"
@@ -39,6 +41,8 @@ TEST_F(SetupCommandsTest, TkOffersTheStoredCornerWhenItIsUsable) {
             SaveGroupBasePoint(g_ProjectDatabase, "Breadth", AcGePoint3d(c.x, c.y, 0), "桥型布置图绘图状态表");
         SetRegistry("Current Drawing", "DrawingType", "桥型布置图");
         SetRegistry("Current Drawing", "DrawingName", "桥型布置图");
+        // The layout drawing as Init set it up: its layers.
+        for (const char* layer : kLayoutDrawingLayers) CreateLayer(layer, "Continuous", 7);
         size_t before = Transcript().size();
         Answers("\n");  // Enter keeps the offered corner
         TK();
