@@ -9,6 +9,7 @@
 #include "platform/dao/make_project.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
