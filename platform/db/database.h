@@ -222,6 +222,7 @@ private:
     std::vector<db::TagList> classRecords_;
     std::vector<KeptSection> keptSections_;
     std::optional<std::size_t> savedDigest_;  // of the DXF text when marked unchanged or saved
+    bool savedToItsFile_ = false;              // saved since: the digest is its file's, taken when asked
     AcDbHandle seedWhenSaved_;                 // the next handle then: every object made since has one at least as large
     bool drawnSince(AcDbHandle seed) const;
 };
