@@ -17,6 +17,9 @@
 
 namespace {
 
+// A column of the row no beam is drawn from.
+using Fault = CapLayoutFault;
+
 // A tail from `from` towards `end` cut back where it crosses the line cd ahead of it, when that is
 // nearer than the tail is long.
 AcGePoint3d CutTail(AcGePoint3d from, AcGePoint3d end, AcGePoint3d c, AcGePoint3d d, double tail) {
@@ -44,15 +47,101 @@ int CapBeamGradeCode(const CString& text, int previous) {
 
 int CapBeamBarKind(const CString& text) { return text == "Ⅰ级" ? 0 : 1; }
 
-CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
-    CapBeamLayoutResult result;
-    auto bad = [&](const char* column, const CString& value, const CString& why) {
-        result.badColumn = column;
-        result.badValue = value;
-        result.badWhy = why;
-        return result;
+namespace {
+
+const char* const kBentBarColumns[] = {"骨架A弯起钢筋位置", "骨架B弯起钢筋位置", "骨架C弯起钢筋位置", "骨架D弯起钢筋位置"};
+const char* const kShortBarColumns[] = {"骨架A短斜筋位置", "骨架B短斜筋位置", "骨架C短斜筋位置", "骨架D短斜筋位置"};
+
+// Every cage text of the cages the beam has that is written for another number of columns than its
+// own, in one refusal naming each with what it gives and how each is to be written; "" where none is.
+CString CageTextsForOtherColumns(const CapBeamRebarLayout& c) {
+    const CapBeamRebarRecord& r = c.row;
+    std::vector<std::string> given, bent, shorter;
+    for (int t = 0; t < 4; ++t) {
+        if (c.types[t].cages == 0) continue;
+        const std::string letter(1, c.types[t].letter);
+        std::string line;
+        int offsets = 0, lines = 0;
+        if (BentBarLineForOtherColumns(r.BentBars(t), c.n, &line, &offsets)) {
+            const std::string counted = offsets % 2 == 0 ? std::to_string(offsets / 2) + "根立柱的弯起点（" +
+                                                               std::to_string(offsets) + "个）"
+                                                         : std::to_string(offsets) + "个弯起点";
+            given.push_back(std::string(kBentBarColumns[t]) +
+                            (bent.empty() ? "（骨架" + letter + "的弯起钢筋，每根一行：直径@各立柱左、右弯起点距柱轴的距离/上、下层号）"
+                                          : std::string()) +
+                            "为“" + line + "”，给出" + counted);
+            bent.push_back(kBentBarColumns[t]);
+        }
+        if (ShortBarLinesForOtherColumns(r.ShortBars(t), c.n, &lines)) {
+            given.push_back(std::string(kShortBarColumns[t]) +
+                            (shorter.empty() ? "（骨架" + letter + "的短斜筋，每根立柱一行）" : std::string()) + "有" +
+                            std::to_string(lines) + "行，是" + std::to_string(lines) + "根立柱的");
+            shorter.push_back(kShortBarColumns[t]);
+        }
+    }
+    if (given.empty()) return "";
+    auto joined = [](const std::vector<std::string>& items, const char* by) {
+        std::string text;
+        for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : by) + items[i];
+        return text;
     };
-    auto text = [](double v) { return TableSizeText(v); };
+    const std::string columns = std::to_string(c.n);
+    std::string change = "请按该帽梁的" + columns + "根立柱改写";
+    if (!bent.empty())
+        change += joined(bent, "、") + "：每行给出每根立柱左右两个弯起点，共" + std::to_string(2 * c.n) + "个" +
+                  (shorter.empty() ? "" : "；改写");
+    if (!shorter.empty()) change += joined(shorter, "、") + "：每根立柱一行，至多" + columns + "行";
+    CString refused;
+    refused.Format("数据错误：%s的[%s]中%s，而该帽梁立柱个数为%d，不能绘图。%s。", static_cast<LPCTSTR>(r.Name),
+                   CapBeamRebarRecord::kTable, joined(given, "；").c_str(), c.n, change.c_str());
+    return refused;
+}
+
+// The first of the row's lengths, counts and spacings below 0.
+std::optional<RowSize> NegativeSize(const CapBeamRebarRecord& d) {
+    return FirstNegative({{"帽梁长度", d.L},
+                          {"帽梁宽度", d.W},
+                          {"帽梁高度", d.H},
+                          {"帽梁顶部宽度", d.StepWidth},
+                          {"帽梁顶部高度", d.StepDepth},
+                          {"抹角长度", d.ChamferLength},
+                          {"抹角高度", d.ChamferHeight},
+                          {"挡块厚度", d.BlockThickness},
+                          {"挡块高度", d.BlockHeight},
+                          {"挡块左襟边", d.BlockLeft},
+                          {"挡块右襟边", d.BlockRight},
+                          {"挡块二厚度", d.Block2Thickness},
+                          {"挡块二高度", d.Block2Height},
+                          {"挡块二左襟边", d.Block2Left},
+                          {"挡块二右襟边", d.Block2Right},
+                          {"立柱间距", d.ColumnSpacing},
+                          {"立柱顺桥向宽", d.ColumnAlong},
+                          {"立柱横桥向宽", d.ColumnAcross},
+                          {"左立柱距离", d.FirstColumn},
+                          {"上缘保护层", d.TopCover},
+                          {"下缘保护层", d.BottomCover},
+                          {"边缘保护层", d.SideCover},
+                          {"最下层水平分布钢筋中心至帽梁底距离", d.LowestSideBar},
+                          {"水平分布钢筋间距", d.SideBarPitch},
+                          {"梁顶分布钢筋间距", d.TopBarPitch},
+                          {"跨中箍筋间距", d.SpanPitch},
+                          {"悬臂箍筋间距", d.CantileverPitch},
+                          {"箍筋加密间距", d.DensePitch},
+                          {"柱顶箍筋间距", d.ColumnTopPitch},
+                          {"立柱个数", d.ColumnCount},
+                          {"水平分布钢筋根数", d.SideBars},
+                          {"箍筋肢数", d.Legs},
+                          {"梁顶箍筋肢数", d.TopLegs},
+                          {"边柱外侧箍筋加密个数", d.EdgeOuterDense},
+                          {"边柱内侧箍筋加密个数", d.EdgeInnerDense},
+                          {"中柱两侧箍筋加密个数", d.InnerDense}});
+}
+
+}  // namespace
+
+CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
+    if (const auto size = NegativeSize(record)) return Fault(size->field, size->value, kNotBelowZero);
+    CapBeamLayoutResult result;
     CapBeamRebarLayout c;
     c.row = record;
     CapBeamRebarRecord& r = c.row;
@@ -65,32 +154,33 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     }
     c.n = r.ColumnCount;
     c.cages = static_cast<int>(std::string(static_cast<LPCTSTR>(r.Cages)).size());
-    if (!(r.L > 0)) return bad("帽梁长度", text(r.L), "须大于0");
-    if (!(r.W > 0)) return bad("帽梁宽度", text(r.W), "须大于0");
-    if (!(r.H > 0)) return bad("帽梁高度", text(r.H), "须大于0");
-    if (c.n < 1) return bad("立柱个数", text(c.n), "须不小于1");
-    if (c.n > 1 && !(r.ColumnSpacing > 0)) return bad("立柱间距", text(r.ColumnSpacing), "立柱多于一根时须大于0");
-    if (!(r.Skew > 0 && r.Skew < 180)) return bad("桥墩斜度", text(r.Skew), "须大于0且小于180（度）");
-    if (r.ChamferLength < 0) return bad("抹角长度", text(r.ChamferLength), "不能小于0");
-    if (r.ChamferHeight < 0) return bad("抹角高度", text(r.ChamferHeight), "不能小于0");
-    if (c.cages < 2) return bad("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
+    if (!(r.L > 0)) return Fault("帽梁长度", r.L, "须大于0");
+    if (!(r.W > 0)) return Fault("帽梁宽度", r.W, "须大于0");
+    if (!(r.H > 0)) return Fault("帽梁高度", r.H, "须大于0");
+    if (c.n < 1) return Fault("立柱个数", c.n, "须不小于1");
+    if (c.n > 1 && !(r.ColumnSpacing > 0)) return Fault("立柱间距", r.ColumnSpacing, "立柱多于一根时须大于0");
+    if (!(r.Skew > 0 && r.Skew < 180)) return Fault("桥墩斜度", r.Skew, "须大于0且小于180（度）");
+    if (r.ChamferLength < 0) return Fault("抹角长度", r.ChamferLength, "不能小于0");
+    if (r.ChamferHeight < 0) return Fault("抹角高度", r.ChamferHeight, "不能小于0");
+    if (c.cages < 2) return Fault("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
     for (char letter : std::string(static_cast<LPCTSTR>(r.Cages)))
-        if (letter < 'A' || letter > 'D') return bad("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
-    if (r.Legs < 2) return bad("箍筋肢数", text(r.Legs), "须不小于2");
-    if (c.hasTop && r.TopLegs < 2) return bad("梁顶箍筋肢数", text(r.TopLegs), "帽梁顶部有台阶时须不小于2");
+        if (letter < 'A' || letter > 'D') return Fault("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
+    if (r.Legs < 2) return Fault("箍筋肢数", r.Legs, "须不小于2");
+    if (c.hasTop && r.TopLegs < 2) return Fault("梁顶箍筋肢数", r.TopLegs, "帽梁顶部有台阶时须不小于2");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
-        return bad(fault->field, fault->value, fault->why);
-    if (r.SideBars < 1) return bad("水平分布钢筋根数", text(r.SideBars), "须不小于1");
+        return *fault;
+    if (r.SideBars < 1) return Fault("水平分布钢筋根数", r.SideBars, "须不小于1");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0))
-        return bad("水平分布钢筋间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
-    if (c.hasTop && !(r.TopBarPitch > 0)) return bad("梁顶分布钢筋间距", text(r.TopBarPitch), "帽梁顶部有台阶时须大于0");
+        return Fault("水平分布钢筋间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+    if (c.hasTop && !(r.TopBarPitch > 0)) return Fault("梁顶分布钢筋间距", r.TopBarPitch, "帽梁顶部有台阶时须大于0");
     if (!(c.CageHeight() > 0))
-        return bad("帽梁高度", text(r.H),
-                   "不大于帽梁顶部高度" + text(r.StepDepth) + "、上缘保护层" + text(r.TopCover) + "与下缘保护层" +
-                       text(r.BottomCover) + "之和，骨架没有高度");
+        return Fault("帽梁高度", r.H,
+                     "不大于帽梁顶部高度" + TableSizeText(r.StepDepth) + "、上缘保护层" + TableSizeText(r.TopCover) +
+                         "与下缘保护层" + TableSizeText(r.BottomCover) + "之和，骨架没有高度");
     if (!(r.W - r.StepWidth - 2 * r.SideCover > 0))
-        return bad("边缘保护层", text(r.SideCover),
-                   "两侧之和不小于帽梁宽度" + text(r.W) + "减帽梁顶部宽度" + text(r.StepWidth) + "，骨架没有宽度");
+        return Fault("边缘保护层", r.SideCover,
+                     "两侧之和不小于帽梁宽度" + TableSizeText(r.W) + "减帽梁顶部宽度" + TableSizeText(r.StepWidth) +
+                         "，骨架没有宽度");
 
     c.squareEnds = !(r.ChamferLength > 0 && r.ChamferHeight > 0);
     c.theta = r.ChamferLength != 0 ? std::atan(r.ChamferHeight / r.ChamferLength) : 0;
@@ -106,8 +196,6 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
               r.ChamferHeight, c.Dtop, c.Dbot, c.theta, c.squareEnds, true};
     c.volume = ((r.L - r.ChamferLength) * r.ChamferHeight + r.L * (r.H - r.ChamferHeight)) * r.W * 0.000001;
 
-    static const char* const kBent[] = {"骨架A弯起钢筋位置", "骨架B弯起钢筋位置", "骨架C弯起钢筋位置", "骨架D弯起钢筋位置"};
-    static const char* const kShort[] = {"骨架A短斜筋位置", "骨架B短斜筋位置", "骨架C短斜筋位置", "骨架D短斜筋位置"};
     std::vector<double> axes;
     for (int i = 0; i < c.n; ++i) axes.push_back(r.FirstColumn + i * r.ColumnSpacing);
     for (int t = 0; t < 4; ++t) {
@@ -115,31 +203,17 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         type.letter = static_cast<char>('A' + t);
         type.cages = static_cast<int>(std::count(static_cast<LPCTSTR>(r.Cages),
                                                  static_cast<LPCTSTR>(r.Cages) + r.Cages.GetLength(), type.letter));
+    }
+    result.why = CageTextsForOtherColumns(c);
+    if (!result.why.IsEmpty()) return result;
+    for (int t = 0; t < 4; ++t) {
+        CageType& type = c.types[t];
         if (type.cages == 0) continue;
-        std::string line;
-        int given = 0;
-        if (BentBarLineForOtherColumns(r.BentBars(t), c.n, &line, &given)) {
-            const std::string counted = given % 2 == 0 ? std::to_string(given / 2) + "根立柱的弯起点（" +
-                                                             std::to_string(given) + "个）"
-                                                       : std::to_string(given) + "个弯起点";
-            result.why.Format("数据错误：%s的[%s]中%s（骨架%c的弯起钢筋，每根一行：直径@各立柱左、右弯起点距柱轴的距离/"
-                              "上、下层号）为“%s”，给出%s，而该帽梁立柱个数为%d，每根立柱左右两个，应给出%d个，不能绘图。",
-                              static_cast<LPCTSTR>(r.Name), CapBeamRebarRecord::kTable, kBent[t], type.letter,
-                              line.c_str(), counted.c_str(), c.n, 2 * c.n);
-        }
-        if (!result.why.IsEmpty() || !ParseBentBarText(r.BentBars(t), c.n, &type.bent) ||
-            !BendsOnBeam(type.bent, axes, r.L))
-            return bad(kBent[t], QuotedValue(r.BentBars(t)),
-                       "不能读作每根一行的“直径@各立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
-        if (ShortBarLinesForOtherColumns(r.ShortBars(t), c.n, &given))
-            result.why.Format("数据错误：%s的[%s]中%s（骨架%c的短斜筋，每根立柱一行）有%d行，是%d根立柱的，而该帽梁"
-                              "立柱个数为%d，不能绘图。",
-                              static_cast<LPCTSTR>(r.Name), CapBeamRebarRecord::kTable, kShort[t], type.letter, given,
-                              given, c.n);
-        if (!result.why.IsEmpty() || !ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) ||
-            !BendsOnBeam(type.shortBars, axes, r.L))
-            return bad(kShort[t], QuotedValue(r.ShortBars(t)),
-                       "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
+        if (!ParseBentBarText(r.BentBars(t), c.n, &type.bent) || !BendsOnBeam(type.bent, axes, r.L))
+            return Fault(kBentBarColumns[t], QuotedValue(r.BentBars(t)),
+                         "不能读作每根一行的“直径@各立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
+        if (!ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) || !BendsOnBeam(type.shortBars, axes, r.L))
+            return Fault(kShortBarColumns[t], QuotedValue(r.ShortBars(t)), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
         for (const BentBarLine& line : type.bent) {
             type.maxKT = std::max(type.maxKT, line.kT);
             type.maxKB = std::max(type.maxKB, line.kB);

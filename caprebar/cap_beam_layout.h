@@ -9,9 +9,11 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "caprebar/cage_text.h"
+#include "caprebar/cap_layout_fault.h"
 #include "caprebar/cap_beam_rows.h"
 #include "platform/ge/point.h"
 
@@ -82,10 +84,10 @@ int CapBeamBarKind(const CString& text);
 // room for the cage between the covers, no column or no horizontal distribution bar, a cage text
 // that does not parse.
 struct CapBeamLayoutResult {
+    CapBeamLayoutResult() = default;
+    CapBeamLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
     std::optional<CapBeamRebarLayout> layout;
-    const char* badColumn = nullptr;
-    CString badValue;  // the column's value as read (a text in quotes)
-    CString badWhy;    // why no beam is drawn from it: "须大于0"
+    CapLayoutFault fault;
     // The refusal in full where naming the column would not say why: a cage text written for another
     // number of columns than the beam has, with the table, the text and both counts.
     CString why;

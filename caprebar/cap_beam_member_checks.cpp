@@ -67,20 +67,18 @@ namespace {
 
 // The distribution bars as the row lays them, up to the highest one's level.
 CString SideBarsLaid(const CapBeamRebarRecord& r) {
-    auto text = [](double v) { return TableSizeText(v); };
     const double lowest = r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
-    return "水平分布钢筋按" + CString(CapBeamRebarRecord::kTable) + "自帽梁底以上" + text(lowest) +
-           "（最下层水平分布钢筋中心至帽梁底距离）起排" + text(r.SideBars) + "根（水平分布钢筋根数）、间距" +
-           text(r.SideBarPitch) + "（水平分布钢筋间距），至帽梁底以上" + FigureText(highest);
+    return "水平分布钢筋按" + CString(CapBeamRebarRecord::kTable) + "自帽梁底以上" + TableSizeText(lowest) +
+           "（最下层水平分布钢筋中心至帽梁底距离）起排" + TableSizeText(r.SideBars) + "根（水平分布钢筋根数）、间距" +
+           TableSizeText(r.SideBarPitch) + "（水平分布钢筋间距），至帽梁底以上" + FigureText(highest);
 }
 
 // Where the cage's top and bottom main bars stand, as the row gives them.
 CString CageText(const CapBeamRebarRecord& r) {
-    auto text = [](double v) { return TableSizeText(v); };
     const double top = r.H - r.StepDepth - r.TopCover;
-    return "（上、下缘主筋在帽梁底以上" + FigureText(top) + "（帽梁高度" + text(r.H) +
-           (r.StepDepth > 0 ? "减帽梁顶部高度" + text(r.StepDepth) : CString("")) + "减上缘保护层" + text(r.TopCover) + "）与" +
-           text(r.BottomCover) + "（下缘保护层））";
+    return "（上、下缘主筋在帽梁底以上" + FigureText(top) + "（帽梁高度" + TableSizeText(r.H) +
+           (r.StepDepth > 0 ? "减帽梁顶部高度" + TableSizeText(r.StepDepth) : CString("")) + "减上缘保护层" +
+           TableSizeText(r.TopCover) + "）与" + TableSizeText(r.BottomCover) + "（下缘保护层））";
 }
 
 }  // namespace

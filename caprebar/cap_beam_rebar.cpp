@@ -22,7 +22,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
         StartMemberSheet<CapBeamRebarRecord>(context.project, kCapBeamTexts, [&](const CapBeamRebarRecord& r) {
             CapBeamLayoutResult result = ComputeCapBeamLayout(r);
             if (!result.layout) {
-                if (result.why.IsEmpty()) return BadMemberValue(r.Name, CapBeamRebarRecord::kTable, result.badColumn, result.badValue, result.badWhy);
+                if (result.why.IsEmpty()) return RefuseCapLayoutFault(r.Name, CapBeamRebarRecord::kTable, result.fault);
                 RefuseInMessageBox(result.why);
                 return false;
             }

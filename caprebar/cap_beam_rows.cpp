@@ -41,7 +41,7 @@ std::span<const rows::Column<CapBeamRebarRecord>> CapBeamRebarRecord::Columns() 
         {"悬臂箍筋间距", &R::CantileverPitch, q},
         {"箍筋加密间距", &R::DensePitch, q},
         {"柱顶箍筋间距", &R::ColumnTopPitch, q},
-        {"立柱个数", &R::ColumnCount, q | rows::kCount},
+        {"立柱个数", &R::ColumnCount, q | rows::kAtMostMembers},
         {"水平分布钢筋根数", &R::SideBars, q | rows::kAtMostMembers},
         {"箍筋肢数", &R::Legs, q | rows::kAtMostMembers},
         {"梁顶箍筋肢数", &R::TopLegs, q | rows::kAtMostMembers},

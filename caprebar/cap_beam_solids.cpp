@@ -79,8 +79,8 @@ void PutCapBeamSolid(const CapBeamSolidShape& shape, const char* group) {
 // Whether a row's sizes make a beam, said when they do not: a size no beam has named in "数据错误" (a
 // height of -1 swept a solid of its own), a section no beam has as the sheets say it.
 bool SizesFit(const DoubleColumnCapBeamRecord& row) {
-    if (const TCapBeamLayoutResult fault = TCapBeamSizeFault(row); fault.badColumn)
-        return BadMemberValue(row.Name, DoubleColumnCapBeamRecord::kTable, fault.badColumn, fault.badValue, fault.badWhy);
+    if (const TCapBeamLayoutResult sizes = TCapBeamSizeFault(row); sizes.fault)
+        return RefuseCapLayoutFault(row.Name, DoubleColumnCapBeamRecord::kTable, sizes.fault);
     return true;
 }
 bool SizesFit(const InvertedTCapBeamRebarRecord& row) {
@@ -89,8 +89,7 @@ bool SizesFit(const InvertedTCapBeamRebarRecord& row) {
         acutPrintf("\n结构尺寸不合理,请检查!");
         return false;
     }
-    if (check.badColumn)
-        return BadMemberValue(row.Name, InvertedTCapBeamRebarRecord::kTable, check.badColumn, check.badValue, check.badWhy);
+    if (check.fault) return RefuseCapLayoutFault(row.Name, InvertedTCapBeamRebarRecord::kTable, check.fault);
     return true;
 }
 

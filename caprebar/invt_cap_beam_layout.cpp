@@ -14,6 +14,9 @@
 
 namespace {
 
+// A column of the row no beam is drawn from.
+using Fault = CapLayoutFault;
+
 // How far a list may run past its ledge's, stem's or bottom's far cover (rounded spacings), cm.
 constexpr double kListSlack = 0.5;
 
@@ -49,63 +52,95 @@ AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.
 
 InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& record) {
     InvtCapBeamLayoutResult result;
-    auto bad = [&](const char* column, const CString& value, const CString& why) {
-        result.badColumn = column;
-        result.badValue = value;
-        result.badWhy = why;
-        return result;
-    };
-    auto text = [](double v) { return TableSizeText(v); };
     if ((record.W1 == 0 && record.H2 != 0) || record.W2 > record.W) {
         result.unreasonable = true;
         return result;
     }
     InvertedTCapBeamRebarRecord r = record;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.B1 > 0)) return bad("帽梁长度B1", text(r.B1), "须大于0");
-    if (!(r.W > 0)) return bad("帽梁全宽W", text(r.W), "须大于0");
-    if (!(r.W2 > 0)) return bad("帽梁底宽W2", text(r.W2), "须大于0");
-    if (r.W1 < 0) return bad("帽梁顶宽W1", text(r.W1), "不能小于0");
-    if (r.W1 > r.W) return bad("帽梁顶宽W1", text(r.W1), "大于帽梁全宽W " + text(r.W));
-    if (!(r.H1 > 0)) return bad("帽梁高度H1", text(r.H1), "须大于0");
-    if (!(r.H3 > 0)) return bad("帽梁高度H3", text(r.H3), "须大于0");
-    if (!(r.H1 + r.H2 > 0)) return bad("帽梁高度H2", text(r.H2), "与帽梁高度H1 " + text(r.H1) + "之和须大于0");
-    if (r.H4 < 0) return bad("帽梁高度H4", text(r.H4), "不能小于0");
+    if (!(r.B1 > 0)) return Fault("帽梁长度B1", r.B1, "须大于0");
+    if (!(r.W > 0)) return Fault("帽梁全宽W", r.W, "须大于0");
+    if (!(r.W2 > 0)) return Fault("帽梁底宽W2", r.W2, "须大于0");
+    if (r.W1 < 0) return Fault("帽梁顶宽W1", r.W1, "不能小于0");
+    if (r.W1 > r.W) return Fault("帽梁顶宽W1", r.W1, "大于帽梁全宽W " + TableSizeText(r.W));
+    if (!(r.H1 > 0)) return Fault("帽梁高度H1", r.H1, "须大于0");
+    if (!(r.H3 > 0)) return Fault("帽梁高度H3", r.H3, "须大于0");
+    if (!(r.H1 + r.H2 > 0)) return Fault("帽梁高度H2", r.H2, "与帽梁高度H1 " + TableSizeText(r.H1) + "之和须大于0");
+    if (r.H4 < 0) return Fault("帽梁高度H4", r.H4, "不能小于0");
     if (r.H4 > std::min(r.H1, r.H3))
-        return bad("帽梁高度H4", text(r.H4), "大于帽梁高度H1 " + text(r.H1) + "与H3 " + text(r.H3) + "中的较小者");
-    if (r.B2 < 0) return bad("抹角长度B2", text(r.B2), "不能小于0");
-    if (2 * r.B2 > r.B1) return bad("抹角长度B2", text(r.B2), "两端之和大于帽梁长度B1 " + text(r.B1));
-    if (r.H5 < 0) return bad("抹角高度H5", text(r.H5), "不能小于0");
-    if (!(r.H5 < r.H1)) return bad("抹角高度H5", text(r.H5), "不小于帽梁高度H1 " + text(r.H1));
+        return Fault("帽梁高度H4", r.H4,
+                     "大于帽梁高度H1 " + TableSizeText(r.H1) + "与H3 " + TableSizeText(r.H3) + "中的较小者");
+    if (r.B2 < 0) return Fault("抹角长度B2", r.B2, "不能小于0");
+    if (2 * r.B2 > r.B1) return Fault("抹角长度B2", r.B2, "两端之和大于帽梁长度B1 " + TableSizeText(r.B1));
+    if (r.H5 < 0) return Fault("抹角高度H5", r.H5, "不能小于0");
+    if (!(r.H5 < r.H1)) return Fault("抹角高度H5", r.H5, "不小于帽梁高度H1 " + TableSizeText(r.H1));
     return result;
 }
 
+namespace {
+
+// The first of the row's lengths, counts and spacings below 0 (H2, the stem's top above the left
+// ledge's, is below it where negative: it is no size).
+std::optional<RowSize> NegativeSize(const InvertedTCapBeamRebarRecord& d) {
+    return FirstNegative({{"帽梁长度B1", d.B1},
+                          {"帽梁顶宽W1", d.W1},
+                          {"帽梁底宽W2", d.W2},
+                          {"帽梁全宽W", d.W},
+                          {"帽梁高度H1", d.H1},
+                          {"帽梁高度H3", d.H3},
+                          {"帽梁高度H4", d.H4},
+                          {"抹角长度B2", d.B2},
+                          {"抹角高度H5", d.H5},
+                          {"挡块厚度S", d.S},
+                          {"挡块高度T", d.T},
+                          {"挡块左襟边D1", d.D1},
+                          {"挡块右襟边D2", d.D2},
+                          {"立柱间距C", d.C},
+                          {"立柱顺桥向宽D", d.D},
+                          {"立柱横桥向宽E", d.E},
+                          {"左立柱距离A", d.A},
+                          {"上缘保护层", d.TopCover},
+                          {"下缘保护层", d.BottomCover},
+                          {"边缘保护层", d.SideCover},
+                          {"最下层水平分布钢筋中心至帽梁底距离", d.LowestSideBar},
+                          {"间距", d.SideBarPitch},
+                          {"跨中箍筋间距", d.SpanPitch},
+                          {"悬臂箍筋间距", d.CantileverPitch},
+                          {"箍筋加密间距", d.DensePitch},
+                          {"柱顶箍筋间距", d.ColumnTopPitch},
+                          {"骨架间距", d.CageSpacing},
+                          {"根数", d.SideBars},
+                          {"箍筋肢数", d.Legs},
+                          {"边柱外侧箍筋加密个数", d.OuterDense},
+                          {"边柱内侧箍筋加密个数", d.InnerDense},
+                          {"中柱两侧箍筋加密个数", d.MiddleDense},
+                          {"骨架片数", d.Cages}});
+}
+
+}  // namespace
+
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
+    if (const auto size = NegativeSize(record)) return Fault(size->field, size->value, kNotBelowZero);
     InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
-    if (result.unreasonable || result.badColumn) return result;
-    auto bad = [&](const char* column, const CString& value, const CString& why) {
-        result.badColumn = column;
-        result.badValue = value;
-        result.badWhy = why;
-        return result;
-    };
-    auto text = [](double v) { return TableSizeText(v); };
+    if (result.unreasonable || result.fault) return result;
     InvtCapBeamLayout c;
     c.row = record;
     InvertedTCapBeamRebarRecord& r = c.row;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.C > 0)) return bad("立柱间距C", text(r.C), "须大于0");
+    if (!(r.C > 0)) return Fault("立柱间距C", r.C, "须大于0");
     if (r.A + r.C > r.B1)
-        return bad("立柱间距C", text(r.C), "加左立柱距离A " + text(r.A) + "大于帽梁长度B1 " + text(r.B1) + "，右立柱在帽梁以外");
+        return Fault(
+            "立柱间距C", r.C,
+            "加左立柱距离A " + TableSizeText(r.A) + "大于帽梁长度B1 " + TableSizeText(r.B1) + "，右立柱在帽梁以外");
     if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
-        return bad("上缘保护层", text(r.TopCover),
-                   "与下缘保护层" + text(r.BottomCover) + "之和不小于帽梁高度H1+H2 " + text(r.H1 + r.H2) + "，骨架没有高度");
-    if (r.Cages < 0) return bad("骨架片数", text(r.Cages), "不能小于0");
-    if (r.Legs < 2 || r.Legs > 9) return bad("箍筋肢数", text(r.Legs), "须在2至9之间");
+        return Fault("上缘保护层", r.TopCover,
+                     "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
+                         TableSizeText(r.H1 + r.H2) + "，骨架没有高度");
+    if (r.Cages < 0) return Fault("骨架片数", r.Cages, "不能小于0");
+    if (r.Legs < 2 || r.Legs > 9) return Fault("箍筋肢数", r.Legs, "须在2至9之间");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度B1", r.B1))
-        return bad(fault->field, fault->value, fault->why);
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0))
-        return bad("间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
+        return *fault;
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
     // the concrete (a list may stop short).
     const double ledge = (r.W - r.W1) / 2 - 2 * r.SideCover;
@@ -124,16 +159,16 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
                  {"下缘主筋布置方式", r.BottomBars, &c.bottom, r.W2 - 2 * r.SideCover, "帽梁底宽W2"}};
     for (const auto& l : lists) {
         if (!ParseMainBarSpacingList(l.list, l.parsed))
-            return bad(l.column, QuotedValue(l.list), "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）");
+            return Fault(l.column, QuotedValue(l.list),
+                         "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）");
         if (!within(*l.parsed, l.room))
-            return bad(l.column, QuotedValue(l.list),
-                       "共宽" + text(l.parsed->Sum(0, l.parsed->Bars())) + "，大于" + l.where + "减两侧边缘保护层" +
-                           text(r.SideCover) + "所余的" + FigureText(l.room));
+            return Fault(l.column, QuotedValue(l.list),
+                         "共宽" + TableSizeText(l.parsed->Sum(0, l.parsed->Bars())) + "，大于" + l.where +
+                             "减两侧边缘保护层" + TableSizeText(r.SideCover) + "所余的" + FigureText(l.room));
     }
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();
-    if (r.Cages > stemBars)
-        return bad("骨架片数", text(r.Cages), "多于上缘中部主筋的根数" + text(stemBars));
+    if (r.Cages > stemBars) return Fault("骨架片数", r.Cages, "多于上缘中部主筋的根数" + TableSizeText(stemBars));
     for (int k = 0; k < r.Cages; ++k) {
         const int i = r.Cages == 1 ? (stemBars - 1) / 2
                                    : static_cast<int>(std::lround(static_cast<double>(k) * (stemBars - 1) / (r.Cages - 1)));
@@ -141,15 +176,16 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     }
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
     if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.B1))
-        return bad("骨架弯起钢筋位置", QuotedValue(r.BentBars),
-                   "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
+        return Fault("骨架弯起钢筋位置", QuotedValue(r.BentBars),
+                     "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
     // The left column's line and the right column's; a third is not read.
     std::vector<std::string> lines = CageTextLines(r.ShortBars);
     if (lines.size() > 2) lines.resize(2);
     std::string two;
     for (const std::string& line : lines) two += line + "\n";
     if (!ParseShortBarText(two.c_str(), 2, &c.shortBars) || !BendsOnBeam(c.shortBars, axes, r.B1))
-        return bad("骨架短斜筋位置", QuotedValue(r.ShortBars), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
+        return Fault("骨架短斜筋位置", QuotedValue(r.ShortBars),
+                     "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
     for (const BentBarLine& line : c.bent) {
         c.maxI = std::max(c.maxI, line.kT);
         c.maxJ = std::max(c.maxJ, line.kB);

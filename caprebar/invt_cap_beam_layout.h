@@ -11,9 +11,11 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "caprebar/cage_text.h"
+#include "caprebar/cap_layout_fault.h"
 #include "caprebar/cap_beam_layout.h"
 #include "caprebar/invt_cap_beam_rows.h"
 #include "caprebar/t_cap_beam_layout.h"
@@ -58,11 +60,11 @@ std::vector<InvtOtherBar> InvtBottomOtherBars(const InvtCapBeamLayout& layout);
 // 9, a stirrup, column or side-bar spacing of 0 or less, a spacing list that does not parse or puts a
 // bar off its ledge, stem or bottom, a position text that does not parse.
 struct InvtCapBeamLayoutResult {
+    InvtCapBeamLayoutResult() = default;
+    InvtCapBeamLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
     std::optional<InvtCapBeamLayout> layout;
     bool unreasonable = false;
-    const char* badColumn = nullptr;
-    CString badValue;  // the column's value as read (a text in quotes)
-    CString badWhy;    // why no beam is drawn from it: "须大于0"
+    CapLayoutFault fault;
 };
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& row);
 // The sizes alone (the section no beam has, a length, width or height of 0 or less, a chamfer as high

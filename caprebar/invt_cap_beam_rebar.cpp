@@ -20,7 +20,15 @@ const MemberRebarTexts kInvtCapBeamTexts = {
     "", "绘双柱墩帽梁钢筋构造图", "\n没有建立倒T形截面双柱墩帽梁钢筋布置信息。", "一个帽梁钢筋明细表",
     "\n请定位钢筋明细表矩形区域左上角点:", "一个帽梁材料数量表", false, "Table2"};
 
-void SayUnreasonableSection() { RefuseInMessageBox("结构尺寸不合理,请检查!", MB_OK | MB_ICONSTOP); }
+void SayUnreasonableSection(const InvertedTCapBeamRebarRecord& r) {
+    const CString table = "[" + CString(InvertedTCapBeamRebarRecord::kTable) + "]";
+    const CString which =
+        r.W1 == 0 && r.H2 != 0
+            ? table + "的帽梁顶宽W1为0（没有顶部），而帽梁高度H2为" + TableSizeText(r.H2) + "。请将帽梁高度H2改为0，或给出帽梁顶宽W1。"
+            : table + "的帽梁底宽W2为" + TableSizeText(r.W2) + "，大于帽梁全宽W " + TableSizeText(r.W) +
+                  "。请使帽梁底宽W2不大于帽梁全宽W。";
+    RefuseInMessageBox("结构尺寸不合理,请检查!" + r.Name + "：" + which, MB_OK | MB_ICONSTOP);
+}
 
 void DrawInvtCapBeamCageView(InvtCapBeamRun& run) {
     const InvtCapBeamLayout& c = run.layout;
@@ -42,12 +50,10 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
         [&](const InvertedTCapBeamRebarRecord& r) {
             InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
             if (result.unreasonable) {
-                SayUnreasonableSection();
+                SayUnreasonableSection(r);
                 return false;
             }
-            if (!result.layout)
-                return BadMemberValue(r.Name, InvertedTCapBeamRebarRecord::kTable, result.badColumn, result.badValue,
-                                      result.badWhy);
+            if (!result.layout) return RefuseCapLayoutFault(r.Name, InvertedTCapBeamRebarRecord::kTable, result.fault);
             computed = std::move(result.layout);
             return true;
         },

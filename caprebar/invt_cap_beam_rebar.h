@@ -43,8 +43,10 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run);
 void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section);  // 1 support (records), 2 mid-span
 void DrawInvtCapBeamCageView(InvtCapBeamRun& run);
 
-// "结构尺寸不合理,请检查!" in a box with the stop sign.
-void SayUnreasonableSection();
+// "结构尺寸不合理,请检查!" in a box with the stop sign, and after it which sizes of the row make no
+// section and what a designer changes: a stem height without a stem width, a bottom wider than the
+// beam.
+void SayUnreasonableSection(const InvertedTCapBeamRebarRecord& row);
 
 // The whole drawing on the current drawing, each detail placed by `place`.
 void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);

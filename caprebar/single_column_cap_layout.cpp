@@ -13,8 +13,12 @@
 #include "rebar/cut_length.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "caprebar/stirrup_runs.h"
 
 namespace {
+
+// A column of the row no beam is drawn from.
+using Fault = CapLayoutFault;
 
 constexpr double kQuarterPi = 0.785398163397;
 
@@ -107,33 +111,58 @@ const SingleColumnCageType* SingleColumnCapLayout::TypeOf(char letter) const {
     return nullptr;
 }
 
+namespace {
+
+// The first of the row's lengths, counts and spacings below 0.
+std::optional<RowSize> NegativeSize(const SingleColumnCapBeamRecord& r) {
+    return FirstNegative({{"帽梁长度B1", r.B1},
+                          {"帽梁长度B2", r.B2},
+                          {"帽梁长度B3", r.B3},
+                          {"帽梁长度B4", r.B4},
+                          {"帽梁高度H1", r.H1},
+                          {"帽梁高度H2", r.H2},
+                          {"帽梁宽度C", r.C},
+                          {"立柱顺桥向宽D", r.ColumnAlong},
+                          {"立柱横桥向宽W", r.ColumnAcross},
+                          {"上缘保护层", r.TopCover},
+                          {"下缘保护层", r.BottomCover},
+                          {"边缘保护层", r.SideCover},
+                          {"最下层水平分布钢筋中心至帽梁底距离", r.LowestSideBar},
+                          {"间距", r.SideBarPitch},
+                          {"根数", r.SideBars},
+                          {"箍筋肢数", r.Legs},
+                          {"悬臂箍筋间距", r.ArmPitch},
+                          {"箍筋加密间距", r.DensePitch},
+                          {"柱顶箍筋间距", r.ColumnTopPitch},
+                          {"中柱两侧箍筋加密个数", r.Dense},
+                          {"最外侧箍筋到梁端距离", r.EndDistance}});
+}
+
+}  // namespace
+
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& r) {
     SingleColumnCapLayoutResult result;
-    auto bad = [&](const char* column, const CString& value, const CString& why) {
-        result.badColumn = column;
-        result.badValue = value;
-        result.badWhy = why;
-        return result;
-    };
-    auto text = [](double v) { return TableSizeText(v); };
-    if (r.B1 < 0) return bad("帽梁长度B1", text(r.B1), "不能小于0");
-    if (!(r.B2 > 0)) return bad("帽梁长度B2", text(r.B2), "须大于0");
-    if (!(r.B3 > 0)) return bad("帽梁长度B3", text(r.B3), "须大于0");
-    if (r.B4 < 0) return bad("帽梁长度B4", text(r.B4), "不能小于0");
-    if (!(r.H1 > 0)) return bad("帽梁高度H1", text(r.H1), "须大于0");
-    if (!(r.C > 0)) return bad("帽梁宽度C", text(r.C), "须大于0");
-    if (r.Legs < 2) return bad("箍筋肢数", text(r.Legs), "须不小于2");
-    if (!(r.ColumnTopPitch > 0)) return bad("柱顶箍筋间距", text(r.ColumnTopPitch), "须大于0");
-    if (!(r.DensePitch > 0)) return bad("箍筋加密间距", text(r.DensePitch), "须大于0");
-    if (!(r.ArmPitch > 0)) return bad("悬臂箍筋间距", text(r.ArmPitch), "须大于0");
-    if (r.SideBars < 0) return bad("根数", text(r.SideBars), "不能小于0");
-    if (r.Dense < 0) return bad("中柱两侧箍筋加密个数", text(r.Dense), "不能小于0");
+    if (const auto size = NegativeSize(r)) return Fault(size->field, size->value, kNotBelowZero);
+    if (r.B1 < 0) return Fault("帽梁长度B1", r.B1, "不能小于0");
+    if (!(r.B2 > 0)) return Fault("帽梁长度B2", r.B2, "须大于0");
+    if (!(r.B3 > 0)) return Fault("帽梁长度B3", r.B3, "须大于0");
+    if (r.B4 < 0) return Fault("帽梁长度B4", r.B4, "不能小于0");
+    if (!(r.H1 > 0)) return Fault("帽梁高度H1", r.H1, "须大于0");
+    if (!(r.C > 0)) return Fault("帽梁宽度C", r.C, "须大于0");
+    if (r.Legs < 2) return Fault("箍筋肢数", r.Legs, "须不小于2");
+    // The beam's length is its four parts'.
+    if (const auto fault = CapStirrupPitchFault(
+            {{"柱顶箍筋间距", r.ColumnTopPitch}, {"箍筋加密间距", r.DensePitch}, {"悬臂箍筋间距", r.ArmPitch}}, nullptr,
+            r.B1 + r.B2 + r.B3 + r.B4))
+        return *fault;
+    if (r.SideBars < 0) return Fault("根数", r.SideBars, "不能小于0");
+    if (r.Dense < 0) return Fault("中柱两侧箍筋加密个数", r.Dense, "不能小于0");
     const std::string letters = static_cast<LPCTSTR>(r.Cages);
     if (letters.size() < 2 || letters == "NULL")
-        return bad("骨架布置方式", QuotedValue(letters == "NULL" ? CString() : r.Cages),
-                   "须至少给出两片骨架（每片一个字母A～D）");
+        return Fault("骨架布置方式", QuotedValue(letters == "NULL" ? CString() : r.Cages),
+                     "须至少给出两片骨架（每片一个字母A～D）");
     if (letters.find_first_not_of("ABCD") != std::string::npos)
-        return bad("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
+        return Fault("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
 
     SingleColumnCapLayout c;
     c.row = r;
@@ -146,13 +175,12 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     c.sR = c.B4 == 0 ? c.i3 : ((c.B4 + c.B3) * c.i2 + c.H1 - c.HR - c.i3 * c.B3) / c.B4;
     // Without a left arm the left end's height follows from the slopes.
     if (!(c.H2 > 0))
-        return bad("帽梁高度H2", text(r.H2),
-                   c.B1 == 0 ? "（帽梁长度B1为0）按帽梁高度H1及坡度算得左端高" + FigureText(c.H2) + "，须大于0"
-                             : CString("须大于0"));
+        return Fault("帽梁高度H2", r.H2,
+                     c.B1 == 0 ? "（帽梁长度B1为0）按帽梁高度H1及坡度算得左端高" + FigureText(c.H2) + "，须大于0"
+                               : CString("须大于0"));
     if (!(c.HR > 0))
-        return c.B4 == 0 ? bad("帽梁坡度i2", text(r.i2),
-                               "（帽梁长度B4为0）使右端高算得" + FigureText(c.HR) + "，须大于0")
-                         : bad("帽梁高度H2", text(r.H2), "须大于0");
+        return c.B4 == 0 ? Fault("帽梁坡度i2", r.i2, "（帽梁长度B4为0）使右端高算得" + FigureText(c.HR) + "，须大于0")
+                         : Fault("帽梁高度H2", r.H2, "须大于0");
     c.oT = OuterCm(r.TopBarDiameter, 1);
     c.oB = OuterCm(r.BottomBarDiameter, 1);
     c.oS = OuterCm(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade));
@@ -170,25 +198,19 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         type.cages = static_cast<int>(std::count(letters.begin(), letters.end(), type.letter));
         if (type.cages == 0) continue;
         if (!ParseBentBarText(r.BentBars(t), 1, &type.bent) || !BendsOnBeam(type.bent, {c.xA()}, c.xE()))
-            return bad(kBent[t], QuotedValue(r.BentBars(t)),
-                       "不能读作每根一行的“直径@立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
+            return Fault(kBent[t], QuotedValue(r.BentBars(t)),
+                         "不能读作每根一行的“直径@立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
         // Only the first line: the beam has one column.
         const std::vector<std::string> lines = CageTextLines(r.ShortBars(t));
         std::vector<std::vector<ShortBarItem>> items;
         if (!ParseShortBarText(lines.empty() ? "" : lines.front().c_str(), 1, &items) ||
             !BendsOnBeam(items, {c.xA()}, c.xE()))
-            return bad(kShort[t], QuotedValue(r.ShortBars(t)), "首行不能读作立柱的短斜筋位置，或其位置不在帽梁上");
+            return Fault(kShort[t], QuotedValue(r.ShortBars(t)), "首行不能读作立柱的短斜筋位置，或其位置不在帽梁上");
         type.shortBars = items.front();
         for (const BentBarLine& bar : type.bent) type.topLayers = std::max(type.topLayers, bar.kT);
         for (const ShortBarItem& item : type.shortBars)
             if (item.x == 0) type.topLayers = std::max(type.topLayers, item.kT);
     }
-    const SingleColumnStirrupZones z = SingleColumnZones(c);
-    const double stirrups = double(z.nP) + 2.0 * r.Dense + z.nAL + z.nAR;
-    const CString most = "使箍筋多于" + text(kMostCapStirrups) + "道";
-    if (z.nP > kMostCapStirrups) return bad("柱顶箍筋间距", text(r.ColumnTopPitch), most);
-    if (z.nAL > kMostCapStirrups || z.nAR > kMostCapStirrups || stirrups > kMostCapStirrups)
-        return bad("悬臂箍筋间距", text(r.ArmPitch), most);
     c.volume = SingleColumnCapVolume(c);
     result.layout = std::move(c);
     return result;

@@ -10,9 +10,11 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "caprebar/cage_text.h"
+#include "caprebar/cap_layout_fault.h"
 #include "caprebar/single_column_cap_rows.h"
 #include "platform/ge/point.h"
 
@@ -62,10 +64,10 @@ struct SingleColumnCapLayout {
 // spacing of 0 or less, a length, width or height of 0 or less, so many stirrups that no beam has
 // them, a cage text that does not parse.
 struct SingleColumnCapLayoutResult {
+    SingleColumnCapLayoutResult() = default;
+    SingleColumnCapLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
     std::optional<SingleColumnCapLayout> layout;
-    const char* badColumn = nullptr;
-    CString badValue;  // the column's value as read (a text in quotes)
-    CString badWhy;    // why no beam is drawn from it: "须大于0"
+    CapLayoutFault fault;
 };
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& row);
 

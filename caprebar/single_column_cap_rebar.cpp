@@ -24,9 +24,7 @@ void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetai
     const std::optional<SingleColumnCapBeamRecord> row = StartMemberSheet<SingleColumnCapBeamRecord>(
         context.project, kSingleColumnCapTexts, [&](const SingleColumnCapBeamRecord& r) {
             SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
-            if (!result.layout)
-                return BadMemberValue(r.Name, SingleColumnCapBeamRecord::kTable, result.badColumn, result.badValue,
-                                      result.badWhy);
+            if (!result.layout) return RefuseCapLayoutFault(r.Name, SingleColumnCapBeamRecord::kTable, result.fault);
             computed = std::move(result.layout);
             return true;
         });

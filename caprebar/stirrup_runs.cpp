@@ -72,17 +72,24 @@ std::vector<StirrupChainPiece> StirrupChainPieces(std::vector<StirrupStation> st
     return pieces;
 }
 
-std::optional<StirrupPitchFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
-                                                      const char* lengthField, double length) {
-    const struct {
-        const char* field;
-        double pitch;
-    } pitches[] = {{"柱顶箍筋间距", columnTop}, {"箍筋加密间距", dense}, {"悬臂箍筋间距", cantilever}, {"跨中箍筋间距", span}};
-    for (const auto& p : pitches)
-        if (!(p.pitch > 0)) return StirrupPitchFault{p.field, TableSizeText(p.pitch), "须大于0"};
-    const double closest = std::min({columnTop, dense, cantilever, span});
-    if (length / closest > kMostCapStirrups)
-        return StirrupPitchFault{lengthField, TableSizeText(length),
-                                 "按最小的箍筋间距" + TableSizeText(closest) + "排多于" + TableSizeText(kMostCapStirrups) + "道箍筋"};
-    return std::nullopt;
+std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStirrupPitch> pitches,
+                                                   const char* lengthField, double length) {
+    for (const CapStirrupPitch& p : pitches)
+        if (!(p.pitch > 0)) return CapLayoutFault(p.field, p.pitch, "须大于0");
+    const CapStirrupPitch* closest = nullptr;
+    for (const CapStirrupPitch& p : pitches)
+        if (!closest || p.pitch < closest->pitch) closest = &p;
+    if (!closest || !(length / closest->pitch > kMostCapStirrups)) return std::nullopt;
+    if (!lengthField)
+        return CapLayoutFault(closest->field, closest->pitch, "使箍筋多于" + TableSizeText(kMostCapStirrups) + "道");
+    return CapLayoutFault(
+        lengthField, length,
+        "按最小的箍筋间距" + TableSizeText(closest->pitch) + "排多于" + TableSizeText(kMostCapStirrups) + "道箍筋");
+}
+
+std::optional<CapLayoutFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
+                                                   const char* lengthField, double length) {
+    return CapStirrupPitchFault(
+        {{"柱顶箍筋间距", columnTop}, {"箍筋加密间距", dense}, {"悬臂箍筋间距", cantilever}, {"跨中箍筋间距", span}},
+        lengthField, length);
 }

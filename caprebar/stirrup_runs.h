@@ -3,6 +3,7 @@
 // pitch, a span's middle filled from both ends at its pitch; and the pieces of the dimension chain
 // that describes the stirrups drawn, read off their positions.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -37,13 +38,18 @@ struct StirrupChainPiece {
 // middles), and consecutive spaces of one pitch in zones of one kind make one piece.
 std::vector<StirrupChainPiece> StirrupChainPieces(std::vector<StirrupStation> stations);
 
-// The stirrup pitches every cap beam's row gives (column top, dense zones, cantilevers, span): the
-// first that is no pitch (not above 0), or a beam `length` long (its field `lengthField`) holding more
-// stirrups at the closest of them than any beam has (a length typed with zeros too many, not minutes
-// of drawing), as the field, its value and why; none when every pitch can be drawn.
-struct StirrupPitchFault {
+// A stirrup pitch of a cap beam's row: its field and value.
+struct CapStirrupPitch {
     const char* field;
-    CString value, why;
+    double pitch;
 };
-std::optional<StirrupPitchFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
-                                                      const char* lengthField, double length);
+// The stirrup pitches a cap beam's row gives: the first that is no pitch (not above 0), or a beam
+// `length` long holding more stirrups at the closest of them than any beam has (a length typed with
+// zeros too many, not minutes of drawing), as the field, its value and why; none when every pitch can
+// be drawn. The beam's length is named by its field, `lengthField`, or where the row gives it in no
+// one field (null), the closest pitch is.
+std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStirrupPitch> pitches,
+                                                   const char* lengthField, double length);
+// The four every multi-column cap beam's row gives: column top, dense zones, cantilevers, span.
+std::optional<CapLayoutFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
+                                                   const char* lengthField, double length);

@@ -17,6 +17,9 @@
 
 namespace {
 
+// A column of the row no beam is drawn from.
+using Fault = CapLayoutFault;
+
 // A list longer than this is no beam's: a cap holds a few dozen bars across its width. Its text,
 // written whole on a dimension (three of them on the inverted T's plan), stays within the strings a
 // drawing file holds.
@@ -84,47 +87,70 @@ bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
     return true;
 }
 
+TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
+    if (!(r.L > 0)) return Fault("帽梁长度", r.L, "须大于0");
+    if (!(r.TopWidth > 0)) return Fault("上缘宽度", r.TopWidth, "须大于0");
+    if (!(r.BottomWidth > 0)) return Fault("下缘宽度", r.BottomWidth, "须大于0");
+    if (!(r.H > 0)) return Fault("帽梁高度", r.H, "须大于0");
+    if (r.Ledge < 0) return Fault("襟边宽度", r.Ledge, "不能小于0");
+    if (r.ChamferLength < 0) return Fault("抹角长度", r.ChamferLength, "不能小于0");
+    if (r.ChamferHeight < 0) return Fault("抹角高度", r.ChamferHeight, "不能小于0");
+    if (!(r.H - r.ChamferHeight > 0)) return Fault("抹角高度", r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
+    return {};
+}
+
 namespace {
 
-// The result naming a column no beam is drawn from, its value as read and why.
-TCapBeamLayoutResult BadTCapValue(const char* column, const CString& value, const CString& why) {
-    TCapBeamLayoutResult result;
-    result.badColumn = column;
-    result.badValue = value;
-    result.badWhy = why;
-    return result;
+// The first of the row's lengths, counts and spacings below 0.
+std::optional<RowSize> NegativeSize(const DoubleColumnCapBeamRecord& r) {
+    return FirstNegative({{"帽梁长度", r.L},
+                          {"上缘宽度", r.TopWidth},
+                          {"下缘宽度", r.BottomWidth},
+                          {"襟边宽度", r.Ledge},
+                          {"帽梁高度", r.H},
+                          {"抹角长度", r.ChamferLength},
+                          {"抹角高度", r.ChamferHeight},
+                          {"挡块厚度", r.BlockThickness},
+                          {"挡块高度", r.BlockHeight},
+                          {"挡块左襟边", r.BlockLeft},
+                          {"挡块右襟边", r.BlockRight},
+                          {"立柱间距", r.ColumnSpacing},
+                          {"立柱顺桥向宽", r.ColumnAlong},
+                          {"立柱横桥向宽", r.ColumnAcross},
+                          {"左立柱距离", r.FirstColumn},
+                          {"上缘保护层", r.TopCover},
+                          {"下缘保护层", r.BottomCover},
+                          {"边缘保护层", r.SideCover},
+                          {"最下层水平分布钢筋中心至帽梁底距离", r.LowestSideBar},
+                          {"间距", r.SideBarPitch},
+                          {"跨中箍筋间距", r.SpanPitch},
+                          {"悬臂箍筋间距", r.CantileverPitch},
+                          {"箍筋加密间距", r.DensePitch},
+                          {"柱顶箍筋间距", r.ColumnTopPitch},
+                          {"骨架间距", r.CageSpacing},
+                          {"根数", r.SideBars},
+                          {"箍筋肢数", r.Legs},
+                          {"边柱外侧箍筋加密个数", r.OuterDense},
+                          {"边柱内侧箍筋加密个数", r.InnerDense},
+                          {"中柱两侧箍筋加密个数", r.MiddleDense},
+                          {"骨架片数", r.Cages}});
 }
 
 }  // namespace
 
-TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
-    auto bad = BadTCapValue;
-    auto text = [](double v) { return TableSizeText(v); };
-    if (!(r.L > 0)) return bad("帽梁长度", text(r.L), "须大于0");
-    if (!(r.TopWidth > 0)) return bad("上缘宽度", text(r.TopWidth), "须大于0");
-    if (!(r.BottomWidth > 0)) return bad("下缘宽度", text(r.BottomWidth), "须大于0");
-    if (!(r.H > 0)) return bad("帽梁高度", text(r.H), "须大于0");
-    if (r.Ledge < 0) return bad("襟边宽度", text(r.Ledge), "不能小于0");
-    if (r.ChamferLength < 0) return bad("抹角长度", text(r.ChamferLength), "不能小于0");
-    if (r.ChamferHeight < 0) return bad("抹角高度", text(r.ChamferHeight), "不能小于0");
-    if (!(r.H - r.ChamferHeight > 0)) return bad("抹角高度", text(r.ChamferHeight), "不小于帽梁高度" + text(r.H));
-    return {};
-}
-
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
-    auto bad = BadTCapValue;
-    auto text = [](double v) { return TableSizeText(v); };
-    if (TCapBeamLayoutResult fault = TCapBeamSizeFault(r); fault.badColumn) return fault;
+    if (const auto size = NegativeSize(r)) return Fault(size->field, size->value, kNotBelowZero);
+    if (TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) return sizes;
     if (!(r.H - r.TopCover - r.BottomCover > 0))
-        return bad("帽梁高度", text(r.H),
-                   "不大于上缘保护层" + text(r.TopCover) + "与下缘保护层" + text(r.BottomCover) + "之和，骨架没有高度");
-    if (r.Cages < 1) return bad("骨架片数", text(r.Cages), "须不小于1");
-    if (r.Cages > 1 && !(r.CageSpacing > 0)) return bad("骨架间距", text(r.CageSpacing), "骨架多于一片时须大于0");
-    if (!(r.ColumnSpacing > 0)) return bad("立柱间距", text(r.ColumnSpacing), "须大于0");
+        return Fault("帽梁高度", r.H,
+                     "不大于上缘保护层" + TableSizeText(r.TopCover) + "与下缘保护层" + TableSizeText(r.BottomCover) +
+                         "之和，骨架没有高度");
+    if (r.Cages < 1) return Fault("骨架片数", r.Cages, "须不小于1");
+    if (r.Cages > 1 && !(r.CageSpacing > 0)) return Fault("骨架间距", r.CageSpacing, "骨架多于一片时须大于0");
+    if (!(r.ColumnSpacing > 0)) return Fault("立柱间距", r.ColumnSpacing, "须大于0");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
-        return bad(fault->field, fault->value, fault->why);
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0))
-        return bad("间距", text(r.SideBarPitch), "水平分布钢筋多于一根时须大于0");
+        return *fault;
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
 
     TCapBeamLayoutResult result;
     TCapBeamLayout c;
@@ -132,35 +158,36 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     // A list may stop short of the far cover; past it, its bars stand outside the concrete.
     const CString spacingList = "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）";
     if (!ParseMainBarSpacingList(r.TopBars, &c.top))
-        return bad("上缘主筋布置方式", QuotedValue(r.TopBars), spacingList);
+        return Fault("上缘主筋布置方式", QuotedValue(r.TopBars), spacingList);
     if (!(c.top.Sum(0, c.top.Bars()) <= r.TopWidth - 2 * r.SideCover + kListSlack))
-        return bad("上缘主筋布置方式", QuotedValue(r.TopBars),
-                   "共宽" + text(c.top.Sum(0, c.top.Bars())) + "，大于上缘宽度" + text(r.TopWidth) + "减两侧边缘保护层" +
-                       text(r.SideCover));
+        return Fault("上缘主筋布置方式", QuotedValue(r.TopBars),
+                     "共宽" + TableSizeText(c.top.Sum(0, c.top.Bars())) + "，大于上缘宽度" + TableSizeText(r.TopWidth) +
+                         "减两侧边缘保护层" + TableSizeText(r.SideCover));
     if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom))
-        return bad("下缘主筋布置方式", QuotedValue(r.BottomBars), spacingList);
+        return Fault("下缘主筋布置方式", QuotedValue(r.BottomBars), spacingList);
     if (!(c.bottom.Sum(0, c.bottom.Bars()) <= r.BottomWidth - 2 * r.SideCover + kListSlack))
-        return bad("下缘主筋布置方式", QuotedValue(r.BottomBars),
-                   "共宽" + text(c.bottom.Sum(0, c.bottom.Bars())) + "，大于下缘宽度" + text(r.BottomWidth) +
-                       "减两侧边缘保护层" + text(r.SideCover));
+        return Fault("下缘主筋布置方式", QuotedValue(r.BottomBars),
+                     "共宽" + TableSizeText(c.bottom.Sum(0, c.bottom.Bars())) + "，大于下缘宽度" +
+                         TableSizeText(r.BottomWidth) + "减两侧边缘保护层" + TableSizeText(r.SideCover));
     // The cages centred on the axis; their bottom bars stand in the web.
     for (int k = 0; k < r.Cages; ++k) c.cageX.push_back(r.TopWidth / 2 - ((r.Cages - 1) / 2) * r.CageSpacing + k * r.CageSpacing);
     for (double x : c.cageX)
         if (std::fabs(x - r.TopWidth / 2) > r.BottomWidth / 2 - r.SideCover + kListSlack)
-            return bad("骨架间距", text(r.CageSpacing),
-                       "乘骨架片数" + text(r.Cages) + "减1，使外侧骨架伸出下缘宽度" + text(r.BottomWidth) +
-                           "的边缘保护层" + text(r.SideCover) + "以外");
+            return Fault("骨架间距", r.CageSpacing,
+                         "乘骨架片数" + TableSizeText(r.Cages) + "减1，使外侧骨架伸出下缘宽度" +
+                             TableSizeText(r.BottomWidth) + "的边缘保护层" + TableSizeText(r.SideCover) + "以外");
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
     if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.L))
-        return bad("骨架弯起钢筋位置", QuotedValue(r.BentBars),
-                   "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
+        return Fault("骨架弯起钢筋位置", QuotedValue(r.BentBars),
+                     "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
     // The left column's line and the right column's; a third is not read.
     std::vector<std::string> lines = CageTextLines(r.ShortBars);
     if (lines.size() > 2) lines.resize(2);
     std::string two;
     for (const std::string& line : lines) two += line + "\n";
     if (!ParseShortBarText(two.c_str(), 2, &c.shortBars) || !BendsOnBeam(c.shortBars, axes, r.L))
-        return bad("骨架短斜筋位置", QuotedValue(r.ShortBars), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
+        return Fault("骨架短斜筋位置", QuotedValue(r.ShortBars),
+                     "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
     for (const BentBarLine& line : c.bent) {
         c.mmax = std::max(c.mmax, line.kT);
         c.kmax = std::max(c.kmax, line.kB);

@@ -9,9 +9,11 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "caprebar/cage_text.h"
+#include "caprebar/cap_layout_fault.h"
 #include "caprebar/cap_beam_layout.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "platform/ge/point.h"
@@ -62,14 +64,14 @@ FaceMainBars BottomFaceBars(const TCapBeamLayout& layout);
 // spacing of 0 or less, a cage outside the web's bars, a spacing list that does not parse or puts a
 // bar past its face's far cover, a position text that does not parse.
 struct TCapBeamLayoutResult {
+    TCapBeamLayoutResult() = default;
+    TCapBeamLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
     std::optional<TCapBeamLayout> layout;
-    const char* badColumn = nullptr;
-    CString badValue;  // the column's value as read (a text in quotes)
-    CString badWhy;    // why no beam is drawn from it: "须大于0"
+    CapLayoutFault fault;
 };
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& row);
-// The size of the row the beam's solid cannot take (the first of those above: its badColumn, value
-// and why), or a result with no badColumn; either way no layout.
+// The size of the row the beam's solid cannot take (the first of those above: its fault), or a
+// result with no fault; either way no layout.
 TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& row);
 
 // The elevation's frame: the cage top at the beam top.

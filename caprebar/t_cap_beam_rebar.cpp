@@ -35,9 +35,7 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer
         context.project, kTCapBeamTexts,
         [&](const DoubleColumnCapBeamRecord& r) {
             TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
-            if (!result.layout)
-                return BadMemberValue(r.Name, DoubleColumnCapBeamRecord::kTable, result.badColumn, result.badValue,
-                                      result.badWhy);
+            if (!result.layout) return RefuseCapLayoutFault(r.Name, DoubleColumnCapBeamRecord::kTable, result.fault);
             computed = std::move(result.layout);
             return true;
         },

@@ -14,11 +14,20 @@ CString FormatNumber(const char* format, int value) {
     return text;
 }
 
-CString TrimmedNumber(double value) {
-    const double rounded = std::round(value * 1000) / 1000;
+CString TableSizeText(double value) {
     CString text;
-    text.Format("%.3f", rounded == 0 ? 0.0 : rounded);
-    while (text.Right(1) == "0") text = text.Left(text.GetLength() - 1);
-    if (text.Right(1) == ".") text = text.Left(text.GetLength() - 1);
-    return text;
+    text.Format("%.3f", value);
+    text.TrimRight('0');
+    text.TrimRight('.');
+    // A value that rounds to nothing is 0, whatever its sign; but one typed smaller than a
+    // thousandth is written to its own first figures, not as 0 (a remainder of arithmetic, below a
+    // millionth, is nothing).
+    if (text != "0" && text != "-0") return text;
+    return std::fabs(value) >= 1e-6 ? FormatNumber("%g", value) : CString("0");
+}
+
+CString FigureText(double value, double step) {
+    // Steps of a tenth and a hundredth: their inverses are whole, so a value half way rounds up.
+    const double per = 1 / step;
+    return TableSizeText(std::round(value * per) / per);
 }

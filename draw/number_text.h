@@ -1,10 +1,14 @@
 // A number written by its printf format into a CString: the text of a dimension, a label or a table
-// cell.
+// cell; and a size or figure as every message and note gives it.
 #pragma once
 #include "platform/mfc/cstring.h"
 
 CString FormatNumber(const char* format, double value);
 CString FormatNumber(const char* format, int value);
-// A length or height as a message gives it from a table: to 0.001 without trailing zeros ("1380",
-// "1374.378").
-CString TrimmedNumber(double value);
+// A size as the tables hold it, as every message and note gives a value read from one: to 0.001
+// without trailing zeros ("1380", "1374.378"), never "-0"; a size typed smaller than 0.001 to its
+// first figures ("0.0001"), not as 0.
+CString TableSizeText(double value);
+// A figure the program works out (a gap, a room, a grade), to the `step` (0.1: the millimetre),
+// written as TableSizeText writes a size: "29.4", "140".
+CString FigureText(double value, double step = 0.1);

@@ -211,8 +211,8 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
             t.Line(xa, y + 2 * r, xb, y + r, thin);
         else
             t.Line(xa, y + 1.5 * r, xb, y + 1.5 * r, thin);
-        t.Value(TrimmedNumber(std::fabs(g * 100)) + "%", xa + (xb - xa) / 3, y + 1.5 * r, false);
-        t.Value(TrimmedNumber(length), xa + 2 * (xb - xa) / 3, y + 1.5 * r, false);
+        t.Value(TableSizeText(std::fabs(g * 100)) + "%", xa + (xb - xa) / 3, y + 1.5 * r, false);
+        t.Value(TableSizeText(length), xa + 2 * (xb - xa) / 3, y + 1.5 * r, false);
     }
     if (m > 0) t.Line(X(c[m - 1]), y + r, X(c[m - 1]), y + 2 * r);
 

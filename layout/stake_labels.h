@@ -22,4 +22,4 @@ CString FactorTableKilometreText(const char* lineMark, double stake);
 // (2.500 gives 2.5, 3.000 gives 3, 0.125 stays). The text may carry a prefix ("R=3000.000" gives
 // "R=3000").
 CString TrimmedNumberText(CString text);
-// "%.3f" of the value, trimmed: TrimmedNumber (draw/number_text.h).
+// "%.3f" of the value, trimmed: TableSizeText (draw/number_text.h).

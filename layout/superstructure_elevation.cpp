@@ -45,7 +45,8 @@ void SayGirdersLongerThanSpan(CSuperstructureDrawer& drawer, CDaoDatabase* datab
     for (const CSuperstructureDrawer::GirderLength& girder : drawer.ReadGirderLengths(database))
         if (girder.length > spanCm + 1e-6)
             acutPrintf("\n%d号孔：%s长%s，跨径%s", span, static_cast<const char*>(girder.name),
-                       static_cast<const char*>(TrimmedNumber(girder.length)), static_cast<const char*>(TrimmedNumber(spanCm)));
+                       static_cast<const char*>(TableSizeText(girder.length)),
+                       static_cast<const char*>(TableSizeText(spanCm)));
 }
 
 }  // namespace

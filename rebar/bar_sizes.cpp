@@ -14,12 +14,3 @@ CString NotABarSizeMessage(const char* table, const CString& member, long row, c
     number.Format("%g", diameter);
     return rows::RefusedValueMessage(rows::FieldFit::NotADiameter, table, member, row, column, COleVariant(number));
 }
-
-std::optional<CString> SpiralPitchFault(const char* table, const CString& member, const char* column, double pitch,
-                                        double diameter) {
-    if (pitch >= diameter / 10) return std::nullopt;
-    CString message;
-    message.Format("%s中%s的%s（%g）小于螺旋筋的直径（%g mm），不是螺旋筋可有的螺距。", table,
-                   static_cast<LPCTSTR>(member), column, pitch, diameter);
-    return message;
-}

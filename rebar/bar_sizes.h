@@ -17,13 +17,6 @@ bool IsBarSize(double diameter);
 // 不是钢筋直径。", with the member for the row when given), as a text that is no diameter is said.
 CString NotABarSizeMessage(const char* table, const CString& member, long row, const char* column, double diameter);
 
-// The words on a spiral's pitch below its bar's own diameter, which no spiral can have ("圆形截面柱式
-// 墩身钢筋布置信息表中1号墩台的DensePitch（0.01）小于螺旋筋的直径（10 mm），不是螺旋筋可有的螺距。"; a
-// pitch of 0.0001 cm drew a polyline of four million vertices); none where the pitch (cm) is at least
-// the diameter (mm).
-std::optional<CString> SpiralPitchFault(const char* table, const CString& member, const char* column, double pitch,
-                                        double diameter);
-
 // The first bar diameter of the row that is no bar size, said in those words; none when each is one.
 // `row` counts the table's rows from 1 (0 when the member names the row).
 template <class Row>

@@ -62,6 +62,21 @@ bool BadMemberValue(const CString& member, const char* table, const CString& fie
     return false;
 }
 
+std::optional<RowSize> FirstNegative(std::initializer_list<RowSize> sizes) {
+    for (const RowSize& size : sizes)
+        if (size.value < 0) return size;
+    return std::nullopt;
+}
+
+CString FieldFigure(const CString& field, const CString& figure) {
+    // The last character, stepping over two-byte ones: a second byte may look like a letter.
+    const std::string& text = field.str();
+    unsigned char last = 0;
+    for (std::size_t i = 0; i < text.size(); i += static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1)
+        last = static_cast<unsigned char>(text[i]);
+    return field + (last < 0x80 && std::isalnum(last) ? " " : "") + figure;
+}
+
 CString QuotedValue(const CString& text) { return text.IsEmpty() ? CString() : "“" + text + "”"; }
 
 bool RefuseMemberBars(const CString& member, const CString& what, const CString& change) {
@@ -73,13 +88,7 @@ namespace {
 
 // The bars of a run as the table lays them: "N1钢筋按[…]的横向间隔数n1 3×横向间距D1 20排于宽度T 120".
 CString FaceRunLaid(const char* table, const char* bars, const FaceBarRun& run) {
-    // A column named by its meaning ends in its closing bracket; one named "横向间隔数n1" takes a
-    // space before its value.
-    auto value = [](const char* column, double v) {
-        const std::string name = column, close = "）";
-        const bool bracketed = name.size() >= close.size() && name.compare(name.size() - close.size(), close.size(), close) == 0;
-        return CString(column) + (bracketed ? "" : " ") + TableSizeText(v);
-    };
+    auto value = [](const char* column, double v) { return FieldFigure(column, TableSizeText(v)); };
     return CString(bars) + "按" + table + "的" + value(run.spacesColumn, run.spaces) + "×" +
            value(run.spacingColumn, run.spacing) + "排于" + value(run.sizeColumn, run.size);
 }
@@ -253,8 +262,9 @@ std::string SheetRemark(const std::string& line) {
         std::size_t end = i;
         while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
         const std::string word = line.substr(i, end - i);
-        // A column's English name is a word of four letters or more; its meaning follows in brackets.
-        if (word.size() >= 4 && line.compare(end, open.size(), open) == 0) {
+        // A column's name, an English word or a code ("BodyHeight", "m1", "H1"), with its meaning
+        // after it in brackets.
+        if (line.compare(end, open.size(), open) == 0) {
             std::size_t at = end + open.size();
             std::string meaning;
             while (at < line.size() && line.compare(at, close.size(), close) != 0) {

@@ -7,6 +7,7 @@
 // calls them in order and stops where one says so. What differs between the members (their rows,
 // geometry and bars) stays in their own files.
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,6 +85,36 @@ bool BadMemberValue(const CString& member, const char* table, const CString& fie
                     const CString& change = "");
 bool BadMemberValue(const CString& member, const char* table, const CString& field, const CString& value,
                     const CString& why, const CString& change = "");
+// The one form bound to the member and the table a check reads, so that each bad value reads
+// `return bad("r1（第一区间距）", r.r1, "须大于0");` after `const BadValue bad{member, Row::kTable};`.
+struct BadValue {
+    CString member;
+    const char* table;
+    bool operator()(const CString& field, double value, const CString& why, const CString& change = "") const {
+        return BadMemberValue(member, table, field, value, why, change);
+    }
+    bool operator()(const CString& field, const CString& value, const CString& why, const CString& change = "") const {
+        return BadMemberValue(member, table, field, value, why, change);
+    }
+};
+// A length, count or spacing of a row: its field (the column, with its meaning where the column is a
+// code: "r1（第一区间距）") and its value. No member has one below 0, whatever else it allows.
+struct RowSize {
+    // A count (short, int) or a size, as the row holds it.
+    template <class Number>
+    RowSize(const char* field, Number value) : field(field), value(static_cast<double>(value)) {}
+    const char* field;
+    double value;
+};
+// The first of a row's sizes below 0, none where each is 0 or more: every check sweeps its table's
+// lengths, counts and spacings first and refuses the first one below 0 in the one form,
+// `bad(size->field, size->value, kNotBelowZero)`.
+std::optional<RowSize> FirstNegative(std::initializer_list<RowSize> sizes);
+inline constexpr const char* kNotBelowZero = "不能小于0";
+// A field and its figure as a message writes them: a space between a field ending in a letter or
+// digit and the figure ("横向间隔数n1 3", "MainBarDiameter 28"), none after one ending in its meaning
+// or a word ("kx（横向间隔数）3", "桩径150").
+CString FieldFigure(const CString& field, const CString& figure);
 // A text column's value as a refusal gives it: in quotes ("“左右耳墙”"), "" where the column is empty.
 CString QuotedValue(const CString& text);
 // Bars the row's counts and sizes cannot place as they must stand (short of the member's faces,
@@ -218,9 +249,10 @@ void DrawNotes(const DrawingParameters& style, const char* text = "附注:\n1.�
 // lengths are cut lengths with those deductions taken off and the hooks its details show counted in.
 std::string MemberNotes(bool bendsDeducted);
 
-// A line said at the command line as a sheet to be signed writes it: a field named by a column's
-// English name and its meaning ("BodyHeight（立柱高）") named by its meaning alone ("立柱高"), in the
-// table's words; the drawing's own symbols (H, a15, n5, D5) stay.
+// A line said at the command line as a sheet to be signed writes it: a field named by its column,
+// an English name or a code, and its meaning ("BodyHeight（立柱高）", "m1（第一区间隔数）") named by
+// its meaning alone ("立柱高", "第一区间隔数"), in the table's words; a column named in words
+// ("横向间隔数n1") stays as the table names it.
 std::string SheetRemark(const std::string& line);
 // The notes with each line appended as a note of its own (as SheetRemark writes it), numbered on from the notes' last ("\n5."),
 // or from 2 where they hold none (the units' note 1 opens every sheet's notes), a line opening with a

@@ -36,27 +36,6 @@ RebarSheetSteps SubstructureSheetSteps(std::initializer_list<const char*> underE
     return steps;
 }
 
-bool BadRebarValue(int pierNumber, const char* table, const CString& field, double value, const CString& why,
-                   const CString& change) {
-    return BadMemberValue(RebarMemberLabel(pierNumber), table, field, value, why, change);
-}
-
-bool SpiralPitchFits(const char* table, int pierNumber, const char* column, double pitch, double diameter) {
-    const std::optional<CString> fault = SpiralPitchFault(table, RebarMemberLabel(pierNumber), column, pitch, diameter);
-    if (fault) TellDataErrorOnce(*fault);
-    return !fault;
-}
-
-CString TableSizeText(double value) {
-    CString text;
-    text.Format("%.3f", value);
-    text.TrimRight('0');
-    text.TrimRight('.');
-    return text;
-}
-
-CString FigureText(double value) { return TableSizeText(std::round(value * 10) / 10); }
-
 CString LayoutSizeDifference(int pierNumber, const char* rebarTable, const RepeatedLayoutSize& size) {
     CString member;
     member.Format("%d号墩台", pierNumber);

@@ -2,11 +2,14 @@
 // its rebar layout table, the rows of its diameter read, completed, checked and sorted into classes,
 // model space emptied, the views and details built at the origin by the command, then the schedule of the
 // classes, the material table of the whole bridge, the notes, and the sheet.
+// Sizes and figures in its messages and notes are written by TableSizeText and FigureText
+// (draw/number_text.h).
 #pragma once
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
+#include "draw/number_text.h"
 #include "platform/ed/print.h"
 #include "project/drawing_context.h"
 #include "rebar/bar_sheet.h"
@@ -123,10 +126,6 @@ struct RepeatedLayoutSize {
     const char* layoutColumn;
     std::optional<double> layoutValue;
 };
-// A size as the tables hold it: up to three decimals, no trailing zeros ("1144.378", "2800").
-CString TableSizeText(double value);
-// A size the sheet works out (a gap, a room), to the millimetre: "29.4", "140".
-CString FigureText(double value);
 // The line said of a size whose two values differ by more than 0.01 ("2号墩台：圆形截面柱式墩身钢
 // 筋布置信息表的BodyHeight（立柱高）为1144.378，圆形截面柱式墩身信息表的H（立柱高）为1344.378，本图按前者
 // 绘制。"); ""
@@ -177,15 +176,6 @@ double ClassesConcreteVolume(const RebarMemberChoice<Row>& choice, Volume member
         volume += ClassMembers(choice, c) * memberVolume(choice.kept[c.rows.front()]);
     return volume;
 }
-
-// A value a drawing cannot work with (it would divide by zero or count below zero): BadMemberValue
-// for the pier's label ("2号墩台"). Always false, so a check reads `return BadRebarValue(...)`.
-bool BadRebarValue(int pierNumber, const char* table, const CString& field, double value, const CString& why,
-                   const CString& change = "");
-// A spiral's pitch (cm) of a pier's row at least its bar's diameter (mm); else told in a message box
-// naming the table, the member and the column (SpiralPitchFault), and false. The pile's and the
-// column's spirals are held to it alike.
-bool SpiralPitchFits(const char* table, int pierNumber, const char* column, double pitch, double diameter);
 
 // One class's block of the schedule: the bars of one member of the class (its first row), a line
 // each, the members of the bridge the class stands for (piles, columns), and the member and

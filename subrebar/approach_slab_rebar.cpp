@@ -119,9 +119,14 @@ constexpr double kMostSlabCrossings = 200000;
 
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
     const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, ApproachSlabRebarRecord::kTable, field, value, why, change);
-    };
+    const BadValue bad{member, ApproachSlabRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"SlabLength（搭板长）", r.SlabLength},
+                                          {"StartWidth（起端宽）", r.StartWidth},
+                                          {"EndWidth（终端宽）", r.EndWidth},
+                                          {"SlabThickness（搭板厚）", r.SlabThickness},
+                                          {"TransverseSpaces（横向钢筋间隔数）", r.TransverseSpaces},
+                                          {"LongitudinalSpaces（纵向钢筋间隔数）", r.LongitudinalSpaces}}))
+        return bad(size->field, size->value, kNotBelowZero);
     const CString transverse = "TransverseSpaces（横向钢筋间隔数）", longitudinal = "LongitudinalSpaces（纵向钢筋间隔数）";
     if (r.TransverseSpaces < 1) return bad(transverse, r.TransverseSpaces, "须不小于1");
     if (r.LongitudinalSpaces < 1) return bad(longitudinal, r.LongitudinalSpaces, "须不小于1");

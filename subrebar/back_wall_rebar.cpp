@@ -81,9 +81,9 @@ namespace {
 
 // The rows as the back-wall row lays them.
 CString BackWallRowsLaid(const BackWallRebarRecord& r) {
-    auto text = [](double v) { return TableSizeText(v); };
-    return "背墙水平钢筋按" + CString(BackWallRebarRecord::kTable) + "自墙顶以下5起排m1（第一区间隔数）" + text(r.m1) +
-           "×r1（第一区间距）" + text(r.r1) + "、m2（第二区层数）" + text(r.m2) + "×r2（第二区间距）" + text(r.r2);
+    return "背墙水平钢筋按" + CString(BackWallRebarRecord::kTable) + "自墙顶以下5起排m1（第一区间隔数）" +
+           TableSizeText(r.m1) + "×r1（第一区间距）" + TableSizeText(r.r1) + "、m2（第二区层数）" +
+           TableSizeText(r.m2) + "×r2（第二区间距）" + TableSizeText(r.r2);
 }
 
 }  // namespace
@@ -98,9 +98,23 @@ std::vector<BarGap> BackWallBarGaps(const BackWallRebarRecord& r) {
 
 bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, BackWallRebarRecord::kTable, field, value, why, change);
-    };
+    const BadValue bad{member, BackWallRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"L（背墙长）", r.L},
+                                          {"t（背墙厚）", r.t},
+                                          {"H（背墙高）", r.H},
+                                          {"bp（牛腿挑出长）", r.bp},
+                                          {"bt（牛腿顶距墙顶）", r.bt},
+                                          {"bv（牛腿外侧高）", r.bv},
+                                          {"bs（牛腿斜底高）", r.bs},
+                                          {"la（锚固长度）", r.la},
+                                          {"nh（顶层钢筋横向间隔数）", r.nh},
+                                          {"m1（第一区间隔数）", r.m1},
+                                          {"r1（第一区间距）", r.r1},
+                                          {"m2（第二区层数）", r.m2},
+                                          {"r2（第二区间距）", r.r2},
+                                          {"s（竖向钢筋间距）", r.s},
+                                          {"lh（伸入耳墙长）", r.lh}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!EarWallsOf(cap.arrangement).known)
         return BadMemberValue(member, AbutmentCapRow::kTable, "EarWallType（耳墙布置）", QuotedValue(cap.arrangement),
                               "须为左有耳墙、右有耳墙或左右有耳墙");
@@ -130,25 +144,27 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     if (r.m1 > 0 && !(r.r1 >= d2)) return bad("r1（第一区间距）", r.r1, thinner(d2));
     if (r.m2 > 0 && !(r.r2 >= d2)) return bad("r2（第二区间距）", r.r2, thinner(d2));
     // The rows down from the top's cover stand inside the wall, none below the cap's top.
-    auto text = [](double v) { return TableSizeText(v); };
     const CString table = BackWallRebarRecord::kTable;
     const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2;
     if (lowest > r.H + 1e-6)
-        return RefuseMemberBars(member, "的" + BackWallRowsLaid(r) + "，最低一层在墙顶以下" + FigureText(lowest) +
-                                            "，低于帽梁顶（H（背墙高）" + text(r.H) + "），伸出背墙",
+        return RefuseMemberBars(member,
+                                "的" + BackWallRowsLaid(r) + "，最低一层在墙顶以下" + FigureText(lowest) +
+                                    "，低于帽梁顶（H（背墙高）" + TableSizeText(r.H) + "），伸出背墙",
                                 "请减少m1或m2，或减小r1或r2，使5+m1×r1+m2×r2不大于H");
     if (!(r.bp > 5)) return bad("bp（牛腿挑出长）", r.bp, "须大于保护层5");
     // The vertical bars end in the cap, the horizontal bars in the ear walls, each 5 inside.
     if (cap.row && r.la > cap.row->a3 - 5 + 1e-6)
-        return RefuseMemberBars(member, "的背墙竖向钢筋按" + table + "伸入帽梁la（锚固长度）" + text(r.la) + "，" +
-                                            AbutmentCapRow::kTable + "的a3（帽梁高）为" + text(cap.row->a3) +
-                                            "（保护层5），伸出帽梁底面",
+        return RefuseMemberBars(member,
+                                "的背墙竖向钢筋按" + table + "伸入帽梁la（锚固长度）" + TableSizeText(r.la) + "，" +
+                                    AbutmentCapRow::kTable + "的a3（帽梁高）为" + TableSizeText(cap.row->a3) +
+                                    "（保护层5），伸出帽梁底面",
                                 "请减小la");
     const double earWall = cap.te / std::sin(r.alpha * ge::kDegToRad) - 5;
     if (r.lh > earWall + 1e-6)
-        return RefuseMemberBars(member, "的背墙水平钢筋按" + table + "伸入耳墙lh（伸入耳墙长）" + text(r.lh) + "，" +
-                                            AbutmentCapRow::kTable + "的a6（耳墙厚）为" + text(cap.te) +
-                                            "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧",
+        return RefuseMemberBars(member,
+                                "的背墙水平钢筋按" + table + "伸入耳墙lh（伸入耳墙长）" + TableSizeText(r.lh) + "，" +
+                                    AbutmentCapRow::kTable + "的a6（耳墙厚）为" + TableSizeText(cap.te) +
+                                    "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧",
                                 "请减小lh");
     return true;
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "draw/number_text.h"
 #include "platform/ge/short_pi.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 double BarRoomNeeded(double diameterA, double diameterB) { return std::max(diameterA, diameterB); }
 
@@ -31,4 +33,13 @@ CString BarRoomRefusal(const std::string& member, const std::string& what, doubl
     message.Format("数据错误：%s%s，净距仅%.1fcm%s，小于钢筋直径%.1fcm，不能绘图。", member.c_str(), what.c_str(), said,
                    clear < 0 ? "（两筋相交）" : "", need);
     return message + change;
+}
+
+CString RingOfBarsRefusal(const CString& member, const char* table, const RingOfBars& ring, const CString& change) {
+    if (!(ring.count.value * ring.diameter.value * 0.1 > ge::kPiShort * ring.ring.value)) return {};
+    const CString count = TableSizeText(ring.count.value);
+    return BadValueText(member, table, ring.count.field, count,
+                        count + "根主筋（" + FieldFigure(ring.diameter.field, TableSizeText(ring.diameter.value)) +
+                            "mm）并排长于" + FieldFigure(ring.ring.field, TableSizeText(ring.ring.value)) + "的圆周",
+                        change);
 }

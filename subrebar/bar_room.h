@@ -10,6 +10,7 @@
 
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 // The clear room two bars of these nominal diameters need: the larger of the two.
 double BarRoomNeeded(double diameterA, double diameterB);
@@ -28,3 +29,14 @@ inline constexpr const char* kBarRoomChange = "请减少钢筋根数或减小钢
 // the tables, the fields by their meaning and their values.
 CString BarRoomRefusal(const std::string& member, const std::string& what, double clear, double diameterA,
                        double diameterB, const char* change = kBarRoomChange);
+
+// A member's main bars round its circle, as its row gives them, each with its field: the count
+// ("主筋根数", "MainBarCount（主筋根数）"), the bars' diameter (mm), the member's diameter (cm).
+struct RingOfBars {
+    RowSize count, diameter, ring;
+};
+// No more of them than stand side by side round the member's circle (32767 of them drew for
+// seconds): where they do not, the refusal in the one form (rebarsheet/member_rebar_frame.h) of the
+// count, "数据错误：…的主筋根数为200，200根主筋（主筋直径28mm）并排长于桩径150的圆周，不能用于绘图。
+// 请修改主筋根数。" with `change` where given; else "".
+CString RingOfBarsRefusal(const CString& member, const char* table, const RingOfBars& ring, const CString& change = "");

@@ -77,19 +77,33 @@ double ColumnSpiralLength(const Column& c) {
 }
 
 bool CheckCircularColumnRebarRow(const Column& c) {
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadRebarValue(c.PierNo, Column::kTable, field, value, why, change);
-    };
+    const BadValue bad{RebarMemberLabel(c.PierNo), Column::kTable};
+    if (const auto size = FirstNegative({{"ColumnCount（立柱数）", c.ColumnCount},
+                                          {"ColumnDiameter（立柱直径）", c.ColumnDiameter},
+                                          {"BodyHeight（立柱高）", c.BodyHeight},
+                                          {"MainBarCount（主筋根数）", c.MainBarCount},
+                                          {"TopDenseLength（柱顶螺旋筋加密段长）", c.TopDenseLength},
+                                          {"BottomDenseLength（柱底螺旋筋加密段长）", c.BottomDenseLength},
+                                          {"DensePitch（加密段螺距）", c.DensePitch},
+                                          {"NormalPitch（一般螺距）", c.NormalPitch},
+                                          {"MainBarCover（主筋保护层）", c.MainBarCover}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(c.ColumnDiameter > 0)) return bad("ColumnDiameter（立柱直径）", c.ColumnDiameter, "须大于0");
     if (c.MainBarCount < 1) return bad("MainBarCount（主筋根数）", c.MainBarCount, "须不小于1");
-    // The main bars stand side by side at most round the column (32767 of them drew for seconds).
-    if (c.MainBarCount * c.MainBarDiameter * 0.1 > kPi * c.ColumnDiameter)
-        return bad("MainBarCount（主筋根数）", c.MainBarCount,
-                   TableSizeText(c.MainBarCount) + "根主筋（MainBarDiameter " + TableSizeText(c.MainBarDiameter) +
-                       "mm）并排长于ColumnDiameter（立柱直径）" + TableSizeText(c.ColumnDiameter) + "的圆周",
-                   "请减少MainBarCount");
-    if (!SpiralPitchFits(Column::kTable, c.PierNo, "DensePitch", c.DensePitch, c.SpiralDiameter)) return false;
-    if (!SpiralPitchFits(Column::kTable, c.PierNo, "NormalPitch", c.NormalPitch, c.SpiralDiameter)) return false;
+    if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,
+                                                  {{"MainBarCount（主筋根数）", c.MainBarCount},
+                                                   {"MainBarDiameter", c.MainBarDiameter},
+                                                   {"ColumnDiameter（立柱直径）", c.ColumnDiameter}},
+                                                  "请减少MainBarCount");
+        !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
+    // A spiral's pitch its bar's diameter at least (a pitch of 0.01 cm drew a polyline of millions of
+    // vertices).
+    const CString spiral = "小于螺旋筋直径" + FigureText(0.1 * c.SpiralDiameter);
+    if (c.DensePitch < 0.1 * c.SpiralDiameter) return bad("DensePitch（加密段螺距）", c.DensePitch, spiral);
+    if (c.NormalPitch < 0.1 * c.SpiralDiameter) return bad("NormalPitch（一般螺距）", c.NormalPitch, spiral);
     if (!(std::fabs(c.TopFlareAngle) < 90)) return bad("TopFlareAngle", c.TopFlareAngle, "须在-90与90（度）之间");
     if (!(std::fabs(c.BottomFlareAngle) < 90))
         return bad("BottomFlareAngle", c.BottomFlareAngle, "须在-90与90（度）之间");

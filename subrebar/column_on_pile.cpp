@@ -15,6 +15,8 @@
 
 namespace {
 
+CString RefusalBeforeCrossing(const ColumnOnPile& m);
+
 // The crank of the pile's bars from their circle below the head in to the one over it.
 constexpr double kCrankSlope = 6;  // rise per unit of run
 
@@ -31,6 +33,7 @@ ColumnCage ReadColumnCage(CDaoDatabase* db, const std::string& body, int pier) {
         CircularColumnRebarRecord c;
         if (!ReadFirstRow(db, c, RowQuery::Where(CircularColumnRebarRecord::kTable, "PierNo", pier))) return cage;
         cage.ring = c.MainBarCount;
+        cage.across = c.ColumnDiameter;
         cage.nearest = c.ColumnDiameter / 2 - c.MainBarCover;
         cage.outer = OuterOf(c.MainBarDiameter, c.MainBarGrade);
         cage.diameter = 0.1 * c.MainBarDiameter;
@@ -71,8 +74,27 @@ double PileStiffenerRing(const PileRebarRecord& p) {
     return p.D / 2 - p.Cover - OuterOf(p.MainDiameter, p.MainGrade) - OuterOf(p.StiffenerDiameter, p.StiffenerGrade) / 2;
 }
 
-ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
-                            const ColumnCage& cage) {
+namespace {
+
+// The two rings of bars where the crank carries the pile's past the column's.
+PileColumnCages CagesOf(const ColumnOnPile& m) {
+    PileColumnCages cages;
+    cages.count = m.pileBars;
+    cages.top = m.top;
+    cages.axis = m.pileAxis;
+    cages.rise = m.rise;
+    cages.outer = m.pileOuter;
+    cages.column = m.bars;
+    cages.reach = m.reach;
+    cages.flare = m.flare;
+    cages.columnOuter = m.outer;
+    return cages;
+}
+
+// The two as they meet, without the counts that would pass; the turn that leaves the most room
+// between the rings searched only where `turned`.
+ColumnOnPile MeetingOf(const PileRebarRecord& pile, double width, const char* columnTable, const ColumnCage& cage,
+                       bool turned = true) {
     ColumnOnPile m;
     m.pier = pile.PierNo;
     m.pileD = pile.D;
@@ -93,6 +115,7 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
     int ring = cage.ring;
     if (ring > 0 || !cage.bars.empty()) {
         m.columnTables += "、" + Bracketed(cage.table);
+        if (ring > 0) m.columnRebarTable = cage.table;
         m.outer = cage.outer;
         m.diameter = cage.diameter;
         // The bars inside the column's face as its own table gives it, where the rebar row gives a
@@ -120,17 +143,7 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
     m.top = std::min(m.pileAxis, m.nearest - m.outer / 2 - m.hoopOuter - m.pileOuter / 2);
     m.rise = kCrankSlope * m.Run();
 
-    PileColumnCages cages;
-    cages.count = m.pileBars;
-    cages.top = m.top;
-    cages.axis = m.pileAxis;
-    cages.rise = m.rise;
-    cages.outer = m.pileOuter;
-    cages.column = m.bars;
-    cages.reach = m.reach;
-    cages.flare = m.flare;
-    cages.columnOuter = m.outer;
-    m.crossing = CrossingOf(cages);
+    m.crossing = turned ? CrossingOf(CagesOf(m)) : CrossingBand(CagesOf(m));
 
     // The first stiffening hoop at the crank's foot, clear of the column's bars reaching down to it
     // by a bar's room; else set below their ends by that room.
@@ -148,6 +161,80 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
             m.hoopClear = least;
             m.firstHoop = std::ceil((m.reach + m.stiffenerOuter / 2 + room) / 10 - 1e-9) * 10;
         }
+    }
+    return m;
+}
+
+// The room the pile's bars and the column's need where they pass.
+double CrossingRoom(const ColumnOnPile& m) { return BarRoomNeeded(m.pileDiameter, m.diameter) - 1e-9; }
+
+// Whether the crank carries the pile's bars past the column's bars with less than a bar's room.
+bool RingsClash(const ColumnOnPile& m) {
+    return m.Standing() && m.crossing.meets && m.crossing.clear < CrossingRoom(m);
+}
+
+// Whether the two meet as the sheets draw them (ColumnOnPileRefusal), the turn searched only as far
+// as it must.
+bool Meets(const PileRebarRecord& pile, double width, const char* columnTable, const ColumnCage& cage) {
+    const ColumnOnPile m = MeetingOf(pile, width, columnTable, cage, false);
+    return RefusalBeforeCrossing(m).IsEmpty() && CagesPassClear(CagesOf(m), CrossingRoom(m));
+}
+
+// A ring of `count` bars of the nominal and outer diameters (cm) round a member `across` wide, on a
+// circle `axis` from its axis: as many as stand side by side round the member, a bar's room apart.
+bool RingStands(int count, double across, double axis, double diameter, double outer) {
+    return count >= 1 && count * diameter <= ge::kPiShort * across &&
+           RingClear(count, axis, outer) >= BarRoomNeeded(diameter, diameter) - 1e-9;
+}
+
+// Whether the pile's bars, `count` of them, pass the column's as the sheets draw them: their ring in
+// the pile and inside the column's bars, then the two where they meet.
+bool PileCountPasses(const PileRebarRecord& pile, int count, double width, const char* columnTable,
+                     const ColumnCage& cage, const ColumnOnPile& as) {
+    if (count < 2 || !RingStands(count, pile.D, as.pileAxis, as.pileDiameter, as.pileOuter)) return false;
+    // Inside the column's bars: the circle over the head does not change with the count.
+    if (!(count * as.pileOuter <= 2 * ge::kPiShort * as.top) ||
+        !(RingClear(count, as.top, as.pileOuter) >= as.pileDiameter - 1e-9))
+        return false;
+    PileRebarRecord other = pile;
+    other.MainCount = count;
+    return Meets(other, width, columnTable, cage);
+}
+
+// Whether a round column's bars, `count` of them, stand round it and pass the pile's.
+bool ColumnCountPasses(const PileRebarRecord& pile, int count, double width, const char* columnTable,
+                       const ColumnCage& cage) {
+    if (!RingStands(count, cage.across, cage.nearest, cage.diameter, cage.outer)) return false;
+    ColumnCage other = cage;
+    other.ring = count;
+    return Meets(pile, width, columnTable, other);
+}
+
+}  // namespace
+
+ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
+                            const ColumnCage& cage) {
+    ColumnOnPile m = MeetingOf(pile, width, columnTable, cage);
+    if (!RingsClash(m)) return m;
+    // From six, the fewest main bars a round column or pile is given, up to as many as stand side by
+    // side round the member.
+    constexpr int kFewestAdvised = 6;
+    const int mostPile = static_cast<int>(ge::kPiShort * pile.D / m.pileDiameter);
+    for (int n = kFewestAdvised; n <= mostPile; ++n)
+        if (n != pile.MainCount && PileCountPasses(pile, n, width, columnTable, cage, m)) m.pileCountsClear.push_back(n);
+    if (cage.ring > 0) {
+        const int mostColumn = static_cast<int>(ge::kPiShort * cage.across / cage.diameter);
+        for (int n = kFewestAdvised; n <= mostColumn; ++n)
+            if (n != cage.ring && ColumnCountPasses(pile, n, width, columnTable, cage))
+                m.columnCountsClear.push_back(n);
+        if (m.pileCountsClear.empty() && m.columnCountsClear.empty())
+            for (int n = kFewestAdvised; n <= std::min(mostPile, mostColumn); ++n) {
+                ColumnCage other = cage;
+                other.ring = n;
+                if (RingStands(n, cage.across, cage.nearest, cage.diameter, cage.outer) &&
+                    PileCountPasses(pile, n, width, columnTable, other, m))
+                    m.sharedCountsClear.push_back(n);
+            }
     }
     return m;
 }
@@ -198,7 +285,50 @@ ColumnOnPile ReadColumnOnPile(CDaoDatabase* db, int pier) {
     return ReadColumnOnPile(db, pile);
 }
 
-CString ColumnOnPileRefusal(const ColumnOnPile& m) {
+namespace {
+
+// Counts as a message lists them: runs of three or more as "2～9", the last after "或": "2～9、13或26".
+std::string CountsText(const std::vector<int>& counts) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < counts.size();) {
+        std::size_t j = i;
+        while (j + 1 < counts.size() && counts[j + 1] == counts[j] + 1) ++j;
+        if (j - i >= 2) {
+            items.push_back(std::to_string(counts[i]) + "～" + std::to_string(counts[j]));
+        } else {
+            for (std::size_t k = i; k <= j; ++k) items.push_back(std::to_string(counts[k]));
+        }
+        i = j + 1;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? "或" : "、") + items[i];
+    return text;
+}
+
+// What a designer changes where the rings cannot pass each other: the counts that pass, each count
+// alone or both alike. A larger pile changes nothing: its bars go up into the column whatever its
+// size.
+std::string CountsThatPass(const ColumnOnPile& m) {
+    const std::string pileCount = "桩基主筋根数（" + Bracketed(PileRebarRecord::kTable) + "的主筋根数，" +
+                                  std::to_string(m.pileBars) + "）";
+    const std::string columnCount = "立柱主筋根数（" + Bracketed(m.columnRebarTable.c_str()) +
+                                    "的MainBarCount（主筋根数），" + std::to_string(m.bars.size()) + "）";
+    std::vector<std::string> ways;
+    if (!m.pileCountsClear.empty()) ways.push_back("将" + pileCount + "改为" + CountsText(m.pileCountsClear));
+    if (!m.columnCountsClear.empty()) ways.push_back("将" + columnCount + "改为" + CountsText(m.columnCountsClear));
+    if (!m.sharedCountsClear.empty())
+        ways.push_back("将" + pileCount + "与" + columnCount + "同改为" + CountsText(m.sharedCountsClear));
+    if (ways.empty()) return "请减少主筋根数或减小主筋直径。";
+    std::string change = "请";
+    for (std::size_t i = 0; i < ways.size(); ++i) change += (i == 0 ? "" : "，或") + ways[i];
+    return change + "，两圈方可相错穿过。";
+}
+
+// Why the two cannot meet before the pile's bars pass the column's: the column wider than the pile
+// or its bars past the pile's face, in the spiral or too close; the pile's bars too many or too close
+// round their circle in the column.
+CString RefusalBeforeCrossing(const ColumnOnPile& m) {
     if (!m.Standing()) return {};
     const std::string member = static_cast<LPCTSTR>(RebarMemberLabel(m.pier));
     const std::string pileTable = Bracketed(PileRebarRecord::kTable);
@@ -241,19 +371,20 @@ CString ColumnOnPileRefusal(const ColumnOnPile& m) {
                 10 * m.hoopOuter, m.top);
     message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), RingClear(m.pileBars, m.top, m.pileOuter),
                              m.pileDiameter, m.pileDiameter);
-    if (!message.IsEmpty() || !m.crossing.meets) return message;
+    return message;
+}
+
+}  // namespace
+
+CString ColumnOnPileRefusal(const ColumnOnPile& m) {
+    if (const CString before = RefusalBeforeCrossing(m); !before.IsEmpty() || !m.crossing.meets) return before;
+    const std::string member = static_cast<LPCTSTR>(RebarMemberLabel(m.pier));
+    const std::string pileTable = Bracketed(PileRebarRecord::kTable);
+    CString what;
     what.Format("的桩基主筋（%s，%d根，外径%.1fmm）在桩顶以下%.1f～%.1fcm处须从立柱（%s）伸入桩内的%d根主筋（外径%.1fmm）"
                 "之间穿过，两圈钢筋无论怎样相错",
-                pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, column,
+                pileTable.c_str(), m.pileBars, 10 * m.pileOuter, m.crossing.from, m.crossing.to, m.columnTables.c_str(),
                 static_cast<int>(m.bars.size()), 10 * m.outer);
-    // Rings of equal counts turned half a spacing apart leave every pile bar midway between two
-    // column bars; of other counts some pair comes nearly together.
-    CString change;
-    if (m.pileBars != static_cast<int>(m.bars.size()))
-        change.Format("请使桩基主筋根数（%s的主筋根数，%d）与立柱主筋根数（%d）相同，两圈方可相错半个间距；"
-                      "或加大桩径，使桩基主筋不必弯入立柱主筋以内。",
-                      pileTable.c_str(), m.pileBars, static_cast<int>(m.bars.size()));
-    else
-        change = "请减少主筋根数或减小主筋直径，或加大桩径，使桩基主筋不必弯入立柱主筋以内。";
-    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter, change);
+    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.crossing.clear, m.pileDiameter, m.diameter,
+                          CountsThatPass(m).c_str());
 }

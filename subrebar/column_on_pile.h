@@ -53,6 +53,12 @@ struct ColumnOnPile {
     bool hoopMoved = false;
     // Where the pile's bars cranking out pass the column's bars below the head, and the room left.
     CageCrossing crossing;
+    // Where that room is less than a bar's diameter, the counts that pass clear, each within what its
+    // own sheet takes of its ring (subrebar/bar_room.h): the pile's main bars' under the column's bars
+    // as they are; a round column's (from its rebar row, `columnRebarTable`) over the pile's bars as
+    // they are; and where neither count alone passes, the counts both share.
+    std::vector<int> pileCountsClear, columnCountsClear, sharedCountsClear;
+    std::string columnRebarTable;
 
     bool Standing() const { return width > 0; }
     // The crank's run in plan.
@@ -69,6 +75,7 @@ struct ColumnCage {
     int ring = 0;
     std::vector<AcGePoint2d> bars;
     double nearest = 0, outer = 0, diameter = 0;  // cm
+    double across = 0;  // a round column's diameter as its rebar row gives it, cm
     double reach = 0, flare = 0;
     const char* table = "";
 };
@@ -76,7 +83,8 @@ struct ColumnCage {
 // The centre line's radius of a pile's stiffening hoops, inside its main bars.
 double PileStiffenerRing(const PileRebarRecord& pile);
 
-// The column standing on the pile of that row, `width` wide (0: none), its own table and its cage.
+// The column standing on the pile of that row, `width` wide (0: none), its own table and its cage;
+// where the two rings cannot pass each other, the counts that can.
 ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
                             const ColumnCage& cage);
 // What stands on the pile of that row, from the pier's rows.
@@ -101,7 +109,8 @@ double PileHeadColumnWidth(CDaoDatabase* project, int pier);
 // carried into the pile closer to its spiral, or to each other, than a bar's diameter, clear; the
 // pile's bars too many for the circle inside the column's bars, or closer to each other there, or
 // to the column's bars where they pass them, than a bar's diameter. Every sheet of the two says it,
-// and what a designer changes.
+// and what a designer changes: where the rings cannot pass each other, the counts that pass clear
+// (a larger pile changes nothing there: its bars go up into the column whatever its size).
 CString ColumnOnPileRefusal(const ColumnOnPile& meeting);
 // What the pile sheet says of a first stiffening hoop set below the column bars' reach ("" none).
 CString MovedHoopNote(const ColumnOnPile& meeting);

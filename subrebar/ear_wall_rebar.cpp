@@ -125,6 +125,48 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     return c;
 }
 
+std::vector<EarWallChainLink> EarWallRowChain(const EarWallLayout& c) {
+    std::vector<double> levels = {0};
+    levels.insert(levels.end(), c.upper.begin(), c.upper.end());
+    levels.insert(levels.end(), c.lower.begin(), c.lower.end());
+    levels.push_back(c.H - 5);
+    levels.push_back(c.H);
+    std::vector<EarWallChainLink> chain;
+    for (std::size_t i = 0; i + 1 < levels.size();) {
+        const double step = levels[i + 1] - levels[i];
+        std::size_t j = i + 1;
+        // Rows after the first: the top's 5 and the bottom's stand alone.
+        if (i > 0)
+            while (j + 1 < levels.size() - 1 && std::fabs(levels[j + 1] - levels[j] - step) < 1e-6) ++j;
+        if (step > 1e-6) chain.push_back({levels[i], levels[j], static_cast<int>(j - i)});
+        i = j;
+    }
+    return chain;
+}
+
+namespace {
+
+// A chain as a note writes it: "5、12×15、5×20、30、5".
+CString ChainText(const std::vector<EarWallChainLink>& chain) {
+    CString text;
+    for (const EarWallChainLink& link : chain) {
+        const double step = (link.to - link.from) / link.count;
+        text += (text.IsEmpty() ? "" : "、") +
+                (link.count > 1 ? FormatNumber("%d", link.count) + "×" + FigureText(step) : FigureText(step));
+    }
+    return text;
+}
+
+}  // namespace
+
+CString EarWallChainDrawn(const EarWallRebarRecord& row, const EarWallRebarRecord& wall, const EarWallLayout& c) {
+    if (!wall.RowsLaidForH1) return "";
+    const CString drawn = ChainText(EarWallRowChain(c)), own = ChainText(EarWallRowChain(ComputeEarWallLayout(row)));
+    if (drawn == own) return "";
+    return MemberLabel(row.N, kEarWallTexts.suffix) + "：耳墙水平钢筋自墙顶以下按" + drawn + "绘制，" +
+           CString(EarWallRebarRecord::kTable) + "的各区间隔数、间距所排为" + own + "。";
+}
+
 EarWallRows EarWallRowsOf(const EarWallRebarRecord& r) {
     EarWallRows rows;
     const double shift = r.RowsLaidForH1 ? r.H1 - *r.RowsLaidForH1 : 0;
@@ -163,7 +205,6 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
     EarWallShape shape{r, "", ""};
     EarWallRebarRecord& w = shape.wall;
     const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
-    auto text = [](double v) { return TableSizeText(v); };
     if (cap) {
         // a5 runs along the cap's end, as the wall does, and so does a4; a14 is the back wall's
         // thickness square to the abutment's axis, to which the wall stands at alpha.
@@ -178,52 +219,76 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
         std::vector<CString> apart;
         auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
         if (differ(r.L, w.L))
-            apart.push_back("L（自由端至固定端）为" + text(r.L) + "，帽梁表a5（耳墙长）" + text(cap->a5) + "与a14（背墙厚）" +
-                            text(cap->a14) + "合为" + text(w.L));
-        if (differ(r.t, w.t)) apart.push_back("t（耳墙厚）为" + text(r.t) + "，帽梁表a6（耳墙厚）为" + text(w.t));
-        if (differ(r.Hf, w.Hf)) apart.push_back("Hf（自由端高）为" + text(r.Hf) + "，帽梁表a7（耳墙台阶高）为" + text(w.Hf));
+            apart.push_back("L（自由端至固定端）为" + TableSizeText(r.L) + "，帽梁表a5（耳墙长）" +
+                            TableSizeText(cap->a5) + "与a14（背墙厚）" + TableSizeText(cap->a14) + "合为" +
+                            TableSizeText(w.L));
+        if (differ(r.t, w.t))
+            apart.push_back("t（耳墙厚）为" + TableSizeText(r.t) + "，帽梁表a6（耳墙厚）为" + TableSizeText(w.t));
+        if (differ(r.Hf, w.Hf))
+            apart.push_back("Hf（自由端高）为" + TableSizeText(r.Hf) + "，帽梁表a7（耳墙台阶高）为" +
+                            TableSizeText(w.Hf));
         if (differ(r.H1, w.H1))
-            apart.push_back("H1（固定端高出帽梁顶）为" + text(r.H1) +
-                            "，帽梁表a7（耳墙台阶高）+a8（耳墙底角高出帽梁底）-a3（帽梁高）为" + text(w.H1));
-        if (differ(r.H2, w.H2)) apart.push_back("H2（帽梁高）为" + text(r.H2) + "，帽梁表a3（帽梁高）为" + text(w.H2));
+            apart.push_back("H1（固定端高出帽梁顶）为" + TableSizeText(r.H1) +
+                            "，帽梁表a7（耳墙台阶高）+a8（耳墙底角高出帽梁底）-a3（帽梁高）为" + TableSizeText(w.H1));
+        if (differ(r.H2, w.H2))
+            apart.push_back("H2（帽梁高）为" + TableSizeText(r.H2) + "，帽梁表a3（帽梁高）为" + TableSizeText(w.H2));
         if (differ(r.b, cap->a4))
-            apart.push_back("b（固定端全高段长）为" + text(r.b) + "，帽梁表a4（背墙前面至耳墙前缘）为" + text(cap->a4));
-        if (differ(r.b, cap->a14)) apart.push_back("b（背墙厚）为" + text(r.b) + "，帽梁表a14（背墙厚）为" + text(cap->a14));
+            apart.push_back("b（固定端全高段长）为" + TableSizeText(r.b) + "，帽梁表a4（背墙前面至耳墙前缘）为" +
+                            TableSizeText(cap->a4));
+        if (differ(r.b, cap->a14))
+            apart.push_back("b（背墙厚）为" + TableSizeText(r.b) + "，帽梁表a14（背墙厚）为" + TableSizeText(cap->a14));
         if (!apart.empty()) {
             shape.said.Format("%s：耳墙按%s绘制，同桥台一般构造图；%s与之不同的有：", static_cast<LPCTSTR>(member),
                               AbutmentCapRow::kTable, EarWallRebarRecord::kTable);
             for (std::size_t i = 0; i < apart.size(); ++i) shape.said += (i == 0 ? "" : "；") + apart[i];
             shape.said += "。";
             if (w.RowsLaidForH1)
-                shape.said += "第二区水平钢筋（m2、r2）按其距帽梁顶的深度布置于帽梁顶以下，其上第一区钢筋按间距r1排至距其r1处。";
+                shape.said += "第二区水平钢筋按其距帽梁顶的深度布置于帽梁顶以下，第一区钢筋排至距其不小于一个第一区间距处。";
         }
     }
     // A wall the views and bars cannot follow, in the values of the table it came from.
     const double H = w.H1 + w.H2, full = w.Full();
-    const char* fault = !(w.L > full)                 ? "其底面没有斜坡"
-                        : !(w.t > 10)                 ? "其厚不大于两面的保护层"
-                        : !(w.Hf > 0 && w.Hf <= H)    ? "其自由端高不在0与全高之间"
-                        : !(w.H1 > 0 && w.H2 > 0)     ? "其固定端不高出帽梁顶"
-                        : cap && !(full >= w.b)       ? "其全高段短于背墙厚"
-                                                      : nullptr;
+    // Each fault with what a designer changes in the table the wall came from.
+    struct Fault {
+        const char* what;
+        const char* capChange;
+        const char* rowChange;
+    };
+    const std::optional<Fault> fault =
+        !(w.L > full)
+            ? Fault{"其底面没有斜坡", "请加大a5（耳墙长）或减小a4（背墙前面至耳墙前缘），使a5+a14大于a4",
+                    "请加大L或减小b，使L大于b"}
+        : !(w.t > 10) ? Fault{"其厚不大于两面的保护层", "请将a6（耳墙厚）加大到10以上", "请将t加大到10以上"}
+        : !(w.Hf > 0 && w.Hf <= H)
+            ? Fault{"其自由端高不在0与全高之间", "请修改a7（耳墙台阶高）或a8（耳墙底角高出帽梁底），使a7大于0、a8不小于0",
+                    "请修改Hf，使其大于0且不大于H1+H2"}
+        : !(w.H1 > 0 && w.H2 > 0)
+            ? Fault{"其固定端不高出帽梁顶", "请修改a7（耳墙台阶高）、a8（耳墙底角高出帽梁底）或a3（帽梁高），使a3大于0且a7+a8大于a3",
+                    "请将H1、H2改为大于0"}
+        : cap && !(full >= w.b) ? Fault{"其全高段短于背墙厚", "请加大a4（背墙前面至耳墙前缘）或减小a14（背墙厚），使a4不小于a14", ""}
+                                : std::optional<Fault>();
     if (fault) {
         if (cap)
-            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（a5+a14）、厚%s（a6）、自由端高%s（a7）、全高%s（a7+a8）、"
-                                 "帽梁高%s（a3）、固定端全高段长%s（a4）、背墙厚%s（a14），%s，不能绘图。",
-                                 static_cast<LPCTSTR>(member), AbutmentCapRow::kTable, static_cast<LPCTSTR>(text(w.L)),
-                                 static_cast<LPCTSTR>(text(w.t)), static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
-                                 static_cast<LPCTSTR>(text(w.H2)), static_cast<LPCTSTR>(text(full)),
-                                 static_cast<LPCTSTR>(text(w.b)), fault);
+            shape.refused.Format(
+                "数据错误：%s的耳墙按%s为自由端至固定端%s（a5+a14）、厚%s（a6）、自由端高%s（a7）、全高%s（a7+a8）、"
+                "帽梁高%s（a3）、固定端全高段长%s（a4）、背墙厚%s（a14），%s，不能绘图。",
+                static_cast<LPCTSTR>(member), AbutmentCapRow::kTable, static_cast<LPCTSTR>(TableSizeText(w.L)),
+                static_cast<LPCTSTR>(TableSizeText(w.t)), static_cast<LPCTSTR>(TableSizeText(w.Hf)),
+                static_cast<LPCTSTR>(TableSizeText(H)), static_cast<LPCTSTR>(TableSizeText(w.H2)),
+                static_cast<LPCTSTR>(TableSizeText(full)), static_cast<LPCTSTR>(TableSizeText(w.b)), fault->what);
         if (cap)
             shape.refused.Insert(shape.refused.GetLength() - static_cast<int>(std::string("，不能绘图。").size()),
-                                 "（" + CString(EarWallRebarRecord::kTable) + "为L " + text(r.L) + "、t " + text(r.t) + "、Hf " + text(r.Hf) +
-                                     "、H1+H2 " + text(r.H1 + r.H2) + "、b " + text(r.b) + "）");
+                                 "（" + CString(EarWallRebarRecord::kTable) + "为L " + TableSizeText(r.L) + "、t " +
+                                     TableSizeText(r.t) + "、Hf " + TableSizeText(r.Hf) + "、H1+H2 " +
+                                     TableSizeText(r.H1 + r.H2) + "、b " + TableSizeText(r.b) + "）");
         else
-            shape.refused.Format("数据错误：%s的耳墙按%s为自由端至固定端%s（L）、厚%s（t）、自由端高%s（Hf）、全高%s（H1+H2）、"
-                                 "固定端全高段长%s（b），%s，不能绘图。",
-                                 static_cast<LPCTSTR>(member), EarWallRebarRecord::kTable, static_cast<LPCTSTR>(text(w.L)),
-                                 static_cast<LPCTSTR>(text(w.t)), static_cast<LPCTSTR>(text(w.Hf)), static_cast<LPCTSTR>(text(H)),
-                                 static_cast<LPCTSTR>(text(full)), fault);
+            shape.refused.Format(
+                "数据错误：%s的耳墙按%s为自由端至固定端%s（L）、厚%s（t）、自由端高%s（Hf）、全高%s（H1+H2）、"
+                "固定端全高段长%s（b），%s，不能绘图。",
+                static_cast<LPCTSTR>(member), EarWallRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(w.L)),
+                static_cast<LPCTSTR>(TableSizeText(w.t)), static_cast<LPCTSTR>(TableSizeText(w.Hf)),
+                static_cast<LPCTSTR>(TableSizeText(H)), static_cast<LPCTSTR>(TableSizeText(full)), fault->what);
+        shape.refused += CString(cap ? fault->capChange : fault->rowChange) + "。";
     }
     return shape;
 }
@@ -232,18 +297,18 @@ namespace {
 
 // The rows as the ear-wall row lays them: "耳墙水平钢筋按…自墙顶以下5起排m1（第一区间隔数）12×…".
 CString EarWallRowsLaid(const EarWallRebarRecord& w) {
-    auto text = [](double v) { return TableSizeText(v); };
-    return "耳墙水平钢筋按" + CString(EarWallRebarRecord::kTable) + "自墙顶以下5起排m1（第一区间隔数）" + text(w.m1) +
-           "×r1（第一区间距）" + text(w.r1) + "、m2（第二区间隔数）" + text(w.m2) + "×r2（第二区间距）" + text(w.r2);
+    return "耳墙水平钢筋按" + CString(EarWallRebarRecord::kTable) + "自墙顶以下5起排m1（第一区间隔数）" +
+           TableSizeText(w.m1) + "×r1（第一区间距）" + TableSizeText(w.r1) + "、m2（第二区间隔数）" +
+           TableSizeText(w.m2) + "×r2（第二区间距）" + TableSizeText(w.r2);
 }
 
 // The hoops as the ear-wall row lays them, up to the last one's station.
 CString EarWallHoopsLaid(const EarWallRebarRecord& w) {
-    auto text = [](double v) { return TableSizeText(v); };
     const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2;
-    return "耳墙箍筋按" + CString(EarWallRebarRecord::kTable) + "自自由端以内5起排q1（第一区箍筋间隔数）" + text(w.q1) +
-           "×s1（第一区箍筋间距）" + text(w.s1) + "、g（两区间隙）" + text(w.g) + "、q2（第二区箍筋间隔数）" + text(w.q2) +
-           "×s2（第二区箍筋间距）" + text(w.s2) + "，末根距自由端" + FigureText(last);
+    return "耳墙箍筋按" + CString(EarWallRebarRecord::kTable) + "自自由端以内5起排q1（第一区箍筋间隔数）" +
+           TableSizeText(w.q1) + "×s1（第一区箍筋间距）" + TableSizeText(w.s1) + "、g（两区间隙）" +
+           TableSizeText(w.g) + "、q2（第二区箍筋间隔数）" + TableSizeText(w.q2) + "×s2（第二区箍筋间距）" +
+           TableSizeText(w.s2) + "，末根距自由端" + FigureText(last);
 }
 
 }  // namespace
@@ -266,8 +331,6 @@ std::vector<BarGap> EarWallBarGaps(const EarWallRebarRecord& w) {
 
 CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap) {
     const CString member = MemberLabel(w.N, kEarWallTexts.suffix);
-    auto text = [](double v) { return TableSizeText(v); };
-    auto figure = [](double v) { return FigureText(v); };
     auto refused = [&](const CString& what) { return "数据错误：" + member + what + "，不能绘图。"; };
     const CString table = EarWallRebarRecord::kTable;
     const double H = w.H1 + w.H2, bottomBar = H - 5;
@@ -278,22 +341,26 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
     const double top = rows.upper.empty() ? rows.lower.front() : rows.upper.front();
     const double lowest = rows.lower.empty() ? rows.upper.back() : rows.lower.back();
     if (top < 5 - 1e-6)
-        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + figure(top) + "，高出墙顶的保护层") + "请减少m1或减小r1。";
+        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + FigureText(top) + "，高出墙顶的保护层") +
+               "请减少m1或减小r1。";
     if (!(lowest < bottomBar))
-        return refused(laid + "，最低一层在墙顶以下" + figure(lowest) + "，不在底部钢筋（墙顶以下" + figure(bottomBar) + "）以上") +
+        return refused(laid + "，最低一层在墙顶以下" + FigureText(lowest) + "，不在底部钢筋（墙顶以下" +
+                       FigureText(bottomBar) + "）以上") +
                "请减少m1或m2，或减小r1或r2。";
     // The hoops from the free end's cover to the fixed end's: none past it.
     const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2, end = w.L - 5;
     if (last > end + 1e-6)
-        return refused("的" + EarWallHoopsLaid(w) + "，在固定端以内5（距自由端" + figure(end) + "）以外，伸出耳墙") +
+        return refused("的" + EarWallHoopsLaid(w) + "，在固定端以内5（距自由端" + FigureText(end) +
+                       "）以外，伸出耳墙") +
                "请减少q2或s2。";
 
     // The lower rows and the bottom bar run la beyond the fixed end, in the cap in front of the back wall.
     if (cap) {
         const double room = (cap->a2 - cap->a14) / std::sin(w.alpha * ge::kDegToRad) - 5;
         if (w.la > room + 1e-6)
-            return refused("的耳墙下部水平钢筋及底部钢筋按" + table + "伸过固定端la（锚固长度）" + text(w.la) + "，帽梁表a2（帽梁宽）" +
-                           text(cap->a2) + "减a14（背墙厚）" + text(cap->a14) + "在固定端以外只容" + figure(room) +
+            return refused("的耳墙下部水平钢筋及底部钢筋按" + table + "伸过固定端la（锚固长度）" + TableSizeText(w.la) +
+                           "，帽梁表a2（帽梁宽）" + TableSizeText(cap->a2) + "减a14（背墙厚）" +
+                           TableSizeText(cap->a14) + "在固定端以外只容" + FigureText(room) +
                            "（保护层5），伸出帽梁前面") +
                    "请减小la。";
     }
@@ -302,9 +369,25 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
 
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
-    auto bad = [&](const CString& field, double value, const CString& why) {
-        return BadMemberValue(member, EarWallRebarRecord::kTable, field, value, why);
-    };
+    const BadValue bad{member, EarWallRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"t（耳墙厚）", r.t},
+                                          {"L（自由端至固定端）", r.L},
+                                          {"H1（固定端高出帽梁顶）", r.H1},
+                                          {"H2（帽梁高）", r.H2},
+                                          {"Hf（自由端高）", r.Hf},
+                                          {"la（锚固长度）", r.la},
+                                          {"b（固定端全高段长）", r.b},
+                                          {"q1（第一区箍筋间隔数）", r.q1},
+                                          {"s1（第一区箍筋间距）", r.s1},
+                                          {"q2（第二区箍筋间隔数）", r.q2},
+                                          {"s2（第二区箍筋间距）", r.s2},
+                                          {"m1（第一区间隔数）", r.m1},
+                                          {"r1（第一区间距）", r.r1},
+                                          {"m2（第二区间隔数）", r.m2},
+                                          {"r2（第二区间距）", r.r2},
+                                          {"g（两区间隙）", r.g},
+                                          {"r3（第二区末层至底部钢筋）", r.r3}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(r.alpha > 0 && r.alpha < 180)) return bad("alpha", r.alpha, "须大于0且小于180（度）");
     if (!(r.r1 > 0)) return bad("r1（第一区间距）", r.r1, "须大于0");
     for (const auto& [count, column] : {std::pair{r.q1, "q1（第一区箍筋间隔数）"}, {r.q2, "q2（第二区箍筋间隔数）"},
@@ -444,6 +527,10 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     }
     SayBarGaps(EarWallBarGaps(wall), said);
     const EarWallLayout layout = ComputeEarWallLayout(wall);
+    if (const CString chain = EarWallChainDrawn(*row, wall, layout); !chain.IsEmpty()) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(chain));
+        said.push_back(chain);
+    }
     DrawEarWallFrontSection(wall, layout, context.parameters);
     DrawEarWallPlan(wall, layout, context.parameters);
     DrawEarWallSideElevation(wall, layout, context.parameters);

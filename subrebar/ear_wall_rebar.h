@@ -79,6 +79,20 @@ struct EarWallRows {
 };
 EarWallRows EarWallRowsOf(const EarWallRebarRecord& row);
 
+// The rows' chain down the wall's face, as the front section and the side elevation dimension it:
+// from the top to each row and to the bottom bar (5 above the bottom) and the bottom, a run of equal
+// steps after the first one link "n×s" (`count` steps), steps of no length left out.
+struct EarWallChainLink {
+    double from = 0, to = 0;  // depths below the top
+    int count = 1;
+};
+std::vector<EarWallChainLink> EarWallRowChain(const EarWallLayout& layout);
+// Where the wall drawn is the cap row's and its rows, laid from the cap's top, make another chain
+// than the ear-wall row's own wall ("5、12×15、5×20、30、5" where the row's reads 4×20): the line
+// said of the chain drawn beside the chain the row's counts and spacings make; "" where the two
+// chains are one.
+CString EarWallChainDrawn(const EarWallRebarRecord& row, const EarWallRebarRecord& wall, const EarWallLayout& layout);
+
 // Where a line from `start` in the direction `towards` (extended both ways) first meets the
 // polyline going from its start; none when it meets no segment of it.
 std::optional<AcGePoint3d> FirstCut(AcGePoint3d start, AcGeVector3d towards, const std::vector<AcGePoint3d>& polyline);

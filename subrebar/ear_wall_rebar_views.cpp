@@ -33,32 +33,18 @@ struct Step {
     const char* text;
 };
 
-// The chain down the wall's face at x: from the top to each row, equal steps in a run written
-// "n×s", to the bottom bar (5 above the bottom, where the front section draws it and the side
-// elevation runs it) and to the bottom, H below the top.
+// The chain down the wall's face at x (EarWallRowChain), a run of equal steps written "n×s".
 std::vector<ClearDimensions::Dimension> RowChain(const EarWallLayout& c, double x, std::vector<CString>& texts) {
-    std::vector<double> levels = {0};
-    levels.insert(levels.end(), c.upper.begin(), c.upper.end());
-    levels.insert(levels.end(), c.lower.begin(), c.lower.end());
-    levels.push_back(c.H - 5);
-    levels.push_back(c.H);
-    texts.reserve(levels.size());
+    const std::vector<EarWallChainLink> links = EarWallRowChain(c);
+    texts.reserve(links.size());
     std::vector<ClearDimensions::Dimension> chain;
-    for (std::size_t i = 0; i + 1 < levels.size();) {
-        const double step = levels[i + 1] - levels[i];
-        std::size_t j = i + 1;
-        // Rows after the first: the top's 5 and the bottom bar's steps stand alone.
-        if (i > 0)
-            while (j + 1 < levels.size() - 1 && std::fabs(levels[j + 1] - levels[j] - step) < 1e-6) ++j;
-        if (step > 1e-6) {
-            const char* text = nullptr;
-            if (j - i > 1) {
-                texts.push_back(SpacingChainText(static_cast<int>(j - i), step));
-                text = texts.back();
-            }
-            chain.push_back({XY(x, -levels[i]), XY(x, -levels[j]), text});
+    for (const EarWallChainLink& link : links) {
+        const char* text = nullptr;
+        if (link.count > 1) {
+            texts.push_back(SpacingChainText(link.count, (link.to - link.from) / link.count));
+            text = texts.back();
         }
-        i = j;
+        chain.push_back({XY(x, -link.from), XY(x, -link.to), text});
     }
     return chain;
 }

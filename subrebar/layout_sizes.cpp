@@ -83,7 +83,7 @@ std::vector<RepeatedLayoutSize> PileCapLayoutSizes(CDaoDatabase* project, const 
     if (support->FoundationType == "单排桩基础") {
         if (const auto p = ReadMemberRow<SingleRowPileRow>(project, row.CapNumber)) {
             const char* table = SingleRowPileRow::kTable;
-            sizes.push_back({"PilesAlongLength×PilesAlongWidth（桩数）", piles, table, "PileCount（桩数）",
+            sizes.push_back({"PilesAlongLength（每排桩数）×PilesAlongWidth（桩排数）", piles, table, "PileCount（桩数）",
                              static_cast<double>(p->PileCount)});
             sizes.push_back({"PileDiameter（桩径）", row.PileDiameter, table, "PileDiameter（桩径）", p->PileDiameter});
             if (row.PilesAlongLength > 1)
@@ -147,9 +147,9 @@ std::vector<RepeatedLayoutSize> SteppedFootingLayoutSizes(CDaoDatabase* project,
     return {{"台阶数", 2, table, "N（台阶数）", static_cast<double>(f->N)},
             {"UpperStepHeight（上层台阶高）", row.UpperStepHeight, table, "t（台阶高）", f->t},
             {"LowerStepHeight（下层台阶高）", row.LowerStepHeight, table, "t（台阶高）", f->t},
-            {"UpperStepLength+2×LengthProjection（下层台阶长）", row.UpperStepLength + 2 * row.LengthProjection, table,
+            {"UpperStepLength（上层台阶长）+2×LengthProjection（长向襟边）", row.UpperStepLength + 2 * row.LengthProjection, table,
              "a（底层台阶长）", f->a},
-            {"UpperStepWidth+2×WidthProjection（下层台阶宽）", row.UpperStepWidth + 2 * row.WidthProjection, table,
+            {"UpperStepWidth（上层台阶宽）+2×WidthProjection（宽向襟边）", row.UpperStepWidth + 2 * row.WidthProjection, table,
              "b（底层台阶宽）", f->b},
             {"LengthProjection（长向襟边）", row.LengthProjection, table, "dx（台阶长向收进）", f->dx},
             {"WidthProjection（宽向襟边）", row.WidthProjection, table, "dy（台阶宽向收进）", f->dy}};

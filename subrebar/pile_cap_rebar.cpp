@@ -73,36 +73,46 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
 
 bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     const CString member = MemberLabel(r.CapNumber, kPileCapTexts.suffix);
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, PileCapRebarRecord::kTable, field, value, why, change);
-    };
-    auto text = [](double v) { return TableSizeText(v); };
+    const BadValue bad{member, PileCapRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"CapLength（承台长）", r.CapLength},
+                                          {"CapWidth（承台宽）", r.CapWidth},
+                                          {"CapThickness（承台厚）", r.CapThickness},
+                                          {"PilesAlongLength（每排桩数）", r.PilesAlongLength},
+                                          {"PilesAlongWidth（桩排数）", r.PilesAlongWidth},
+                                          {"PileSpacingAlongLength（桩距）", r.PileSpacingAlongLength},
+                                          {"PileSpacingAlongWidth（排距）", r.PileSpacingAlongWidth},
+                                          {"PileDiameter（桩径）", r.PileDiameter},
+                                          {"BottomLayerHeight（a，N2中心距承台底）", r.BottomLayerHeight},
+                                          {"SpacingAcrossWidth（s2，N1、N3间距）", r.SpacingAcrossWidth},
+                                          {"SideBarSpacing（s3，侧面钢筋层距）", r.SideBarSpacing},
+                                          {"SpacingAlongLength（s1，N2、N4间距）", r.SpacingAlongLength}}))
+        return bad(size->field, size->value, kNotBelowZero);
     const CString along = "SpacingAlongLength（s1，N2、N4间距）", across = "SpacingAcrossWidth（s2，N1、N3间距）",
                   side = "SideBarSpacing（s3，侧面钢筋层距）";
     if (!(r.SpacingAlongLength > 0)) return bad(along, r.SpacingAlongLength, "须大于0");
     if (!(r.SpacingAcrossWidth > 0)) return bad(across, r.SpacingAcrossWidth, "须大于0");
     if (!(r.SideBarSpacing > 0)) return bad(side, r.SideBarSpacing, "须大于0");
     if (r.CapLength - 10 < r.SpacingAlongLength)
-        return bad("CapLength（承台长）", r.CapLength, "减保护层10后小于s1 " + text(r.SpacingAlongLength),
+        return bad("CapLength（承台长）", r.CapLength, "减保护层10后小于s1 " + TableSizeText(r.SpacingAlongLength),
                    "请修改CapLength或SpacingAlongLength");
     if ((r.CapLength - 10) / r.SpacingAlongLength > kMostBarsInARow)
-        return bad("CapLength（承台长）", r.CapLength, "按s1 " + text(r.SpacingAlongLength) + "排多于" +
-                                                         text(kMostBarsInARow) + "根钢筋",
+        return bad("CapLength（承台长）", r.CapLength,
+                   "按s1 " + TableSizeText(r.SpacingAlongLength) + "排多于" + TableSizeText(kMostBarsInARow) + "根钢筋",
                    "请修改CapLength或SpacingAlongLength");
     if (r.CapWidth - 10 < r.SpacingAcrossWidth)
-        return bad("CapWidth（承台宽）", r.CapWidth, "减保护层10后小于s2 " + text(r.SpacingAcrossWidth),
+        return bad("CapWidth（承台宽）", r.CapWidth, "减保护层10后小于s2 " + TableSizeText(r.SpacingAcrossWidth),
                    "请修改CapWidth或SpacingAcrossWidth");
     if ((r.CapWidth - 10) / r.SpacingAcrossWidth > kMostBarsInARow)
-        return bad("CapWidth（承台宽）", r.CapWidth, "按s2 " + text(r.SpacingAcrossWidth) + "排多于" +
-                                                       text(kMostBarsInARow) + "根钢筋",
+        return bad("CapWidth（承台宽）", r.CapWidth,
+                   "按s2 " + TableSizeText(r.SpacingAcrossWidth) + "排多于" + TableSizeText(kMostBarsInARow) + "根钢筋",
                    "请修改CapWidth或SpacingAcrossWidth");
     if (r.CapThickness - 5 - r.BottomLayerHeight < 0)
         return bad("BottomLayerHeight（a，N2中心距承台底）", r.BottomLayerHeight,
-                   "大于CapThickness（承台厚）" + text(r.CapThickness) + "减顶面保护层5",
+                   "大于CapThickness（承台厚）" + TableSizeText(r.CapThickness) + "减顶面保护层5",
                    "请修改BottomLayerHeight或CapThickness");
     if ((r.CapThickness - 5 - r.BottomLayerHeight) / r.SideBarSpacing > kMostBarsInARow)
-        return bad("CapThickness（承台厚）", r.CapThickness, "按s3 " + text(r.SideBarSpacing) + "排多于" +
-                                                             text(kMostBarsInARow) + "层侧面钢筋",
+        return bad("CapThickness（承台厚）", r.CapThickness,
+                   "按s3 " + TableSizeText(r.SideBarSpacing) + "排多于" + TableSizeText(kMostBarsInARow) + "层侧面钢筋",
                    "请修改CapThickness或SideBarSpacing");
     // The pile group stands under the cap, at least one pile each way, piles apart.
     if (r.PilesAlongLength < 1) return bad("PilesAlongLength（每排桩数）", r.PilesAlongLength, "须不小于1");
@@ -110,15 +120,17 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     if (r.PilesAlongLength > 1 && !(r.PileSpacingAlongLength > 0))
         return bad("PileSpacingAlongLength（桩距）", r.PileSpacingAlongLength, "每排多于一根桩时须大于0");
     if (!(r.CapLength - (r.PilesAlongLength - 1) * r.PileSpacingAlongLength >= 0))
-        return bad("PileSpacingAlongLength（桩距）", r.PileSpacingAlongLength,
-                   "乘" + text(r.PilesAlongLength - 1) + "个桩距大于CapLength（承台长）" + text(r.CapLength),
-                   "请修改PileSpacingAlongLength或PilesAlongLength");
+        return bad(
+            "PileSpacingAlongLength（桩距）", r.PileSpacingAlongLength,
+            "乘" + TableSizeText(r.PilesAlongLength - 1) + "个桩距大于CapLength（承台长）" + TableSizeText(r.CapLength),
+            "请修改PileSpacingAlongLength或PilesAlongLength");
     if (r.PilesAlongWidth > 1 && !(r.PileSpacingAlongWidth > 0))
         return bad("PileSpacingAlongWidth（排距）", r.PileSpacingAlongWidth, "多于一排桩时须大于0");
     if (!(r.CapWidth - (r.PilesAlongWidth - 1) * r.PileSpacingAlongWidth >= 0))
-        return bad("PileSpacingAlongWidth（排距）", r.PileSpacingAlongWidth,
-                   "乘" + text(r.PilesAlongWidth - 1) + "个排距大于CapWidth（承台宽）" + text(r.CapWidth),
-                   "请修改PileSpacingAlongWidth或PilesAlongWidth");
+        return bad(
+            "PileSpacingAlongWidth（排距）", r.PileSpacingAlongWidth,
+            "乘" + TableSizeText(r.PilesAlongWidth - 1) + "个排距大于CapWidth（承台宽）" + TableSizeText(r.CapWidth),
+            "请修改PileSpacingAlongWidth或PilesAlongWidth");
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/ge/short_pi.h"
 
@@ -115,7 +116,7 @@ double CagesClearDistance(const PileColumnCages& k, double turn, double enough) 
     return clear;
 }
 
-CageCrossing CrossingOf(const PileColumnCages& k) {
+CageCrossing CrossingBand(const PileColumnCages& k) {
     CageCrossing crossing;
     if (k.count < 1 || k.column.empty() || !(k.reach > 0)) return crossing;
     const double half = (k.outer + k.columnOuter) / 2;
@@ -130,21 +131,52 @@ CageCrossing CrossingOf(const PileColumnCages& k) {
         crossing.meets = true;
         crossing.to = z;
     }
-    if (!crossing.meets) return crossing;
-    // The turn over one spacing of the pile's bars, then finely about the best.
+    return crossing;
+}
+
+namespace {
+
+// The turn over one spacing of the pile's bars, then finely about the best: the most room and its
+// turn, or as soon as a turn leaves `enough`, that one.
+std::pair<double, double> BestTurn(const PileColumnCages& k, double enough) {
     const double spacing = 2 * ge::kPiShort / k.count;
     constexpr int kCoarse = 720, kFine = 100;
     double best = -1e300, turn = 0;
     for (int n = 0; n < kCoarse; ++n) {
         const double t = spacing * n / kCoarse, clear = CagesClearDistance(k, t);
         if (clear > best + 1e-9) best = clear, turn = t;
+        if (best >= enough) return {best, turn};
     }
     const double around = turn;
     for (int n = -kFine; n <= kFine; ++n) {
         const double t = around + spacing * n / (kCoarse * kFine), clear = CagesClearDistance(k, t);
         if (clear > best + 1e-9) best = clear, turn = t;
+        if (best >= enough) return {best, turn};
     }
-    crossing.turn = std::fmod(turn + spacing, spacing);
-    crossing.clear = best;
+    return {best, std::fmod(turn + spacing, spacing)};
+}
+
+}  // namespace
+
+CageCrossing CrossingOf(const PileColumnCages& k) {
+    CageCrossing crossing = CrossingBand(k);
+    if (!crossing.meets) return crossing;
+    const auto [clear, turn] = BestTurn(k, 1e300);
+    crossing.turn = turn;
+    crossing.clear = clear;
     return crossing;
+}
+
+bool CagesPassClear(const PileColumnCages& k, double room) {
+    if (!CrossingBand(k).meets) return true;
+    // A glance at every twentieth of the turns CrossingOf looks at: one that leaves the room is one
+    // of its turns; and a turn moves the pile's bars no further than their circle's radius times its
+    // angle, so no turn between leaves more than the glance's best and that much.
+    const double spacing = 2 * ge::kPiShort / k.count;
+    constexpr int kGlance = 36;
+    double glance = -1e300;
+    for (int n = 0; n < kGlance; ++n) glance = std::max(glance, CagesClearDistance(k, spacing * n / kGlance));
+    if (glance >= room) return true;
+    if (glance + std::max(k.axis, k.top) * spacing / (2 * kGlance) < room) return false;
+    return BestTurn(k, room).first >= room;
 }

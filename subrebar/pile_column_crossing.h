@@ -35,6 +35,12 @@ struct CageCrossing {
 };
 
 CageCrossing CrossingOf(const PileColumnCages& cages);
+// The band alone (meets, from, to), no turn searched.
+CageCrossing CrossingBand(const PileColumnCages& cages);
+// Whether the turn CrossingOf finds leaves `room` at least where the two meet: true where they do
+// not meet, or some turn CrossingOf looks at leaves that room. Quicker than CrossingOf where it does:
+// it stops at the first such turn.
+bool CagesPassClear(const PileColumnCages& cages, double room);
 
 // The least clear distance between the pile's bars turned by `turn` and the column's bars (distances
 // above `enough` are not told apart: the result is at most `enough`).

@@ -133,25 +133,57 @@ double PileAnchorHoopRadius(const PileRebarRecord& p) {
 
 namespace {
 
-// A pile under a column: the two where they meet (subrebar/column_on_pile.h), and length enough
-// below the crank for the pile's bars.
+// A figure a designer's value must reach, to the millimetre the messages give: at least `v`, or more
+// than it (`more`); or at most `v`, or less than it.
+double FigureAtLeast(double v, bool more) { return (more ? std::floor(v * 10 + 1e-6) + 1 : std::ceil(v * 10 - 1e-6)) / 10; }
+double FigureAtMost(double v, bool less) { return (less ? std::ceil(v * 10 - 1e-6) - 1 : std::floor(v * 10 + 1e-6)) / 10; }
+
+}  // namespace
+
+CString PileLengthFault(const PileRebarRecord& p) {
+    // The shorter main bars stop L2 above the longer ones' foot and reach below the crank (under a
+    // column): the pile is longer than the bare zone, the longer bars' zone and the crank together.
+    // The stiffening hoops from the first down (at the crank's foot, or below the column's bars)
+    // leave a hoop spacing at least above the bars' foot, or the positioning bars with them would
+    // count below zero.
+    const double rise = CrankRise(p), first = FirstHoopDepth(p);
+    const bool shorter = p.L2 > 0;
+    const double bars = p.L3 + p.L2 + rise, hoops = p.L3 + first + kHoopSpacing;
+    // At least a figure to the millimetre the message gives: a remainder of arithmetic below it is
+    // none.
+    const bool barsFit = !shorter || p.L > bars, hoopsFit = p.L >= hoops - 1e-6;
+    if (barsFit && hoopsFit) return "";
+    const CString crank = rise > 0 ? "与主筋弯折高" + FigureText(rise) : CString();
+    CString why;
+    if (shorter)
+        why = "须大于无主筋段长度" + TableSizeText(p.L3) + "、长主筋段长度" + TableSizeText(p.L2) + crank + "之和" +
+              FigureText(bars) + (rise > 0 ? "（短主筋在弯折以下方有长度）" : "（短主筋方有长度）") + "，且";
+    why += "须不小于无主筋段长度" + TableSizeText(p.L3) +
+           (first > 0 ? "、第一道加劲箍筋在桩顶以下的深度" + FigureText(first) : CString()) + "与一个加劲箍筋间距" +
+           TableSizeText(kHoopSpacing) + "之和" + FigureText(hoops) + "（加劲箍筋至少两道）";
+    if (rise > 0)
+        why += "；立柱直接立于桩顶，桩基主筋须在桩顶以下按1:6向内弯折" + FigureText(rise) + "cm高，方能立于立柱（" +
+               CString(p.OnPile.columnTables.c_str()) + "）主筋以内";
+    // What draws: a pile as long as both need, or the zones shortened until they fit it.
+    const double longest = std::max(shorter ? FigureAtLeast(bars, true) : 0.0, FigureAtLeast(hoops, false));
+    CString change = "请将桩长加长到不小于" + TableSizeText(longest);
+    std::vector<CString> zones;
+    if (!barsFit && FigureAtMost(p.L - rise, true) > 0)
+        zones.push_back("无主筋段长度与长主筋段长度之和不大于" + TableSizeText(FigureAtMost(p.L - rise, true)));
+    if (!hoopsFit && FigureAtMost(p.L - first - kHoopSpacing, false) >= 0)
+        zones.push_back("无主筋段长度不大于" + TableSizeText(FigureAtMost(p.L - first - kHoopSpacing, false)));
+    if (zones.size() == (barsFit ? 0u : 1u) + (hoopsFit ? 0u : 1u)) {
+        change += CString("，或减短无主筋段长度") + (barsFit ? "" : "或长主筋段长度") + "，使";
+        for (std::size_t i = 0; i < zones.size(); ++i) change += (i == 0 ? "" : "且") + zones[i];
+    }
+    return BadValueText(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable, "桩长", TableSizeText(p.L), why, change);
+}
+
+namespace {
+
+// A pile under a column: the two where they meet (subrebar/column_on_pile.h).
 bool CheckPileHeadRoom(const PileRebarRecord& p) {
-    if (!UnderColumn(p)) return true;
-    CString message = ColumnOnPileRefusal(p.OnPile);
-    // The crank must end above the shorter bars' foot, a stiffening hoop spacing at least above the
-    // bars' foot.
-    const double shortBars = p.L - p.L3 - p.L2, allBars = p.L - p.L3;
-    if (message.IsEmpty() && (!(CrankRise(p) < shortBars) || !(allBars - FirstHoopDepth(p) >= kHoopSpacing)))
-        message.Format("数据错误：%d号墩台的桩基主筋须在桩顶以下按1:6向内弯折%.1fcm高，方能立于立柱（%s）主筋以内，"
-                       "[%s]的桩长%s减无主筋段长度%s%s余%.1fcm，弯折以下只余%.1fcm，%s，不能绘图。"
-                       "请加长桩长，或减短无主筋段长度%s。",
-                       p.PierNo, CrankRise(p), p.OnPile.columnTables.c_str(), PileRebarRecord::kTable,
-                       static_cast<LPCTSTR>(TableSizeText(p.L)), static_cast<LPCTSTR>(TableSizeText(p.L3)),
-                       static_cast<LPCTSTR>(p.L2 > 0 ? "及长主筋段长度" + TableSizeText(p.L2) : CString()),
-                       p.L2 > 0 ? shortBars : allBars,
-                       !(CrankRise(p) < shortBars) ? shortBars - CrankRise(p) : allBars - FirstHoopDepth(p),
-                       !(CrankRise(p) < shortBars) ? "短主筋在弯折以下没有长度" : "第一道加劲箍筋以下不足一道加劲箍筋间距200cm",
-                       p.L2 > 0 ? "或长主筋段长度" : "");
+    const CString message = UnderColumn(p) ? ColumnOnPileRefusal(p.OnPile) : CString();
     if (message.IsEmpty()) return true;
     RefuseInMessageBox(message);
     return false;
@@ -160,16 +192,22 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
 }  // namespace
 
 bool CheckPileRebarRow(const PileRebarRecord& p) {
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadRebarValue(p.PierNo, PileRebarRecord::kTable, field, value, why, change);
-    };
+    const BadValue bad{RebarMemberLabel(p.PierNo), PileRebarRecord::kTable};
+    // No length, count or spacing below 0.
+    if (const auto size = FirstNegative({{"桩数", p.PileCount}, {"桩径", p.D}, {"桩长", p.L}, {"无主筋段长度", p.L3},
+                                          {"长主筋段长度", p.L2}, {"主筋根数", p.MainCount}, {"主筋保护层厚度", p.Cover},
+                                          {"加密段长度", p.DenseLength}, {"加密段螺距", p.DensePitch}, {"一般螺距", p.NormalPitch},
+                                          {"桩头嵌入长度", p.Embedment}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
     if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");
-    // The main bars stand side by side at most round the pile (32767 of them drew for seconds).
-    if (p.MainCount * p.MainDiameter * 0.1 > kPi * p.D)
-        return bad("主筋根数", p.MainCount,
-                   TableSizeText(p.MainCount) + "根主筋（主筋直径" + TableSizeText(p.MainDiameter) + "mm）并排长于桩径" +
-                       TableSizeText(p.D) + "的圆周");
+    if (const CString refused =
+            RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
+                              {{"主筋根数", p.MainCount}, {"主筋直径", p.MainDiameter}, {"桩径", p.D}});
+        !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     // Round the pile, a bar's diameter apart at least, clear.
     CString what;
     what.Format("的桩（[%s]，桩径%.1fcm，主筋保护层厚度%.1fcm）的%d根主筋（主筋直径%.0fmm，外径%.1fmm）相邻两根之间",
@@ -191,29 +229,17 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
         return false;
     }
     if (!(std::fabs(p.FlareAngle) < 90)) return bad("主筋扩散角", p.FlareAngle, "须在-90与90（度）之间");
-    // A pile without a dense zone has no dense pitch to hold.
-    if (p.DenseLength != 0 && !SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "加密段螺距", p.DensePitch, p.SpiralDiameter))
-        return false;
-    if (!SpiralPitchFits(PileRebarRecord::kTable, p.PierNo, "一般螺距", p.NormalPitch, p.SpiralDiameter)) return false;
-    // The positioning bars go with the hoops but the end ones: a pile shorter than one hoop spacing
-    // (below its bare foot) would count them below zero.
-    if (!(p.L - p.L3 >= kHoopSpacing))
-        return bad("桩长", p.L,
-                   "减无主筋段长度" + TableSizeText(p.L3) + "不足一个加劲箍筋间距" + TableSizeText(kHoopSpacing),
-                   "请加长桩长或减短无主筋段长度");
-    // The shorter main bars stop L2 above the longer ones' foot: the pile is longer than the bare
-    // zone and the longer bars' zone together.
-    if (p.L2 > 0 && !(p.L - p.L3 - p.L2 > 0)) {
-        CString message;
-        message.Format("数据错误：%d号墩台的桩（[%s]）桩长%s不大于无主筋段长度%s与长主筋段长度%s之和%s，短主筋没有长度，不能绘图。"
-                       "请加长桩长，或减短无主筋段长度或长主筋段长度。",
-                       p.PierNo, PileRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(p.L)),
-                       static_cast<LPCTSTR>(TableSizeText(p.L3)), static_cast<LPCTSTR>(TableSizeText(p.L2)),
-                       static_cast<LPCTSTR>(TableSizeText(p.L3 + p.L2)));
-        RefuseInMessageBox(message);
+    // A spiral's pitch its bar's diameter at least (a pitch of 0.0001 cm drew four million vertices);
+    // a pile without a dense zone has no dense pitch to hold.
+    const CString spiral = "小于螺旋筋直径" + FigureText(0.1 * p.SpiralDiameter);
+    if (p.DenseLength != 0 && p.DensePitch < 0.1 * p.SpiralDiameter) return bad("加密段螺距", p.DensePitch, spiral);
+    if (p.NormalPitch < 0.1 * p.SpiralDiameter) return bad("一般螺距", p.NormalPitch, spiral);
+    if (!CheckPileHeadRoom(p)) return false;
+    if (const CString fault = PileLengthFault(p); !fault.IsEmpty()) {
+        RefuseInMessageBox(fault);
         return false;
     }
-    return CheckPileHeadRoom(p);
+    return true;
 }
 
 void SetPileHeadColumns(CDaoDatabase* db, RebarMemberChoice<PileRebarRecord>& choice) {
@@ -467,156 +493,227 @@ void DrawPileSection(AcGePoint3d centre, const PileRebarRecord& p, int count, in
     MagnifyView(group, centre, m);
 }
 
-void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group,
-                            const DrawingParameters& style) {
-    ScopedCurrentLayer saved;
-    EraseNamedGroup(group);
-    const double h = AnnotationTextHeight(style);
-    const double w = style.ThickLineWidth;
-    const double D = p.D, c = p.Cover, e = z.e, f = z.f, tanA = TanOf(p);
-    const double head = 6.75 * D, capBottom = head - EmbedmentOf(p);
-    // Over the pile head the cap it embeds in, or the column standing on it, broken off above the
-    // bars' anchorage.
-    const double above = UnderColumn(p) ? kFlareHeight + 60 : 120, Dc = p.OnPile.width;
-    auto at = [&](double x, double y) { return AcGePoint3d(base.x + x, base.y + y, 0); };
+namespace {
 
-    SetCurrentLayer("结构");
-    AddLinePolyline(at(D / 2, 0), at(D / 2, 3.5 * D), group, -1);
-    AddLinePolyline(at(-D / 2, 0), at(-D / 2, 3.5 * D), group, -1);
-    AddArcByChord(at(D / 2, 0), at(-D / 2, 0), D, -1, group, -1);
-    DrawDoubleBreakLine(style, at(D / 2, 3.5 * D), at(-D / 2, 3.5 * D), group);
-    const AcGePoint3d headOutline[4] = {at(D / 2, 3.75 * D), at(D / 2, head), at(-D / 2, head), at(-D / 2, 3.75 * D)};
-    AddPolylineRange(headOutline, 4, group, -1, 1);
-    DrawDoubleBreakLine(style, at(-D / 2, 3.75 * D), at(D / 2, 3.75 * D), group);
+// The pile's elevation being drawn: where, from which row and zones, into which group and in which
+// style, and the figures every step of it takes (the text height, the bars' line width, the pile
+// head's and the cap bottom's heights above the foot); one dimension builder for all its steps.
+struct PileElevation {
+    AcGePoint3d base;
+    const PileRebarRecord& p;
+    const PileZones& z;
+    const char* group;
+    const DrawingParameters& style;
+    double h, w, D, head, capBottom;
     DimensionBuilder dimension;
-    if (UnderColumn(p)) {
-        AddLinePolyline(at(Dc / 2, head), at(Dc / 2, head + above), group, -1);
-        AddLinePolyline(at(-Dc / 2, head), at(-Dc / 2, head + above), group, -1);
-        DrawBreakLine(style, at(Dc / 2, head + above), at(-Dc / 2, head + above), group);
-        DimensionAcross(dimension, at(-Dc / 2, head + above), at(Dc / 2, head + above), base.y + head + above + 2 * h,
-                        nullptr, group, style.DimTextStyle);
-    } else {
-        AddLinePolyline(at(D / 2, capBottom), at(0.75 * D, capBottom), group, -1);
-        AddLinePolyline(at(-D / 2, capBottom), at(-0.75 * D, capBottom), group, -1);
-        AddLinePolyline(at(-0.75 * D, capBottom + 120), at(0.75 * D, capBottom + 120), group, -1);
-        DrawBreakLine(style, at(0.75 * D, capBottom), at(0.75 * D, capBottom + 120), group);
-        DrawBreakLine(style, at(-0.75 * D, capBottom + 120), at(-0.75 * D, capBottom), group);
-    }
-    DrawViewTitle(style, at(0, capBottom + above + (UnderColumn(p) ? 8 : 6) * h), "基桩钢筋立面", group);
 
-    DimensionAcross(dimension, at(-D / 2, 0), at(D / 2, 0), base.y - D / 2, nullptr, group, style.DimTextStyle);
-    double lineX = base.x - D;
-    // The embedment, a few centimetres, stands 3 h further out than the "4×20" above it.
-    if (EmbedmentOf(p) != 0)
-        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, head), lineX - 3 * h, nullptr, group,
-                       style.DimTextStyle);
-    if (z.hasL3 || z.hasL2) {
-        DimensionAlong(dimension, at(-0.75 * D, capBottom), at(-0.75 * D, f + e), lineX, "L1", group,
-                       style.DimTextStyle);
-        DimensionAlong(dimension, at(-0.75 * D, f + e), at(-0.75 * D, e), lineX, "L2", group, style.DimTextStyle);
-        DimensionAlong(dimension, at(-0.75 * D, e), at(-0.75 * D, 0), lineX, "L3", group, style.DimTextStyle);
-        lineX -= 3 * h;
-    }
-    DimensionAlong(dimension, at(-D / 2, 0), at(-0.75 * D, capBottom), lineX, "L", group, style.DimTextStyle);
-
-    SetCurrentLayer("钢筋");
-    const double hoopX = D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.StiffenerDiameter;
-    for (double y = e; y < 3.5 * D; y += kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
-    // The head part's hoops from the pile head down, under a column from the crank's foot (or below
-    // the column's bars).
-    const double firstHoop = head - FirstHoopDepth(p);
-    for (double y = firstHoop; y > 3.75 * D; y -= kHoopSpacing) AddLinePolyline(at(-hoopX, y), at(hoopX, y), group, w);
-    double lower = firstHoop - 2 * kHoopSpacing;
-    if (lower < 3.75 * D) lower += kHoopSpacing;
-    DimensionAlong(dimension, at(-D / 2, lower + kHoopSpacing), at(-D / 2, lower), base.x - D / 2 - 2 * h, nullptr,
-                   group, style.DimTextStyle);
-
-    const int n = p.MainCount;
-    const double axis = D / 2 - c - 0.05 * p.MainDiameter;
+    AcGePoint3d at(double x, double y) const { return AcGePoint3d(base.x + x, base.y + y, 0); }
+    // The main bars' axis from the pile's.
+    double Axis() const { return D / 2 - p.Cover - 0.05 * p.MainDiameter; }
     // The shorter main bars (odd i) stop f above the zone without main bars, where the pile has
     // them: a pile of the drawing's diameter without them has all its bars reach down to it.
-    const bool shorter = z.hasL2 && HasShorterBars(p);
-    // Under a column the bars' circle over the head and the crank below it, as the schedule has them.
+    bool Shorter() const { return z.hasL2 && HasShorterBars(p); }
+};
+
+// The foot and the head parts of the pile, and over the head the cap it embeds in, or the column
+// standing on it, broken off above the bars' anchorage; the view's title over them.
+void DrawPileOutline(PileElevation& v) {
+    const PileRebarRecord& p = v.p;
+    const double D = v.D, head = v.head, capBottom = v.capBottom;
+    const double above = UnderColumn(p) ? kFlareHeight + 60 : 120, Dc = p.OnPile.width;
+    const char* group = v.group;
+    SetCurrentLayer("结构");
+    AddLinePolyline(v.at(D / 2, 0), v.at(D / 2, 3.5 * D), group, -1);
+    AddLinePolyline(v.at(-D / 2, 0), v.at(-D / 2, 3.5 * D), group, -1);
+    AddArcByChord(v.at(D / 2, 0), v.at(-D / 2, 0), D, -1, group, -1);
+    DrawDoubleBreakLine(v.style, v.at(D / 2, 3.5 * D), v.at(-D / 2, 3.5 * D), group);
+    const AcGePoint3d headOutline[4] = {v.at(D / 2, 3.75 * D), v.at(D / 2, head), v.at(-D / 2, head),
+                                        v.at(-D / 2, 3.75 * D)};
+    AddPolylineRange(headOutline, 4, group, -1, 1);
+    DrawDoubleBreakLine(v.style, v.at(-D / 2, 3.75 * D), v.at(D / 2, 3.75 * D), group);
+    if (UnderColumn(p)) {
+        AddLinePolyline(v.at(Dc / 2, head), v.at(Dc / 2, head + above), group, -1);
+        AddLinePolyline(v.at(-Dc / 2, head), v.at(-Dc / 2, head + above), group, -1);
+        DrawBreakLine(v.style, v.at(Dc / 2, head + above), v.at(-Dc / 2, head + above), group);
+        DimensionAcross(v.dimension, v.at(-Dc / 2, head + above), v.at(Dc / 2, head + above),
+                        v.base.y + head + above + 2 * v.h, nullptr, group, v.style.DimTextStyle);
+    } else {
+        AddLinePolyline(v.at(D / 2, capBottom), v.at(0.75 * D, capBottom), group, -1);
+        AddLinePolyline(v.at(-D / 2, capBottom), v.at(-0.75 * D, capBottom), group, -1);
+        AddLinePolyline(v.at(-0.75 * D, capBottom + 120), v.at(0.75 * D, capBottom + 120), group, -1);
+        DrawBreakLine(v.style, v.at(0.75 * D, capBottom), v.at(0.75 * D, capBottom + 120), group);
+        DrawBreakLine(v.style, v.at(-0.75 * D, capBottom + 120), v.at(-0.75 * D, capBottom), group);
+    }
+    DrawViewTitle(v.style, v.at(0, capBottom + above + (UnderColumn(p) ? 8 : 6) * v.h), "基桩钢筋立面", group);
+}
+
+// The diameter across the foot; up the left the embedment, the zones and the whole length L.
+void DimensionPileLengths(PileElevation& v) {
+    const double D = v.D, e = v.z.e, f = v.z.f;
+    const CString& style = v.style.DimTextStyle;
+    DimensionAcross(v.dimension, v.at(-D / 2, 0), v.at(D / 2, 0), v.base.y - D / 2, nullptr, v.group, style);
+    double lineX = v.base.x - D;
+    // The embedment, a few centimetres, stands 3 h further out than the "4×20" above it.
+    if (EmbedmentOf(v.p) != 0)
+        DimensionAlong(v.dimension, v.at(-0.75 * D, v.capBottom), v.at(-0.75 * D, v.head), lineX - 3 * v.h, nullptr,
+                       v.group, style);
+    if (v.z.hasL3 || v.z.hasL2) {
+        DimensionAlong(v.dimension, v.at(-0.75 * D, v.capBottom), v.at(-0.75 * D, f + e), lineX, "L1", v.group, style);
+        DimensionAlong(v.dimension, v.at(-0.75 * D, f + e), v.at(-0.75 * D, e), lineX, "L2", v.group, style);
+        DimensionAlong(v.dimension, v.at(-0.75 * D, e), v.at(-0.75 * D, 0), lineX, "L3", v.group, style);
+        lineX -= 3 * v.h;
+    }
+    DimensionAlong(v.dimension, v.at(-D / 2, 0), v.at(-0.75 * D, v.capBottom), lineX, "L", v.group, style);
+}
+
+// The stiffening hoops every 2 m, in the foot part from the zone without main bars up and in the
+// head part from the pile head down (under a column from the crank's foot, or below the column's
+// bars); two of the head part's dimensioned.
+void DrawStiffeningHoops(PileElevation& v) {
+    const PileRebarRecord& p = v.p;
+    const double D = v.D;
+    SetCurrentLayer("钢筋");
+    const double hoopX = D / 2 - p.Cover - 0.1 * p.MainDiameter - 0.05 * p.StiffenerDiameter;
+    for (double y = v.z.e; y < 3.5 * D; y += kHoopSpacing)
+        AddLinePolyline(v.at(-hoopX, y), v.at(hoopX, y), v.group, v.w);
+    const double firstHoop = v.head - FirstHoopDepth(p);
+    for (double y = firstHoop; y > 3.75 * D; y -= kHoopSpacing)
+        AddLinePolyline(v.at(-hoopX, y), v.at(hoopX, y), v.group, v.w);
+    double lower = firstHoop - 2 * kHoopSpacing;
+    if (lower < 3.75 * D) lower += kHoopSpacing;
+    DimensionAlong(v.dimension, v.at(-D / 2, lower + kHoopSpacing), v.at(-D / 2, lower), v.base.x - D / 2 - 2 * v.h,
+                   nullptr, v.group, v.style.DimTextStyle);
+}
+
+// The main bars of the half towards the viewer, flared into the cap (under a column straight up into
+// it from their circle over the head, cranked out below it, as the schedule has them), the clear
+// cover dimensioned at the first; the four anchorage hoops over the head.
+void DrawPileMainBars(PileElevation& v) {
+    const PileRebarRecord& p = v.p;
+    const double D = v.D, c = p.Cover, head = v.head, tanA = TanOf(p);
+    const int n = p.MainCount;
+    const double axis = v.Axis();
+    const bool shorter = v.Shorter();
     const double topAxis = UnderColumn(p) ? axis - CrankRun(p) : axis, rise = CrankRise(p);
     for (int i = 0; i <= n / 2; ++i) {
         const double ci = std::cos(i * kTwoPi / n), xi = ci * axis;
         std::vector<AcGePoint3d> bar;
         if (UnderColumn(p)) {
-            bar = {at(ci * topAxis, head + kFlareHeight), at(ci * topAxis, head)};
-            if (rise > 0) bar.push_back(at(xi, head - rise));
+            bar = {v.at(ci * topAxis, head + kFlareHeight), v.at(ci * topAxis, head)};
+            if (rise > 0) bar.push_back(v.at(xi, head - rise));
         } else {
-            bar = {at(ci * (kFlareHeight * tanA + axis), head + kFlareHeight), at(xi, head)};
+            bar = {v.at(ci * (kFlareHeight * tanA + axis), head + kFlareHeight), v.at(xi, head)};
         }
-        bar.push_back(at(xi, 3.75 * D));
-        AddPolylineRange(bar.data(), static_cast<int>(bar.size()), group, w, 1);
+        bar.push_back(v.at(xi, 3.75 * D));
+        AddPolylineRange(bar.data(), static_cast<int>(bar.size()), v.group, v.w, 1);
         if (i == 0)
-            DimensionAcross(dimension, at(D / 2, 2.5 * D), at(D / 2 - c, 2.5 * D), base.y + 2.5 * D + h,
-                            FormatNumber("净%.1f", c), group, style.DimTextStyle);
-        AddLinePolyline(at(xi, 3.5 * D), at(xi, shorter && i % 2 == 1 ? f + e : e), group, w);
+            DimensionAcross(v.dimension, v.at(D / 2, 2.5 * D), v.at(D / 2 - c, 2.5 * D), v.base.y + 2.5 * D + v.h,
+                            FormatNumber("净%.1f", c), v.group, v.style.DimTextStyle);
+        AddLinePolyline(v.at(xi, 3.5 * D), v.at(xi, shorter && i % 2 == 1 ? v.z.f + v.z.e : v.z.e), v.group, v.w);
     }
     for (int k = 20; k <= 80; k += 20) {
         const double x = UnderColumn(p)       ? PileAnchorHoopRadius(p)
                          : p.FlareAngle > 0 ? D / 2 - c - 0.1 * p.MainDiameter - 0.05 * p.AnchorHoopDiameter + k * tanA
                                             : D / 2 - c - 0.1 * p.MainDiameter + 0.05 * p.AnchorHoopDiameter + k * tanA;
-        AddLinePolyline(at(-x, head + k), at(x, head + k), group, w);
+        AddLinePolyline(v.at(-x, head + k), v.at(x, head + k), v.group, v.w);
     }
     // The crank's rise is written in the main bars' details ("L1+L2-101.7" below it): its text,
     // wider than the crank on this schematic view, found no place clear of the pile and its marks.
-    DimensionAlong(dimension, at(-D / 2, head), at(-D / 2, head + 80), base.x - D, "4×20", group, style.DimTextStyle);
+    DimensionAlong(v.dimension, v.at(-D / 2, head), v.at(-D / 2, head + 80), v.base.x - D, "4×20", v.group,
+                   v.style.DimTextStyle);
+}
 
-    const double spiralX = D / 2 - c + 0.05 * p.SpiralDiameter;
+// The spiral down the head part, dense at its top (that zone dimensioned), and up the foot part.
+void DrawPileSpirals(PileElevation& v) {
+    const PileRebarRecord& p = v.p;
+    const double D = v.D;
+    const double spiralX = D / 2 - p.Cover + 0.05 * p.SpiralDiameter;
     const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
     const int headPoints = static_cast<int>(((2.5 * D - p.DenseLength) / p.NormalPitch + densePoints / 2) * 2);
     std::vector<AcGePoint3d> spiral =
-        SpiralZigzag(headPoints, spiralX, head, -1, densePoints, p.DensePitch, p.NormalPitch);
-    for (AcGePoint3d& q : spiral) q += base.asVector();
-    if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), group, w, 1);
+        SpiralZigzag(headPoints, spiralX, v.head, -1, densePoints, p.DensePitch, p.NormalPitch);
+    for (AcGePoint3d& q : spiral) q += v.base.asVector();
+    if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), v.group, v.w, 1);
     if (p.DenseLength != 0)
-        DimensionAlong(dimension, at(D / 2, head), at(D / 2, head - p.DenseLength), base.x + D / 2 + 5 * h, nullptr,
-                       group, style.DimTextStyle);
-    spiral = SpiralZigzag(static_cast<int>(3 * D / p.NormalPitch * 2), spiralX, e, 1, 0, p.NormalPitch, p.NormalPitch);
-    for (AcGePoint3d& q : spiral) q += base.asVector();
-    if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), group, w, 1);
+        DimensionAlong(v.dimension, v.at(D / 2, v.head), v.at(D / 2, v.head - p.DenseLength),
+                       v.base.x + D / 2 + 5 * v.h, nullptr, v.group, v.style.DimTextStyle);
+    spiral =
+        SpiralZigzag(static_cast<int>(3 * D / p.NormalPitch * 2), spiralX, v.z.e, 1, 0, p.NormalPitch, p.NormalPitch);
+    for (AcGePoint3d& q : spiral) q += v.base.asVector();
+    if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), v.group, v.w, 1);
+}
 
-    // Markers, each of a bar the pile has. The longer main bars (even i, down to e) are N1 and the
-    // shorter ones (odd i, down to f + e) N2, as their details and the schedule number them; a pile
-    // without the shorter bars has N1 alone.
-    const PileBarNumbers numbers = PileBarNumbersOf(z);
+// Markers, each of a bar the pile has. The longer main bars (even i, down to e) are N1 and the
+// shorter ones (odd i, down to f + e) N2, as their details and the schedule number them; a pile
+// without the shorter bars has N1 alone.
+void MarkPileBars(PileElevation& v) {
+    const PileRebarRecord& p = v.p;
+    const DrawingParameters& style = v.style;
+    const double D = v.D, h = v.h, e = v.z.e, f = v.z.f, head = v.head, axis = v.Axis();
+    const int n = p.MainCount;
+    const char* group = v.group;
+    const PileBarNumbers numbers = PileBarNumbersOf(v.z);
     SetCurrentLayer("注释");
-    DrawMarkerLeader(style, at(D / 4, e + 72.5), at(0.75 * D, e + 72.5 + D / 2),
+    DrawMarkerLeader(style, v.at(D / 4, e + 72.5), v.at(0.75 * D, e + 72.5 + D / 2),
                      std::to_string(numbers.spiral).c_str(), group);
     auto markBars = [&](int first, int step, double y, int number) {
         for (int i = first; i <= n / 2; i += step)
-            DrawArrowText(style, at(D, y), at(std::cos(i * kTwoPi / n) * axis, y), "", group);
-        DrawNumberCircle(style, at(D + h, y), std::to_string(number).c_str(), group, "注释");
+            DrawArrowText(style, v.at(D, y), v.at(std::cos(i * kTwoPi / n) * axis, y), "", group);
+        DrawNumberCircle(style, v.at(D + h, y), std::to_string(number).c_str(), group, "注释");
     };
-    if (shorter) {
+    if (v.Shorter()) {
         markBars(1, 2, 4 * D + f + e, numbers.mainShort);
         markBars(0, 2, 3 * D + f + e, numbers.mainLong);
     } else {
         markBars(0, 1, 3 * D + f + e, numbers.mainLong);
     }
-    DrawMarkerLeader(style, at(D / 4, f + e + 200), at(0.75 * D, f + e + 200 + D / 2),
+    DrawMarkerLeader(style, v.at(D / 4, f + e + 200), v.at(0.75 * D, f + e + 200 + D / 2),
                      std::to_string(numbers.stiffener).c_str(), group);
     // The positioning bars stand on the outside of the main bars at every hoop but the end ones: led
     // to them at the lower part's first hoop (a pile of two hoops has none).
     if (PileStiffenerCount(p) > 2 && e + kHoopSpacing < 3.5 * D) {
         // Its circle 5 h further out than the others: the spiral's stands just below.
         const double y = e + kHoopSpacing;
-        DrawArrowText(style, at(D + 5 * h, y), at(axis, y), "", group);
-        DrawNumberCircle(style, at(D + 6 * h, y), std::to_string(numbers.positioning).c_str(), group, "注释");
+        DrawArrowText(style, v.at(D + 5 * h, y), v.at(axis, y), "", group);
+        DrawNumberCircle(style, v.at(D + 6 * h, y), std::to_string(numbers.positioning).c_str(), group, "注释");
     }
     // The anchorage hoops' mark over the cap's outline, or beside the column, right of the hoops.
     const std::string hoopNumber = std::to_string(numbers.anchorHoop);
     if (UnderColumn(p)) {
         const double x = PileAnchorHoopRadius(p);
         for (int k = 20; k <= 80; k += 20)
-            DrawArrowText(style, at(D / 2 + 2 * h, head + 70), at(x, head + k), "", group);
-        DrawNumberCircle(style, at(D / 2 + 3 * h, head + 70), hoopNumber.c_str(), group, "注释");
+            DrawArrowText(style, v.at(D / 2 + 2 * h, head + 70), v.at(x, head + k), "", group);
+        DrawNumberCircle(style, v.at(D / 2 + 3 * h, head + 70), hoopNumber.c_str(), group, "注释");
     } else {
-        for (int k = 20; k <= 80; k += 20) DrawArrowText(style, at(5, head + 120), at(5, head + k), "", group);
-        DrawNumberCircle(style, at(5, head + 120 + h), hoopNumber.c_str(), group, "注释");
+        for (int k = 20; k <= 80; k += 20) DrawArrowText(style, v.at(5, head + 120), v.at(5, head + k), "", group);
+        DrawNumberCircle(style, v.at(5, head + 120 + h), hoopNumber.c_str(), group, "注释");
     }
+}
+
+}  // namespace
+
+void DrawPileElevationRebar(AcGePoint3d base, const PileRebarRecord& p, const PileZones& z, const char* group,
+                            const DrawingParameters& style) {
+    ScopedCurrentLayer saved;
+    EraseNamedGroup(group);
+    const double head = 6.75 * p.D;
+    PileElevation v{base,
+                    p,
+                    z,
+                    group,
+                    style,
+                    AnnotationTextHeight(style),
+                    style.ThickLineWidth,
+                    p.D,
+                    head,
+                    head - EmbedmentOf(p),
+                    DimensionBuilder()};
+    DrawPileOutline(v);
+    DimensionPileLengths(v);
+    DrawStiffeningHoops(v);
+    DrawPileMainBars(v);
+    DrawPileSpirals(v);
+    MarkPileBars(v);
 }
 
 void PileDetailDimensions(const RebarBar& bar, const PlacedDetail& detail, const PileZones& z,

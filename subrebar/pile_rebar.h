@@ -45,11 +45,17 @@ int PileStiffenerCount(const PileRebarRecord& pile);
 double PileSpiralLength(const PileRebarRecord& pile);
 double PileAnchorHoopRadius(const PileRebarRecord& pile);
 
-// Refuses (said, naming the pier and the column) a row the drawing cannot work with: bars of its
-// section closer than a bar's diameter (subrebar/bar_room.h); a pile under a column whose bars and
-// the column's cannot meet as the sheets draw them (subrebar/column_on_pile.h), or whose crank into
-// the column finds no length in the pile below the head, said naming the pier and both tables.
+// Refuses (said, naming the pier and the column) a row the drawing cannot work with: a length,
+// count or spacing below 0; bars of its section closer than a bar's diameter (subrebar/bar_room.h);
+// a pile under a column whose bars and the column's cannot meet as the sheets draw them
+// (subrebar/column_on_pile.h); a pile too short for its bars (PileLengthFault).
 bool CheckPileRebarRow(const PileRebarRecord& pile);
+// The refusal of a pile too short for its bars, "" where it is long enough: the shorter main bars
+// need length below the longer bars' zone and, under a column, below the crank into it; the
+// stiffening hoops two at least, from the first (at the crank's foot, or below the column's bars)
+// down. It names every condition the length must meet, each with its figures, and what draws: the
+// least length, or the zones short enough for the length the row gives.
+CString PileLengthFault(const PileRebarRecord& pile);
 
 // Every kept row (and the chosen one) told what stands on its piles (subrebar/column_on_pile.h),
 // and the classes formed again: equal piles under a column and in a cap are two classes. A column

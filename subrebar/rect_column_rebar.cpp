@@ -189,16 +189,27 @@ CString RectSectionBarRoomRefusal(const RectColumn& c) {
 bool CheckRectColumnRebarRow(const RectColumn& c) {
     // A column of no width, depth or height has nothing to reinforce (a null section width drew the
     // bars of a column 0 wide without a word).
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadRebarValue(c.PierNo, RectColumn::kTable, field, value, why, change);
-    };
-    auto text = [](double v) { return TableSizeText(v); };
+    const BadValue bad{RebarMemberLabel(c.PierNo), RectColumn::kTable};
     const CString width = "SectionWidth（截面宽度）", depth = "SectionDepth（截面厚度）",
                   height = "BodyHeight（立柱高）", stirrups = "StirrupSpacing（箍筋间距）",
                   tieLevels = "TieLevelSpacing（拉筋层距）", widthSpacing = "WidthBarSpacing（宽度面钢筋间距）",
                   depthSpacing = "DepthBarSpacing（厚度面钢筋间距）",
                   widthIntervals = "WidthBarIntervals（宽度面钢筋间隔数）",
                   depthIntervals = "DepthBarIntervals（厚度面钢筋间隔数）", ties = "TiesPerLevel（每层拉筋数）";
+    if (const auto size = FirstNegative({{"ColumnCount（立柱数）", c.ColumnCount},
+                                          {width, c.SectionWidth},
+                                          {depth, c.SectionDepth},
+                                          {height, c.BodyHeight},
+                                          {"BottomAnchorage（底部锚固长度）", c.BottomAnchorage},
+                                          {"TopAnchorage（顶部锚固长度）", c.TopAnchorage},
+                                          {widthIntervals, c.WidthBarIntervals},
+                                          {widthSpacing, c.WidthBarSpacing},
+                                          {depthIntervals, c.DepthBarIntervals},
+                                          {depthSpacing, c.DepthBarSpacing},
+                                          {stirrups, c.StirrupSpacing},
+                                          {tieLevels, c.TieLevelSpacing},
+                                          {ties, c.TiesPerLevel}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(c.SectionWidth > 0)) return bad(width, c.SectionWidth, "须大于0");
     if (!(c.SectionDepth > 0)) return bad(depth, c.SectionDepth, "须大于0");
     if (!(c.BodyHeight > 0)) return bad(height, c.BodyHeight, "须大于0");
@@ -213,16 +224,19 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     // counts beyond these no column holds (32767 ties a level drew for minutes).
     if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth)
         return bad(widthIntervals, c.WidthBarIntervals,
-                   "乘" + widthSpacing + text(c.WidthBarSpacing) + "为" + text(c.WidthBarIntervals * c.WidthBarSpacing) +
-                       "，不小于" + width + text(c.SectionWidth),
+                   "乘" + widthSpacing + TableSizeText(c.WidthBarSpacing) + "为" +
+                       TableSizeText(c.WidthBarIntervals * c.WidthBarSpacing) + "，不小于" + width +
+                       TableSizeText(c.SectionWidth),
                    "请减少WidthBarIntervals或减小WidthBarSpacing");
     if (c.DepthBarIntervals * c.DepthBarSpacing >= c.SectionDepth)
         return bad(depthIntervals, c.DepthBarIntervals,
-                   "乘" + depthSpacing + text(c.DepthBarSpacing) + "为" + text(c.DepthBarIntervals * c.DepthBarSpacing) +
-                       "，不小于" + depth + text(c.SectionDepth),
+                   "乘" + depthSpacing + TableSizeText(c.DepthBarSpacing) + "为" +
+                       TableSizeText(c.DepthBarIntervals * c.DepthBarSpacing) + "，不小于" + depth +
+                       TableSizeText(c.SectionDepth),
                    "请减少DepthBarIntervals或减小DepthBarSpacing");
     if (c.TiesPerLevel > c.WidthBarIntervals + 1)
-        return bad(ties, c.TiesPerLevel, "多于宽度面的钢筋根数（WidthBarIntervals+1）" + text(c.WidthBarIntervals + 1));
+        return bad(ties, c.TiesPerLevel,
+                   "多于宽度面的钢筋根数（WidthBarIntervals+1）" + TableSizeText(c.WidthBarIntervals + 1));
     // Stirrups and tie levels one bar's diameter apart at least (a spacing of 0.001 with the intervals
     // a face holds drew 72 MB without a word); the bars of the section by the rule of every section.
     auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
@@ -250,7 +264,8 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     if (c.BodyHeight / std::min(c.StirrupSpacing, c.TieLevelSpacing) > kMostBarsInARow)
         return bad(height, c.BodyHeight,
                    "按" + CString(c.StirrupSpacing <= c.TieLevelSpacing ? stirrups : tieLevels) +
-                       text(std::min(c.StirrupSpacing, c.TieLevelSpacing)) + "排多于" + text(kMostBarsInARow) + "层",
+                       TableSizeText(std::min(c.StirrupSpacing, c.TieLevelSpacing)) + "排多于" +
+                       TableSizeText(kMostBarsInARow) + "层",
                    "请修改BodyHeight、StirrupSpacing或TieLevelSpacing");
     // Where the column stands straight on its pile, the two meeting as the sheets draw them.
     if (const CString refused = ColumnOnPileRefusal(c.OnPile); !refused.IsEmpty()) {

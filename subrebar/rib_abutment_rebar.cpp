@@ -153,10 +153,9 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     const RibPlateRebarRecord& r = p.row;
     CString member;
     member.Format("%d号肋板", number);
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, RibPlateRebarRecord::kTable, field, value, why, change);
-    };
-    auto text = [](double v) { return TableSizeText(v); };
+    const BadValue bad{member, RibPlateRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"肋板数", r.PlateCount}, {"高度H", r.H}, {"顶厚L1", r.L1}, {"宽度T", r.T}}))
+        return bad(size->field, size->value, kNotBelowZero);
     const std::pair<double, const char*> positive[] = {
         {r.m, "前坡m"},          {r.D1, "横向间距D1"}, {r.D2, "箍筋间距D2"},
         {r.D3, "锚固区箍筋间距D3"}, {r.D4, "顶厚间距D4"}, {r.D5, "N2间距D5"}};
@@ -196,20 +195,21 @@ bool CheckRibPlate(const RibPlate& p, int number) {
             return bad(f.spacingColumn, f.spacing, "小于钢筋直径" + FigureText(0.1 * f.diameter));
         if (!(f.run <= f.room))
             return bad(f.countColumn, f.count,
-                       CString("乘") + f.spacingColumn + " " + text(f.spacing) + "为" + text(f.run) + "，大于" + f.roomText +
-                           " " + FigureText(f.room),
+                       CString("乘") + f.spacingColumn + " " + TableSizeText(f.spacing) + "为" + TableSizeText(f.run) +
+                           "，大于" + f.roomText + " " + FigureText(f.room),
                        CString("请减少") + f.countColumn + "或减小" + f.spacingColumn);
     }
     // The elevation's plate zone holds a stirrup every D2 up the height.
     if (r.H / r.D2 > kMostBarsInARow)
-        return bad("高度H", r.H, "按箍筋间距D2 " + text(r.D2) + "排多于" + text(kMostBarsInARow) + "道箍筋",
+        return bad("高度H", r.H,
+                   "按箍筋间距D2 " + TableSizeText(r.D2) + "排多于" + TableSizeText(kMostBarsInARow) + "道箍筋",
                    "请修改高度H或箍筋间距D2");
     // The anchorage zones (N4 in the cap, N5 in the foundation) are as deep as their stirrups reach:
     // no more intervals than centimetres of the plate's height (32767 drew 68 MB).
     if (r.D3 < 0.1 * std::min(p.d[3], p.d[4]))
         return bad("锚固区箍筋间距D3", r.D3, "小于钢筋直径" + FigureText(0.1 * std::min(p.d[3], p.d[4])));
     if (r.n3 > r.H)
-        return bad("锚固区箍筋间隔数n3", r.n3, "多于高度H " + text(r.H) + "可排的箍筋数（每厘米至多一道）");
+        return bad("锚固区箍筋间隔数n3", r.n3, "多于高度H " + TableSizeText(r.H) + "可排的箍筋数（每厘米至多一道）");
     // The bars reach the plate: the plate's stirrups, centred on its height, leave each end no more
     // than the anchorage zone's stirrups cover (they stand in the cap and the foundation); the outer
     // bars across the width and the top thickness no further from the faces than their spacing, their
@@ -217,9 +217,11 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     const CString table = RibPlateRebarRecord::kTable;
     const double ends = (r.H - r.n2 * r.D2) / 2;
     if (ends > r.n3 * r.D3 + 1e-6)
-        return RefuseMemberBars(member, "的箍筋按" + table + "的箍筋间隔数n2 " + text(r.n2) + "×箍筋间距D2 " + text(r.D2) +
-                                            "排于高度H " + text(r.H) + "的中部，两端各余" + FigureText(ends) + "，大于锚固区箍筋间隔数n3 " +
-                                            text(r.n3) + "×锚固区箍筋间距D3 " + text(r.D3) + "，帽梁和基础内没有箍筋",
+        return RefuseMemberBars(member,
+                                "的箍筋按" + table + "的箍筋间隔数n2 " + TableSizeText(r.n2) + "×箍筋间距D2 " +
+                                    TableSizeText(r.D2) + "排于高度H " + TableSizeText(r.H) + "的中部，两端各余" +
+                                    FigureText(ends) + "，大于锚固区箍筋间隔数n3 " + TableSizeText(r.n3) +
+                                    "×锚固区箍筋间距D3 " + TableSizeText(r.D3) + "，帽梁和基础内没有箍筋",
                                 "请增大箍筋间隔数n2，使n2×D2与高度H相差不超过两倍n3×D3，或增大锚固区箍筋间隔数n3");
     const double stirrup = 0.05 * p.O[0] + 0.1 * p.O[4];
     for (const FaceBarRun& run : RibPlateFaceRuns(p))

@@ -54,10 +54,13 @@ double SolidPierConcreteVolume(const Body& b) {
 }
 
 bool CheckSolidPierRebarRow(const Body& b) {
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadRebarValue(b.PierNo, Body::kTable, field, value, why, change);
-    };
-    auto text = [](double v) { return TableSizeText(v); };
+    const BadValue bad{RebarMemberLabel(b.PierNo), Body::kTable};
+    // The bars' top c below the body's top may be above it (in the cap): it is no size.
+    if (const auto size = FirstNegative({{"数量", b.K},         {"顶宽B1", b.B1},       {"顶厚T1", b.T1},       {"底宽B2", b.B2},
+                                          {"底厚T2", b.T2},     {"高度H", b.H},         {"锚固长度La", b.La},   {"N1单面根数", b.m1},
+                                          {"N1边距e1", b.e1},   {"N2单面根数", b.m2},   {"N1保护层e2", b.e2},   {"箍筋间距", b.t3},
+                                          {"拉筋层距", b.t4},   {"每层拉筋数", b.q4}}))
+        return bad(size->field, size->value, kNotBelowZero);
     if (!(b.H > 0)) return bad("高度H", b.H, "须大于0");
     if (b.m1 < 2) return bad("N1单面根数", b.m1, "须不小于2");
     if (b.m2 < 0) return bad("N2单面根数", b.m2, "不能小于0");
@@ -67,11 +70,13 @@ bool CheckSolidPierRebarRow(const Body& b) {
     // apart; a level's ties each hold a bar of a wide face (32767 bars a narrow face drew 100 MB
     // without a word).
     if (!(std::min(b.B1, b.B2) - 2 * b.e1 > 0))
-        return bad("N1边距e1", b.e1, "两侧之和不小于" + CString(b.B1 <= b.B2 ? "顶宽B1 " : "底宽B2 ") +
-                                        text(std::min(b.B1, b.B2)));
+        return bad(
+            "N1边距e1", b.e1,
+            "两侧之和不小于" + CString(b.B1 <= b.B2 ? "顶宽B1 " : "底宽B2 ") + TableSizeText(std::min(b.B1, b.B2)));
     if (!(std::min(b.T1, b.T2) - 2 * b.e2 > 0))
-        return bad("N1保护层e2", b.e2, "两侧之和不小于" + CString(b.T1 <= b.T2 ? "顶厚T1 " : "底厚T2 ") +
-                                          text(std::min(b.T1, b.T2)));
+        return bad(
+            "N1保护层e2", b.e2,
+            "两侧之和不小于" + CString(b.T1 <= b.T2 ? "顶厚T1 " : "底厚T2 ") + TableSizeText(std::min(b.T1, b.T2)));
     const SolidPierValues v = SolidPierValuesOf(b);
     // A bar's diameter in cm as the bar table gives it (its first, thinnest bar for a pair it lacks).
     auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
@@ -107,14 +112,15 @@ bool CheckSolidPierRebarRow(const Body& b) {
     if (!(b.t4 > 0)) return bad("拉筋层距", b.t4, "须大于0");
     if (b.t4 < diameter(b.d4, b.g4)) return bad("拉筋层距", b.t4, "小于拉筋（N4）直径" + FigureText(diameter(b.d4, b.g4)));
     if (v.tied / std::min(b.t3, b.t4) > kMostBarsInARow)
-        return bad("高度H", b.H, "按" + CString(b.t3 <= b.t4 ? "箍筋间距" : "拉筋层距") + text(std::min(b.t3, b.t4)) +
-                                     "排多于" + text(kMostBarsInARow) + "层",
+        return bad("高度H", b.H,
+                   "按" + CString(b.t3 <= b.t4 ? "箍筋间距" : "拉筋层距") + TableSizeText(std::min(b.t3, b.t4)) +
+                       "排多于" + TableSizeText(kMostBarsInARow) + "层",
                    "请修改高度H、箍筋间距或拉筋层距");
     // Bars reaching into the cap (c below 0) stand no higher there than the body is high: a sign or
     // a digit off in c would draw bars many metres over the pier.
     if (!(-b.c <= b.H) || !(b.c < b.H))
-        return bad("竖筋顶距c", b.c, "须在高度H " + text(b.H) + "以内（伸入盖梁时为负，其绝对值不大于H）");
-    if (b.q4 > b.m1) return bad("每层拉筋数", b.q4, "多于N1单面根数" + text(b.m1));
+        return bad("竖筋顶距c", b.c, "须在高度H " + TableSizeText(b.H) + "以内（伸入盖梁时为负，其绝对值不大于H）");
+    if (b.q4 > b.m1) return bad("每层拉筋数", b.q4, "多于N1单面根数" + TableSizeText(b.m1));
     return true;
 }
 

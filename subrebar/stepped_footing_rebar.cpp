@@ -67,10 +67,19 @@ SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRec
 
 bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f) {
     const CString member = MemberLabel(r.PierAbutmentNumber, kSteppedFootingTexts.suffix);
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, SteppedFootingRebarRecord::kTable, field, value, why, change);
-    };
-    auto text = [](double v) { return TableSizeText(v); };
+    const BadValue bad{member, SteppedFootingRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"UpperStepWidth（上层台阶宽）", r.UpperStepWidth},
+                                          {"UpperStepLength（上层台阶长）", r.UpperStepLength},
+                                          {"WidthProjection（宽向襟边）", r.WidthProjection},
+                                          {"LengthProjection（长向襟边）", r.LengthProjection},
+                                          {"UpperStepHeight（上层台阶高）", r.UpperStepHeight},
+                                          {"LowerStepHeight（下层台阶高）", r.LowerStepHeight},
+                                          {"LengthSpacing（sL）", r.LengthSpacing},
+                                          {"ProjectionSpacing（sQ）", r.ProjectionSpacing},
+                                          {"UpperSideSpacing（sU）", r.UpperSideSpacing},
+                                          {"LowerSideSpacing（sD）", r.LowerSideSpacing},
+                                          {"WidthSpacing（sW）", r.WidthSpacing}}))
+        return bad(size->field, size->value, kNotBelowZero);
     const struct {
         double spacing;
         const char* column;
@@ -97,10 +106,12 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
         const std::string column = c.column;
         const CString change = ("请修改" + column.substr(0, column.find("（")) + "或" + c.spacingColumn).c_str();
         if (c.count < 0)
-            return bad(c.column, c.size, CString("按") + c.spacingColumn + " " + text(c.spacing) + "排不下一个间距", change);
+            return bad(c.column, c.size,
+                       CString("按") + c.spacingColumn + " " + TableSizeText(c.spacing) + "排不下一个间距", change);
         if (c.count > kMostBarsInARow)
             return bad(c.column, c.size,
-                       CString("按") + c.spacingColumn + " " + text(c.spacing) + "排多于" + text(kMostBarsInARow) + "个间距",
+                       CString("按") + c.spacingColumn + " " + TableSizeText(c.spacing) + "排多于" +
+                           TableSizeText(kMostBarsInARow) + "个间距",
                        change);
     }
     return true;

@@ -71,19 +71,29 @@ std::vector<BarGap> TieBeamBarGaps(const TieBeamRebarRecord& r) {
 
 bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     const CString member = MemberLabel(r.N, kTieBeamTexts.suffix);
+    const BadValue bad{member, TieBeamRebarRecord::kTable};
+    if (const auto size = FirstNegative({{"nc（立柱数）", r.nc},
+                                          {"S（立柱间距）", r.S},
+                                          {"B（系梁宽）", r.B},
+                                          {"H（系梁高）", r.H},
+                                          {"Dc（立柱直径）", r.Dc},
+                                          {"Dp（桩径）", r.Dp},
+                                          {"La（伸入桩内长）", r.La},
+                                          {"a2（箍筋间距）", r.a2},
+                                          {"kx（横向间隔数）", r.kx},
+                                          {"ax（横向间距）", r.ax},
+                                          {"ky（竖向间隔数）", r.ky},
+                                          {"ay（竖向间距）", r.ay}}))
+        return bad(size->field, size->value, kNotBelowZero);
     // A tie beam joins two columns at least: a pier on one column has none to draw.
     if (r.nc < 2)
         return RefuseMemberBars(member, "的系梁按" + CString(TieBeamRebarRecord::kTable) + "的nc（立柱数）" +
                                             TableSizeText(r.nc) +
                                             "连接立柱，系梁须连接两根及以上立柱（单柱墩没有系梁）",
                                 "请将nc改为该墩的立柱数；单柱墩不绘系梁钢筋图");
-    auto bad = [&](const CString& field, double value, const CString& why, const CString& change = "") {
-        return BadMemberValue(member, TieBeamRebarRecord::kTable, field, value, why, change);
-    };
-    auto text = [](double v) { return TableSizeText(v); };
-    if (!(r.Dp > r.B)) return bad("Dp（桩径）", r.Dp, "须大于B（系梁宽）" + text(r.B), "请修改Dp或B");
+    if (!(r.Dp > r.B)) return bad("Dp（桩径）", r.Dp, "须大于B（系梁宽）" + TableSizeText(r.B), "请修改Dp或B");
     if (!(r.a2 > 0)) return bad("a2（箍筋间距）", r.a2, "须大于0");
-    if (!(r.S > r.Dp)) return bad("S（立柱间距）", r.S, "须大于Dp（桩径）" + text(r.Dp), "请修改S或Dp");
+    if (!(r.S > r.Dp)) return bad("S（立柱间距）", r.S, "须大于Dp（桩径）" + TableSizeText(r.Dp), "请修改S或Dp");
     // The main bars' rows stand inside the beam, at least one space across and one up (a negative
     // count drew the rows outside the beam without a word; 32767 of them for seconds).
     if (!(r.ax > 0)) return bad("ax（横向间距）", r.ax, "须大于0");
@@ -91,16 +101,19 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     if (r.kx < 1) return bad("kx（横向间隔数）", r.kx, "须不小于1");
     if (!(r.kx * r.ax < r.B))
         return bad("kx（横向间隔数）", r.kx,
-                   "乘ax（横向间距）" + text(r.ax) + "为" + text(r.kx * r.ax) + "，不小于B（系梁宽）" + text(r.B),
+                   "乘ax（横向间距）" + TableSizeText(r.ax) + "为" + TableSizeText(r.kx * r.ax) +
+                       "，不小于B（系梁宽）" + TableSizeText(r.B),
                    "请减少kx或减小ax");
     if (r.ky < 1) return bad("ky（竖向间隔数）", r.ky, "须不小于1");
     if (!(r.ky * r.ay < r.H))
         return bad("ky（竖向间隔数）", r.ky,
-                   "乘ay（竖向间距）" + text(r.ay) + "为" + text(r.ky * r.ay) + "，不小于H（系梁高）" + text(r.H),
+                   "乘ay（竖向间距）" + TableSizeText(r.ay) + "为" + TableSizeText(r.ky * r.ay) +
+                       "，不小于H（系梁高）" + TableSizeText(r.H),
                    "请减少ky或减小ay");
     // The stirrups of one bay, every a2 between the piles.
     if ((r.S - r.Dp) / r.a2 > kMostBarsInARow)
-        return bad("S（立柱间距）", r.S, "按a2（箍筋间距）" + text(r.a2) + "每跨排多于" + text(kMostBarsInARow) + "道箍筋",
+        return bad("S（立柱间距）", r.S,
+                   "按a2（箍筋间距）" + TableSizeText(r.a2) + "每跨排多于" + TableSizeText(kMostBarsInARow) + "道箍筋",
                    "请修改S或a2");
     // The stirrup round the main bars inside the concrete; the bars end inside the outer piles, 5
     // from the far face.
@@ -110,7 +123,8 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
             return false;
     if (r.La > r.Dp - 5 + 1e-6)
         return RefuseMemberBars(member, "的系梁N1钢筋按" + CString(TieBeamRebarRecord::kTable) + "伸入边桩La（伸入桩内长）" +
-                                            TableSizeText(r.La) + "，桩径Dp " + TableSizeText(r.Dp) + "（保护层5），伸出桩外");
+                                            TableSizeText(r.La) + "，桩径Dp " + TableSizeText(r.Dp) + "（保护层5），伸出桩外",
+                                "请减小La，使其不大于Dp减5");
     return true;
 }
 

@@ -60,7 +60,7 @@ void SayPileCapAboveGround(const PierAbutmentAssembly& pier, AcGePoint3d bodyTop
     if (!(bottom > p.GroundElevation + 0.0005)) return;
     CString rib;
     if (p.BodyType == "肋板式台身")
-        rib.Format("（肋板高%s）", static_cast<const char*>(TrimmedNumber(bodyTop.y - bodyBottom.y)));
+        rib.Format("（肋板高%s）", static_cast<const char*>(TableSizeText(bodyTop.y - bodyBottom.y)));
     acutPrintf("\n%d号%s：承台底%.3f高于地面%.3f%s", p.PierNumber, p.BentCapType.Find("台帽") >= 0 ? "桥台" : "墩",
                bottom, p.GroundElevation, static_cast<const char*>(rib));
 }

@@ -51,7 +51,7 @@ int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column,
                rows::WalkKind::Write);
     if (written) {
         acutPrintf("\n%d号%s：%s %s %s → %s（按布置计算）", pier, abutment ? "桥台" : "墩", table, column,
-                   static_cast<const char*>(TrimmedNumber(stored)), static_cast<const char*>(TrimmedNumber(kept)));
+                   static_cast<const char*>(TableSizeText(stored)), static_cast<const char*>(TableSizeText(kept)));
         return 1;
     }
     CString message;

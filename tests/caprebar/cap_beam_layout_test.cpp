@@ -12,6 +12,7 @@
 
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
+#include "platform/text/encoding.h"
 #include "rebar/cut_length.h"
 
 namespace {
@@ -41,7 +42,7 @@ CapBeamRebarRecord Cap() {
 
 CapBeamRebarLayout Layout(const CapBeamRebarRecord& r) {
     const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
-    EXPECT_EQ(result.badColumn, nullptr) << result.badColumn;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
     return result.layout ? *result.layout : CapBeamRebarLayout();
 }
 
@@ -99,8 +100,13 @@ TEST(CapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         k.spoil(r);
         const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.badColumn, nullptr);
-        EXPECT_STREQ(result.badColumn, k.column);
+        // A cage text written for another number of columns is said in full, naming its column.
+        if (!result.why.IsEmpty()) {
+            EXPECT_NE(result.why.Find(k.column), -1) << text::toUtf8(static_cast<LPCTSTR>(result.why));
+            continue;
+        }
+        ASSERT_NE(result.fault.column, nullptr);
+        EXPECT_STREQ(result.fault.column, k.column);
     }
     // The texts of a type no cage has are not read.
     CapBeamRebarRecord r = Cap();

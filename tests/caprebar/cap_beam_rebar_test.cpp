@@ -123,7 +123,7 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         CapBeamRebarRecord row = DemoRow();
         k.change(row);
         const CapBeamLayoutResult computed = ComputeCapBeamLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.badColumn;
+        ASSERT_TRUE(computed.layout) << computed.fault.column;
         CapBars bars;
         CapBeamRun run(*computed.layout, bars, h, g_DrawingParameters);
         DrawCapBeamElevation(run);
@@ -303,13 +303,16 @@ TEST_F(CapBeamRebarTest, ACageTextForAnotherNumberOfColumnsIsRefusedSayingSo) {
         const char* set;
         std::vector<const char*> said;
     } cases[] = {
+        // Every text of the beam's cages written for two columns, in one refusal.
         {"[立柱个数]=3, [立柱间距]=450, [左立柱距离]=125",
          {"数据错误：1号墩帽梁的[墩台帽梁钢筋布置信息表]中骨架A弯起钢筋位置（骨架A的弯起钢筋，每根一行：直径@各立柱左、"
-          "右弯起点距柱轴的距离/上、下层号）为“25@-60,60,-60,60/2,2”，给出2根立柱的弯起点（4个），而该帽梁立柱个数为3，"
-          "每根立柱左右两个，应给出6个，不能绘图。"}},
+          "右弯起点距柱轴的距离/上、下层号）为“25@-60,60,-60,60/2,2”，给出2根立柱的弯起点（4个）；骨架B弯起钢筋位置为"
+          "“25@-75,75,-75,75/2,2”，给出2根立柱的弯起点（4个），而该帽梁立柱个数为3，不能绘图。请按该帽梁的3根立柱改写"
+          "骨架A弯起钢筋位置、骨架B弯起钢筋位置：每行给出每根立柱左右两个弯起点，共6个。"}},
         {"[骨架B弯起钢筋位置]='25@-75,75,-75/2,2'", {"骨架B弯起钢筋位置", "“25@-75,75,-75/2,2”", "给出3个弯起点", "立柱个数为2"}},
         {"[骨架A短斜筋位置]='25@-30/2,3' || char(10) || '' || char(10) || '25@30/2,3'",
-         {"[墩台帽梁钢筋布置信息表]中骨架A短斜筋位置（骨架A的短斜筋，每根立柱一行）有3行，是3根立柱的，而该帽梁立柱个数为2"}},
+         {"[墩台帽梁钢筋布置信息表]中骨架A短斜筋位置（骨架A的短斜筋，每根立柱一行）有3行，是3根立柱的，而该帽梁立柱个数为2",
+          "请按该帽梁的2根立柱改写骨架A短斜筋位置：每根立柱一行，至多2行。"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
@@ -373,8 +376,9 @@ TEST_F(CapBeamRebarTest, ItsSizesAgainstThePiersTablesAndItsDistributionBarsAgai
         const std::string notes = BlockText("Corvane_Note");
         EXPECT_EQ(notes.find("本图按前者绘制") != std::string::npos, k.outcome == Outcome::Mismatch) << notes;
         EXPECT_EQ(notes.find("其间没有") != std::string::npos, k.outcome == Outcome::Gap) << notes;
+        // On the sheet each field by its meaning alone, at the command line by its column too.
         for (const char* part : k.said) {
-            EXPECT_NE(notes.find(part), std::string::npos) << part << "\n" << notes;
+            EXPECT_NE(notes.find(SheetRemark(part)), std::string::npos) << part << "\n" << notes;
             EXPECT_TRUE(Printed(part)) << part;
         }
     }

@@ -37,7 +37,7 @@ InvertedTCapBeamRebarRecord InvtCap() {
 InvtCapBeamLayout Layout(const InvertedTCapBeamRebarRecord& r) {
     const InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
     EXPECT_FALSE(result.unreasonable);
-    EXPECT_EQ(result.badColumn, nullptr) << result.badColumn;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
     return result.layout ? *result.layout : InvtCapBeamLayout();
 }
 
@@ -79,7 +79,7 @@ TEST(InvtCapBeamLayout, SectionsNoBeamHasAndTheFlatUnderside) {
         k.change(r);
         const InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
         EXPECT_EQ(result.unreasonable, k.unreasonable);
-        EXPECT_EQ(result.layout.has_value(), !k.unreasonable) << result.badColumn;
+        EXPECT_EQ(result.layout.has_value(), !k.unreasonable) << result.fault.column;
         if (result.layout) {
             EXPECT_EQ(result.layout->row.W2, k.W2);
         }
@@ -113,8 +113,8 @@ TEST(InvtCapBeamLayout, RowsNoDrawingCanTake) {
         k.change(r);
         const InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.badColumn, nullptr);
-        EXPECT_STREQ(result.badColumn, k.column);
+        ASSERT_NE(result.fault.column, nullptr);
+        EXPECT_STREQ(result.fault.column, k.column);
     }
 }
 

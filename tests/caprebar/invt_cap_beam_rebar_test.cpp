@@ -46,7 +46,7 @@ protected:
     };
     void DrawViews(Views& v, const InvertedTCapBeamRebarRecord& row) {
         const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.badColumn;
+        ASSERT_TRUE(computed.layout) << computed.fault.column;
         v.layout = computed.layout;
         const DrawingParameters& style = g_DrawingParameters;
         v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);

@@ -38,7 +38,7 @@ SingleColumnCapBeamRecord SingleCap() {
 
 SingleColumnCapLayout SingleLayout(const SingleColumnCapBeamRecord& r) {
     const SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
-    EXPECT_EQ(result.badColumn, nullptr) << result.badColumn;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
     return result.layout ? *result.layout : SingleColumnCapLayout();
 }
 
@@ -114,8 +114,8 @@ TEST(SingleColumnCapLayout, RowsNoDrawingCanTake) {
         k.change(r);
         const SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.badColumn, nullptr);
-        EXPECT_STREQ(result.badColumn, k.column);
+        ASSERT_NE(result.fault.column, nullptr);
+        EXPECT_STREQ(result.fault.column, k.column);
     }
     // A type that does not stand in the arrangement is not read: C's text may be anything.
     SingleColumnCapBeamRecord r = SingleCap();

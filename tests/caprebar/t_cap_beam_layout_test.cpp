@@ -40,7 +40,7 @@ DoubleColumnCapBeamRecord TCap() {
 
 TCapBeamLayout TLayout(const DoubleColumnCapBeamRecord& r) {
     const TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
-    EXPECT_EQ(result.badColumn, nullptr) << result.badColumn;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
     return result.layout ? *result.layout : TCapBeamLayout();
 }
 
@@ -122,8 +122,8 @@ TEST(TCapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         k.spoil(r);
         const TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.badColumn, nullptr);
-        EXPECT_STREQ(result.badColumn, k.column);
+        ASSERT_NE(result.fault.column, nullptr);
+        EXPECT_STREQ(result.fault.column, k.column);
     }
     // Taken: one cage (its spacing unused), one side-bar row or none (their spacing unused), any leg
     // count, a third short-bar line (not read), NULL texts.

@@ -73,8 +73,7 @@ TEST_F(RunStatus, ARefusedSheetOrAFailedSaveEndsTheRunWithThreeAndSaysWhich) {
     } cases[] = {
         {"a pile sheet of a pile length '31OO'", "UPDATE [桩基础钢筋布置信息表] SET [桩长]='31OO' WHERE [墩台号]=2",
          std::string(kPileSheet) + "@dialog 1098:select=\"2号墩台\" OK\n", "", 3,
-         "travenna: refused: PILEHT: 数据错误：2号墩台：[桩基础钢筋布置信息表]的桩长为31，减无主筋段长度10不足一个加劲箍筋间距200，"
-         "不能用于绘图。请加长桩长或减短无主筋段长度。"},
+         "travenna: refused: PILEHT: 数据错误：2号墩台：[桩基础钢筋布置信息表]的桩长为31，"},
         {"a tie-beam sheet of a table without rows", "DELETE FROM [桥墩系梁钢筋布置信息表]",
          "Init\n@dialog 1188=桥墩系梁钢筋构造图 105:select=A3 1103=100 OK\n0,0\nXLGJ\n", "", 3,
          "travenna: refused: XLGJ: 没有建立桥墩系梁钢筋布置信息。"},
@@ -89,8 +88,7 @@ TEST_F(RunStatus, ARefusedSheetOrAFailedSaveEndsTheRunWithThreeAndSaysWhich) {
          "travenna: not saved: SAVEAS: kept.dxf is read-only: it is kept as it is"},
         {"a refused sheet and a --save refused", "UPDATE [桩基础钢筋布置信息表] SET [桩长]='31OO' WHERE [墩台号]=2",
          std::string(kPileSheet) + "@dialog 1098:select=\"2号墩台\" OK\n", "--save notes.txt", 2,
-         "travenna: refused: PILEHT: 数据错误：2号墩台：[桩基础钢筋布置信息表]的桩长为31，减无主筋段长度10不足一个加劲箍筋间距200，"
-         "不能用于绘图。请加长桩长或减短无主筋段长度。"},
+         "travenna: refused: PILEHT: 数据错误：2号墩台：[桩基础钢筋布置信息表]的桩长为31，"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,8 +56,8 @@ TEST(StakeLabelsTest, TrimmedNumbersCutOneRunOfTrailingZeros) {
         {"R=3000.000", "R=3000"}, {"H=123.450", "H=123.45"}, {"T=37.500", "T=37.5"},
     };
     for (const Case& c : cases) EXPECT_EQ(CString(c.out), TrimmedNumberText(c.in)) << c.in;
-    EXPECT_EQ(CString("3"), TrimmedNumber(0.03 * 100)) << "a grade of exactly 0.03 is 3%";
-    EXPECT_EQ(CString("0.234"), TrimmedNumber(0.2344));
+    EXPECT_EQ(CString("3"), TableSizeText(0.03 * 100)) << "a grade of exactly 0.03 is 3%";
+    EXPECT_EQ(CString("0.234"), TableSizeText(0.2344));
 }
 
 }  // namespace

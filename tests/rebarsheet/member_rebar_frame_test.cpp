@@ -70,17 +70,18 @@ TEST(MemberRebarNotes, LinesSaidOfTheTablesAreNumberedOnAfterTheNotes) {
     EXPECT_EQ(AppendNotes(MemberNotes(false), {}), MemberNotes(false));
 }
 
-// A note on a sheet to be signed names a field by its meaning, not by a column's English name; the
-// drawing's own symbols stay as the sheet dimensions them.
+// A note on a sheet to be signed names a field by its meaning, not by its column, an English name
+// or a code; a symbol written without a meaning stays.
 TEST(MemberRebarNotes, ASheetNamesAFieldByItsMeaningNotByItsColumn) {
     const struct {
         const char* said;
         const char* noted;
     } cases[] = {
         {"2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight（立柱高）为1300，圆形截面柱式墩身信息表的H（立柱高）为1264.378，本图按前者绘制。",
-         "第2号墩台：圆形截面柱式墩身钢筋布置信息表的立柱高为1300，圆形截面柱式墩身信息表的H（立柱高）为1264.378，本图按前者绘制。"},
+         "第2号墩台：圆形截面柱式墩身钢筋布置信息表的立柱高为1300，圆形截面柱式墩身信息表的立柱高为1264.378，本图按前者绘制。"},
         {"一类承台钢筋布置信息表的CapThickness（承台厚）为150。", "一类承台钢筋布置信息表的承台厚为150。"},
-        {"帽梁表a5（耳墙长）与a14（背墙厚）合为350；n5 6，D5 20。", "帽梁表a5（耳墙长）与a14（背墙厚）合为350；n5 6，D5 20。"},
+        {"帽梁表a5（耳墙长）与a14（背墙厚）合为350；n5 6，D5 20。", "帽梁表耳墙长与背墙厚合为350；n5 6，D5 20。"},
+        {"m1（第一区间隔数）12×r1（第一区间距）15", "第一区间隔数12×第一区间距15"},
         {"BodyHeight为1300，Width（）。", "BodyHeight为1300，Width（）。"},
     };
     for (const auto& c : cases) EXPECT_EQ(AppendNotes("", {c.said}), std::string("\n2.") + c.noted);

@@ -46,8 +46,10 @@ TEST_F(RefusalWordsTest, AValueNoSheetCanTakeIsRefusedNamingTableFieldValueWhyAn
          "不能用于绘图。请减少kx或减小ax。"},
         {"a pile shorter than its bare foot and a hoop spacing",
          "UPDATE [桩基础钢筋布置信息表] SET [桩长]=100 WHERE [墩台号]=2;", "2号墩台", [] { PileHT(); },
-         "数据错误：2号墩台：[桩基础钢筋布置信息表]的桩长为100，减无主筋段长度10不足一个加劲箍筋间距200，不能用于绘图。"
-         "请加长桩长或减短无主筋段长度。"},
+         "数据错误：2号墩台：[桩基础钢筋布置信息表]的桩长为100，须不小于无主筋段长度10、第一道加劲箍筋在桩顶以下的深度101.7"
+         "与一个加劲箍筋间距200之和311.7（加劲箍筋至少两道）；立柱直接立于桩顶，桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，"
+         "方能立于立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]）主筋以内，不能用于绘图。"
+         "请将桩长加长到不小于311.7。"},
         {"a cap beam of one stirrup leg", "UPDATE [墩台帽梁钢筋布置信息表] SET [箍筋肢数]=1;", "1号墩帽梁",
          [] { DrawCapBeamRebarSheet(CommandContext(), PlaceAllBarsButRefused); },
          "数据错误：1号墩帽梁：[墩台帽梁钢筋布置信息表]的箍筋肢数为1，须不小于2，不能用于绘图。请修改箍筋肢数。"},

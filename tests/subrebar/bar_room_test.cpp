@@ -42,4 +42,40 @@ TEST(BarRoom, TheRoomBetweenNeighboursRoundACircleAndOfScatteredBars) {
     EXPECT_GT(LeastClear({AcGePoint2d(0, 0)}, 2.0), 1e9);
 }
 
+// Main bars no more than stand side by side round their member's circle, π D: the pile's and the
+// column's rows refused in the one form, each naming its own fields.
+TEST(BarRoom, MainBarsLongerSideBySideThanTheirCircleAreRefusedInTheOneForm) {
+    const struct {
+        const char* what;
+        const char* table;
+        RingOfBars ring;
+        const char* change;
+        const char* said;  // "" where they stand round it
+    } cases[] = {
+        {"168 Φ28 round a pile Φ150 (470.4 to 471.2)",
+         "桩基础钢筋布置信息表",
+         {{"主筋根数", 168}, {"主筋直径", 28}, {"桩径", 150}},
+         "",
+         ""},
+        {"169 of them (473.2)",
+         "桩基础钢筋布置信息表",
+         {{"主筋根数", 169}, {"主筋直径", 28}, {"桩径", 150}},
+         "",
+         "数据错误：1号墩台：[桩基础钢筋布置信息表]的主筋根数为169，169根主筋（主筋直径28mm）并排长于桩径150的圆周，"
+         "不能用于绘图。请修改主筋根数。"},
+        {"a column's, its fields English with their meaning",
+         "圆形截面柱式墩身钢筋布置信息表",
+         {{"MainBarCount（主筋根数）", 200}, {"MainBarDiameter", 25}, {"ColumnDiameter（立柱直径）", 120}},
+         "请减少MainBarCount",
+         "数据错误：1号墩台：[圆形截面柱式墩身钢筋布置信息表]"
+         "的MainBarCount（主筋根数）为200，200根主筋（MainBarDiameter 25mm）"
+         "并排长于ColumnDiameter（立柱直径）120的圆周，不能用于绘图。请减少MainBarCount。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string refused = static_cast<LPCTSTR>(RingOfBarsRefusal("1号墩台", c.table, c.ring, c.change));
+        EXPECT_EQ(refused, c.said) << text::toUtf8(refused);
+    }
+}
+
 }  // namespace

@@ -175,11 +175,11 @@ TEST_F(CircleBodyTest, AColumnSizeTheLayoutTableGivesOtherwiseIsSaidOnTheSheet) 
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
     // On the sheet each field by its meaning.
-    EXPECT_NE(notes.find("6.第1号墩台：圆形截面柱式墩身钢筋布置信息表的立柱直径为120，圆形截面柱式墩身信息表的D（立柱直径）为150，"
+    EXPECT_NE(notes.find("6.第1号墩台：圆形截面柱式墩身钢筋布置信息表的立柱直径为120，圆形截面柱式墩身信息表的立柱直径为150，"
                          "本图按前者绘制。"),
               std::string::npos)
         << text::toUtf8(notes);
-    EXPECT_NE(notes.find("7.第2号墩台：圆形截面柱式墩身钢筋布置信息表的立柱高为1144.378，圆形截面柱式墩身信息表的H（立柱高）为"
+    EXPECT_NE(notes.find("7.第2号墩台：圆形截面柱式墩身钢筋布置信息表的立柱高为1144.378，圆形截面柱式墩身信息表的立柱高为"
                          "1344.377，本图按前者绘制。"),
               std::string::npos)
         << text::toUtf8(notes);

@@ -307,7 +307,7 @@ TEST(EarWallShape, AWallTheViewsCannotFollowIsRefusedNamingItsTable) {
     flat.b = 250;
     EXPECT_EQ(std::string(static_cast<LPCTSTR>(EarWallShapeOf(flat, nullptr).refused)),
               "数据错误：0号桥台的耳墙按肋板式桥台耳墙钢筋布置信息表为自由端至固定端250（L）、厚50（t）、自由端高100（Hf）、"
-              "全高280（H1+H2）、固定端全高段长250（b），其底面没有斜坡，不能绘图。");
+              "全高280（H1+H2）、固定端全高段长250（b），其底面没有斜坡，不能绘图。请加大L或减小b，使L大于b。");
 }
 
 TEST(EarWallShape, TheMemberSheetsSideViewDrawsTheSameWall) {
@@ -545,6 +545,40 @@ TEST_F(EQGJTest, RowsThatAgreeDrawTheirWallWithoutAWord) {
     EXPECT_TRUE(ReadRebarBar("2"));
 }
 
+// Rows laid again from the cap row's top make another chain than the ear-wall row's own wall: the
+// sheet gives the chain it drew, as its dimensions read, beside the row's counts and their own chain
+// (abutment 5, its row H1 180 with rows 5 + 12×15 + 4×20 + 30 + 5 = 300 deep, the cap row 200).
+TEST_F(EQGJTest, RowsLaidAgainFromTheCapsTopAreSaidAsDrawn) {
+    const struct {
+        const char* what;
+        const char* change;
+        const char* drawn;  // "" nothing said
+        const char* own;
+    } cases[] = {
+        {"the step down to zone 2 as long as r2", "[m2]=4", "5、12×15、5×20、30、5", "5、12×15、4×20、30、5"},
+        {"one zone-2 row more", "[m2]=5", "5、12×15、6×20、10、5", "5、12×15、5×20、10、5"},
+        {"the row's own wall 25 lower: the step to zone 2 25", "[m2]=4, [r3]=25, [H1]=175", "5、12×15、25、4×20、25、5",
+         "5、12×15、4×20、25、5"},
+        {"the cap row's wall as the row's own", "[H1]=200, [r3]=50", "", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        OpenDemo(std::string("UPDATE [肋板式桥台耳墙钢筋布置信息表] SET [H1]=180, [r3]=30, ") + k.change +
+                 " WHERE [N]=5;\nUPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a8]=70 WHERE [PierAbutmentNum]=5;\n");
+        ClearTranscript();
+        Answers("@dialog 1098:select=\"5号桥台\" OK\n");
+        DrawEarWallRebarSheet(CommandContext(), PlaceAllBarsButRefused);
+        ASSERT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+        const std::string notes = BlockText("Corvane_Note");
+        const std::string said = std::string("耳墙水平钢筋自墙顶以下按") + k.drawn + "绘制";
+        EXPECT_EQ(Printed(said), *k.drawn != '\0') << TranscriptUtf8();
+        EXPECT_EQ(notes.find(said) != std::string::npos, *k.drawn != '\0') << notes;
+        if (*k.drawn) {
+            EXPECT_NE(notes.find(std::string("的各区间隔数、间距所排为") + k.own), std::string::npos) << notes;
+        }
+    }
+}
+
 TEST_F(EQGJTest, ACapRowGivingNoWallToDrawIsRefusedNamingBothTables) {
     OpenDemo("UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=0 WHERE [PierAbutmentNum]=0;\n");
     Answers("@dialog 1098:select=\"0号桥台\" OK\n");
@@ -553,7 +587,8 @@ TEST_F(EQGJTest, ACapRowGivingNoWallToDrawIsRefusedNamingBothTables) {
     EXPECT_EQ(MessageBoxes().back(),
               "数据错误：0号桥台的耳墙按桩柱式、肋板式桥台帽梁信息表为自由端至固定端50（a5+a14）、厚50（a6）、自由端高220（a7）、"
               "全高280（a7+a8）、帽梁高120（a3）、固定端全高段长50（a4）、背墙厚50（a14），其底面没有斜坡"
-              "（肋板式桥台耳墙钢筋布置信息表为L 300、t 50、Hf 220、H1+H2 280、b 50），不能绘图。");
+              "（肋板式桥台耳墙钢筋布置信息表为L 300、t 50、Hf 220、H1+H2 280、b 50），不能绘图。请加大a5（耳墙长）或减小"
+              "a4（背墙前面至耳墙前缘），使a5+a14大于a4。");
     EXPECT_TRUE(ModelSpace().empty());
 }
 
@@ -732,7 +767,7 @@ TEST_F(EQGJTest, EveryAbutmentsWallsHoldTheirBarsAndSayWhatTheTablesGiveApart) {
         const std::string notes = BlockText("Corvane_Note");
         EXPECT_EQ(notes.find("本图按前者绘制") != std::string::npos, k.backWallSaid != nullptr) << notes;
         if (k.backWallSaid) {
-            EXPECT_NE(notes.find(k.backWallSaid), std::string::npos) << notes;
+            EXPECT_NE(notes.find(SheetRemark(k.backWallSaid)), std::string::npos) << notes;
         }
     }
 }

@@ -743,12 +743,14 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
          "24根桩基主筋（[桩基础钢筋布置信息表]，主筋直径28mm，外径30.0mm）伸入立柱（[圆形截面柱式墩身信息表]、"
          "[圆形截面柱式墩身钢筋布置信息表]，宽60.0cm），立于其主筋（内侧距柱轴22.6cm）和锚固箍筋（外径16.0mm）以内"
          "距柱轴19.5cm的圆周上，相邻两根之间，净距仅2.1cm，小于钢筋直径2.8cm，不能绘图。"},
-        // L1 = 2600 − 2250 − 300 = 50 above the shorter bars' foot, the crank 101.7 high.
+        // L1 = 2600 − 2250 − 300 = 50 above the shorter bars' foot, the crank 101.7 high: the length
+        // each needs, and what draws.
         {"UPDATE [桩基础钢筋布置信息表] SET [长主筋段长度]=2250 WHERE [墩台号]=1;\n",
-         "桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于立柱（[圆形截面柱式墩身信息表]、"
-         "[圆形截面柱式墩身钢筋布置信息表]）主筋以内，"
-         "[桩基础钢筋布置信息表]的桩长2600减无主筋段长度300及长主筋段长度2250余50.0cm，弯折以下只余-51.7cm，"
-         "短主筋在弯折以下没有长度，不能绘图。请加长桩长，或减短无主筋段长度或长主筋段长度。"},
+         "[桩基础钢筋布置信息表]的桩长为2600，须大于无主筋段长度300、长主筋段长度2250与主筋弯折高101.7之和2651.7"
+         "（短主筋在弯折以下方有长度），且须不小于无主筋段长度300、第一道加劲箍筋在桩顶以下的深度101.7与一个加劲箍筋"
+         "间距200之和601.7（加劲箍筋至少两道）；立柱直接立于桩顶，桩基主筋须在桩顶以下按1:6向内弯折101.7cm高，方能立于"
+         "立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]）主筋以内，不能用于绘图。请将桩长加长到不小于"
+         "2651.8，或减短无主筋段长度或长主筋段长度，使无主筋段长度与长主筋段长度之和不大于2498.2。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -758,7 +760,7 @@ TEST_F(PileHTTest, APileAndColumnWithoutRoomForTheHeadStopBeforeAnyView) {
         PileHT();
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         const std::string said = MessageBoxes().back();
-        EXPECT_NE(said.find("数据错误：1号墩台的"), std::string::npos) << text::toUtf8(said);
+        EXPECT_EQ(said.rfind("数据错误：1号墩台", 0), 0u) << text::toUtf8(said);
         EXPECT_NE(said.find(c.what), std::string::npos) << text::toUtf8(said);
         EXPECT_TRUE(ModelSpace().empty());
     }
