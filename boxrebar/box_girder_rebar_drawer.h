@@ -28,7 +28,7 @@
 // the skeleton details' labels in the command's records, and every view leaves its bar marks there;
 // the webs' elevation reads the faces, the plans read the widths, the faces, the stakes and the
 // slabs' bars, the webs' details the webs' and the marks, the numbering the marks and the labels.
-// Each section hands its own faces to its title, bars and tendon marks. The command reads the
+// Each section hands its own faces to its title and bars. The command reads the
 // tendons into a record of its own and hands it to the three views, which hand it to the tendon
 // views; the elevation's and the plan's details complete it, the sections read it.
 //
@@ -39,7 +39,7 @@
 // slab_plan_diaphragms.cpp, the geometry routines section_geometry.cpp and offset_curve_copy.cpp;
 // the top slab's plan bars top_slab_upper_plan.cpp and top_slab_lower_*.cpp (on plan_bars.h), the
 // slab details before the numbering slab_detail_stage.cpp; the tendons tendon_tables.cpp,
-// tendon_details.cpp and tendon_quantities.cpp; the webs' bars web_section_rebar.cpp,
+// tendon_details.cpp and tendon_quantities.cpp, whether they stand in the concrete tendon_room.cpp; the webs' bars web_section_rebar.cpp,
 // web_elevation_rebar.cpp, web_skeleton_elevation.cpp and web_plan_rebar.cpp (the bent bars' text
 // web_bent_bars.h), their details web_rebar_details.cpp (the bent bars laid along their webs in
 // web_bent_bar_growth.cpp); the route's turn along the girder, by which the bent bars and the
@@ -93,10 +93,14 @@ ElevationCorners CornersOfPoints(const BoxPointList& points);
 // The title of a section of the span at the position (-1, 0, 1): "第3跨跨中横断面", ...; "" for any
 // other position.
 CString BoxSectionName(int span, int position);
-// Whether a duct of the radius about the centre lies whole in a section's concrete: inside its outline,
-// outside every cell, clear of every face (an outline of fewer than three points holds any duct).
-bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outline,
-                    const std::vector<BoxPointList>& cells);
+
+// The girder's skewed ends as its tendon elevation (based at `base`, the girder's start at its bottom)
+// draws them (tendon_details.cpp): at each end whose support line is skewed, where the end face meets
+// each web's two faces (the outermost webs' outer faces, the cells' sides), from the girder's bottom
+// to its top, and the bottom and top carried on from the outline's end to the furthest of them; the
+// girder's centre line axisOffset cm right of the route. None at square ends.
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> SkewedEndFaceLines(const std::vector<BoxSectionRecord>& spans,
+                                                                   AcGePoint3d base, double axisOffset);
 
 // Fitting a bar to the section's concrete (section_intersections.cpp). Its ends moved to where the
 // bar crosses the faces 2 cm inside the concrete (the outline's, then each cell's), the end nearer to
@@ -230,7 +234,10 @@ public:
     // The titles and dimensions of the views (view_titles.cpp).
     void DrawSectionTitle(BoxSectionRecord record, int span, int position, const SectionFaces& section,
                           const char* group);
-    void DrawElevationTitle(const BoxPointList& outlinePoints, const BoxPointList& cavityPoints, const char* group);
+    // beyond: what the view draws past its outline's ends (the tendon elevation's skewed end faces),
+    // which its dimensions stand clear of.
+    void DrawElevationTitle(const BoxPointList& outlinePoints, const BoxPointList& cavityPoints, const char* group,
+                            const BoxPointList& beyond = {});
     void DrawPlanTitle(AcDbPolyline* designLine, const BoxPointList& startPoints, const BoxPointList& endPoints,
                        int layerIndex, const char* group, int titleFlag);
 
@@ -253,8 +260,8 @@ public:
     void MakeSpatialProfile(TendonRecord& t, const BoxTendons& tendons, const GirderTurn& turn) const;
     // Every tendon's duct with its number in a section; the quantity table 预应力钢束数量表
     // ("Table_1") and the notes (tendon_quantities.cpp).
-    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const SectionFaces& section,
-                                const BoxTendons& tendons, const char* group);
+    void DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
+                                const char* group);
     void DrawTendonQuantityTable(const BoxTendons& tendons);
 
     // The end of a slab or web rebar drawing (detail_numbering.cpp): bars of one family that agree

@@ -137,7 +137,11 @@ int CBoxGirderRebarDrawer::DrawBoxElevationView(bool standalone, GirderSheetView
             DrawVariableDepthSpan(d, r, Bx, true);
         Bx += r.BoxLength;
     }
-    DrawElevationTitle(d.outlinePoints, d.cavityPoints, d.group);
+    // The tendon elevation draws the skewed end faces past its outline: its dimensions stand clear of them.
+    BoxPointList faces;
+    if (Mode == 4)
+        for (const auto& [from, to] : SkewedEndFaceLines(Spans, base, AxisOffset)) faces.insert(faces.end(), {from, to});
+    DrawElevationTitle(d.outlinePoints, d.cavityPoints, d.group, faces);
     switch (Mode) {
         case 1: views.stakes.top = DrawTopSlabElevationRebar(d.cornerPoints, views.marks, d.group); break;
         case 2: views.stakes.bottom = DrawBottomSlabElevationRebar(d.cornerPoints, views.marks, d.group); break;

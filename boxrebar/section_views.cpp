@@ -2,7 +2,7 @@
 // that differ from what is already drawn, each into a group of its own at one point, the bottom-edge
 // centre of the sections, which they leave for the elevation drawn after them (the command's sheet
 // arrangement moves the groups apart later). Each section hands its faces (outline, boxes and cells)
-// to its title, section rebar and tendon marks, and back; the last one's stay for the webs' elevation
+// to its title and section rebar, and back; the last one's stay for the webs' elevation
 // and plans. The first also measures the slab width lists the plans read, which it hands back, and
 // leaves each family's bars in the record the later sections draw them from.
 #include <algorithm>
@@ -115,7 +115,7 @@ DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d poin
             break;
         case 3: DrawWebSectionRebar(section, offsetY, bars.webs, marks, group, isFirst, static_cast<std::size_t>(span - FirstSpan), position); break;
         case 4:
-            if (tendons) DrawTendonSectionMarks(span, point, position, section, *tendons, group);
+            if (tendons) DrawTendonSectionMarks(span, point, position, *tendons, group);
             break;
         case 9:
             DrawTopSlabSectionRebar(section, base.x, offsetY, bars.top, marks, group, isFirst, position);

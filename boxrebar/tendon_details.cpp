@@ -11,6 +11,8 @@
 #include <string>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/section_shape.h"
+#include "boxrebar/tendon_profile.h"
 #include "draw/annotation_text.h"
 #include "draw/curved_profile.h"
 #include "draw/entity_creators.h"
@@ -18,7 +20,6 @@
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/view_title.h"
-#include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
 #include "rebar/detail_builders.h"
@@ -31,43 +32,40 @@ constexpr double kHalfTurn = 3.14159265358979;
 constexpr double kRadiansPerDegree = 0.017453292519944444;
 constexpr double kSampleStep = 1.0;  // cm between two samples of the spatial profile
 
-// A tendon's control polygon in a view, in drawing units, and its ordinate at any x of the view.
-struct ViewProfile {
-    std::vector<AcGePoint3d> points;
-    std::vector<double> radii;
-    std::vector<double> xs, ys;
-
-    ViewProfile(const std::vector<TendonControlPoint>& control, double originX, double originY, AcGePoint3d base) {
-        for (const TendonControlPoint& c : control) {
-            points.emplace_back((c.X - originX) * 100 + base.x, (c.YorZ - originY) * 100 + base.y, 0);
-            radii.push_back(c.R * 100);
-            xs.push_back(points.back().x);
-            ys.push_back(points.back().y);
-        }
-    }
-    int Count() const { return static_cast<int>(points.size()); }
-    bool Valid() const { return IsValidTendonProfile(Count(), points.data()); }
-    std::optional<double> At(double x) const {
-        const int counts[1] = {Count()};
-        double* px[1] = {const_cast<double*>(xs.data())};
-        double* py[1] = {const_cast<double*>(ys.data())};
-        double* pr[1] = {const_cast<double*>(radii.data())};
-        double y = 0;
-        if (!TryEvaluateCurvedProfile(1, x, counts, px, py, pr, &y)) return std::nullopt;
-        return y;
-    }
-    // In the drawing's view group, at the thick line width; a profile no detail can be drawn from is
-    // left out of the view as well.
-    void Draw(const char* group, double thick) const {
-        if (Valid()) AddFilletedPolyline(Count(), points.data(), radii.data(), group, thick, 1);
-    }
-};
+// A profile in the drawing's view group, at the thick line width; a profile no detail can be drawn
+// from is left out of the view as well.
+void DrawProfile(const TendonViewProfile& profile, const char* group, double thick) {
+    if (profile.Valid())
+        AddFilletedPolyline(profile.Count(), profile.points.data(), profile.radii.data(), group, thick, 1);
+}
 
 }  // namespace
 
+TendonViewProfile::TendonViewProfile(const std::vector<TendonControlPoint>& control, double originX, double originY,
+                                     AcGePoint3d base) {
+    for (const TendonControlPoint& c : control) {
+        points.emplace_back((c.X - originX) * 100 + base.x, (c.YorZ - originY) * 100 + base.y, 0);
+        radii.push_back(c.R * 100);
+        xs.push_back(points.back().x);
+        ys.push_back(points.back().y);
+    }
+}
+
+bool TendonViewProfile::Valid() const { return IsValidTendonProfile(Count(), points.data()); }
+
+std::optional<double> TendonViewProfile::At(double x) const {
+    const int counts[1] = {Count()};
+    double* px[1] = {const_cast<double*>(xs.data())};
+    double* py[1] = {const_cast<double*>(ys.data())};
+    double* pr[1] = {const_cast<double*>(radii.data())};
+    double y = 0;
+    if (!TryEvaluateCurvedProfile(1, x, counts, px, py, pr, &y)) return std::nullopt;
+    return y;
+}
+
 AcGePoint3dArray SpatialSamplesOf(const TendonRecord& t, double originX, double originY) {
     const AcGePoint3d origin(0, 0, 0);
-    const ViewProfile elevation(t.Vertical, originX, originY, origin), plan(t.Horizontal, originX, 0.0, origin);
+    const TendonViewProfile elevation(t.Vertical, originX, originY, origin), plan(t.Horizontal, originX, 0.0, origin);
     // The samples: the elevation's x and height every centimetre and at its end, each given the
     // plan's offset there; beyond the ends of the plan profile a tendon keeps the offset of its
     // nearer end.
@@ -105,32 +103,35 @@ double CurveGrowthOf(const AcGePoint3dArray& samples, const GirderTurn& turn, do
     return growth;
 }
 
-void SetTendonsOnSupportLines(BoxTendons& tendons, const std::vector<SupportLine>& supports, double axisOffset) {
+void PlaceTendonOnSupportLines(TendonRecord& t, double originX, const std::vector<SupportLine>& supports,
+                               double axisOffset) {
     if (supports.empty()) return;
-    for (TendonRecord& t : tendons.Tendons) {
-        // Each support's shift at the tendon's offset where the support crosses it (beyond the plan
-        // profile's ends, its nearer end's).
-        const ViewProfile plan(t.Horizontal, tendons.SpanStartX, 0.0, AcGePoint3d(0, 0, 0));
-        std::vector<double> shifts;
-        for (const SupportLine& line : supports) {
-            double z = 0;
-            if (plan.Count() > 0)
-                if (const std::optional<double> v = plan.At(std::clamp(line.station, plan.points.front().x, plan.points.back().x)))
-                    z = *v;
-            shifts.push_back(SupportLineShift(line, axisOffset - z));
-        }
-        const auto carry = [&](std::vector<TendonControlPoint>& points) {
-            for (TendonControlPoint& c : points) {
-                const double x = (c.X - tendons.SpanStartX) * 100;
-                std::size_t nearest = 0;
-                for (std::size_t j = 1; j < supports.size(); ++j)
-                    if (std::fabs(x - supports[j].station) < std::fabs(x - supports[nearest].station)) nearest = j;
-                c.X += shifts[nearest] * 0.01;
-            }
-        };
-        carry(t.Vertical);
-        carry(t.Horizontal);
+    // Each support's shift at the tendon's offset where the support crosses it (beyond the plan
+    // profile's ends, its nearer end's).
+    const TendonViewProfile plan(t.Horizontal, originX, 0.0, AcGePoint3d(0, 0, 0));
+    std::vector<double> shifts;
+    for (const SupportLine& line : supports) {
+        double z = 0;
+        if (plan.Count() > 0)
+            if (const std::optional<double> v = plan.At(std::clamp(line.station, plan.points.front().x, plan.points.back().x)))
+                z = *v;
+        shifts.push_back(SupportLineShift(line, axisOffset - z));
     }
+    const auto carry = [&](std::vector<TendonControlPoint>& points) {
+        for (TendonControlPoint& c : points) {
+            const double x = (c.X - originX) * 100;
+            std::size_t nearest = 0;
+            for (std::size_t j = 1; j < supports.size(); ++j)
+                if (std::fabs(x - supports[j].station) < std::fabs(x - supports[nearest].station)) nearest = j;
+            c.X += shifts[nearest] * 0.01;
+        }
+    };
+    carry(t.Vertical);
+    carry(t.Horizontal);
+}
+
+void SetTendonsOnSupportLines(BoxTendons& tendons, const std::vector<SupportLine>& supports, double axisOffset) {
+    for (TendonRecord& t : tendons.Tendons) PlaceTendonOnSupportLines(t, tendons.SpanStartX, supports, axisOffset);
 }
 
 double TendonLength(const TendonRecord& t) {
@@ -154,7 +155,7 @@ const DetailView kPlanDetails = {"N%d_H", "\n请定位第%d号钢束平面大样
 
 // One detail per tendon, each dragged into place by its first point; a drag that ends otherwise than
 // with a point ends the details of the view, those placed staying.
-void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<ViewProfile>& profiles,
+void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<TendonViewProfile>& profiles,
                         AcGePoint3d datum, const DetailView& view, const DrawingParameters& style) {
     const double h = AnnotationTextHeight(style), width = style.ThickLineWidth;
     for (std::size_t i = 0; i < tendons.size(); ++i) {
@@ -162,7 +163,7 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
         CString group;
         group.Format(view.groupFormat, ordinal);
         EraseNamedGroup(group);
-        const ViewProfile& profile = profiles[i];
+        const TendonViewProfile& profile = profiles[i];
         if (!profile.Valid()) {
             RefuseInMessageBox("该编号大样信息无效!");
             continue;
@@ -195,7 +196,7 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Vi
 
 // The profile's ordinates at the stations, measured from the view's origin, into the list; a
 // station the profile does not reach loses its flag.
-void TakeOrdinates(const ViewProfile& profile, AcGePoint3d origin, TendonSpanPositions& at,
+void TakeOrdinates(const TendonViewProfile& profile, AcGePoint3d origin, TendonSpanPositions& at,
                    std::vector<double> TendonSpanPositions::*ordinates) {
     for (std::size_t k = 0; k < at.Stations.size(); ++k) {
         if (const std::optional<double> v = profile.At(origin.x + at.Stations[k]))
@@ -254,11 +255,52 @@ void DrawTendonPlanContext(const std::vector<BoxSectionRecord>& spans, AcGePoint
 
 }  // namespace
 
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> SkewedEndFaceLines(const std::vector<BoxSectionRecord>& spans,
+                                                                   AcGePoint3d base, double axisOffset) {
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> drawn;
+    if (spans.empty()) return drawn;
+    const std::vector<SupportLine> lines = GirderSupportLines(spans);
+    const double length = (spans.back().GirderEndStake - spans.front().GirderStartStake) * 100;
+    for (const bool start : {true, false}) {
+        const SupportLine& line = start ? lines.front() : lines.back();
+        if (SupportLineShift(line, 1.0) == 0) continue;
+        const BoxSectionRecord& record = start ? spans.front() : spans.back();
+        const double height = start ? record.EndHeightL : record.EndHeightR;
+        const BoxSectionShape shape = BuildBoxSectionShape(record, start ? -1 : 1, AcGePoint3d(0, 0, 0));
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> faces;
+        for (const SectionBoxFaces& box : shape.boxes) {
+            faces.emplace_back(box.leftBottom, box.leftTop);
+            faces.emplace_back(box.rightBottom, box.rightTop);
+        }
+        for (const SectionCell& cell : shape.cells) {
+            if (!cell.Built()) continue;
+            const CellSides sides = SidesOfCell(cell);
+            faces.emplace_back(sides.leftBottom, sides.leftTop);
+            faces.emplace_back(sides.rightBottom, sides.rightTop);
+        }
+        // A face's x in the elevation at the height y: where the skewed end crosses it there (a
+        // face x of the section, left of the centre line negative, stands axisOffset + x right of the
+        // route).
+        const double end = base.x + (start ? 0 : length);
+        const auto endAt = [&](const std::pair<AcGePoint3d, AcGePoint3d>& face, double y) {
+            const AcGePoint3d &a = face.first, &b = face.second;
+            const double x = std::fabs(b.y - a.y) > 1e-9 ? a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y) : a.x;
+            return end + SupportLineShift(line, axisOffset + x);
+        };
+        double furthest = end;
+        for (const auto& face : faces) {
+            const double bottom = endAt(face, 0), top = endAt(face, height);
+            drawn.emplace_back(AcGePoint3d(bottom, base.y, 0), AcGePoint3d(top, base.y + height, 0));
+            for (const double x : {bottom, top}) furthest = start ? std::min(furthest, x) : std::max(furthest, x);
+        }
+        if (furthest == end) continue;
+        for (const double y : {base.y, base.y + height}) drawn.emplace_back(AcGePoint3d(end, y, 0), AcGePoint3d(furthest, y, 0));
+    }
+    return drawn;
+}
+
 GirderTurn CBoxGirderRebarDrawer::TurnForTendons() const {
-    GirderTurn turn;
-    if (!Spans.empty() && !ReadGirderTurn(Database, Spans.front().GirderStartStake, Spans.back().GirderEndStake, &turn))
-        acutPrintf("\n平曲线资料表无法读取,预应力钢束长度按直线梁计算。");
-    return turn;
+    return GirderTurnOf(Database, Spans, "预应力钢束长度按直线梁计算");
 }
 
 void CBoxGirderRebarDrawer::MakeSpatialProfile(TendonRecord& t, const BoxTendons& tendons, const GirderTurn& turn) const {
@@ -271,14 +313,18 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
                                                        BoxTendons& tendons, const char* group) {
     ScopedCurrentLayer keepLayer;
     const AcGePoint3d datum = GirderBottomMiddle(cornerPoints, base);
-    std::vector<ViewProfile> profiles;
+    std::vector<TendonViewProfile> profiles;
     for (const TendonRecord& t : tendons.Tendons)
         profiles.emplace_back(t.Vertical, tendons.SpanStartX, tendons.SpanStartY, base);
+    // On skewed ends each web's tendons anchor on its end face, past the outline's end at the centre
+    // line: the faces are drawn where they meet the webs, as the plan shows them.
+    SetCurrentLayer("虚线");
+    for (const auto& [from, to] : SkewedEndFaceLines(Spans, base, AxisOffset)) AddLinePolyline(from, to, group, -1);
     SetCurrentLayer("钢筋");
-    for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
+    for (const TendonViewProfile& p : profiles) DrawProfile(p, group, Style.ThickLineWidth);
     const GirderTurn turn = TurnForTendons();
     for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
-        const ViewProfile& profile = profiles[i];
+        const TendonViewProfile& profile = profiles[i];
         TakeOrdinates(profile, base, tendons.Positions[i], &TendonSpanPositions::Heights);
         MakeSpatialProfile(tendons.Tendons[i], tendons, turn);
     }
@@ -290,16 +336,16 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint
     if (Spans.empty()) return;
     const AcGePoint3d S = base;
     DrawTendonPlanContext(Spans, S, AxisOffset, group);
-    std::vector<ViewProfile> profiles;
+    std::vector<TendonViewProfile> profiles;
     for (const TendonRecord& t : tendons.Tendons) profiles.emplace_back(t.Horizontal, tendons.SpanStartX, 0.0, S);
     SetCurrentLayer("钢筋");
-    for (const ViewProfile& p : profiles) p.Draw(group, Style.ThickLineWidth);
+    for (const TendonViewProfile& p : profiles) DrawProfile(p, group, Style.ThickLineWidth);
     // A plan drawn without the elevation before it makes the spatial profiles itself.
     const bool profiled = std::all_of(tendons.Tendons.begin(), tendons.Tendons.end(),
                                       [](const TendonRecord& t) { return t.SpatialProfile != nullptr; });
     const GirderTurn turn = profiled ? GirderTurn() : TurnForTendons();
     for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
-        const ViewProfile& profile = profiles[i];
+        const TendonViewProfile& profile = profiles[i];
         TakeOrdinates(profile, S, tendons.Positions[i], &TendonSpanPositions::Offsets);
         TendonRecord& t = tendons.Tendons[i];
         if (!t.SpatialProfile) MakeSpatialProfile(t, tendons, turn);

@@ -10,12 +10,9 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/number_text.h"
-#include "draw/plane_geometry.h"
-#include "draw/point_in_polygon.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "drafting/notes_block.h"
-#include "platform/ed/print.h"
 #include "tendons/tendon_coordinate_table.h"
 
 namespace {
@@ -31,6 +28,9 @@ constexpr const char* kTendonNotes =
     "\n4.预应力钢束平面大样标注值为相对箱梁中心线的距离，左正右负。"
     "\n5.每个编号的钢束布置一个孔道，孔道内的束数及每束股数见预应力钢束数量表。";
 constexpr const char* kCoordinateNote = "\n6.钢束坐标表中x为距钢束起点的水平距离，y、z分别为立面、平面大样的标注值。";
+constexpr const char* kSkewedEndNote =
+    "\n%d.斜交端立面中的虚线为梁端面与各腹板两侧面的交线，各钢束锚固于其所在腹板的斜端面上（该腹板两虚线之间），"
+    "钢束长度及坐标均自锚点起算。";
 constexpr int kCoordinateColumns = 40;  // stations to a row of the coordinate table
 
 // The details' heights and offsets that did not stand on them, elevation first, as rows of the
@@ -44,27 +44,9 @@ std::vector<TendonCoordinateRows> CoordinateRows(const std::vector<TendonRecord>
     return rows;
 }
 
-double DistanceToOutline(AcGePoint3d p, const BoxPointList& outline) {
-    double d = 1e300;
-    for (std::size_t k = 0; k < outline.size(); ++k)
-        d = std::min(d, DistanceToSegment(p, outline[k], outline[(k + 1) % outline.size()]));
-    return d;
-}
-
 }  // namespace
 
-bool DuctInConcrete(AcGePoint3d centre, double radius, const BoxPointList& outline,
-                    const std::vector<BoxPointList>& cells) {
-    if (outline.size() < 3) return true;
-    if (ClassifyPointInPolygon(outline.data(), static_cast<int>(outline.size()), centre) != 2) return false;
-    if (!(DistanceToOutline(centre, outline) >= radius)) return false;
-    for (const BoxPointList& cell : cells) {
-        if (cell.size() < 3) continue;
-        if (ClassifyPointInPolygon(cell.data(), static_cast<int>(cell.size()), centre) != 0) return false;
-        if (!(DistanceToOutline(centre, cell) >= radius)) return false;
-    }
-    return true;
-}
+double TendonDuctRadius(double ductArea) { return std::sqrt(ductArea / kDuctPi) * 100; }
 
 std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendons) {
     std::vector<CString> cells(kHeaders, kHeaders + kColumns);
@@ -81,8 +63,7 @@ std::vector<CString> TendonQuantityCells(const std::vector<TendonRecord>& tendon
     return cells;
 }
 
-void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position,
-                                                   const SectionFaces& section, const BoxTendons& tendons,
+void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, int position, const BoxTendons& tendons,
                                                    const char* group) {
     ScopedCurrentLayer keepLayer;
     const int k = position + 2 * (span - FirstSpan) + 1;
@@ -93,11 +74,8 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
         if (k < 0 || static_cast<std::size_t>(k) >= at.Valid.size() || !at.Valid[k]) continue;
         // Left of the centre line (a positive offset) is drawn to the left.
         const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
-        const double r = std::sqrt(t.DuctArea / kDuctPi) * 100;
-        // The data may put a duct in a cell or through a face: drawn as given, and said.
-        if (!DuctInConcrete(centre, r, section.outline, section.cells))
-            acutPrintf("\nN%d号钢束的孔道在%s不全在混凝土内，请检查该钢束的坐标。", t.Number,
-                       static_cast<LPCTSTR>(BoxSectionName(span, position)));
+        // Every duct stands in the concrete: the tendons were refused as they were read otherwise.
+        const double r = TendonDuctRadius(t.DuctArea);
         AddRebarDot(centre, r, group, -1);
         AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(Style), group, 1.4 * r, -1, -1,
                 -1);
@@ -124,5 +102,9 @@ void CBoxGirderRebarDrawer::DrawTendonQuantityTable(const BoxTendons& tendons) {
         DrawTendonCoordinateTable(Style, corner, CoordinateRows(tendons.Tendons), "Table_Coordinates", kCoordinateColumns);
     CString notes = kTendonNotes;
     if (coordinates) notes += kCoordinateNote;
+    // On a skewed end each tendon anchors on its web's end face, which the elevation draws.
+    const std::vector<SupportLine> lines = GirderSupportLines(Spans);
+    if (!lines.empty() && (SupportLineShift(lines.front(), 1.0) != 0 || SupportLineShift(lines.back(), 1.0) != 0))
+        notes += FormatNumber(kSkewedEndNote, coordinates ? 7 : 6);
     DrawNotesBlock(Style, notes, "Note");
 }

@@ -151,6 +151,9 @@ struct BoxTendons {
 // tendon's ends stand on the girder's end faces where they cross its web, and its length, details,
 // coordinate table and quantities are measured so. Nothing moves at square supports.
 void SetTendonsOnSupportLines(BoxTendons& tendons, const std::vector<SupportLine>& supports, double axisOffset);
+// One tendon so carried, its control points measured from the design span origin originX.
+void PlaceTendonOnSupportLines(TendonRecord& t, double originX, const std::vector<SupportLine>& supports,
+                               double axisOffset);
 
 // The stations of the sections, cm from the first span's girder start: the left bearing, then per
 // span its middle and the support after it, the right bearing last. Spans by their girder start and
@@ -165,6 +168,9 @@ std::vector<double> TendonSectionStations(const std::vector<TendonSpan>& spans);
 // The tendon number lists's entries for `count` tendons: each the integer at the front of the text
 // up to the next "," (atoi), the list's rest serving the next; a list that runs out gives 0.
 std::vector<int> ParseTendonNumbers(const CString& list, int count);
+
+// The radius (cm) of a duct of the area (m²) a tendon's physical row gives it.
+double TendonDuctRadius(double ductArea);
 
 // The six columns of the quantity table 预应力钢束数量表, row by row: the header, then per tendon its
 // number, length (the spatial profile plus a working length at each end; without a profile the

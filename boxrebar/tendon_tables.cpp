@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/tendon_room.h"
 #include "platform/mfc/app.h"
 #include "tendons/tendon_detail.h"
 #include "project/read_report.h"
@@ -194,13 +195,21 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
             return 0;
     }
 
+    // The tendons as their tables give them, for the rule that they stand in the concrete.
+    std::vector<BoxTendonRows> rows;
+    for (const TendonRecord& t : tendons.Tendons)
+        rows.push_back({t.Number, TendonDuctRadius(t.DuctArea), t.Vertical, t.Horizontal});
     // On skewed supports each tendon ends on the end face where it meets it.
     SetTendonsOnSupportLines(tendons, GirderSupportLines(Spans), AxisOffset);
-    // Every tendon's two profiles are checked here, before any view draws one of them.
+    // Every tendon's two profiles are checked here, before any view draws one of them, and then
+    // whether its duct stands in the girder's concrete.
     for (const TendonRecord& t : tendons.Tendons)
         for (const CString& bad : {BadBends(key, "第%d号钢束竖弯几何参数表", t.Number, t.Vertical),
                                    BadBends(key, "第%d号钢束平弯几何参数表", t.Number, t.Horizontal)})
             if (!bad.IsEmpty()) return Refuse(bad);
+    if (const std::optional<BoxTendonRoomRefusal> fault = BoxTendonRoomFault(BoxTendonRoomFactsOf(
+            key, ReadSpanStructureType(FirstSpan), Spans, FirstSpan, tendons.SpanStartX, tendons.SpanStartY, rows, AxisOffset)))
+        return Refuse(fault->text);
 
     std::vector<TendonSpan> spans;
     for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});

@@ -252,11 +252,13 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
     Title(Style, Pt((f.xL + f.xR) / 2, f.yT + 3 * hT), text, group);
 }
 
-void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList& outer, const BoxPointList& inner, const char* group) {
+void CBoxGirderRebarDrawer::DrawElevationTitle(const BoxPointList& outer, const BoxPointList& inner, const char* group,
+                                               const BoxPointList& beyond) {
     if (outer.empty()) return;
     ScopedCurrentLayer scope("标注");
     const double h = AnnotationTextHeight(Style);
     Frame f = ExtentOf(outer);
+    for (const AcGePoint3d& p : beyond) f.xL = std::min(f.xL, p.x), f.xR = std::max(f.xR, p.x);
     f.xL -= 2.5 * h;
     f.xR += 2.5 * h;
     f.yT += 6.5 * h;

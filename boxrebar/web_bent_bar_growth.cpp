@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ed/print.h"
+
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519944444;
@@ -23,6 +25,13 @@ std::vector<SupportLine> GirderSupportLines(const std::vector<BoxSectionRecord>&
     for (std::size_t j = 1; j < spans.size(); ++j) supports.push_back({(spans[j].PierStakeStart - g0) * 100, spans[j].PierAngleStart});
     supports.push_back({(spans.back().GirderEndStake - g0) * 100, spans.back().PierAngleEnd});
     return supports;
+}
+
+GirderTurn GirderTurnOf(CDaoDatabase* db, const std::vector<BoxSectionRecord>& spans, const char* asStraight) {
+    GirderTurn turn;
+    if (!spans.empty() && !ReadGirderTurn(db, spans.front().GirderStartStake, spans.back().GirderEndStake, &turn))
+        acutPrintf("\n平曲线资料表无法读取,%s。", asStraight);
+    return turn;
 }
 
 double WebStation(double x, const GirderTurn& turn, const std::vector<SupportLine>& supports, double right) {

@@ -29,6 +29,12 @@ double SupportLineShift(const SupportLine& s, double right);
 // from the girder's start.
 std::vector<SupportLine> GirderSupportLines(const std::vector<BoxSectionRecord>& spans);
 
+// The route's turn along the girder of the spans, from its start to its end, as every box sheet's
+// lengths follow it. Where [平曲线资料表] cannot give it, none (a straight girder's), and the terminal
+// says so with what is then measured straight (`asStraight`: "预应力钢束长度按直线梁计算"). No spans,
+// no turn and no word.
+GirderTurn GirderTurnOf(CDaoDatabase* db, const std::vector<BoxSectionRecord>& spans, const char* asStraight);
+
 // The station along a web `right` cm right of the route that stands abreast of the route's station x:
 // x carried along by the web's growth from the girder's start (its curve) and by the shift of the
 // support nearest x.

@@ -34,6 +34,7 @@
 #include "platform/db/text.h"
 #include "platform/ed/print.h"
 #include "rebar/cut_length.h"
+#include "rebar/polyline_geometry.h"
 #include "rebar/rebar_store_bars.h"
 
 namespace {
@@ -48,12 +49,6 @@ double Average(const RebarBar& bar) { return bar.count > 0 ? bar.lengths[0] / st
 
 // The three lengths a detail is drawn at: the average, the longest, the shortest.
 std::array<double, 3> ThreeLengths(const RebarBar& bar) { return {Average(bar), bar.lengths[1], bar.lengths[2]}; }
-
-double PolylineLength(const std::vector<AcGePoint3d>& v) {
-    double sum = 0;
-    for (std::size_t k = 0; k + 1 < v.size(); ++k) sum += v[k].distanceTo(v[k + 1]);
-    return sum;
-}
 
 // The shape with its first and last vertices carried on by the lap, so that the closed stirrup's
 // ends overlap.
@@ -168,12 +163,9 @@ void CBoxGirderRebarDrawer::DrawWebRebarDetails(GirderSheetViews& views, const c
     // shared evenly along the bar had put the bends of a bar on a spiral where the web is not). The
     // route's turn is read once; where it cannot be, the bars follow the supports alone and the
     // terminal says so.
-    const double g0 = r0.GirderStartStake;
     const std::vector<SupportLine> supports = GirderSupportLines(Spans);
-    GirderTurn turn;
     const std::vector<std::vector<double>>& chords = views.chords.bottom;
-    if (!chords.empty() && !ReadGirderTurn(Database, g0, Spans.back().GirderEndStake, &turn))
-        acutPrintf("\n平曲线资料表无法读取,腹板弯起钢筋按直线梁的长度画出。");
+    const GirderTurn turn = chords.empty() ? GirderTurn() : GirderTurnOf(Database, Spans, "腹板弯起钢筋按直线梁的长度画出");
     auto alongWeb = [&](const std::vector<AcGePoint3d>& bar, int w) {
         std::array<std::vector<AcGePoint3d>, 3> outlines = {bar, bar, bar};
         const std::size_t k = static_cast<std::size_t>(w - 1);

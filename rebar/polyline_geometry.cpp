@@ -1,4 +1,4 @@
-// Rebar covers on a polyline and line crossings with a polyline.
+// A bar's length along its points, rebar covers on a polyline and line crossings with a polyline.
 #include "rebar/polyline_geometry.h"
 
 #include <vector>
@@ -42,6 +42,12 @@ AcGePoint3d EndOnReference(const AcGePoint3d ref[2], double* cover, AcGePoint3d 
 }
 
 }  // namespace
+
+double PolylineLength(const std::vector<AcGePoint3d>& vertices) {
+    double sum = 0;
+    for (std::size_t k = 0; k + 1 < vertices.size(); ++k) sum += vertices[k].distanceTo(vertices[k + 1]);
+    return sum;
+}
 
 void RebuildPolylineWithEdgeCovers(AcDbPolyline* polyline, int count, const AcGePoint3d startRef[2],
                                    const AcGePoint3d endRef[2], double* startCover, double* endCover, double* covers,

@@ -1,10 +1,16 @@
-// Polyline geometry of the rebar and editing commands: a rebar polyline moved to new cover distances
-// from the concrete outline it follows, and where a line crosses a lightweight polyline.
+// Polyline geometry of the rebar and editing commands: a bar's length along its points, a rebar
+// polyline moved to new cover distances from the concrete outline it follows, and where a line
+// crosses a lightweight polyline.
 #pragma once
+#include <vector>
+
 #include "platform/db/object_id.h"
 #include "platform/ge/point.h"
 
 class AcDbPolyline;
+
+// The length along the straight segments from each point to the next (0 for fewer than two).
+double PolylineLength(const std::vector<AcGePoint3d>& vertices);
 
 // Edge i of the rebar (vertices i and i+1) is moved to covers[i] from outline segment i, on the side
 // where the rebar lies (a negative cover: the other side, and the array then holds its size); the

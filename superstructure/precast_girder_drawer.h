@@ -5,6 +5,9 @@
 //   Drawer, Record, LayoutRow    the drawer, its dimension record, the row of its layout table
 //   kPrefix, kWord               the group names' prefix ("Slab", "TBeam") and the member's word in
 //                                the prompts ("板", "梁")
+//   kMiddleTable, kEdgeTable     the middle and the edge girder's dimension tables
+//   kPitchColumn, kPitchMeaning  the column of the angle of the girder's ends and its meaning
+//   TypeOf, PitchOf              the record's type and that angle
 //   kNoLayout                    the message of a span without a layout row
 //   kRowSpan, kRowEverySpan, kRowInside, kRowOutside   the layout row's columns the drawer takes
 //   kEverySpan, kInside, kOutside                      and the drawer's members they go into
@@ -22,6 +25,7 @@
 #include "project/read_report.h"
 #include "project/vocabulary.h"
 #include "draw/group_base_points.h"
+#include "superstructure/girder_skew_rule.h"
 #include "superstructure/superstructure_drawer.h"
 #include "superstructure/view_placement.h"
 #include "project/refusals.h"
@@ -46,7 +50,8 @@ protected:
     // and edge half elevations into <prefix>_n_V_Inside and _Outside, at the origin, which goes to
     // outBasePoint.
     void DrawGirderElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint);
-    // General only: the middle and edge half plans into <prefix>_n_H_Inside and _Outside.
+    // General only: the middle and edge half plans into <prefix>_n_H_Inside and _Outside, each said
+    // under it where its ends' angle is not its supports' (superstructure/girder_skew_rule.h).
     void DrawGirderPlan(CDaoDatabase* db, AcGePoint3d basePoint);
     // The edge girder's two ends, centred on mid-span as the layout elevation hangs its body.
     bool ReadPrecastGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end);
@@ -58,6 +63,14 @@ protected:
 
 private:
     auto& Self() { return static_cast<typename Kind::Drawer&>(*this); }
+    // The plan's girder type against the span's supports, said under the plan where they disagree.
+    template <class Record>
+    void SaySkewUnderPlan(CDaoDatabase* db, const Record& record, const char* table, const CString& group) {
+        const GirderSkewFacts facts = ReadGirderSkewFacts(db, SpanNumber, table, Kind::TypeOf(record), Kind::kPitchColumn,
+                                                          Kind::kPitchMeaning, Kind::PitchOf(record));
+        if (const std::optional<GirderSkewDifference> difference = GirderSkewFault(facts))
+            SayGirderSkewUnderView(*difference, group, Parameters);
+    }
     // "<prefix><rest>", the group-name format of a view.
     static CString Format(const char* rest) { return CString(Kind::kPrefix) + rest; }
     // A prompt with the member's word in it.
@@ -170,9 +183,11 @@ void CPrecastGirderDrawer<Kind>::DrawGirderPlan(CDaoDatabase* db, AcGePoint3d ba
     const CString inside = GroupName(Format("_%d_H_Inside"), SpanNumber);
     EraseNamedGroup(inside);
     Kind::DrawMiddlePlan(middle, inside, TransverseDist, Parameters);
+    SaySkewUnderPlan(db, middle, Kind::kMiddleTable, inside);
     OrthoOnScope ortho;
     GetPointFromBaseOrOrigin(middle.PlanBasePoint, &edge.PlanBasePoint, Prompt("\n请定位边%s平面图左端中心点:"), true);
     const CString outside = GroupName(Format("_%d_H_Outside"), SpanNumber);
     EraseNamedGroup(outside);
     Kind::DrawEdgePlan(edge, middle, outside, TransverseDist, Parameters);
+    SaySkewUnderPlan(db, edge, Kind::kEdgeTable, outside);
 }

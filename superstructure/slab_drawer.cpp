@@ -66,7 +66,13 @@ struct HollowSlabKind {
     static constexpr int Drawer::*kEverySpan = &Drawer::SlabsEverySpan;
     static constexpr CString Drawer::*kInside = &Drawer::InsideSlabType;
     static constexpr CString Drawer::*kOutside = &Drawer::OutsideSlabType;
+    static constexpr const char* kMiddleTable = MiddleSlabRow::kTable;
+    static constexpr const char* kEdgeTable = EdgeSlabRow::kTable;
+    static constexpr const char* kPitchColumn = "SlabPitch";
+    static constexpr const char* kPitchMeaning = "板端斜交角";
     static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }
+    static CString TypeOf(const Record& r) { return r.SlabType; }
+    static double PitchOf(const Record& r) { return r.SlabPitch; }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
     static bool ReadEdgeSilently(Record& r, CDaoDatabase* db) {

@@ -91,7 +91,13 @@ struct TBeamKind {
     static constexpr int Drawer::*kEverySpan = &Drawer::TBeamsEverySpan;
     static constexpr CString Drawer::*kInside = &Drawer::InsideTBeamType;
     static constexpr CString Drawer::*kOutside = &Drawer::OutsideTBeamType;
+    static constexpr const char* kMiddleTable = MiddleBeamRow::kTable;
+    static constexpr const char* kEdgeTable = EdgeBeamRow::kTable;
+    static constexpr const char* kPitchColumn = "TBeamPitch";
+    static constexpr const char* kPitchMeaning = "梁端斜交角";
     static RowQuery RowOf(int span) { return TBeamLayoutRowOf(span); }
+    static CString TypeOf(const Record& r) { return r.TBeamType; }
+    static double PitchOf(const Record& r) { return r.TBeamPitch; }
     static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
     static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
     static bool ReadEdgeSilently(Record& r, CDaoDatabase* db) {

@@ -3,11 +3,8 @@
 // lays side by side (the flange tilted by the crossfall), and the plain outlines of the tendon
 // drawings.
 //
-// The base point (X0, Y0) is the lower left corner of the bottom bulb; the beam axis is
-// xa = X0 + b/2. The flange reaches wl left and wr right of the axis with thin tip parts Fl and Fr;
-// its top is yT(x) = Y0 + TBeamHeight + i (x - xa) for the crossfall i. The bulb and the web stand
-// plumb; only the flange follows the crossfall. Where a diaphragm meets the beam in the section its
-// stub is drawn out to DiaphragmWidth from the axis, ending in the joint's key.
+// The outline is the section shape's (tbeam_section_shape.h). Where a diaphragm meets the beam in the
+// section its stub is drawn out to DiaphragmWidth from the axis, ending in the joint's key.
 #include <array>
 
 #include "draw/dimension_builder.h"
@@ -18,20 +15,13 @@
 #include "project/drawing_parameters.h"
 #include "superstructure/tbeam_diaphragms.h"
 #include "superstructure/tbeam_dimensions.h"
+#include "superstructure/tbeam_section_shape.h"
 
 namespace {
 
 enum class Side { Left, Right };
 
-// The flanges of the section: the reach of each side from the axis and its thin tip part.
-struct Flanges {
-    double wl, Fl, wr, Fr;
-};
-
-// The middle beam's flange is symmetric; the edge beam's outer flange lies left of its general
-// section and outline.
-Flanges MiddleFlanges(const TBeamDimensions& b) { return {b.TopWidth / 2, b.FlangeWidth, b.TopWidth / 2, b.FlangeWidth}; }
-Flanges EdgeFlanges(const TBeamDimensions& b) { return {b.TopWidth, b.FlangeWidth, b.TopWidth2, b.FlangeWidth2}; }
+using Flanges = TBeamFlanges;
 
 class Section {
 public:
@@ -39,10 +29,9 @@ public:
             const DrawingParameters& dp)
         : b_(beam), group_(group), i_(crossfall), f_(flanges), dp_(dp) {
         const bool midSpan = position == 0;
-        bw_ = midSpan ? b_.BottomWidth1 : b_.BottomWidth2;
-        ww_ = midSpan ? b_.WebWidth1 : b_.WebWidth2;
-        toe_ = midSpan ? b_.ToeHeight1 : b_.ToeHeight2;
-        bf_ = midSpan ? b_.BotFlangeHeight1 : b_.BotFlangeHeight2;
+        const TBeamSectionWidths widths = TBeamSectionWidthsAt(b_, position);
+        bw_ = widths.bottom;
+        ww_ = widths.web;
         X0_ = b_.SectionBasePoint.x;
         Y0_ = b_.SectionBasePoint.y;
         z_ = b_.SectionBasePoint.z;
@@ -52,36 +41,7 @@ public:
         // standing at mid-span.
         stubs_ = b_.DiaphragmNum > 0 &&
                  (!midSpan || DiaphragmsInHalf(b_.TBeamLength, b_.DistToDiaphragm, b_.DiaphragmNum).atMidSpan);
-        const double xs[] = {X0_,
-                             X0_ + bw_,
-                             X0_ + bw_,
-                             xa_ + ww_ / 2,
-                             xa_ + ww_ / 2,
-                             xa_ + f_.wr - f_.Fr,
-                             xa_ + f_.wr,
-                             xa_ + f_.wr,
-                             xa_ - f_.wl,
-                             xa_ - f_.wl,
-                             xa_ - f_.wl + f_.Fl,
-                             xa_ - ww_ / 2,
-                             xa_ - ww_ / 2,
-                             X0_};
-        const double bulb = Y0_ + toe_ + bf_;
-        const double ys[] = {Y0_,
-                             Y0_,
-                             Y0_ + toe_,
-                             bulb,
-                             yT(xs[4]) - b_.RootFlangePly,
-                             yT(xs[5]) - b_.CenterFlangePly,
-                             yT(xs[6]) - b_.EndFlangePly,
-                             yT(xs[7]),
-                             yT(xs[8]),
-                             yT(xs[9]) - b_.EndFlangePly,
-                             yT(xs[10]) - b_.CenterFlangePly,
-                             yT(xs[11]) - b_.RootFlangePly,
-                             bulb,
-                             Y0_ + toe_};
-        for (int k = 0; k < 14; ++k) pt_[k] = P(xs[k], ys[k]);
+        pt_ = TBeamSectionOutline(b_, f_, widths, i_, b_.SectionBasePoint);
     }
 
     // Outline point n of the table, counted from 1.
@@ -164,7 +124,7 @@ private:
     double i_;
     Flanges f_;
     const DrawingParameters& dp_;
-    double bw_ = 0, ww_ = 0, toe_ = 0, bf_ = 0, X0_ = 0, Y0_ = 0, z_ = 0, xa_ = 0, h_ = 0;
+    double bw_ = 0, ww_ = 0, X0_ = 0, Y0_ = 0, z_ = 0, xa_ = 0, h_ = 0;
     bool stubs_ = false;
     std::array<AcGePoint3d, 14> pt_;
 };
@@ -175,7 +135,7 @@ enum class Beam { Middle, Edge };
 void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, double crossfall, int position,
                         const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
-    const Flanges flanges = beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b);
+    const Flanges flanges = beam == Beam::Middle ? MiddleBeamFlanges(b) : EdgeBeamFlanges(b);
     const Section s(b, group, crossfall, position, flanges, dp);
     const double h = s.h();
     s.Outline(dp.ThickLineWidth);
@@ -228,7 +188,7 @@ void DrawGeneralSection(const TBeamDimensions& b, Beam beam, const char* group, 
 void DrawSectionOutline(const TBeamDimensions& b, Beam beam, const char* group, int position, const DrawingParameters& dp) {
     EraseNamedGroup(group);
     ScopedCurrentLayer layer("桥梁");
-    const Section s(b, group, 0.0, position, beam == Beam::Middle ? MiddleFlanges(b) : EdgeFlanges(b), dp);
+    const Section s(b, group, 0.0, position, beam == Beam::Middle ? MiddleBeamFlanges(b) : EdgeBeamFlanges(b), dp);
     s.Outline(-1);
     s.Horizontal(s.Pt(1), s.Pt(2), s.Y0() - 2 * s.h());
     s.Horizontal(s.Pt(9), s.Pt(8), s.Y0() + b.TBeamHeight + s.h());
@@ -250,7 +210,7 @@ void TBeamDimensions::DrawEdgeBeamSection(const char* group, double crossfall, i
 void TBeamDimensions::DrawMiddleBeamDeckSection(const char* group, double crossfall, int position,
                                         const DrawingParameters& dp) {
     ScopedCurrentLayer layer("桥梁");
-    const Flanges flanges = MiddleFlanges(*this);
+    const Flanges flanges = MiddleBeamFlanges(*this);
     const Section s(*this, group, crossfall, position, flanges, dp);
     s.Outline(dp.ThickLineWidth);
     s.Stub(Side::Left, flanges.wl);

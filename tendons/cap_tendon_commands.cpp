@@ -65,8 +65,11 @@ bool ReadDoubleColumnTendons(const Row& r, const MemberRebarTexts& texts, CapTen
                               {"钢束立面", Present(r.TendonElevation)}},
                              r.StrandModulus))
         return false;
+    d.member = r.Name;
+    d.table = Row::kTable;
     d.material = {*r.StrandDiameter, *r.StrandArea,    *r.StrandWeight,  *r.ControlStress,
                   *r.StrandModulus,  *r.DuctFriction, *r.WorkingLength};
+    d.ductDiameter = r.DuctDiameter.value_or(0);
     d.elevation = Text(r.TendonElevation);
     d.sections = {Text(r.EndTendons), Text(r.SupportTendons), Text(r.MidSpanTendons)};
     return true;
@@ -121,10 +124,15 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
         return;
     CapTendonDrawing d;
     // No working length in the table: a metre at each end, as the notes say.
+    d.member = r.Name;
+    d.table = SingleColumnCapBeamRecord::kTable;
     d.material = {*r.StrandDiameter, *r.StrandArea,    *r.StrandWeight, *r.ControlStress,
                   *r.StrandModulus,  *r.DuctFriction, 100};
+    d.ductDiameter = r.DuctDiameter.value_or(0);
     d.elevation = Text(r.TendonElevation);
     d.sections = {Text(r.SectionTendons)};
+    d.elevationField = "钢束立面布置";
+    d.sectionFields = {"钢束横断面布置"};
     d.xHeader = "到梁中心距离X(m)";
     d.yHeader = "到梁上缘距离Y(m)";
     CapTendonBeam& b = d.beam;

@@ -10,6 +10,7 @@
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "shell/rebar_sheet.h"
+#include "tendons/cap_tendon_room.h"
 #include "tendons/tendon_detail.h"
 #include "project/refusals.h"
 
@@ -82,6 +83,12 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
     if (types.empty()) {
         acutPrintf("\n钢束立面中没有可绘制的钢束。");
         NoteRefusal("钢束立面中没有可绘制的钢束。");
+        return;
+    }
+    if (const std::optional<CapTendonRoomRefusal> fault =
+            CapTendonRoomFault({drawing.member, drawing.table, drawing.beam, types, drawing.elevationField,
+                                drawing.sectionFields, drawing.ductDiameter * 0.05})) {
+        RefuseInMessageBox(fault->text);
         return;
     }
     if (!EmptyModelSpaceForSheet()) return;

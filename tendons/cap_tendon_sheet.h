@@ -12,10 +12,16 @@
 #include "tendons/cap_tendon_views.h"
 
 struct CapTendonDrawing {
+    CString member;     // the row's name
+    const char* table = "";
     CapTendonBeam beam;
     CapTendonMaterial material;
+    double ductDiameter = 0;            // mm, 波纹管直径
     std::string elevation;              // the elevation text
     std::vector<std::string> sections;  // one section text per section, in the order they are drawn
+    // The texts' columns: the elevation's, each section's in the order they are drawn.
+    CString elevationField = "钢束立面";
+    std::vector<CString> sectionFields = {"梁端钢束横断面", "支点钢束横断面", "跨中钢束横断面"};
     const char* xHeader = "到梁端距离X(m)";
     const char* yHeader = "到梁底距离Y(m)";
 };
@@ -28,6 +34,7 @@ std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, s
 
 // The sheet from the parsed row on: its tendon types parsed, then model space emptied and the
 // drawing made; ordinals are the command's kind counters. An elevation text without a type to draw: a
-// line, and the drawing as it was.
+// line, and the drawing as it was; a duct that cannot stand in the beam (tendons/cap_tendon_room.h):
+// refused, and the drawing as it was.
 void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& drawing,
                         std::map<int, int>& ordinals);

@@ -215,7 +215,10 @@ std::optional<double> TendonOrdinateAtSection(const CapBeamTendonType& type, Ten
                                               double s) {
     if (type.X.empty()) return std::nullopt;
     if (section == TendonSectionKind::BeamEnd) return type.Y[0];
-    const double x = section == TendonSectionKind::Support ? a : section == TendonSectionKind::MidSpan ? a + s / 2 : 0;
+    return TendonOrdinateAt(type, section == TendonSectionKind::Support ? a : section == TendonSectionKind::MidSpan ? a + s / 2 : 0);
+}
+
+std::optional<double> TendonOrdinateAt(const CapBeamTendonType& type, double x) {
     const int counts[] = {type.Points()};
     double* xs[] = {const_cast<double*>(type.X.data())};
     double* ys[] = {const_cast<double*>(type.Y.data())};

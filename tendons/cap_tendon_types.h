@@ -76,3 +76,5 @@ enum class TendonSectionKind { BeamEnd, Support, MidSpan, ColumnAxis };
 // the type (X outside it, a single point) or its fillets leave no ordinate there.
 std::optional<double> TendonOrdinateAtSection(const CapBeamTendonType& type, TendonSectionKind section, double a,
                                               double s);
+// The filleted profile's Y at X; none outside its X or where its fillets leave no ordinate.
+std::optional<double> TendonOrdinateAt(const CapBeamTendonType& type, double X);

@@ -30,6 +30,12 @@ SingleColumnLevels Levels(const CapTendonBeam& b) {
     return {xc, xc + b.B3 + b.B4, yc, yc + (b.B3 + b.B4) * b.i2, yc - b.H1};
 }
 
+// The outline moved to stand by the view's base point, closed in the view's group.
+void AddOutline(std::vector<AcGePoint3d> points, AcGePoint3d by, const char* g) {
+    for (AcGePoint3d& p : points) p = XY(p.x + by.x, p.y + by.y);
+    AddClosedPolyline(points.data(), static_cast<int>(points.size()), g, -1);
+}
+
 // The column cut short: its two sides, the break line between their lower ends.
 void DrawColumn(const DrawingParameters& style, AcGePoint3d leftTop, AcGePoint3d rightTop, double bottom,
                 const char* g) {
@@ -61,11 +67,7 @@ void DrawDoubleColumnElevation(const CapTendonBeam& b, double h, const DrawingPa
     GetPointOrOrigin(&o, "\n请定位帽梁钢束立面基点(左上角点):", true);
     auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
     SetCurrentLayer("结构");
-    const AcGePoint3d outline[14] = {P(0, 0),          P(BL, 0),          P(BL, BH),          P(BL + BT, BH),
-                                     P(BL + BT, 0),    P(L - BR - BT, 0), P(L - BR - BT, BH), P(L - BR, BH),
-                                     P(L - BR, 0),     P(L, 0),           P(L, -H + CH),      P(L - CL, -H),
-                                     P(CL, -H),        P(0, -H + CH)};
-    AddClosedPolyline(outline, 14, g, -1);
+    AddOutline(CapTendonElevationOutline(b), o, g);
     if (b.kind == Kind::InvertedT) {
         const AcGePoint3d stemLine[4] = {P(0, 0), P(0, stem), P(L, stem), P(L, 0)};
         AddPolylineRange(stemLine, 4, g, -1, 1);
@@ -125,15 +127,7 @@ void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const DrawingPa
     const SingleColumnLevels v = Levels(b);
     const double i3 = b.i3, Wc = b.Wc, H1 = b.H1;
     SetCurrentLayer("结构");
-    const AcGePoint3d outline[8] = {P(0, 0),
-                                    P(v.xc, v.yc),
-                                    P(v.xr, v.yr),
-                                    P(v.xr, v.yr - b.Hr),
-                                    P(v.xc + b.B3, v.yb + b.B3 * i3),
-                                    P(v.xc, v.yb),
-                                    P(b.B1, v.yb - b.B2 * i3),
-                                    P(0, -b.Hl)};
-    AddClosedPolyline(outline, 8, g, -1);
+    AddOutline(CapTendonElevationOutline(b), o, g);
     const double columnBottom = o.y + v.yb - Wc / 2 * i3 - 0.6 * H1;
     DrawColumn(style, P(v.xc - Wc / 2, v.yb - Wc / 2 * i3), P(v.xc + Wc / 2, v.yb + Wc / 2 * i3), columnBottom, g);
     SetCurrentLayer("点划线");
@@ -213,25 +207,7 @@ void DrawDoubleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
     const double width = b.kind == Kind::InvertedT ? b.W : b.Wt, c = width / 2;
     DrawTitle(style, P(c, stem + 10 * h), kTitles[k], g);
     SetCurrentLayer("结构");
-    if (b.kind == Kind::InvertedT) {
-        const double W = b.W, W1 = b.W1, W2 = b.W2;
-        const AcGePoint3d outline[10] = {P(0, 0),
-                                         P((W - W1) / 2, 0),
-                                         P((W - W1) / 2, stem),
-                                         P((W + W1) / 2, stem),
-                                         P((W + W1) / 2, -H + b.H3),
-                                         P(W, -H + b.H3),
-                                         P(W, -H + b.H4),
-                                         P((W + W2) / 2, -H),
-                                         P((W - W2) / 2, -H),
-                                         P(0, -H + b.H4)};
-        AddClosedPolyline(outline, 10, g, -1);
-    } else {
-        const double Wt = b.Wt, Wb = b.Wb, E = b.E, CH = b.CH;
-        const AcGePoint3d outline[8] = {P(0, 0),           P(Wt, 0),           P(Wt, -H + CH),      P(Wt - E, -H + CH),
-                                        P((Wt + Wb) / 2, -H), P((Wt - Wb) / 2, -H), P(E, -H + CH), P(0, -H + CH)};
-        AddClosedPolyline(outline, 8, g, -1);
-    }
+    AddOutline(CapTendonSectionOutline(b), o, g);
     DrawColumn(style, P(c - b.Dc / 2, -H), P(c + b.Dc / 2, -H), o.y - 1.5 * H, g);
     SetCurrentLayer("点划线");
     AddLinePolyline(P(c, 0.25 * H + stem), P(c, -1.75 * H), g, -1);
@@ -249,8 +225,7 @@ void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
     const double yc = Levels(b).yc, C = b.C, H1 = b.H1, Dc = b.Dc;
     o.y = 0;
     auto P = [&](double x, double y) { return XY(o.x + x, o.y + y); };
-    const AcGePoint3d outline[4] = {P(0, yc), P(C, yc), P(C, yc - H1), P(0, yc - H1)};
-    AddClosedPolyline(outline, 4, g, -1);
+    AddOutline(CapTendonSectionOutline(b), o, g);
     DrawColumn(style, P((C - Dc) / 2, yc - H1), P((C + Dc) / 2, yc - H1), o.y + yc - 1.6 * H1, g);
     SetCurrentLayer("点划线");
     AddLinePolyline(P(C / 2, yc + 2 * h), P(C / 2, yc - 1.6 * H1 - 2 * h), g, -1);
@@ -259,6 +234,56 @@ void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
 }
 
 }  // namespace
+
+std::vector<AcGePoint3d> CapTendonElevationOutline(const CapTendonBeam& b) {
+    if (!DoubleColumn(b)) {
+        const SingleColumnLevels v = Levels(b);
+        const double i3 = b.i3;
+        return {XY(0, 0),
+                XY(v.xc, v.yc),
+                XY(v.xr, v.yr),
+                XY(v.xr, v.yr - b.Hr),
+                XY(v.xc + b.B3, v.yb + b.B3 * i3),
+                XY(v.xc, v.yb),
+                XY(b.B1, v.yb - b.B2 * i3),
+                XY(0, -b.Hl)};
+    }
+    const double L = b.L, H = b.H, CL = b.CL, CH = b.CH, BT = b.BT, BH = b.BH, BL = b.BL, BR = b.BR;
+    return {XY(0, 0),       XY(BL, 0),          XY(BL, BH),          XY(BL + BT, BH), XY(BL + BT, 0),
+            XY(L - BR - BT, 0), XY(L - BR - BT, BH), XY(L - BR, BH), XY(L - BR, 0),   XY(L, 0),
+            XY(L, -H + CH), XY(L - CL, -H),     XY(CL, -H),          XY(0, -H + CH)};
+}
+
+std::vector<AcGePoint3d> CapTendonSectionOutline(const CapTendonBeam& b) {
+    const double H = b.H;
+    switch (b.kind) {
+        case Kind::InvertedT: {
+            const double W = b.W, W1 = b.W1, W2 = b.W2, stem = Stem(b);
+            return {XY(0, 0),
+                    XY((W - W1) / 2, 0),
+                    XY((W - W1) / 2, stem),
+                    XY((W + W1) / 2, stem),
+                    XY((W + W1) / 2, -H + b.H3),
+                    XY(W, -H + b.H3),
+                    XY(W, -H + b.H4),
+                    XY((W + W2) / 2, -H),
+                    XY((W - W2) / 2, -H),
+                    XY(0, -H + b.H4)};
+        }
+        case Kind::TSection: {
+            const double Wt = b.Wt, Wb = b.Wb, E = b.E, CH = b.CH;
+            return {XY(0, 0),           XY(Wt, 0),           XY(Wt, -H + CH), XY(Wt - E, -H + CH),
+                    XY((Wt + Wb) / 2, -H), XY((Wt - Wb) / 2, -H), XY(E, -H + CH), XY(0, -H + CH)};
+        }
+        case Kind::SingleColumn: break;
+    }
+    const double yc = Levels(b).yc;
+    return {XY(0, yc), XY(b.C, yc), XY(b.C, yc - b.H1), XY(0, yc - b.H1)};
+}
+
+double CapTendonSectionCentre(const CapTendonBeam& b) {
+    return b.kind == Kind::InvertedT ? b.W / 2 : b.kind == Kind::TSection ? b.Wt / 2 : b.C / 2;
+}
 
 void CompleteSingleColumnHeights(CapTendonBeam& b) {
     if (b.B1 == 0) b.Hl = b.H1 + (b.i3 - b.i1) * b.B2;

@@ -39,6 +39,15 @@ struct CapTendonBeam {
 // (Hl = H1 + (i3 − i1)·B2); the right end is Hl high, or with B4 = 0 H1 − (i3 − i2)·B3.
 void CompleteSingleColumnHeights(CapTendonBeam& beam);
 
+// The elevation's outline with the elevation's top-left corner at the origin: the double-column
+// beams' with their end chamfers and end blocks (the inverted T's stem is drawn over it), the single
+// column's with its sloping top and bottom.
+std::vector<AcGePoint3d> CapTendonElevationOutline(const CapTendonBeam& beam);
+// A section's outline, its left edge at x = 0 and its top on the elevation's top line (the top at the
+// column axis for the single column), and its centre line's x.
+std::vector<AcGePoint3d> CapTendonSectionOutline(const CapTendonBeam& beam);
+double CapTendonSectionCentre(const CapTendonBeam& beam);
+
 // A control point (X, Y) in the elevation: X from the left end and Y up from the bottom for the
 // double-column beams, X from the column axis and Y down from the top at the axis for the single.
 AcGePoint3d TendonElevationPoint(const CapTendonBeam& beam, double X, double Y);

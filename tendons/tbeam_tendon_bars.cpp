@@ -127,8 +127,10 @@ void DrawTBeamTendonBarSheet(const DrawingContext& context) {
     if (!beam) return;
     const double length = beam->dims.TBeamLength;
     const std::vector<TBeamTendonRow> tendons =
-        DrawableTBeamTendons(context.project, *type, kTBeamTendonPositioningColumns, length, false);
-    if (tendons.empty() || !EmptyModelSpaceForSheet()) return;
+        DrawableTBeamTendons(context.project, *beam, kTBeamTendonPositioningColumns, false);
+    if (tendons.empty()) return;
+    const std::vector<CString> skew = SayTBeamTypeSkew(context.project, *beam);
+    if (!EmptyModelSpaceForSheet()) return;
 
     std::vector<std::vector<TendonSectionPoint>> samples;
     for (const TBeamTendonRow& row : tendons) {
@@ -152,6 +154,7 @@ void DrawTBeamTendonBarSheet(const DrawingContext& context) {
             groups.push_back(static_cast<LPCTSTR>(SectionGroup(static_cast<int>(k))));
         }
     }
+    DrawTBeamTendonNotes(skew, context.parameters);
 
     RebarSheetSteps steps;
     GroupNameRule sections;

@@ -1,10 +1,13 @@
 // The T-beam type and its beam for the tendon drawings.
 #include "tendons/tbeam_tendon_beam.h"
 
+#include "drafting/notes_block.h"
+#include "draw/number_text.h"
 #include "platform/ed/print.h"
 #include "project/module_resources.h"
 #include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
+#include "superstructure/tbeam_rows.h"
 #include "tendons/tbeam_tendon_dialog.h"
 #include "project/refusals.h"
 
@@ -54,4 +57,31 @@ std::optional<TBeamTendonBeam> FindTBeamTendonBeam(CDaoDatabase* project, const 
         NoteRefusal(said);
     }
     return std::nullopt;
+}
+
+std::vector<CString> SayTBeamTypeSkew(CDaoDatabase* project, const TBeamTendonBeam& beam) {
+    const CString& type = beam.dims.TBeamType;
+    std::vector<int> spans;
+    ForEachRow<TBeamLayoutRow>(project, [&](const TBeamLayoutRow& row) {
+        if ((beam.edge ? row.OutsideTBeamType : row.InsideTBeamType) == type) spans.push_back(row.TBeamInWhichSpan);
+    });
+    std::vector<CString> lines;
+    for (const int span : spans) {
+        const GirderSkewFacts facts =
+            ReadGirderSkewFacts(project, span, beam.edge ? EdgeBeamRow::kTable : MiddleBeamRow::kTable, type, "TBeamPitch",
+                                "梁端斜交角", beam.dims.TBeamPitch);
+        if (const std::optional<GirderSkewDifference> difference = GirderSkewFault(facts)) {
+            acutPrintf("\n%s", static_cast<LPCTSTR>(difference->command));
+            lines.push_back(difference->sheet);
+        }
+    }
+    return lines;
+}
+
+void DrawTBeamTendonNotes(const std::vector<CString>& lines, const DrawingParameters& style) {
+    if (lines.empty()) return;
+    CString notes = "附注:";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        notes += FormatNumber("\n%d.", static_cast<int>(i) + 1) + lines[i];
+    DrawNotesBlock(style, notes, kNotesGroup);
 }

@@ -4,8 +4,11 @@
 #pragma once
 #include <optional>
 
+#include <vector>
+
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
+#include "superstructure/girder_skew_rule.h"
 #include "superstructure/tbeam_dimensions.h"
 
 // The type chosen with 确定; none when the dialog ends otherwise.
@@ -20,3 +23,11 @@ struct TBeamTendonBeam {
 // None, with a line naming the type, when neither table holds it (a table the project cannot open
 // holds nothing), or with the reader's line when its row holds a number no drawing can take.
 std::optional<TBeamTendonBeam> FindTBeamTendonBeam(CDaoDatabase* project, const CString& type);
+
+// Every span whose [T梁布置信息表] row lays the beam's type (as its middle or its edge beams) on
+// supports skewed otherwise than the type's ends, said at the command line; the lines the sheet's
+// notes give them.
+std::vector<CString> SayTBeamTypeSkew(CDaoDatabase* project, const TBeamTendonBeam& beam);
+
+// The notes of a T-beam tendon sheet: "附注:" and those lines numbered; none without a line.
+void DrawTBeamTendonNotes(const std::vector<CString>& lines, const DrawingParameters& style);

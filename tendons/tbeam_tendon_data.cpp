@@ -1,6 +1,7 @@
 // The T-beam tendon rows, their half profile, quantities and one-end elongation.
 #include "tendons/tbeam_tendon_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/dao/quote.h"
@@ -17,13 +18,20 @@ short AsShort(double number) {
     return static_cast<short>(whole < -32768 ? -32768 : whole > 32767 ? 32767 : whole);
 }
 
-// The row's numbers in column order, or the 0-based column that holds none a drawing can take.
+// The row's numbers in column order, or the 0-based column that holds none a drawing can take. The
+// columns past those the drawing reads, as far as the positioning bars' (the duct's diameter), are
+// taken where the table has them and they hold numbers.
 std::optional<int> TakeRow(const std::vector<COleVariant>& cells, int columns, TBeamTendonRow& row) {
     double v[kTBeamTendonPositioningColumns] = {};
-    for (int c = 0; c < columns; ++c) {
+    const int present = std::min(static_cast<int>(cells.size()), kTBeamTendonPositioningColumns);
+    for (int c = 0; c < present; ++c) {
         bool isNumber = false;
-        v[c] = rows::NumberOfField(cells[c], &isNumber);
-        if (!isNumber || !IsMeasure(v[c])) return c;
+        const double value = rows::NumberOfField(cells[c], &isNumber);
+        if (!isNumber || !IsMeasure(value)) {
+            if (c < columns) return c;
+            break;
+        }
+        v[c] = value;
     }
     row.Number = AsShort(v[0]);
     row.StrandDiameter = v[1];

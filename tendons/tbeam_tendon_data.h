@@ -59,7 +59,8 @@ struct TBeamTendonTable {
 };
 
 // Reads the type's table, every row in its order and without a limit on their number; the table's
-// name goes into the query as a quoted name. A row with a null or a text in a column read, or a
+// name goes into the query as a quoted name. The duct's diameter (column 18) is read where the table
+// has it as a number, also by a drawing that needs only the columns before it. A row with a null or a text in a column read, or a
 // number no drawing can hold, is left out with a line naming its place.
 TBeamTendonTable ReadTBeamTendons(CDaoDatabase* project, const CString& type, int columns);
 

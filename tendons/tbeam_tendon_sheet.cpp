@@ -15,6 +15,7 @@
 #include "platform/ed/print.h"
 #include "tendons/tbeam_tendon_beam.h"
 #include "tendons/tbeam_tendon_half_elevation.h"
+#include "tendons/tbeam_tendon_room.h"
 #include "tendons/tendons_state.h"
 #include "project/refusals.h"
 
@@ -100,8 +101,10 @@ void DrawTendonTables(const TBeamTendonBeam& beam, const std::vector<Tendon>& te
 
 }  // namespace
 
-std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CString& type, int columns,
-                                                 double beamLength, bool wholeStretch) {
+std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TBeamTendonBeam& beam, int columns,
+                                                 bool wholeStretch) {
+    const CString& type = beam.dims.TBeamType;
+    const double beamLength = beam.dims.TBeamLength;
     const TBeamTendonTable table = ReadTBeamTendons(project, type, columns);
     for (const CString& line : table.skipped) acutPrintf("%s", static_cast<LPCTSTR>(line));
     if (table.status != TendonTableStatus::Read) {
@@ -131,6 +134,11 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CS
         acutPrintf("\n%s", static_cast<LPCTSTR>(said));
         NoteRefusal(said);
     }
+    if (const std::optional<TBeamTendonRoomRefusal> fault =
+            TBeamTendonRoomFault({beam.edge, beam.dims, drawable, wholeStretch})) {
+        RefuseInMessageBox(fault->text);
+        return {};
+    }
     return drawable;
 }
 
@@ -157,9 +165,10 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     if (!beam) return;
     // The tendons' rows are read and checked while the drawing is still whole.
     const double length = beam->dims.TBeamLength;
-    const std::vector<TBeamTendonRow> rows =
-        DrawableTBeamTendons(context.project, *type, kTBeamTendonLayoutColumns, length, true);
-    if (rows.empty() || !EmptyModelSpaceForSheet()) return;
+    const std::vector<TBeamTendonRow> rows = DrawableTBeamTendons(context.project, *beam, kTBeamTendonLayoutColumns, true);
+    if (rows.empty()) return;
+    const std::vector<CString> skew = SayTBeamTypeSkew(context.project, *beam);
+    if (!EmptyModelSpaceForSheet()) return;
     const double h = AnnotationTextHeight(context.parameters);
 
     AcGePoint3d base;
@@ -207,6 +216,7 @@ void DrawTBeamTendonSheet(const DrawingContext& context) {
     DrawTendonSection(context, *beam, tendons, 1, end, h);
 
     DrawTendonTables(*beam, tendons, h, context.parameters);
+    DrawTBeamTendonNotes(skew, context.parameters);
     MakeRebarSheet(context, TBeamTendonSheetSteps(details), g_TendonsState.tbeamLayoutOrdinals);
 }
 

@@ -11,14 +11,16 @@
 
 #include "project/drawing_context.h"
 #include "shell/rebar_sheet.h"
+#include "tendons/tbeam_tendon_beam.h"
 #include "tendons/tbeam_tendon_data.h"
 
-// The tendons a sheet draws: the readable rows without a fault (a bend past mid-span one when the
-// sheet draws the whole stretch), the others told; two of one number told too (the later's detail
-// takes the earlier's place). Empty, told, when the table is missing, has too few columns or no row
-// the drawing can take.
-std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const CString& type, int columns,
-                                                 double beamLength, bool wholeStretch);
+// The tendons a sheet of the beam's type draws: the readable rows without a fault (a bend past
+// mid-span one when the sheet draws the whole stretch), the others told; two of one number told too
+// (the later's detail takes the earlier's place). Empty, told, when the table is missing, has too few
+// columns or no row the drawing can take; empty, refused in the one form, when a duct of those rows
+// cannot stand in the beam (tendons/tbeam_tendon_room.h).
+std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TBeamTendonBeam& beam, int columns,
+                                                 bool wholeStretch);
 
 // The groups' kinds and counters of the layout sheet (the elevation, the sections, the tables,
 // the tendon details "N1", "N2", ...) and its alignments: the details under the elevation, the

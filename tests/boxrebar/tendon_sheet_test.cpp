@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "draw/named_groups.h"
 #include "draw/text_styles.h"
 #include "drafting/notes_block.h"
+#include "host/svg.h"
 #include "platform/db/circle.h"
 #include "platform/db/mtext.h"
 #include "platform/db/text.h"
@@ -79,8 +81,9 @@ TEST(TendonQuantities, LengthIsTheSpatialProfileAndAWorkingLengthAtEachEnd) {
     EXPECT_EQ(Texts(TendonQuantityCells({})).size(), 6u);
 }
 
-// A test girder of three 30 m spans with tendons: tendon 1 along the whole girder, tendon 2 starting
-// 5 m in (after the left bearing), both at Z = 0 in plan unless given.
+// A test girder of three 30 m spans with tendons: tendon 1 along the whole girder in the middle of the
+// left web (2.775 m left of the centre line), tendon 2 starting 5 m in (after the left bearing), level
+// in the middle of the bottom slab (11 cm up) on the centre line unless its plan is given.
 class TendonSheetTest : public BoxRebarTest {
 protected:
     void SetUp() override {
@@ -97,8 +100,8 @@ protected:
                "CREATE TABLE [第2号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);\n"
                "CREATE TABLE [第2号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);\n"
                "INSERT INTO [第1号钢束竖弯几何参数表] VALUES (1, 0, 0.9, 0), (2, 15, 0.25, 20), (3, 30, 1.5, 20), (4, 45, 0.25, 20), (5, 89.92, 0.9, 0);\n"
-               "INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0, 0, 0), (2, 89.92, 0, 0);\n"
-               "INSERT INTO [第2号钢束竖弯几何参数表] VALUES (1, 5, 0.5, 0), (2, 89.92, 0.5, 0);\n"
+               "INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0, 2.775, 0), (2, 89.92, 2.775, 0);\n"
+               "INSERT INTO [第2号钢束竖弯几何参数表] VALUES (1, 5, 0.11, 0), (2, 89.92, 0.11, 0);\n"
                "INSERT INTO [第2号钢束平弯几何参数表] VALUES " + tendon2Plan + ";\n";
     }
     std::unique_ptr<CBoxGirderRebarDrawer> Loaded(const std::string& rows) {
@@ -239,11 +242,11 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     EXPECT_LT(one.Heights[2], 150);
     EXPECT_GT(one.Heights[2], 140);
     EXPECT_EQ(one.Valid, std::vector<unsigned char>(7, 1));
-    EXPECT_EQ(one.Offsets, std::vector<double>(7, 0.0));
+    EXPECT_EQ(one.Offsets, std::vector<double>(7, 277.5));
     // Tendon 2 starts 5 m in: the left bearing has no ordinate there.
     EXPECT_EQ(two.Valid[0], 0);
-    EXPECT_NEAR(two.Heights[3], 50, 1e-6);
-    // In plan all at Z = 0: the spatial length is the length of the elevation's curve.
+    EXPECT_NEAR(two.Heights[3], 11, 1e-6);
+    // In plan at one Z: the spatial length is the length of the elevation's curve.
     const TendonRecord& t = tendons.Tendons[0];
     ASSERT_TRUE(t.SpatialProfile);
     EXPECT_EQ(t.SpatialProfile->polyType(), AcDb::k3dCubicSplinePoly);
@@ -286,7 +289,7 @@ TEST_F(TendonSheetTest, TheProfilesStandWhereTheElevationStands) {
         EXPECT_EQ(views.bases.elevation, AcGePoint3d(0, c.y, 0));
         const TendonSpanPositions& one = tendons.Positions[0];
         EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
-        EXPECT_NEAR(tendons.Positions[1].Heights[3], 50, 1e-6);
+        EXPECT_NEAR(tendons.Positions[1].Heights[3], 11, 1e-6);
         ASSERT_TRUE(tendons.Tendons[0].SpatialProfile);
         AcGePoint3d start;
         ASSERT_EQ(tendons.Tendons[0].SpatialProfile->getStartPoint(start), Acad::eOk);
@@ -334,13 +337,13 @@ TEST_F(TendonSheetTest, TheSheetHandsTheTendonsItReadToEveryView) {
             if (Opened<AcDbCircle> c(id); c) centres.push_back(c->center());
         return centres;
     };
-    // Tendon 2 runs 50 cm above the bottom on the centre line from 5 m in: no duct at the left
+    // Tendon 2 runs 11 cm above the bottom on the centre line from 5 m in: no duct at the left
     // bearing, its duct at mid-span 2 there (the sections stand at the origin).
     EXPECT_EQ(ducts("Box_1_3_S_1_-1").size(), 1u);
     const std::vector<AcGePoint3d> mid = ducts("Box_1_3_S_2_0");
     ASSERT_EQ(mid.size(), 2u);
     EXPECT_NEAR(mid[1].x, 0, 1e-6);
-    EXPECT_NEAR(mid[1].y, 50, 1e-6);
+    EXPECT_NEAR(mid[1].y, 11, 1e-6);
     EXPECT_GT(mid[0].y, 0);
     const std::vector<std::string> table = GroupTexts("Table_1");
     for (const char* number : {"N1", "N2"}) EXPECT_EQ(std::count(table.begin(), table.end(), number), 1) << number;
@@ -360,8 +363,8 @@ TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
         at.Valid.assign(7, 1);
     }
     tendons.Positions[1].Valid[3] = 0;
-    // Mid-span of span 2 of 1..3 is station 3; a section of no outline holds every duct.
-    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, SectionFaces{}, tendons, "S");
+    // Mid-span of span 2 of 1..3 is station 3.
+    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, tendons, "S");
     int circles = 0;
     for (AcDbObjectId id : GroupEntityIds("S")) {
         if (Opened<AcDbCircle> c(id); c) {
@@ -377,56 +380,6 @@ TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
     }
     EXPECT_EQ(circles, 1);
     EXPECT_EQ(CurrentLayer(), "0");
-}
-
-// A duct lies in the concrete when it is inside the outline, outside every cell and clear of every
-// face: a box 600 wide and 180 deep with a cell from 45 to 555 and 22 to 155.
-TEST(TendonDucts, InTheConcreteInsideTheOutlineOutsideTheCellsClearOfTheFaces) {
-    const BoxPointList outline = {{0, 0, 0}, {600, 0, 0}, {600, 180, 0}, {0, 180, 0}};
-    const std::vector<BoxPointList> cells = {{{45, 22, 0}, {555, 22, 0}, {555, 155, 0}, {45, 155, 0}}};
-    const struct {
-        const char* what;
-        AcGePoint3d centre;
-        bool inside;
-    } cases[] = {
-        {"in the middle of the web", {22.5, 50, 0}, true},
-        {"4 from the cell's face, its radius", {41, 50, 0}, true},
-        {"3 from the cell's face: through it", {42, 50, 0}, false},
-        {"in the cell", {300, 50, 0}, false},
-        {"in the bottom slab under the cell", {300, 11, 0}, true},
-        {"through the soffit", {300, 2, 0}, false},
-        {"outside the box", {-10, 50, 0}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.inside, DuctInConcrete(c.centre, 4.0, outline, cells));
-    }
-}
-
-// The section marks say, naming the tendon and the section, a duct the data puts out of the
-// concrete; it is drawn all the same, as given.
-TEST_F(TendonSheetTest, ADuctOutOfTheConcreteIsSaidNamingTheTendonAndTheSection) {
-    auto drawer = Loaded(TendonRows(0, ""));
-    BoxTendons tendons;
-    tendons.Tendons.resize(2);
-    tendons.Positions.resize(2);
-    const double offsets[2] = {0, 277.5};  // the cell's middle; the middle of the left web
-    for (std::size_t i = 0; i < 2; ++i) {
-        tendons.Tendons[i].Number = static_cast<int>(i) + 1;
-        tendons.Tendons[i].DuctArea = 0.0050;
-        TendonSpanPositions& at = tendons.Positions[i];
-        at.Stations.assign(7, 0.0);
-        at.Heights.assign(7, 60.0);
-        at.Offsets.assign(7, offsets[i]);
-        at.Valid.assign(7, 1);
-    }
-    SectionBars sectionBars;
-    DrawnMarks drawnMarks;
-    drawer->DrawBoxSection(2, AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 0, 0), 0, "S", false, sectionBars, drawnMarks,
-                           &tendons);
-    const std::string said = Transcript();
-    EXPECT_NE(said.find("N1号钢束的孔道在第2跨跨中横断面不全在混凝土内"), std::string::npos) << said;
-    EXPECT_EQ(said.find("N2号钢束"), std::string::npos) << said;
 }
 
 TEST_F(TendonSheetTest, WithoutTendonsTheTableHasItsHeaderAndTheNotesAreDrawn) {
@@ -649,7 +602,30 @@ TEST_F(TendonSheetTest, OnSkewedEndsEveryTendonEndsOnTheEndFaceAtItsWeb) {
                 const std::vector<AcGePoint3d> bar = BarAlongWeb({AcGePoint3d(0, 0, 0), AcGePoint3d(L, 0, 0)}, GirderTurn(),
                                                                  GirderSupportLines(drawer->Spans), right, 0);
                 EXPECT_NEAR(s1 - s0, bar.back().x - bar.front().x, 1.0);
+                // In the elevation its anchors stand on the skewed end faces drawn there, between
+                // the two lines where the end face meets its web's faces (70 cm apart at the supports).
+                std::vector<DrawnPolyline> profiles;
+                std::vector<double> faces;
+                for (const DrawnPolyline& p : GroupPolylines("Box_1_3_V")) {
+                    if (p.layer == "钢筋" && p.points.size() >= 2 && p.points.back().x - p.points.front().x > L / 2)
+                        profiles.push_back(p);
+                    if (p.layer == "虚线" && p.points.size() == 2 && p.points[0].y == 0 && p.points[1].y == 180)
+                        faces.push_back(p.points[0].x);
+                }
+                ASSERT_EQ(profiles.size(), 2u);
+                for (const auto& [anchor, degrees] : {std::pair{s0, skew.start}, std::pair{s1, skew.end}}) {
+                    if (degrees == 90) continue;
+                    SCOPED_TRACE(anchor == s0 ? "the girder's start" : "the girder's end");
+                    double before = -1e300, after = 1e300;
+                    for (const double x : faces) {
+                        if (x <= anchor + 1e-6) before = std::max(before, x);
+                        if (x >= anchor - 1e-6) after = std::min(after, x);
+                    }
+                    EXPECT_LE(after - before, 70 / std::tan(degrees * 0.017453292519944444) + 0.01);
+                }
             }
+            if (radius == 0 && skew.start == 70 && skew.end == 80)
+                std::ofstream(OutPath("tendon-skewed-ends.svg")) << host::modelSpaceSvg(drawing());
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
+#include "drafting/notes_block.h"
 #include "tests/common/opened_object.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/symbol_tables.h"
@@ -23,8 +24,10 @@
 #include "platform/db/object.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
+#include "platform/text/encoding.h"
 #include "project/project_database.h"
 #include "tendons/tbeam_tendon_beam.h"
+#include "tendons/tbeam_tendon_bars.h"
 #include "tendons/tbeam_tendon_half_elevation.h"
 #include "tendons/tendons_state.h"
 #include "tests/common/rebar_drawing_test.h"
@@ -240,6 +243,31 @@ TEST_F(TBeamTendonSheetTest, TheDemoMiddleBeamsSheet) {
     EXPECT_EQ(TagOf("N1").ordinal, 4);
     EXPECT_EQ(TagOf("Table_3").ordinal, 6);
     EXPECT_EQ(TagOf("OutLine_S2").ordinal, 4);
+}
+
+// The demo's middle beams laid on supports skewed 75° at the abutment and pier 1 while their row keeps
+// them square: both sheets of the type say it for spans 1 and 2, in their notes and at the command
+// line; on square supports they have no notes.
+TEST_F(TBeamTendonSheetTest, BothSheetsOfATypeSayWhereItsSpansSupportsDisagree) {
+    for (const bool skewed : {true, false})
+        for (const bool bars : {false, true}) {
+            SCOPED_TRACE(std::string(skewed ? "skewed" : "square") + (bars ? ", positioning bars" : ", layout"));
+            CDaoDatabase* demo = OpenDemoProject();
+            if (skewed)
+                demo->execUtf8(text::toUtf8("UPDATE [下构布置信息表] SET [PierAbutAngle] = 75 WHERE [PierAbutNum] IN (0, 1)"));
+            ClearTranscript();
+            Answers("@dialog 1098:select=\"T20中梁\" OK\n");
+            if (bars)
+                DrawTBeamTendonBarSheet(CommandContext());
+            else
+                DrawTBeamTendonSheet(CommandContext());
+            EXPECT_EQ(Has(kNotesGroup), skewed);
+            for (const char* said : {"第1孔：[中梁尺寸信息表]中T20中梁的TBeamPitch（梁端斜交角）为90，[下构布置信息表]中0号、1号墩台的"
+                                     "PierAbutAngle（墩台斜交角）为75，本图按前者绘制。",
+                                     "第2孔：[中梁尺寸信息表]中T20中梁的TBeamPitch（梁端斜交角）为90，[下构布置信息表]中1号墩台的"
+                                     "PierAbutAngle（墩台斜交角）为75，本图按前者绘制。"})
+                EXPECT_EQ(Transcript().find(said) != std::string::npos, skewed) << said;
+        }
 }
 
 TEST_F(TBeamTendonSheetTest, TheEdgeBeamsQuantityTable) {

@@ -1,0 +1,214 @@
+// Whether a cap beam's tendons stand in its concrete, and the refusal that says where they do not.
+#include "tendons/cap_tendon_room.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/number_text.h"
+#include "tendons/duct_room.h"
+
+namespace {
+
+constexpr double kCapStep = 10;          // cm between the places a duct is checked at along the beam
+constexpr double kCapAnchorSlack = 0.5;  // cm an anchor may stand beyond the beam's end: the texts' rounding
+constexpr double kCapReach = 500;        // cm a value is searched over for the change that mends it
+
+bool SingleColumn(const CapTendonBeam& b) { return b.kind == CapTendonBeamKind::SingleColumn; }
+
+// The sections' kinds in the order the sheet draws them, and the X each cuts the beam at.
+std::vector<TendonSectionKind> CapSectionKinds(const CapTendonBeam& b) {
+    if (SingleColumn(b)) return {TendonSectionKind::ColumnAxis};
+    return {TendonSectionKind::BeamEnd, TendonSectionKind::Support, TendonSectionKind::MidSpan};
+}
+
+// The beam's concrete in its elevation: its outline, and over the inverted T's the stem, which
+// stands the length of the beam above the ledges.
+DuctConcrete CapElevationConcrete(const CapTendonBeam& b) {
+    if (b.kind != CapTendonBeamKind::InvertedT) return {CapTendonElevationOutline(b), {}};
+    const double L = b.L, H = b.H, CL = b.CL, CH = b.CH;
+    return {{AcGePoint3d(0, b.H2, 0), AcGePoint3d(L, b.H2, 0), AcGePoint3d(L, -H + CH, 0), AcGePoint3d(L - CL, -H, 0),
+             AcGePoint3d(CL, -H, 0), AcGePoint3d(0, -H + CH, 0)},
+            {}};
+}
+
+// The beam's ends, X as the elevation text measures it.
+std::pair<double, double> CapBeamEnds(const CapTendonBeam& b) {
+    if (SingleColumn(b)) return {-(b.B1 + b.B2), b.B3 + b.B4};
+    return {0, b.L};
+}
+
+// A place a duct stands at: in the elevation (section -1) at X with its Y there, or in a section at
+// the lateral place of its tendon `tendon` there (from 0).
+struct CapPlace {
+    int section = -1;
+    int tendon = 0;
+    double X = 0, Y = 0, x = 0;
+};
+
+struct CapMiss {
+    CapPlace place;
+    DuctBreach breach;
+};
+
+// What a miss is laid to: a height to the type's control point nearest along the beam, its Y; a
+// duct beside a section's face to its lateral place in that section's text.
+struct CapKey {
+    int section = -1;
+    int index = 0;  // the point or the tendon, from 0
+    bool operator==(const CapKey&) const = default;
+};
+
+std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendonType& t) {
+    std::vector<CapMiss> misses;
+    if (t.Points() < 2) return misses;
+    const CapTendonBeam& b = f.beam;
+    // Along the elevation, its faces above and below: its end faces are the anchors'.
+    const DuctConcrete elevation = CapElevationConcrete(b);
+    const auto along = [&](double X) {
+        const std::optional<double> Y = TendonOrdinateAt(t, X);
+        if (!Y) return;
+        const std::optional<DuctBreach> breach = DuctOutOfConcrete(TendonElevationPoint(b, X, *Y), f.ductRadius, elevation);
+        if (breach && breach->exit != DuctExit::Beside) misses.push_back({{-1, 0, X, *Y, 0}, *breach});
+    };
+    for (double X = t.X.front(); X < t.X.back(); X += kCapStep) along(X);
+    along(t.X.back());
+    // In each section the sheet draws, at every lateral place of the type there.
+    const DuctConcrete section{CapTendonSectionOutline(b), {}};
+    const double centre = CapTendonSectionCentre(b);
+    const std::vector<TendonSectionKind> kinds = CapSectionKinds(b);
+    for (std::size_t k = 0; k < kinds.size() && k < t.sections.size(); ++k) {
+        if (!t.sections[k]) continue;
+        const std::optional<double> Y = TendonOrdinateAtSection(t, kinds[k], b.A, b.S);
+        if (!Y) continue;  // the sheet says the type misses the section, and draws no duct there
+        const double y = SingleColumn(b) ? TendonElevationPoint(b, 0, *Y).y : -b.H + *Y;
+        const double X = kinds[k] == TendonSectionKind::BeamEnd ? t.X.front()
+                         : kinds[k] == TendonSectionKind::Support ? b.A
+                         : kinds[k] == TendonSectionKind::MidSpan ? b.A + b.S / 2
+                                                                  : 0;
+        const std::vector<double>& offsets = t.sections[k]->offsets;
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            if (const std::optional<DuctBreach> breach =
+                    DuctOutOfConcrete(AcGePoint3d(centre + offsets[i], y, 0), f.ductRadius, section))
+                misses.push_back({{static_cast<int>(k), static_cast<int>(i), X, *Y, offsets[i]}, *breach});
+    }
+    return misses;
+}
+
+CapKey CapKeyOf(const CapBeamTendonType& t, const CapMiss& m) {
+    if (m.place.section >= 0 && m.breach.exit == DuctExit::Beside) return {m.place.section, m.place.tendon};
+    CapKey key{-1, 0};
+    for (int p = 1; p < t.Points(); ++p)
+        if (std::fabs(t.X[p] - m.place.X) < std::fabs(t.X[key.index] - m.place.X)) key.index = p;
+    return key;
+}
+
+double& CapValueOf(CapBeamTendonType& t, const CapKey& key) {
+    if (key.section < 0) return t.Y[static_cast<std::size_t>(key.index)];
+    return t.sections[static_cast<std::size_t>(key.section)]->offsets[static_cast<std::size_t>(key.index)];
+}
+double CapValueOf(const CapBeamTendonType& t, const CapKey& key) { return CapValueOf(const_cast<CapBeamTendonType&>(t), key); }
+
+// The way the value moves the duct back: a height down from a face above it (the single column's Y
+// is measured down from its top), up from one below; a lateral place left from a face on its right.
+int CapDirectionOf(const CapTendonBeam& b, const DuctBreach& breach) {
+    if (breach.exit == DuctExit::Beside) return breach.outward.x > 0 ? -1 : 1;
+    const int down = SingleColumn(b) ? 1 : -1;
+    return breach.exit == DuctExit::Above ? down : -down;
+}
+
+std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendonType& t, const CapKey& key, const DuctBreach& b) {
+    return NearestSoundValue(CapValueOf(t, key), CapDirectionOf(f.beam, b), 0.1, kCapReach, [&](double value) {
+        CapBeamTendonType changed = t;
+        CapValueOf(changed, key) = value;
+        for (const CapMiss& m : CapMissesOf(f, changed))
+            if (CapKeyOf(changed, m) == key) return false;
+        return true;
+    });
+}
+
+CString CapWhole(int n) {
+    CString text;
+    text.Format("%d", n);
+    return text;
+}
+
+CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, char what = 'Y') {
+    if (key.section < 0)
+        return f.elevationField + "中N" + CapWhole(type) + "第" + CapWhole(key.index + 1) + "点的" + CString(what);
+    return f.sectionFields[static_cast<std::size_t>(key.section)] + "中N" + CapWhole(type) + "的第" + CapWhole(key.index + 1) +
+           "个横向位置";
+}
+
+CString CapFaceOf(const DuctBreach& b) {
+    const CString by = FigureText(b.by) + "cm";
+    switch (b.exit) {
+        case DuctExit::Above: return "伸出梁顶" + by;
+        case DuctExit::Below: return "伸出梁底" + by;
+        case DuctExit::Beside: break;
+    }
+    return "伸出截面侧面" + by;
+}
+
+CString CapPlaceOf(const CapTendonRoomFacts& f, const CapPlace& p) {
+    static const char* const kSections[3] = {"梁端横断面", "支点横断面", "跨中横断面"};
+    if (p.section >= 0) {
+        const CString name = SingleColumn(f.beam) ? "Ⅰ-Ⅰ横断面" : kSections[p.section];
+        return "在" + name + "中心高" + FigureText(p.Y) + "、横向位置" + FigureText(p.x);
+    }
+    return CString("在立面") + (SingleColumn(f.beam) ? "距梁中心" : "距梁端") + FigureText(p.X) + "cm处中心" +
+           (SingleColumn(f.beam) ? "距梁上缘" : "高") + FigureText(p.Y);
+}
+
+using CapChange = DuctChange<CapKey, CapMiss>;
+
+}  // namespace
+
+std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts& f) {
+    // An anchor beyond the beam's end stands in the air.
+    const auto [start, end] = CapBeamEnds(f.beam);
+    for (const CapBeamTendonType& t : f.types) {
+        if (t.Points() < 1) continue;
+        for (const bool first : {true, false}) {
+            const int point = first ? 0 : t.Points() - 1;
+            const double X = t.X[static_cast<std::size_t>(point)], beyond = first ? start - X : X - end;
+            if (!(beyond > kCapAnchorSlack)) continue;
+            const double face = first ? start : end;
+            const CString why = "N" + CapWhole(t.number) + "的锚点在帽梁" + (first ? "左" : "右") + "端以外" + FigureText(beyond) + "cm";
+            const CString change = "请将" + CapFieldOf(f, t.number, {-1, point}, 'X') + "改为" + TableSizeText(face) + "，使锚点在端面上";
+            return CapTendonRoomRefusal{DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, {-1, point}, 'X'), X, why, change),
+                                        {{t.number, -1, point + 1, 'X', face}}};
+        }
+    }
+    // Every value some duct leaves the concrete by, type by type, the sections' lateral places first,
+    // then the heights with those changes made.
+    std::vector<CapChange> changes;
+    for (std::size_t j = 0; j < f.types.size(); ++j) {
+        CapBeamTendonType mended = f.types[j];
+        for (const bool lateral : {true, false})
+            for (const CapMiss& m : CapMissesOf(f, mended)) {
+                const CapKey key = CapKeyOf(mended, m);
+                if ((key.section >= 0) != lateral) continue;
+                if (!FirstMissOf(changes, j, key, m)) continue;
+                CapChange change{j, key, m, CapMended(f, mended, key, m.breach)};
+                if (change.value) CapValueOf(mended, key) = *change.value;
+                changes.push_back(change);
+            }
+    }
+    if (changes.empty()) return std::nullopt;
+    CapTendonRoomRefusal refusal;
+    std::vector<CString> asked;
+    for (const CapChange& c : changes) {
+        const int number = f.types[c.member].number;
+        asked.push_back(CapFieldOf(f, number, c.key) +
+                        (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在帽梁内")));
+        if (c.value)
+            refusal.changes.push_back({number, c.key.section, c.key.index + 1, c.key.section < 0 ? 'Y' : 'x', *c.value});
+    }
+    const CapChange& first = changes.front();
+    const CapBeamTendonType& t = f.types[first.member];
+    const CString why = "N" + CapWhole(t.number) + "的孔道（直径" + FigureText(2 * f.ductRadius) + "cm）" +
+                        CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss.breach);
+    refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why,
+                               DuctChangesAsked(asked));
+    return refusal;
+}

@@ -1,0 +1,226 @@
+// Whether a T-beam type's tendons stand in its beam, and the refusal that says where they do not.
+#include "tendons/tbeam_tendon_room.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/db/line.h"
+#include "platform/db/polyline.h"
+#include "draw/number_text.h"
+#include "superstructure/tbeam_section_shape.h"
+#include "tendons/duct_room.h"
+#include "tendons/tbeam_tendon_bars.h"
+
+namespace {
+
+constexpr double kBeamStep = 10;            // cm between the places a duct is checked at along the beam
+constexpr double kBeamAnchorSlack = 0.5;    // cm an anchor may stand beyond the beam end: the table's rounding
+constexpr double kBeamReach = 500;          // cm a column's value is searched over for the change that mends it
+
+// The columns a duct's place is read from, by their place in the tendon table.
+constexpr int kAnchorHeight = 8, kEndOffset = 9, kMidHeight = 10, kMidOffset = 11, kAnchorDistance = 12;
+
+const char* MeaningOf(int column) {
+    switch (column) {
+        case kAnchorHeight: return "锚固点高";
+        case kEndOffset: return "梁端横向位置";
+        case kMidHeight: return "跨中高";
+        case kMidOffset: return "跨中横向位置";
+        default: return "锚固点距梁端";
+    }
+}
+
+double& ValueOf(TBeamTendonRow& row, int column) {
+    switch (column) {
+        case kAnchorHeight: return row.AnchorHeight;
+        case kEndOffset: return row.EndOffset;
+        case kMidHeight: return row.MidHeight;
+        case kMidOffset: return row.MidOffset;
+        default: return row.AnchorDistance;
+    }
+}
+double ValueOf(const TBeamTendonRow& row, int column) { return ValueOf(const_cast<TBeamTendonRow&>(row), column); }
+
+// A place a duct stands at: its distance from the beam end, its lateral place (right positive) and
+// its height there; the beam-end section is the layout sheet's, which draws the anchor's height at
+// the lateral place the table gives for the beam end.
+struct Place {
+    double d = 0, a = 0, y = 0;
+    bool endSection = false;
+};
+
+struct Miss {
+    Place place;
+    DuctBreach breach;
+    TBeamSectionWidths widths;
+};
+
+// The row's ducts checked at the beam-end section and every kBeamStep from mid-span to the anchor;
+// none for a row that gives no tendon.
+std::optional<std::vector<Miss>> MissesOf(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row) {
+    const double L = f.beam.TBeamLength;
+    if (TBeamTendonRowFault(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt)) return std::nullopt;
+    const TBeamFlanges flanges = f.edge ? EdgeBeamFlanges(f.beam) : MiddleBeamFlanges(f.beam);
+    std::vector<Miss> misses;
+    const auto check = [&](const Place& p) {
+        const TBeamSectionWidths widths = TBeamSectionWidthsAlong(f.beam, p.d);
+        const std::array<AcGePoint3d, 14> outline = TBeamSectionOutline(f.beam, flanges, widths, 0, AcGePoint3d(0, 0, 0));
+        const DuctConcrete concrete{{outline.begin(), outline.end()}, {}};
+        if (const std::optional<DuctBreach> breach =
+                DuctOutOfConcrete(AcGePoint3d(widths.bottom / 2 + p.a, p.y, 0), row.DuctDiameter * 0.05, concrete))
+            misses.push_back({p, *breach, widths});
+    };
+    check({0, row.EndOffset, row.AnchorHeight, true});
+    const std::unique_ptr<AcDbPolyline> profile = TendonProfile(row, L);
+    const auto at = [&](double d) {
+        AcDbLine vertical(AcGePoint3d(d, 0, 0), AcGePoint3d(d, 1, 0));
+        AcGePoint3dArray met;
+        vertical.intersectWith(profile.get(), AcDb::kExtendThis, met);
+        if (!met.isEmpty()) check({d, TendonLateralOffset(row, L / 2 - d), met[0].y, false});
+    };
+    for (double d = L / 2; d > row.AnchorDistance; d -= kBeamStep) at(d);
+    at(row.AnchorDistance);
+    return misses;
+}
+
+// The column a miss is laid to: a height to the anchor's on the leg and at the beam-end section,
+// to the stretch's from the bend on; a lateral place to whichever of the end's and mid-span's it
+// stands nearer (the end's at the beam-end section).
+int ColumnOf(const TBeamTendonRow& row, double L, const Miss& m) {
+    if (m.breach.exit != DuctExit::Beside) {
+        if (m.place.endSection) return kAnchorHeight;
+        return m.place.d < DeriveTBeamTendonShape(row, AcGePoint3d(0, 0, 0), L).P1.x ? kAnchorHeight : kMidHeight;
+    }
+    if (m.place.endSection) return kEndOffset;
+    return std::fabs(m.place.a - row.EndOffset) < std::fabs(m.place.a - row.MidOffset) ? kEndOffset : kMidOffset;
+}
+
+// The way the column's value moves the duct back: a height down from a face above it, up from one
+// below; a lateral place (right positive) left from a face on its right.
+int DirectionOf(const DuctBreach& b) {
+    if (b.exit == DuctExit::Above) return -1;
+    if (b.exit == DuctExit::Below) return 1;
+    return b.outward.x > 0 ? -1 : 1;
+}
+
+std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row, int column, const DuctBreach& b) {
+    return NearestSoundValue(ValueOf(row, column), DirectionOf(b), 0.1, kBeamReach, [&](double value) {
+        TBeamTendonRow changed = row;
+        ValueOf(changed, column) = value;
+        const std::optional<std::vector<Miss>> misses = MissesOf(f, changed);
+        if (!misses) return false;
+        return std::none_of(misses->begin(), misses->end(),
+                            [&](const Miss& m) { return ColumnOf(changed, f.beam.TBeamLength, m) == column; });
+    });
+}
+
+CString Size(double value) { return TableSizeText(value); }
+
+CString Whole(int n) {
+    CString text;
+    text.Format("%d", n);
+    return text;
+}
+
+CString BeamTable(const TBeamTendonRoomFacts& f) {
+    return CString("[") + (f.edge ? "边梁尺寸信息表" : "中梁尺寸信息表") + "]中" + f.beam.TBeamType + "的";
+}
+
+// The widths' columns where the duct stands: the end's before the change of section, mid-span's
+// past it, both along it.
+CString WidthColumns(const TBeamTendonRoomFacts& f, double d, const char* column, const char* meaning, double end,
+                     double mid) {
+    const TBeamDimensions& b = f.beam;
+    const CString endText = CString(column) + "2（梁端" + meaning + "）为" + Size(end);
+    const CString midText = CString(column) + "1（跨中" + meaning + "）为" + Size(mid);
+    if (d < b.DistToChangeSect) return endText;
+    if (!(d < b.DistToChangeSect + b.ChangeSectLength)) return midText;
+    return endText + "、" + midText;
+}
+
+// The face the duct leaves by and the row that sizes it.
+CString FaceOf(const TBeamTendonRoomFacts& f, const Miss& m) {
+    const DuctBreach& b = m.breach;
+    const CString by = FigureText(b.by) + "cm";
+    const TBeamDimensions& beam = f.beam;
+    switch (b.exit) {
+        case DuctExit::Above:
+            return "伸出梁顶" + by + "（" + BeamTable(f) + "TBeamHeight（梁高）为" + Size(beam.TBeamHeight) + "）";
+        case DuctExit::Below: return (std::min(b.from.y, b.to.y) <= 0.01 ? "伸出梁底" : "伸出翼缘板底面") + by;
+        case DuctExit::Beside: break;
+    }
+    if (std::max(b.from.y, b.to.y) <= m.widths.toe + m.widths.bulb + 0.01)
+        return "伸出马蹄侧面" + by + "（该处马蹄宽" + FigureText(m.widths.bottom) + "，" + BeamTable(f) +
+               WidthColumns(f, m.place.d, "BottomWidth", "马蹄宽", beam.BottomWidth2, beam.BottomWidth1) + "）";
+    return "伸出腹板侧面" + by + "（该处腹板宽" + FigureText(m.widths.web) + "，" + BeamTable(f) +
+           WidthColumns(f, m.place.d, "WebWidth", "腹板宽", beam.WebWidth2, beam.WebWidth1) + "）";
+}
+
+CString FieldOf(const TBeamTendonRow& row, int column) {
+    CString field;
+    field.Format("第%d行（N%d）的%s", row.Row, row.Number, MeaningOf(column));
+    return field;
+}
+
+using RowChange = DuctChange<int, Miss>;
+
+}  // namespace
+
+std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoomFacts& f) {
+    const CString table = TBeamTendonTableName(f.beam.TBeamType);
+    // An anchor beyond the beam end stands in the air.
+    for (const TBeamTendonRow& row : f.rows)
+        if (row.AnchorDistance < -kBeamAnchorSlack) {
+            CString why;
+            why.Format("N%d的锚点在梁端以外%scm", row.Number, static_cast<LPCTSTR>(FigureText(-row.AnchorDistance)));
+            const CString change = "请将第" + Whole(row.Row) + "行的锚固点距梁端改为0，使锚点在梁端面上";
+            return TBeamTendonRoomRefusal{
+                DuctRefusal(f.beam.TBeamType, table, FieldOf(row, kAnchorDistance), row.AnchorDistance, why, change),
+                {{row.Row, kAnchorDistance, 0}}};
+        }
+    // Every column some duct leaves the beam by, row by row, its lateral places first (a duct beside
+    // the web comes back by its place, not by its height), then its heights with those changes made.
+    std::vector<RowChange> changes;
+    for (std::size_t i = 0; i < f.rows.size(); ++i) {
+        TBeamTendonRow mended = f.rows[i];
+        for (const bool lateral : {true, false}) {
+            const std::optional<std::vector<Miss>> misses = MissesOf(f, mended);
+            if (!misses) break;
+            for (const Miss& m : *misses) {
+                const int column = ColumnOf(mended, f.beam.TBeamLength, m);
+                const bool isLateral = column == kEndOffset || column == kMidOffset;
+                if (isLateral != lateral) continue;
+                if (!FirstMissOf(changes, i, column, m)) continue;
+                RowChange change{i, column, m, Mended(f, mended, column, m.breach)};
+                if (change.value) ValueOf(mended, column) = *change.value;
+                changes.push_back(change);
+            }
+        }
+    }
+    if (changes.empty()) return std::nullopt;
+    TBeamTendonRoomRefusal refusal;
+    std::vector<CString> asked;
+    for (const RowChange& c : changes) {
+        const TBeamTendonRow& row = f.rows[c.member];
+        asked.push_back("第" + Whole(row.Row) + "行的" + MeaningOf(c.key) +
+                        (c.value ? "改为" + Size(*c.value) : CString("须修改，使孔道全在梁内")));
+        if (c.value) refusal.changes.push_back({row.Row, c.key, *c.value});
+    }
+    const RowChange& first = changes.front();
+    const TBeamTendonRow& row = f.rows[first.member];
+    const Place& at = first.miss.place;
+    CString where;
+    if (at.endSection)
+        where = "在梁端横断面";
+    else
+        where = "在距梁端" + FigureText(at.d) + "cm处";
+    CString why;
+    why.Format("N%d的孔道（直径%scm）%s中心高%s、横向位置%s，", row.Number,
+               static_cast<LPCTSTR>(FigureText(row.DuctDiameter * 0.1)), static_cast<LPCTSTR>(where),
+               static_cast<LPCTSTR>(FigureText(at.y)), static_cast<LPCTSTR>(FigureText(at.a)));
+    why += FaceOf(f, first.miss);
+    refusal.text = DuctRefusal(f.beam.TBeamType, table, FieldOf(row, first.key), ValueOf(row, first.key), why,
+                               DuctChangesAsked(asked));
+    return refusal;
+}

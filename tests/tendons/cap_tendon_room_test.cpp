@@ -1,0 +1,152 @@
+// A cap beam's tendons stand in its concrete: a duct over the top or under the bottom anywhere along
+// the elevation or in a section, one beside a section's face at a lateral place its section text
+// gives, or an anchor beyond the beam's end, refuses the cap-beam tendon sheets in the one form,
+// naming the row's tendon text, the type and the point or the place; the values the refusal asks
+// for, written into the texts, stand. The demo's three cap beams with a designer's changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tendons/cap_tendon_room.h"
+#include "tendons/cap_tendon_sheet.h"
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+// The demo's double-column caps, "1号墩帽梁(T形)" and "1号墩帽梁(倒T)", and its single-column cap.
+CapTendonDrawing TCap() {
+    CapTendonDrawing d;
+    d.member = "1号墩帽梁(T形)";
+    d.table = "双柱墩帽梁钢筋布置信息表";
+    CapTendonBeam& b = d.beam;
+    b.kind = CapTendonBeamKind::TSection;
+    b.L = 1150, b.Wt = 220, b.Wb = 160, b.E = 20, b.H = 150, b.CL = 100, b.CH = 40;
+    b.BT = 30, b.BH = 20, b.BL = 25, b.BR = 25, b.S = 600, b.Dc = 120, b.Wc = 120, b.A = 275;
+    d.ductDiameter = 70;
+    d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,100,800/575,30,600/875,100,800/1150,65,0";
+    d.sections.assign(3, "2*7@-60,60" + kCrLf + "2*7@-25,25");
+    return d;
+}
+
+CapTendonDrawing InvertedTCap() {
+    CapTendonDrawing d;
+    d.member = "1号墩帽梁(倒T)";
+    d.table = "倒T形截面双柱墩帽梁钢筋布置信息表";
+    CapTendonBeam& b = d.beam;
+    b.kind = CapTendonBeamKind::InvertedT;
+    b.L = 1150, b.W1 = 100, b.W2 = 200, b.W = 220, b.H = 120, b.H2 = 60, b.H3 = 120, b.H4 = 90, b.CL = 100, b.CH = 50;
+    b.BT = 25, b.BH = 30, b.BL = 20, b.BR = 20, b.S = 600, b.Dc = 120, b.Wc = 120, b.A = 275;
+    d.ductDiameter = 70;
+    d.elevation = "0,140,0/275,160,600/575,80,600/875,160,600/1150,140,0" + kCrLf + "0,75,0/275,105,600/575,35,600/875,105,600/1150,75,0";
+    d.sections.assign(3, "2*7@-25,25" + kCrLf + "2*7@-60,60");
+    return d;
+}
+
+CapTendonDrawing SingleColumnCap() {
+    CapTendonDrawing d;
+    d.member = "单柱墩帽梁";
+    d.table = "独柱墩帽梁钢筋布置信息表";
+    CapTendonBeam& b = d.beam;
+    b.kind = CapTendonBeamKind::SingleColumn;
+    b.B1 = 150, b.B2 = 350, b.B3 = 350, b.B4 = 150, b.H1 = 180, b.Hl = 100, b.C = 200;
+    b.i1 = 0.02, b.i2 = -0.02, b.i3 = 0, b.Dc = 150, b.Wc = 150;
+    CompleteSingleColumnHeights(b);
+    d.ductDiameter = 70;
+    d.elevation = "-500,50,0/0,25,2000/500,50,0" + kCrLf + "-500,80,0/0,45,1500/500,80,0";
+    d.sections = {"3,7@40" + kCrLf + "2,7@50"};
+    d.elevationField = "钢束立面布置";
+    d.sectionFields = {"钢束横断面布置"};
+    return d;
+}
+
+CapTendonRoomFacts FactsOf(const CapTendonDrawing& d) {
+    std::vector<std::string> lines;
+    return {d.member, d.table, d.beam, CapTendonTypes(d, lines), d.elevationField, d.sectionFields, d.ductDiameter * 0.05};
+}
+
+void Apply(const std::vector<CapTendonChange>& changes, std::vector<CapBeamTendonType>& types) {
+    for (const CapTendonChange& c : changes)
+        for (CapBeamTendonType& t : types) {
+            if (t.number != c.type) continue;
+            const std::size_t i = static_cast<std::size_t>(c.index - 1);
+            if (c.what == 'X') t.X[i] = c.value;
+            if (c.what == 'Y') t.Y[i] = c.value;
+            if (c.what == 'x') t.sections[static_cast<std::size_t>(c.section)]->offsets[i] = c.value;
+        }
+}
+
+TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
+    const struct {
+        const char* what;
+        CapTendonDrawing drawing;
+        std::vector<std::string> said;  // empty: they stand
+    } cases[] = {
+        {"the T cap's tendons", TCap(), {}},
+        {"the inverted T's, N1 in its stem", InvertedTCap(), {}},
+        {"the single column's", SingleColumnCap(), {}},
+        {"a sharp high point over the T cap's top",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.elevation = "0,95,0/275,148,0/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,100,800/575,30,600/875,100,800/1150,65,0";
+             return d;
+         }(),
+         {"数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的Y为148",
+          "在支点横断面中心高148、横向位置-60", "伸出梁顶1.5cm", "请将钢束立面中N1第2点的Y改为146.5"}},
+        {"a sharp low point under the T cap's bottom",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,100,800/575,2,0/875,100,800/1150,65,0";
+             return d;
+         }(),
+         {"钢束立面中N2第3点的Y为2", "伸出梁底1.5cm", "改为3.5"}},
+        {"a duct beside the T cap's lower part at mid-span",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.sections[2] = "2*7@-60,60" + kCrLf + "2*7@-25,108";
+             return d;
+         }(),
+         {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为108", "在跨中横断面", "伸出截面侧面",
+          "请将跨中钢束横断面中N2的第2个横向位置改为"}},
+        {"an anchor beyond the T cap's left end",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.elevation = "-20,95,0/275,125,800/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,100,800/575,30,600/875,100,800/1150,65,0";
+             return d;
+         }(),
+         {"钢束立面中N1第1点的X为-20", "N1的锚点在帽梁左端以外20cm", "请将钢束立面中N1第1点的X改为0"}},
+        {"ducts beside the inverted T's stem at the beam end",
+         [] {
+             CapTendonDrawing d = InvertedTCap();
+             d.sections[0] = "2*7@-48,48" + kCrLf + "2*7@-60,60";
+             return d;
+         }(),
+         {"[倒T形截面双柱墩帽梁钢筋布置信息表]的梁端钢束横断面中N1的第1个横向位置为-48", "在梁端横断面中心高140",
+          "伸出截面侧面1.5cm", "另将梁端钢束横断面中N1的第2个横向位置改为46.5"}},
+        {"the single column's tendon over its top at the axis",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.elevation = "-500,50,0/0,2,0/500,50,0" + kCrLf + "-500,80,0/0,45,1500/500,80,0";
+             return d;
+         }(),
+         {"数据错误：单柱墩帽梁：[独柱墩帽梁钢筋布置信息表]的钢束立面布置中N1第2点的Y为2", "在立面距梁中心0cm处中心距梁上缘2",
+          "伸出梁顶1.5cm", "请将钢束立面布置中N1第2点的Y改为"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CapTendonRoomFacts facts = FactsOf(c.drawing);
+        const std::optional<CapTendonRoomRefusal> refusal = CapTendonRoomFault(facts);
+        ASSERT_EQ(refusal.has_value(), !c.said.empty()) << (refusal ? refusal->text : CString());
+        if (!refusal) continue;
+        const std::string text = static_cast<LPCTSTR>(refusal->text);
+        EXPECT_NE(text.find("，不能用于绘图。"), std::string::npos) << text;
+        for (const std::string& part : c.said) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+        ASSERT_FALSE(refusal->changes.empty());
+        Apply(refusal->changes, facts.types);
+        const std::optional<CapTendonRoomRefusal> again = CapTendonRoomFault(facts);
+        EXPECT_FALSE(again) << again->text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The rule every tendon sheet keeps: a duct stands whole in its member's concrete, and where it does
+// not, the face it leaves by, which way and how far; and the search for the nearest value that puts
+// it back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "tendons/duct_room.h"
+
+namespace {
+
+AcGePoint3d DuctAt(double x, double y) { return AcGePoint3d(x, y, 0); }
+
+// A box 600 wide and 180 deep with one cell from 45 to 555 and 22 to 155; ducts of radius 4.
+DuctConcrete Box(bool clockwise) {
+    DuctConcrete box{{DuctAt(0, 0), DuctAt(600, 0), DuctAt(600, 180), DuctAt(0, 180)}, {{DuctAt(45, 22), DuctAt(555, 22), DuctAt(555, 155), DuctAt(45, 155)}}};
+    if (clockwise) {
+        std::reverse(box.outline.begin(), box.outline.end());
+        std::reverse(box.voids[0].begin(), box.voids[0].end());
+    }
+    return box;
+}
+
+TEST(DuctRoom, WhereADuctLeavesTheConcreteWhicheverWayItsFacesTurn) {
+    const struct {
+        const char* what;
+        AcGePoint3d centre;
+        std::optional<DuctExit> exit;  // none: it stands
+        int face;                      // -1 the outline, 0 the cell
+        double by;
+        double side;  // beside: the way it pokes out, -1 left, +1 right
+    } cases[] = {
+        {"in the middle of the web", DuctAt(22.5, 50), std::nullopt, 0, 0, 0},
+        {"its radius from the cell's face", DuctAt(41, 50), std::nullopt, 0, 0, 0},
+        {"in the bottom slab under the cell", DuctAt(300, 11), std::nullopt, 0, 0, 0},
+        {"3 from the cell's face: into the cell", DuctAt(42, 50), DuctExit::Beside, 0, 1, 1},
+        {"in the cell, nearest its floor", DuctAt(300, 50), DuctExit::Above, 0, 32, 0},
+        {"hanging from the top slab into the cell", DuctAt(300, 157), DuctExit::Below, 0, 2, 0},
+        {"through the soffit", DuctAt(300, 2), DuctExit::Below, -1, 2, 0},
+        {"through the deck", DuctAt(300, 178), DuctExit::Above, -1, 2, 0},
+        {"above the deck", DuctAt(300, 190), DuctExit::Above, -1, 14, 0},
+        {"outside the web", DuctAt(-10, 50), DuctExit::Beside, -1, 14, -1},
+        {"through the right web's outer face", DuctAt(598, 50), DuctExit::Beside, -1, 2, 1},
+    };
+    for (const bool clockwise : {false, true}) {
+        const DuctConcrete box = Box(clockwise);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (clockwise ? ", faces turned clockwise" : ""));
+            const std::optional<DuctBreach> breach = DuctOutOfConcrete(c.centre, 4.0, box);
+            ASSERT_EQ(breach.has_value(), c.exit.has_value());
+            if (!breach) continue;
+            EXPECT_EQ(breach->exit, *c.exit);
+            EXPECT_EQ(breach->face, c.face);
+            EXPECT_NEAR(breach->by, c.by, 1e-9);
+            if (c.side != 0) {
+                EXPECT_NEAR(breach->outward.x, c.side, 1e-9);
+            }
+        }
+    }
+    // An outline of fewer than three points holds nothing to leave.
+    EXPECT_FALSE(DuctOutOfConcrete(DuctAt(0, 0), 4.0, DuctConcrete{{DuctAt(0, 0), DuctAt(1, 0)}, {}}));
+}
+
+TEST(DuctRoom, TheNearestSoundValueOnTheTablesUnit) {
+    // Down from 1.55 to the first thousandth at or under 1.4537; up from 0.1 to 0.2 exactly.
+    EXPECT_NEAR(*NearestSoundValue(1.55, -1, 0.001, 10, [](double v) { return v <= 1.4537; }), 1.453, 1e-9);
+    EXPECT_NEAR(*NearestSoundValue(0.1, 1, 0.001, 10, [](double v) { return v >= 0.2 - 1e-9; }), 0.2, 1e-9);
+    // The next unit already sound; none within reach.
+    EXPECT_NEAR(*NearestSoundValue(2.0, 1, 0.5, 10, [](double) { return true; }), 2.5, 1e-9);
+    EXPECT_FALSE(NearestSoundValue(0, 1, 0.001, 1, [](double v) { return v > 5; }));
+}
+
+}  // namespace
