@@ -9,6 +9,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/sheet_blocks.h"
 #include "draw/view_title.h"
 #include "platform/ed/print.h"
@@ -16,14 +17,6 @@
 #include "superstructure/support_pedestals.h"
 
 namespace {
-
-// A figure as the messages show it: to 0.1 cm (or 0.01 %), without trailing zeros.
-CString Figure(double value, double step) {
-    CString text;
-    const double rounded = std::round(value / step) * step;
-    text.Format("%g", rounded == 0 ? 0.0 : rounded);
-    return text;
-}
 
 CString MemberName(const BearingRoom& r) {
     CString name;
@@ -54,7 +47,7 @@ CString ShortOfRoom(const BearingRoom& r) {
                                       [](const BeamRoom& b) { return b.Short() && b.onPedestal; });
     CString text;
     text.Format("梁底距%s顶不足%s所需的%scm", pedestal ? "垫石" : CapName(r), pedestal ? "支座" : "支座及垫石",
-                static_cast<const char*>(Figure(kLeastBearingRoom, 0.1)));
+                static_cast<const char*>(FigureText(kLeastBearingRoom, 0.1)));
     return text;
 }
 
@@ -115,18 +108,18 @@ enum class FieldNames { Columns, Meanings };
 CString Mend(const BearingRoom& r, FieldNames names = FieldNames::Columns) {
     const bool columns = names == FieldNames::Columns;
     CString mend;
-    if (Figure(r.suggestedGradient, 0.01) != Figure(r.gradient, 0.01)) {
+    if (FigureText(r.suggestedGradient, 0.01) != FigureText(r.gradient, 0.01)) {
         mend.Format(columns ? "PierAbutGradient由%s改为%s（%s）" : "帽顶横坡由%s%%改为%s%%（%s）",
-                    static_cast<const char*>(Figure(r.gradient, 0.01)),
-                    static_cast<const char*>(Figure(r.suggestedGradient, 0.01)),
+                    static_cast<const char*>(FigureText(r.gradient, 0.01)),
+                    static_cast<const char*>(FigureText(r.suggestedGradient, 0.01)),
                     r.suggestedGradient == 0 ? "双向横坡下帽顶水平" : "帽顶顺桥面单向横坡");
     }
     if (r.suggestedDeckToCapTop > r.deckToCapTop) {
         CString lower;
         lower.Format(columns ? "DeckToCapTop由%s加大到%s（帽顶降低%scm）" : "帽顶至桥面设计高程由%scm加大到%scm（帽顶降低%scm）",
-                     static_cast<const char*>(Figure(r.deckToCapTop, 0.1)),
-                     static_cast<const char*>(Figure(r.suggestedDeckToCapTop, 0.1)),
-                     static_cast<const char*>(Figure(r.suggestedDeckToCapTop - r.deckToCapTop, 0.1)));
+                     static_cast<const char*>(FigureText(r.deckToCapTop, 0.1)),
+                     static_cast<const char*>(FigureText(r.suggestedDeckToCapTop, 0.1)),
+                     static_cast<const char*>(FigureText(r.suggestedDeckToCapTop - r.deckToCapTop, 0.1)));
         if (!mend.IsEmpty()) mend += "，";
         mend += lower;
     }
@@ -140,7 +133,7 @@ CString ShortGirdersAndMend(const BearingRoom& r) {
     for (const BeamRoom& b : r.beams) {
         if (!b.Short()) continue;
         if (!first) said += "，";
-        said += BeamName(b) + "只有" + Figure(b.room, 0.1) + "cm";
+        said += BeamName(b) + "只有" + FigureText(b.room, 0.1) + "cm";
         first = false;
     }
     CString mend;
@@ -210,7 +203,7 @@ std::vector<CString> BearingRoomNoteLines(const BearingRoom& r) {
     head.Format("注：%s处%s：", static_cast<const char*>(MemberName(r)), static_cast<const char*>(ShortOfRoom(r)));
     lines.push_back(head);
     for (const BeamRoom& b : r.beams)
-        if (b.Short()) lines.push_back(BeamName(b) + "梁底距" + BaseName(r, b) + "顶" + Figure(b.room, 0.1) + "cm；");
+        if (b.Short()) lines.push_back(BeamName(b) + "梁底距" + BaseName(r, b) + "顶" + FigureText(b.room, 0.1) + "cm；");
     lines.push_back("请将" + Mend(r, FieldNames::Meanings) + "。");
     return lines;
 }

@@ -33,22 +33,6 @@ namespace {
 
 constexpr double kDegree = 0.017453292519944444;
 
-constexpr ElementDatabase P = ElementDatabase::Project, O = ElementDatabase::OtherHalf;
-constexpr HalfOffset B = HalfOffset::None, L = HalfOffset::Left, Rp = HalfOffset::Right;
-
-constexpr HalfCallRow kHalves[] = {
-    {kWholeDeck, nullptr, -1, nullptr, {{P, 0, B}}, 1},
-    {kSplitAlike, "全桥", -1, nullptr, {{P, -1, L}, {P, 1, Rp}}, 2},
-    {kSplitAlike, "左半桥", -1, nullptr, {{P, -1, B}}, 1},
-    {kSplitAlike, "右半桥", -1, nullptr, {{P, 1, B}}, 1},
-    {kSplitDifferent, "全桥", -1, "左半桥", {{P, -1, L}, {O, 1, Rp}}, 2},
-    {kSplitDifferent, "全桥", -1, nullptr, {{O, -1, L}, {P, 1, Rp}}, 2},
-    {kSplitDifferent, "左半桥", -1, "左半桥", {{P, -1, B}}, 1},
-    {kSplitDifferent, "左半桥", -1, "右半桥", {{O, -1, B}}, 1},
-    {kSplitDifferent, "右半桥", -1, "左半桥", {{O, 1, B}}, 1},
-    {kSplitDifferent, "右半桥", -1, "右半桥", {{P, 1, B}}, 1},
-};
-
 // Ask for the second point of the cut until it lies straight above or below the first; false on
 // a cancel. Ortho is on while asking.
 bool AskSecondPoint(AcGePoint3d p1, AcGePoint3d* p2) {
@@ -71,8 +55,6 @@ AcGePoint3d OfferedBasePoint(CDaoDatabase* project, const CString& group) {
 
 }  // namespace
 
-std::span<const HalfCallRow> SectionHalfTable() { return kHalves; }
-
 bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut) {
     std::vector<SubstructureRow> supports;
     // A stake that is no number is said with its row and field, not as a missing table.
@@ -92,7 +74,7 @@ bool FindCutSupport(CDaoDatabase* db, double stake, CutSupport* cut) {
 
 bool SectionHalfCalls(const GeneralInfoRow& info, const CutSupport& cut, const CString& halfBridge,
                       std::vector<HalfCall>* calls) {
-    *calls = MatchHalfCalls(kHalves, info.TransectType, halfBridge, info.LeftOrRight, -1);
+    *calls = MatchHalfCalls(SectionHalfTable(), info.TransectType, halfBridge, info.LeftOrRight, -1);
     for (const HalfCall& call : *calls)
         if (call.offset != HalfOffset::None && std::fabs(std::sin(cut.skew)) < 1e-9) {
             RefuseInMessageBox("剖切点处墩台的斜交角度为0或180度，无法确定左右半桥横断面的位置。");

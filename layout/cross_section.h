@@ -4,7 +4,6 @@
 // whole bridge or each half) magnified against the elevation, with the cut marks on the elevation
 // and the title above the section. The steps the automatic layout run shares with it are here too.
 #pragma once
-#include <span>
 #include <vector>
 
 #include "layout/bearing_room.h"
@@ -14,11 +13,6 @@
 #include "project/general_rows.h"
 
 void HDM();
-
-// The decision table of the halves (data): a one-piece deck is drawn whole at the base point; a bridge
-// of two halves drawn whole gets both halves, each offset to its centre line; one half is drawn at
-// the base point. The project's LeftOrRight tells which project holds which half.
-std::span<const HalfCallRow> SectionHalfTable();
 
 // The support at the cut: the first, in PierAbutNum order, whose stake is not below the cut's.
 struct CutSupport {

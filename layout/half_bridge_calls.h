@@ -36,6 +36,12 @@ inline constexpr const char* kSplitDifferent = "分离式(左右半桥不同)";
 std::vector<HalfCall> MatchHalfCalls(std::span<const HalfCallRow> table, const CString& transectType,
                                      const CString& halfBridge, const CString& leftOrRight, int drawProjectHalf);
 
+// The halves of a bridge cross-section (data), drawn by the layout's sections and measured by the
+// room at each support: a one-piece deck is drawn whole at the base point; a bridge of two halves
+// drawn whole gets both halves, each offset to its centre line; one half is drawn at the base point.
+// The project's LeftOrRight tells which project holds which half.
+std::span<const HalfCallRow> SectionHalfTable();
+
 // The project a call reads: the open one given, or the other half's, opened first when it is not open
 // (the user picks its file). Null when the user cancelled that file (said on the command line):
 // the call is then left out rather than read through no project.

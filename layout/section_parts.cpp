@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "draw/dimension_builder.h"
@@ -15,7 +14,6 @@
 #include "draw/text_styles.h"
 #include "layout/bearing_room.h"
 #include "layout/bridge_end_rows.h"
-#include "superstructure/layout_girder_body.h"
 #include "layout/half_bridge_calls.h"
 #include "layout/span_rows.h"
 #include "layout/support_room.h"
@@ -188,22 +186,18 @@ BearingRoom DrawParts(CDaoDatabase* project, CDaoDatabase* db, int side, double 
     if (substructure) {
         PierAbutmentAssembly assembly(pier, db);
         assembly.SetAssemblyDrawingState(dp);
-        // DeckToCapTop is measured from the design elevation, the pavement's top over the girders.
-        const double pavement = PavementThickness(db);
-        const double capTop = P.y + (pavement - assembly.Placement.DeckToCapTop) * m;
+        // The cap and the pedestals stand where the room at the support is measured over them.
+        const SupportCap cap = SupportCapUnder(db, assembly.Placement.DeckToCapTop, span, pier);
+        const double capTop = P.y - cap.belowDeck * m;
         assembly.SetAssemblyElevationBasePoint(AcGePoint3d(P.x, capTop, 0));
         if (assembly.IsAssemblyLoaded()) DrawPierInCrossSection(assembly, span, R, m, side);
         const CString group = PartGroup("Pedestal", span, R, side);
         EraseNamedGroup(group);
         // The pedestals the elevation draws on this support under the span's girders, each girder's
         // under its own soffit, leaving it the bearing room the deeper girder has at the crown.
-        GirderEndPedestal pedestal;
-        std::optional<double> pedestalRoom;
-        if (superstructure && drawer && assembly.IsAssemblyLoaded() && FindGirderEndPedestal(db, span, pier, &pedestal)) {
-            pedestalRoom = assembly.Placement.DeckToCapTop - pavement - pedestal.end.depth - pedestal.height;
+        if (superstructure && drawer && assembly.IsAssemblyLoaded() && cap.pedestalRoom)
             DrawSectionPedestals(drawer->SectionSoffits, AcGePoint3d(P.x, capTop, 0), assembly.Placement.Gradient * 0.01,
-                                 *pedestalRoom * m, group, dp.ThickLineWidth);
-        }
+                                 *cap.pedestalRoom * m, group, dp.ThickLineWidth);
         // Each girder's room over what it stands on, as the support's own measure gives it (at the
         // support's stake, mended with every girder end on it), for the section to note where one is
         // short of it.

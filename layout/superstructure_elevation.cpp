@@ -83,6 +83,8 @@ void SGLM() {
         return;
     }
     CDaoDatabase* database = target.database == ElementDatabase::OtherHalf ? OtherHalfProject() : project;
+    // The pedestals and the room at the supports are measured from the same rows, read once.
+    SupportRoomMemoScope supportRooms;
     DrawLayoutElevationSpans(project, database, target.side, context.parameters);
     // The girders now hang over every support: each support short of room under them is said,
     // whether a cross-section is drawn there or not.
@@ -114,5 +116,8 @@ void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int
         SayGirdersLongerThanSpan(*drawer, database, span, spans[i].SpanLength);
     }
     // A girder end on a support set for a deeper girder beside it stands on a pedestal.
-    DrawLayoutElevationPedestals(database, side, dp.ThickLineWidth);
+    SupportRoomMemoScope supportRooms;
+    std::vector<LayoutSpanGirders> girders;
+    for (int span = 0; span <= static_cast<int>(spans.size()) + 1; ++span) girders.push_back(SupportSpanGirders(database, span));
+    DrawLayoutElevationPedestals(database, girders, side, dp.ThickLineWidth);
 }

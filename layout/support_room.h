@@ -3,13 +3,16 @@
 // alike, on a depth pedestal where one stands there) is laid as its layout cross-section lays it, on
 // the crossfall [桥面横坡资料表] gives at the support's own stake, over the cap its row of
 // [下构布置信息表] sets; whether a cross-section is drawn there or not. The elevation says every short
-// support; a section drawn there notes the same figures.
+// support; a section drawn there notes the same figures and stands its cap and pedestals where the
+// measure stood them (SupportCapUnder).
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "layout/bearing_room.h"
 #include "platform/dao/dao.h"
+#include "superstructure/support_pedestals.h"
 
 // One half the layout draws: its project and side (-1 left, 0 the whole deck, +1 right).
 struct SupportHalf {
@@ -24,7 +27,8 @@ std::vector<SupportHalf> LayoutSupportHalves(CDaoDatabase* project, const CStrin
 // The room of every girder end on the support, one BearingRoom a half and a span (span and girder
 // set), measured at the support's stake; those of one row mended together (MendSharedRows), so that
 // the advice each gives, applied, leaves every girder on the support its room. A span whose girders
-// the rows do not lay gives none.
+// the rows do not lay gives none. Its reads tell nothing: the views that draw from those rows say
+// what is wrong with them.
 std::vector<BearingRoom> MeasureSupportRoom(CDaoDatabase* project, const std::vector<SupportHalf>& halves, int support);
 
 // Says on the terminal each short girder end of every support of the bridge, one line a half and a
@@ -33,9 +37,27 @@ std::vector<BearingRoom> MeasureSupportRoom(CDaoDatabase* project, const std::ve
 // has its room.
 void SayEverySupportRoom(CDaoDatabase* project, const CString& halfBridge);
 
-// Inside it the room at a support is measured once and every later asking for it (the same project,
-// halves and support) reads those figures: the automatic layout run, whose elevation says every
-// support and whose sections note theirs. The rows it measured from do not change inside it.
+// The cap under a span's girder end on a support, where the measure stands it: its top at the
+// section's axis below the deck point (the design elevation, the pavement's top over the girders:
+// DeckToCapTop less the pavement, cm), and the room a depth pedestal under the girder end leaves it
+// (cm, its top graded to the girder's underside), where one stands there.
+struct SupportCap {
+    double belowDeck = 0;
+    std::optional<double> pedestalRoom;
+};
+// The cap under span `span`'s girder end on support `support` of db, whose row gives deckToCapTop.
+SupportCap SupportCapUnder(CDaoDatabase* db, double deckToCapTop, int span, int support);
+
+// The girders of db's span as the layout hangs them (superstructure/support_pedestals.h), read once
+// inside a SupportRoomMemoScope for the elevation's pedestals and the room at every support alike;
+// it opens one for its own call where none is open.
+LayoutSpanGirders SupportSpanGirders(CDaoDatabase* db, int span);
+
+// Inside it the rows the room at a support is measured from (each support's row, each span's
+// girders, the pavement) are read once, and the room at a support is measured once: every later
+// asking for it (the same project, halves and support) reads those figures. The automatic layout
+// run holds one, whose elevation says every support and whose sections note theirs; a scope opened
+// inside an open one joins it. The rows it read do not change inside it.
 struct SupportRoomMemo;
 extern SupportRoomMemo*& g_SupportRoomMemo;
 class SupportRoomMemoScope {
@@ -46,6 +68,5 @@ public:
     SupportRoomMemoScope& operator=(const SupportRoomMemoScope&) = delete;
 
 private:
-    std::unique_ptr<SupportRoomMemo> memo_;
-    SupportRoomMemo* outer_ = nullptr;
+    std::unique_ptr<SupportRoomMemo> memo_;  // null where it joined an open scope
 };

@@ -88,10 +88,17 @@ std::optional<double> RightmostSupportWritingMet(const SupportWriting& writing, 
     const auto reach = [&](double x) { right = std::max(right.value_or(x), x); };
     for (const TextBox& t : writing.texts)
         if (TextBoxesMeet(box, t, 0)) reach(t.right);
+    // A line wholly beside the box, further than its crossing test can err, cannot meet it: only
+    // the lines near the box are tried (a bridge's supports draw thousands of them).
+    constexpr double kSlack = 1e-6;
+    const auto beside = [&](AcGePoint3d p, AcGePoint3d q) {
+        return std::max(p.x, q.x) < box.left - kSlack || std::min(p.x, q.x) > box.right + kSlack ||
+               std::max(p.y, q.y) < box.bottom - kSlack || std::min(p.y, q.y) > box.top + kSlack;
+    };
     for (const auto* lines : {&writing.lines, &writing.outlines}) {
         if (lines == &writing.outlines && !outlines) continue;
         for (const auto& [p, q] : *lines)
-            if (SegmentMeetsTextBox(p, q, box, 0)) reach(std::max(p.x, q.x));
+            if (!beside(p, q) && SegmentMeetsTextBox(p, q, box, 0)) reach(std::max(p.x, q.x));
     }
     return right;
 }

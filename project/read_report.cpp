@@ -4,21 +4,19 @@
 #include "platform/mfc/app.h"
 #include "project/refusals.h"
 
+bool ReadGives(const RowRead& read, ReadNeed need) {
+    if (read.status == RowStatus::BadValue || read.status == RowStatus::Failed) return false;
+    if (need == ReadNeed::Row) return static_cast<bool>(read);
+    if (need == ReadNeed::Rows) return read && read.rows > 0;
+    return true;
+}
+
 bool ReportRowRead(const RowRead& read, ReadReportMode mode) {
-    if (ReadsQuiet()) {
-        if (read.status == RowStatus::BadValue || read.status == RowStatus::Failed) return false;
-        if (mode.need == ReadNeed::Row) return static_cast<bool>(read);
-        if (mode.need == ReadNeed::Rows) return read && read.rows > 0;
-        return true;
-    }
     if (read.status == RowStatus::BadValue) {
         TellDataErrorOnce(read.message);
         return false;
     }
-    bool failed = read.status == RowStatus::Failed;
-    if (mode.need == ReadNeed::Row) failed = failed || !read;
-    if (mode.need == ReadNeed::Rows) failed = failed || !read || read.rows == 0;
-    if (!failed) return true;
+    if (ReadGives(read, mode.need)) return true;
     if (mode.missing)
         RefuseInMessageBox(mode.missing);
     else
@@ -41,19 +39,10 @@ bool FirstTelling(const CString& text) {
 }
 
 void TellDataErrorOnce(const CString& text) {
-    if (ReadsQuiet()) return;
     // Told once, and a refusal of every command that meets it.
     NoteRefusal(text);
     if (FirstTelling(text)) AfxMessageBox(text, MB_OK);
 }
-
-QuietReadsScope::QuietReadsScope() { ++g_ToldOnce.quietScopes; }
-
-QuietReadsScope::~QuietReadsScope() {
-    if (g_ToldOnce.quietScopes > 0) --g_ToldOnce.quietScopes;
-}
-
-bool ReadsQuiet() { return g_ToldOnce.quietScopes > 0; }
 
 ToldOnceScope::ToldOnceScope() { ++g_ToldOnce.openScopes; }
 

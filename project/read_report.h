@@ -20,6 +20,9 @@ struct ReadReportMode {
 
 // True when the read gives what the mode needs; otherwise tells why and gives false.
 bool ReportRowRead(const RowRead& read, ReadReportMode mode);
+// Whether the read gives what the need asks, without a word: a read that failed or held a bad value
+// gives nothing. What a measure asks of the rows a drawing reads and tells of itself.
+bool ReadGives(const RowRead& read, ReadNeed need);
 
 // A row read that failed: true, after the reader's words in a message box, when the row held a value
 // no drawing can take (a text, a number out of range, a count no bridge has); false when the row or
@@ -48,24 +51,9 @@ public:
     ToldOnceScope& operator=(const ToldOnceScope&) = delete;
 };
 
-// Inside a QuietReadsScope nothing a read or a refusal would tell is told or noted as a refusal
-// (ReportRowRead, SaidBadValue, TellDataErrorOnce, RefuseInMessageBox): a measure made from the rows
-// a drawing reads, where that drawing tells their faults itself (the room at a support, measured
-// whether its section is drawn or not).
-class QuietReadsScope {
-public:
-    QuietReadsScope();
-    ~QuietReadsScope();
-    QuietReadsScope(const QuietReadsScope&) = delete;
-    QuietReadsScope& operator=(const QuietReadsScope&) = delete;
-};
-// Whether a QuietReadsScope is open.
-bool ReadsQuiet();
-
 // What the open scopes have told: a member of the base's state object (project_state.h), g_ToldOnce.
 struct ToldOnceStore {
     int openScopes = 0;
     std::vector<CString> told;
-    int quietScopes = 0;  // QuietReadsScope
 };
 extern ToldOnceStore& g_ToldOnce;

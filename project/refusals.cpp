@@ -4,7 +4,6 @@
 #include "platform/mfc/app.h"
 #include "platform/rx/run_setbacks.h"
 #include "platform/text/encoding.h"
-#include "project/read_report.h"
 
 void NoteRefusal(const CString& said) {
     // One line: the leading line break of a command-line text, and those within, go.
@@ -17,8 +16,6 @@ void NoteRefusal(const CString& said) {
 }
 
 int RefuseInMessageBox(const CString& text, UINT type) {
-    // A quiet measure's refusal is its caller's to tell, if it draws from those rows.
-    if (ReadsQuiet()) return (type & 0xF) == MB_OK ? IDOK : IDCANCEL;
     NoteRefusal(text);
     return AfxMessageBox(text, type);
 }

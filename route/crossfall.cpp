@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "route/route_rows.h"
 #include "project/general_rows.h"
@@ -26,8 +27,8 @@ CrossfallFound FindCrossfall(CDaoDatabase* db, double stake, double* left, doubl
     if (!db) return CrossfallFound::Failed;
     bool hasPrev = false, hasNext = false, holds = false;
     CrossfallSectionRow prev{}, next{}, at{};
-    // The sections are read up to the one that holds the stake or the first one after it.
-    RowRead read = ForEachRow<CrossfallSectionRow>(db, [&](const CrossfallSectionRow& s) {
+    // The sections up to the one that holds the stake or the first one after it.
+    const auto visit = [&](const CrossfallSectionRow& s) {
         if (s.StartStake <= stake && stake <= s.EndStake) {
             at = s;
             holds = true;
@@ -42,8 +43,17 @@ CrossfallFound FindCrossfall(CDaoDatabase* db, double stake, double* left, doubl
             return false;
         }
         return true;
-    });
-    if (!read) return CrossfallFound::Failed;
+    };
+    // Inside a KeptRowsScope the table is read once for every stake asked; where it cannot be read
+    // whole (a value that is not a number in a section past the stake), only up to the stake, as
+    // outside one.
+    std::vector<CrossfallSectionRow> sections;
+    if (ReadAllRowsKept(db, sections)) {
+        for (const CrossfallSectionRow& s : sections)
+            if (!visit(s)) break;
+    } else if (!ForEachRow<CrossfallSectionRow>(db, visit)) {
+        return CrossfallFound::Failed;
+    }
     if (holds) {
         *left = at.LeftSlope;
         *right = at.RightSlope;

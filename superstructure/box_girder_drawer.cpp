@@ -183,6 +183,14 @@ int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
 
 int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
     if (LoadSpanRecord(db, SpanNumber) != 1 || LoadTransectType(db) != 1) return 0;
+    return LoadSectionRecords(db, scale);
+}
+
+int CBoxGirderDrawer::LoadGirderAndSections(CDaoDatabase* db, double scale) {
+    return LoadGirderData(db, scale) == 1 && LoadSectionRecords(db, scale) == 1 ? 1 : 0;
+}
+
+int CBoxGirderDrawer::LoadSectionRecords(CDaoDatabase* db, double scale) {
     const SectionTable* table = FindSectionTable(TransectType);
     if (!table) {
         RefuseInMessageBox("无法识别的箱梁横断面类型：" + TransectType);
@@ -230,7 +238,7 @@ void CBoxGirderDrawer::DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d*
         // A girder the profile could not place is not drawn; it leaves no base point behind.
         if (!IsNamedGroupEmpty(group)) SaveGroupBasePoint(db, group, kind->ElevationBasePoint, kLayoutStateTable);
     } else if (IsGeneralDrawing() && kind) {
-        if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1)
+        if (kind->LoadGirderAndSections(db, 1.0) == 1)
             kind->DrawGeneralElevation(group, outBasePoint);
     }
 }
@@ -272,44 +280,64 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
     kind->SetProject(Project);
     // The title is written with the plan: a plan given up (its rotation question cancelled) leaves
     // the group, its title included, as it was.
-    if (kind->LoadGirderData(db, 1.0) == 1 && kind->LoadBoxSectionDims(db, 1.0) == 1 &&
+    if (kind->LoadGirderAndSections(db, 1.0) == 1 &&
         kind->DrawGeneralPlan(BoxPlanGroupName(SpanNumber), basePoint))
         TitleOverView(Parameters, BoxPlanGroupName(SpanNumber), "箱梁平面");
 }
 
+void CBoxGirderDrawer::LayLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side) {
+    kind.SetGirderSectionBasePoint(SectionBasePoint);
+    if (SectionCrossfall.given) {
+        // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
+        const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
+        const double right = side < 0 ? SectionCrossfall.left : SectionCrossfall.right;
+        for (BoxSectionDims* section : {&kind.MidSpanSection, &kind.SupportSection}) {
+            section->TopLeftSlope = left;
+            section->TopRightSlope = right;
+        }
+        kind.LeftCrossfall = left;
+        kind.RightCrossfall = right;
+    }
+    if (!MeasuringOnly) EraseNamedGroup(group);
+    kind.DrawLayoutCrossSection(group, position);
+    if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
+    DeckCentrePoint = kind.DeckCrownPoint;
+    SectionSoffits = kind.SectionSoffits;
+    LeftCrossfall = kind.LeftCrossfall;
+    RightCrossfall = kind.RightCrossfall;
+}
+
 void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                            int cutNumber, AcGePoint3d basePoint) {
+    // A measure of the girder's other end lays the kind its rows were read into for the first.
+    if (MeasuringOnly && IsLayoutDrawing() && measured_.kind && measured_.db == db && measured_.scale == scale) {
+        CBoxGirderDrawer& kind = *measured_.kind;
+        kind.MidSpanSection = measured_.midSpan;
+        kind.SupportSection = measured_.support;
+        kind.LeftCrossfall = measured_.left;
+        kind.RightCrossfall = measured_.right;
+        LayLayoutSection(kind, BoxSectionGroupName(FindBoxKind(StructureType)->groupPrefix, SpanNumber, position, cutNumber, side),
+                         position, side);
+        return;
+    }
     // The span record comes from the database being drawn, so the other half bridge's sections get
     // their own structure type; the base point is kept with the layout drawing's, in the project.
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
     const BoxKind* type = FindBoxKind(StructureType);
     std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber, Parameters);
     if (!kind) return;
+    kind->MeasuringOnly = MeasuringOnly;
     const CString group = BoxSectionGroupName(type->groupPrefix, SpanNumber, position, cutNumber, side);
     kind->SetGirderSectionBasePoint(SectionBasePoint);
     if (IsLayoutDrawing()) {
-        if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
-        if (SectionCrossfall.given) {
-            // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
-            const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
-            const double right = side < 0 ? SectionCrossfall.left : SectionCrossfall.right;
-            for (BoxSectionDims* section : {&kind->MidSpanSection, &kind->SupportSection}) {
-                section->TopLeftSlope = left;
-                section->TopRightSlope = right;
-            }
-            kind->LeftCrossfall = left;
-            kind->RightCrossfall = right;
-        }
-        kind->MeasuringOnly = MeasuringOnly;
-        if (!MeasuringOnly) EraseNamedGroup(group);
-        kind->DrawLayoutCrossSection(group, position);
-        if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
-        DeckCentrePoint = kind->DeckCrownPoint;
-        SectionSoffits = kind->SectionSoffits;
-        LeftCrossfall = kind->LeftCrossfall;
-        RightCrossfall = kind->RightCrossfall;
+        if (kind->LoadGirderAndSections(db, scale) != 1) return;
+        if (MeasuringOnly)
+            measured_ = {db, scale, nullptr, kind->MidSpanSection, kind->SupportSection, kind->LeftCrossfall,
+                         kind->RightCrossfall};
+        LayLayoutSection(*kind, group, position, side);
+        if (MeasuringOnly) measured_.kind = std::move(kind);
     } else if (IsGeneralDrawing()) {
-        if (kind->LoadGirderData(db, scale) != 1 || kind->LoadBoxSectionDims(db, scale) != 1) return;
+        if (kind->LoadGirderAndSections(db, scale) != 1) return;
         kind->SectionMagnification = scale;
         kind->DrawGeneralCrossSection(group, position, basePoint);
         TitleOverView(Parameters, group, position == 0 ? "箱梁横断面(跨中)" : "箱梁横断面(支点)");

@@ -3,10 +3,13 @@
 // (superstructure/box_girder_kinds.h), let it read its data and draw, record the view's base point
 // where the layout drawing needs it, and delete it.
 //
-// The kinds share this class's readers of the section records (LoadBoxSectionDims) and of the
-// section type (LoadTransectType). Their layout elevations are drawn here in superstructure/; their
-// general plan and their two cross-sections are the box-girder views of boxgirder/.
+// The kinds share this class's readers of the section records (LoadBoxSectionDims, or with the
+// girder data LoadGirderAndSections) and of the section type (LoadTransectType). Their layout
+// elevations are drawn here in superstructure/; their general plan and their two cross-sections are
+// the box-girder views of boxgirder/.
 #pragma once
+#include <memory>
+
 #include "boxgirder/box_section_dims.h"
 #include "project/project_rows.h"
 #include "superstructure/superstructure_drawer.h"
@@ -69,6 +72,10 @@ protected:
     // and fillets of 0 become 0.001. 0 and the reader's message when a read fails or the section type
     // is none of the three.
     int LoadBoxSectionDims(CDaoDatabase* db, double scale);
+    // A kind's girder data (LoadGirderData) and both section records, each row read once: the
+    // girder's row gives the section type, so the span record and the type are not read again as
+    // LoadBoxSectionDims reads them. 0 and the reader's message when a read fails.
+    int LoadGirderAndSections(CDaoDatabase* db, double scale);
 
 public:
     CString TransectType;  // "单箱单室", "单箱多室" or "多箱单室"
@@ -80,6 +87,21 @@ public:
     double SectionMagnification = 0;
 
 private:
+    // Both section records of TransectType, as LoadBoxSectionDims reads them once it has the type.
+    int LoadSectionRecords(CDaoDatabase* db, double scale);
+    // Lays the kind's layout cross-section at the drawer's section base point, on the crossfall the
+    // drawer was given (side's for a half), and takes what it laid back.
+    void LayLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side);
+    // While it only measures (MeasureLayoutSection): the kind its span's rows were read into, kept
+    // for the span's other end, with its sections as read (each measure lays its own crossfall).
+    struct MeasuredKind {
+        CDaoDatabase* db = nullptr;
+        double scale = 0;
+        std::unique_ptr<CBoxGirderDrawer> kind;
+        BoxSectionDims midSpan, support;
+        double left = 0, right = 0;
+    };
+    MeasuredKind measured_;
     void DrawBoxElevation(CDaoDatabase* db, int side, AcGePoint3d* outBasePoint);
     void DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint);
     void DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,

@@ -4,12 +4,14 @@
 #include "draw/layers.h"
 #include "draw/plane_geometry.h"
 #include "project/general_rows.h"
+#include "project/kept_rows.h"
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
 
 double PavementThickness(CDaoDatabase* project) {
+    // Asked for every girder end the layout hangs: read once while the rows are kept.
     PavementRow pavement;
-    return ReadFirstRow(project, pavement) ? pavement.CenterThickness : 0;
+    return ReadFirstRowKept(project, pavement) ? pavement.CenterThickness : 0;
 }
 
 bool DesignDeckPoint(CDaoDatabase* project, double stake, AcGePoint3d* point) {

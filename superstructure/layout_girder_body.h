@@ -8,7 +8,8 @@
 #include "platform/ge/point.h"
 
 // The pavement's thickness at the crown, cm ([桥面铺装信息表].CenterThickness): how far every girder
-// top lies under the design line; 0 when the project has no pavement row.
+// top lies under the design line; 0 when the project has no pavement row. Inside a KeptRowsScope
+// (project/kept_rows.h) the row is read once.
 double PavementThickness(CDaoDatabase* project);
 
 // D(s) by the project's profile; false when the design elevation at the stake cannot be computed (the point is then

@@ -176,14 +176,20 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     in.y = SectionBasePoint.y;
     in.crown = TransectType == "整体式" && crossfallMode == 0;
     if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
+    // A measure reads its slabs without a word, at the elevation's size: the views that draw them say
+    // what is missing.
+    const auto readSlab = [&](SlabDimensions& slab, bool middle) {
+        if (MeasuringOnly) return middle ? HollowSlabKind::ReadMiddleSilently(slab, db) : HollowSlabKind::ReadEdgeSilently(slab, db);
+        return (middle ? slab.ReadMiddleSlabDims(db, scale) : slab.ReadEdgeSlabDims(db, scale)) == 1;
+    };
     SlabDimensions left(OutsideSlabType);
     left.SectionBasePoint = LayOutDeckSlabs(in).leftEdge;
-    if (left.ReadEdgeSlabDims(db, scale) != 1) return;
+    if (!readSlab(left, false)) return;
     if (!MeasuringOnly) left.DrawEdgeSlabDeckSection(-1, group, Parameters);
     soffit(left.SectionBasePoint, left.BottomWidth);
 
     SlabDimensions middle(InsideSlabType);
-    if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
+    if (!readSlab(middle, true)) return;
     GeneralInfoRow general;
     if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
         if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
@@ -204,7 +210,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
 
     SlabDimensions right(OutsideSlabType);
     right.SectionBasePoint = deck.rightEdge;
-    if (right.ReadEdgeSlabDims(db, scale) != 1) return;
+    if (!readSlab(right, false)) return;
     if (!MeasuringOnly) right.DrawEdgeSlabDeckSection(+1, group, Parameters);
     soffit(right.SectionBasePoint, right.BottomWidth);
     if (!MeasuringOnly) SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);

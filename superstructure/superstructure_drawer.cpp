@@ -5,6 +5,7 @@
 
 #include "project/general_rows.h"
 #include "project/read_report.h"
+#include "project/refusals.h"
 #include "superstructure/span_rows.h"
 
 int CSuperstructureDrawer::LoadSpanRecord(CDaoDatabase* db, int span) {
@@ -36,6 +37,19 @@ void CSuperstructureDrawer::LoadSpanGeometry(CDaoDatabase* db, int span) {
     SpanGeometryLoaded = true;
 }
 
+bool CSuperstructureDrawer::ReportRowRead(const RowRead& read, ReadReportMode mode) const {
+    return MeasuringOnly ? ReadGives(read, mode.need) : ::ReportRowRead(read, mode);
+}
+
+bool CSuperstructureDrawer::SaidBadValue(const RowRead& read) const {
+    return MeasuringOnly ? read.status == RowStatus::BadValue : ::SaidBadValue(read);
+}
+
+int CSuperstructureDrawer::RefuseInMessageBox(const CString& text, UINT type) const {
+    if (MeasuringOnly) return (type & 0xF) == MB_OK ? IDOK : IDCANCEL;
+    return ::RefuseInMessageBox(text, type);
+}
+
 void CSuperstructureDrawer::SetDrawingKind(CString kind) { DrawingKind = std::move(kind); }
 
 void CSuperstructureDrawer::SetSpanNumber(int span) { SpanNumber = span; }
@@ -50,7 +64,7 @@ void CSuperstructureDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
 }
 
 bool CSuperstructureDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber,
-                                                 const GivenCrossfall& crossfall) {
+                                                 const GivenCrossfall& crossfall, int crossfallMode) {
     SetDrawingKind(kLayoutDrawing);
     SetGirderSectionBasePoint(AcGePoint3d(0, 0, 0));
     SectionCrossfall = crossfall;
@@ -60,9 +74,6 @@ bool CSuperstructureDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int
         explicit Measuring(bool& f) : flag(f) { flag = true; }
         ~Measuring() { flag = false; }
     } measuring(MeasuringOnly);
-    // A one-piece deck lies one way unless the crossfalls crown it, two halves on their own side's.
-    GeneralInfoRow info;
-    const bool wholeDeck = ReadFirstRow(db, info) && info.TransectType == "整体式";
-    DrawCrossSection(db, 1, 1.0, side, wholeDeck ? 1 : 0, cutNumber, AcGePoint3d(0, 0, 0));
+    DrawCrossSection(db, 1, 1.0, side, crossfallMode, cutNumber, AcGePoint3d(0, 0, 0));
     return !SectionSoffits.empty();
 }

@@ -17,7 +17,9 @@
 
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
+#include "platform/win/win32.h"
 #include "project/drawing_parameters.h"
+#include "project/read_report.h"
 #include "project/vocabulary.h"
 
 // The two drawing kinds; any other text makes every view draw nothing.
@@ -130,15 +132,26 @@ public:
     void SetSectionCrossfall(double left, double right) { SectionCrossfall = {true, left, right}; }
 
     // Lays the span's girders as its layout cross-section at the support cutNumber lays them on the
-    // crossfalls given (where not given, on the girder data's own), at the elevation's size about the origin,
-    // drawing nothing and keeping no base point: SectionSoffits and DeckCentrePoint as DrawCrossSection
-    // would leave them. False where it lays no girder. The room at a support is measured so wherever a
-    // section is drawn or not (layout/support_room.h).
-    bool MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall);
+    // crossfalls given (where not given, on the girder data's own and the crossfall mode: a one-piece
+    // deck one way, 1, two halves each on its own side's, 0), at the elevation's size about the
+    // origin, drawing nothing, telling nothing and keeping no base point: SectionSoffits and
+    // DeckCentrePoint as DrawCrossSection would leave them. False where it lays no girder. The room
+    // at a support is measured so wherever a section is drawn or not (layout/support_room.h).
+    bool MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
+                              int crossfallMode);
 
 protected:
-    // Set while MeasureLayoutSection lays the girders: the layout section draws nothing.
+    // Set while MeasureLayoutSection lays the girders: the layout section draws nothing and tells
+    // nothing.
     bool MeasuringOnly = false;
+    // What the drawer tells of its rows and what it refuses: told and noted as project/read_report.h
+    // and project/refusals.h tell it, or, while it only measures, neither told nor noted (the views
+    // that draw from the same rows tell their faults). Inside the drawers' member functions these
+    // stand for the functions of the same names, so that a measure's quiet reaches every read of its
+    // drawer and no other refusal.
+    bool ReportRowRead(const RowRead& read, ReadReportMode mode) const;
+    bool SaidBadValue(const RowRead& read) const;
+    int RefuseInMessageBox(const CString& text, UINT type = MB_OK) const;
     bool IsLayoutDrawing() const { return DrawingKind == kLayoutDrawing; }
     bool IsGeneralDrawing() const { return DrawingKind == kGeneralDrawing; }
     // Whether the last LoadSpanGeometry stored the span's geometry.

@@ -1,6 +1,7 @@
 #include "superstructure/support_pedestals.h"
 
 #include <memory>
+#include <optional>
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -9,39 +10,30 @@
 #include "project/drawing_coordinate_systems.h"
 #include "substructure/pier_views.h"
 #include "superstructure/drawer_choice.h"
-#include "superstructure/span_rows.h"
 #include "superstructure/view_placement.h"
 
-namespace {
-
-// The girder end of span `span` on support `support` as the layout elevation hangs it, and whether
-// the span is of precast girders.
-bool GirderEndOn(CDaoDatabase* db, int span, int support, LayoutGirderEnd* end, bool* precast) {
-    SpanRow row;
-    if (span < 1 || !ReadFirstRow(db, row, SpanRowOf(span)) || !HasLayoutSuperstructureDrawer(row.StructureType))
-        return false;
-    std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(row.StructureType);
+LayoutSpanGirders ReadLayoutSpanGirders(CDaoDatabase* db, int span) {
+    LayoutSpanGirders girders;
+    if (span < 1 || !ReadFirstRow(db, girders.row, SpanRowOf(span))) return girders;
+    girders.hasRow = true;
+    if (!HasLayoutSuperstructureDrawer(girders.row.StructureType)) return girders;
+    girders.drawn = true;
+    std::unique_ptr<CSuperstructureDrawer> drawer = CreateLayoutSuperstructureDrawer(girders.row.StructureType);
     drawer->SetSpanNumber(span);
-    LayoutGirderEnd start, finish;
-    if (!drawer->ReadLayoutGirderEnds(db, &start, &finish)) return false;
-    *end = support == span ? finish : start;
-    *precast = IsPrecastGirderType(row.StructureType);
-    return true;
+    girders.hasEnds = drawer->ReadLayoutGirderEnds(db, &girders.start, &girders.end);
+    girders.precast = IsPrecastGirderType(girders.row.StructureType);
+    return girders;
 }
 
-}  // namespace
-
-bool FindGirderEndPedestal(CDaoDatabase* db, int span, int support, GirderEndPedestal* pedestal) {
+bool GirderEndPedestalOf(const LayoutSpanGirders& mine, const LayoutSpanGirders& theirs, int span, int support,
+                         GirderEndPedestal* pedestal) {
     if (support != span - 1 && support != span) return false;
-    const int other = support == span ? span + 1 : span - 1;
-    LayoutGirderEnd mine, theirs;
-    bool precast = false, otherPrecast = false;
-    if (!GirderEndOn(db, span, support, &mine, &precast) || !precast || !(mine.distToBearing > 0) ||
-        !GirderEndOn(db, other, support, &theirs, &otherPrecast))
-        return false;
-    const double height = theirs.depth - mine.depth;
+    if (!mine.hasEnds || !mine.precast || !theirs.hasEnds) return false;
+    const LayoutGirderEnd& end = support == span ? mine.end : mine.start;
+    if (!(end.distToBearing > 0)) return false;
+    const double height = (support == span ? theirs.start : theirs.end).depth - end.depth;
     if (!(height > 0)) return false;
-    *pedestal = {height, mine};
+    *pedestal = {height, end};
     return true;
 }
 
@@ -51,26 +43,30 @@ CString ElevationPedestalGroupName(int support, int side) {
     return name;
 }
 
-void DrawLayoutElevationPedestals(CDaoDatabase* db, int side, double outlineWidth) {
-    std::vector<SpanRow> spans;
-    if (!ReadAllRows(db, spans)) return;
-    const int n = static_cast<int>(spans.size());
+void DrawLayoutElevationPedestals(CDaoDatabase* db, const std::vector<LayoutSpanGirders>& girders, int side,
+                                  double outlineWidth) {
+    const int n = static_cast<int>(girders.size()) - 2;
     const AcGePoint3d origin(g_DrawingCoordinateSystems.SECSX, g_DrawingCoordinateSystems.SECSY, 0);
     ScopedCurrentLayer layer("桥梁");
     for (int support = 0; support <= n; ++support) {
         const CString group = ElevationPedestalGroupName(support, side);
         EraseNamedGroup(group);
-        double stake = 0, elevation = 0;
-        if (!LayoutElevationCapTop(db, support, &stake, &elevation)) continue;
-        AcGePoint3d capTop;
-        OffsetPointByMetres(origin, stake, elevation, &capTop);
+        // The cap's top is found where a pedestal stands on it.
+        std::optional<AcGePoint3d> capTop;
         for (const int span : {support, support + 1}) {
+            const int other = span == support ? span + 1 : span - 1;
             GirderEndPedestal pedestal;
-            if (!FindGirderEndPedestal(db, span, support, &pedestal)) continue;
+            if (!GirderEndPedestalOf(girders[span], girders[other], span, support, &pedestal)) continue;
+            if (!capTop) {
+                double stake = 0, elevation = 0;
+                if (!LayoutElevationCapTop(db, support, &stake, &elevation)) break;
+                capTop.emplace();
+                OffsetPointByMetres(origin, stake, elevation, &*capTop);
+            }
             // From the girder end towards its mid-span, over twice the bearing distance.
             const double x0 = origin.x + pedestal.end.stake * 100;
             const double x1 = x0 + (span == support ? -2 : 2) * pedestal.end.distToBearing;
-            const double y0 = capTop.y, y1 = capTop.y + pedestal.height;
+            const double y0 = capTop->y, y1 = capTop->y + pedestal.height;
             const AcGePoint3d outline[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
             AddClosedPolyline(outline, 4, group, outlineWidth);
         }

@@ -202,8 +202,14 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     // Each beam's base point is the left corner of its underside.
     auto soffit = [&](double x, double y, double width) { SectionSoffits.push_back({x, x + width, y}); };
 
+    // A measure reads its beams without a word, at the elevation's size: the views that draw them say
+    // what is missing.
+    const auto readBeam = [&](TBeamDimensions& beam, bool middle) {
+        if (MeasuringOnly) return middle ? TBeamKind::ReadMiddleSilently(beam, db) : TBeamKind::ReadEdgeSilently(beam, db);
+        return (middle ? beam.ReadTBeamMiddleDims(db, scale) : beam.ReadTBeamEdgeDims(db, scale)) == 1;
+    };
     TBeamDimensions left(OutsideTBeamType);
-    if (left.ReadTBeamEdgeDims(db, scale) != 1) return;
+    if (!readBeam(left, false)) return;
     DeckBeamInput in;
     in.beams = N;
     in.spacing = TransverseDist;
@@ -220,7 +226,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     soffit(leftPlace.x, leftPlace.y, bottom(left));
 
     TBeamDimensions middle(InsideTBeamType);
-    if (middle.ReadTBeamMiddleDims(db, scale) != 1) return;
+    if (!readBeam(middle, true)) return;
     GeneralInfoRow general;
     if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
         if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
@@ -238,7 +244,7 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     if (deck.hasCentre) DeckCentrePoint = deck.centre;
 
     TBeamDimensions right(OutsideTBeamType);
-    if (right.ReadTBeamEdgeDims(db, scale) != 1) return;
+    if (!readBeam(right, false)) return;
     right.SectionBasePoint = AcGePoint3d(deck.rightEdge.x, deck.rightEdge.y, 0);
     if (!MeasuringOnly) right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position, Parameters);
     soffit(deck.rightEdge.x, deck.rightEdge.y, bottom(right));

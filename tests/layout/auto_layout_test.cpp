@@ -63,6 +63,8 @@ TEST(AutoSectionLabelsTest, RomanToTwelveThenDigits) {
 #include "platform/ed/editor_input.h"
 #include "platform/ed/progress_log.h"
 #include "platform/rx/command_stack.h"
+#include "platform/rx/run_setbacks.h"
+#include "platform/text/encoding.h"
 #include "project/drawing_parameters.h"
 #include "project/registry_settings.h"
 
@@ -344,6 +346,37 @@ TEST_F(AutoLayoutRunTest, EveryShortSupportIsSaidOnceByTheElevation) {
         ClearTranscript();
         autoDrawBridgeLayout();
         EXPECT_EQ(std::string::npos, Transcript().find("不足支座")) << Transcript();
+    }
+}
+
+// A refusal the run meets is said and noted, though the room at every support is measured first from
+// the same rows without a word: a girder row the sections cannot lay is said by each section drawn
+// over it (Ⅰ—Ⅰ in span 1, Ⅱ—Ⅱ in span 2), and one the elevation cannot hang by the elevation too,
+// each once, never by the measure of the supports; and the run is refused with it.
+TEST_F(AutoLayoutRunTest, ARefusalTheRunMeetsIsSaidThoughTheRoomIsMeasuredQuietlyFromTheSameRows) {
+    const std::string noSizes = "数据库中没有T梁尺寸信息";
+    const struct {
+        const char* what;
+        const char* rows;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"T-beams fewer than two (the sections)", "UPDATE [T梁布置信息表] SET TBeamsEverySpan = 1;",
+         {"T梁布置信息表中第1跨的T梁少于两片，无法绘制横断面。", "T梁布置信息表中第2跨的T梁少于两片，无法绘制横断面。"}},
+        {"no middle T-beam row (the sections)", "DELETE FROM [中梁尺寸信息表];", {noSizes, noSizes}},
+        {"no edge T-beam row (the elevation of spans 1 and 2, then the sections; the sheet asks of its girders)",
+         "DELETE FROM [边梁尺寸信息表];",
+         {noSizes, noSizes, noSizes, noSizes, "桥型图中图形元素不完整\n是否继续生成最后图形?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectOf(layouttest::DemoRows() + c.rows + "\n");
+        win::messageBoxLog().clear();
+        rx::clearRunSetbacks();
+        autoDrawBridgeLayout();
+        EXPECT_EQ(c.said, MessageBoxes());
+        const std::vector<std::string>& refused = rx::runSetbacks().refused;
+        ASSERT_FALSE(refused.empty());
+        EXPECT_NE(refused.front().find(text::toUtf8(c.said.front())), std::string::npos) << refused.front();
     }
 }
 

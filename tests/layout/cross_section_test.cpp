@@ -14,6 +14,7 @@
 #include "draw/system_variables.h"
 #include "draw/text_styles.h"
 #include "layout/cross_section.h"
+#include "layout/half_bridge_calls.h"
 #include "layout/ground_line.h"
 #include "layout/section_attribute_dialog.h"
 #include "layout/section_parts.h"
