@@ -77,15 +77,18 @@ bool IsUnnamedDrawingPath(const CString& path) {
     return true;
 }
 
-void StoreDrawingFileName(CDaoDatabase* db, const char* path) {
+RowRead StoreDrawingFileName(CDaoDatabase* db, const char* path) {
     if (!db || !db->IsOpen()) {
         AfxMessageBox("当前项目数据库已关闭。", MB_OK);
-        return;
+        RowRead closed;
+        closed.status = RowStatus::Failed;
+        closed.message = "当前项目数据库已关闭。";
+        return closed;
     }
     const CString name = OwnDrawingName();
-    if (name.IsEmpty()) return;
+    if (name.IsEmpty()) return {};
     // A project that refuses the write keeps its old file name; the drawing itself is saved.
-    EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
+    return EditEachRow<DrawingLayoutRow>(db, [&](const DrawingLayoutRow&, CDaoRecordset& rs) {
         WriteRegistryString(kCurrentDrawing, "FileName", path);
         rs.Edit();
         rs.SetFieldValue("FileName", path);
@@ -110,6 +113,7 @@ void PromptSaveDrawing(CDaoDatabase* project) {
     // The question names the file the save writes: this host writes DXF, a ".dwg" name as ".dxf".
     CString question;
     question.Format("是否保存当前图形文件为 %s ?", text::shownPath(static_cast<LPCTSTR>(DxfPathOf(path))).c_str());
+    rx::hostSettings().savingAskedAtEnd = true;
     if (MessageBox(main, question, "退出Travenna", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
     // The drawing is saved under the path as it is: an upper-cased copy would be another file here.
     if (IsUnnamedDrawingPath(path)) {
@@ -152,7 +156,12 @@ bool SaveAndRecordDrawing(CDaoDatabase* project, const CString& path, win::Repla
     }
     // The project records the file written (a ".dwg" name is written as ".dxf") by its full path,
     // the same whatever folder the run started in.
-    StoreDrawingFileName(project, FullFilePath(text::pathFromBytes(db->filename()).c_str()));
+    // A project that refuses the record (another program keeps it locked) is said to lack it: the
+    // drawing itself is saved.
+    if (const RowRead stored = StoreDrawingFileName(project, FullFilePath(text::pathFromBytes(db->filename()).c_str())); !stored) {
+        acutPrintf("\n%s图形文件名未记入项目。", static_cast<LPCTSTR>(stored.message));
+        return true;
+    }
     PurgeMissingGroupRows(project, DrawingStateTable(name));
     return true;
 }

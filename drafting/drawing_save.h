@@ -4,10 +4,12 @@
 #pragma once
 #include "platform/dao/dao.h"
 #include "platform/win/save_gate.h"
+#include "project/project_rows.h"
 
 // Asks whether to save the current drawing (and asks for a name when it has none) and on Yes saves
 // and records it (SaveAndRecordDrawing). A drawing unchanged since it was opened or saved is not asked
 // about, nor one the host writes at the end of the run (--save): the host's save does the same steps.
+// Asked, the host knows it (rx::HostSettings::savingAskedAtEnd) and does not ask its own.
 void PromptSaveDrawing(CDaoDatabase* project);
 // What a Yes to the question at the end does, and the host's save at the end (--save, its own question
 // at a terminal) without asking: the working drawing saved as DXF under the path (code page 936; a
@@ -25,7 +27,8 @@ void GetCurrentDrawingPath(CString& path);
 CString CurrentDrawingFolder();
 // The path into the FileName of the drawing's own row (the one it records, or for a drawing of an
 // earlier version the settings' drawing); a drawing Init never set up is no row's, and writes none.
-void StoreDrawingFileName(CDaoDatabase* db, const char* path);
+// Failed, with its message, when the project refused the write (or the read it rests on).
+RowRead StoreDrawingFileName(CDaoDatabase* db, const char* path);
 // Saves the current document to its own file under a write lock.
 void SaveCurrentDrawing();
 

@@ -15,6 +15,7 @@
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
 #include "platform/win/settings_home.h"
@@ -28,6 +29,12 @@ std::string shown(const std::string& path) { return text::toUtf8(text::shownSyst
 }
 
 bool openDrawing(const std::string& path, std::string& error) {
+    // A name of a folder, a pipe or a device is said at once and not read: a pipe would keep the
+    // read waiting for a writer, a device give bytes until memory runs out.
+    if (const std::string what = win::notAFile(path); !what.empty()) {
+        error = "the drawing " + shown(path) + " is " + what + ", not a file: it is not read";
+        return false;
+    }
     std::error_code ec;
     if (!path.empty() && std::filesystem::exists(path, ec)) {
         // Opened as every file others may hold: what a stopped save left beside it said first (a file
@@ -197,6 +204,9 @@ int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace
     }
     std::cout << (made.replaced ? "replaced the project " + kvt + " with one made from " : "made the project " + kvt + " from ")
               << sql << ": " << made.rows << " rows in " << made.tablesWithRows << " of its " << made.tables << " tables\n";
+    if (!made.journalRemoved.empty())
+        std::cout << "removed " << shown(made.journalRemoved)
+                  << ", the journal of a write into the project replaced that was stopped: it would have been played into the new one\n";
     return 0;
 }
 

@@ -8,7 +8,8 @@
 namespace host {
 
 // Opens the DXF at path, or makes a new drawing when there is no such file (path empty: unnamed).
-// False with a message (UTF-8) when the file is there but cannot be read.
+// False with a message (UTF-8) when the file is there but cannot be read, or what is there is no
+// file (a folder, a pipe, a device), which is not read.
 bool openDrawing(const std::string& path, std::string& error);
 // Saves the drawing as DXF through the save gate (platform/win/save_gate.h) and records it in the
 // project as a Yes to the application's question at the end does (its row's file name, the registry,

@@ -170,7 +170,10 @@ RowRead Walk(CDaoDatabase* db, const char* rowTable, const RowQuery& query, bool
         }
     } catch (CDaoException* e) {
         read.status = RowStatus::Failed;
-        read.message = opened && kind == WalkKind::Write ? RefusedMessage(table, e) : FailureMessage(table, e);
+        // A write whose rows could not be read for another program's lock is a write refused.
+        const bool locked = e->m_pErrorInfo && e->m_pErrorInfo->m_lErrorCode == dao::kProjectBusy;
+        if (kind == WalkKind::Write && locked && !opened) CDaoDatabase::noteRefusedWrite();
+        read.message = (opened || locked) && kind == WalkKind::Write ? RefusedMessage(table, e) : FailureMessage(table, e);
         e->Delete();
         // A project file deleted under the program is said as such, not as a missing table.
         if (db->fileGone()) read.message = db->fileProblem() + "：" + read.message;

@@ -1,6 +1,8 @@
 // Opening and closing the project file, and the table-level operations of the database object.
 #include "platform/dao/database.h"
 #include "platform/dao/dao_exception.h"
+#include "platform/ed/command_abort.h"
+#include "platform/ed/command_line.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/file_holds.h"
@@ -28,20 +30,23 @@ bool busy(sqlite3* db) {
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-CString lastError(sqlite3* db) {
-    if (busy(db)) {
-        const char* file = sqlite3_db_filename(db, "main");
-        const std::string locker = win::engineLockerOf(file ? file : "");
-        win::withholdDrawingSaves("a read or write of the project " + text::shownSystemPath(file ? file : "") + " was refused, " +
-                                  (locker.empty() ? std::string("another run") : locker) + " keeping it locked longer than " +
-                                  std::to_string(kBusyWaitMs / 1000) + " s: the drawing may lack what it held");
-        return CString(("项目文件" + text::shownSystemPath(file ? file : "") + "正被" +
-                        (locker.empty() ? std::string("另一个运行") : text::fromUtf8(locker)) + "读写，等了" +
-                        std::to_string(kBusyWaitMs / 1000) + "秒仍未完，这次读写没有做")
-                           .c_str());
-    }
-    return CString(text::fromUtf8(db ? sqlite3_errmsg(db) : "no database").c_str());
+CString lockedText(const CString& name, sqlite3* db) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const std::string locker = win::engineLockerOf(file ? file : text::pathToBytes(name.str()));
+    return CString(("项目文件 " + text::shownPath(name.str()) + " 正被" + (locker.empty() ? std::string("另一个程序") : text::fromUtf8(locker)) +
+                    "读写，等了" + std::to_string(kBusyWaitMs / 1000) + "秒仍未完，这次读写没有做")
+                       .c_str());
 }
+
+void refuseLockedRead(const CString& said) {
+    win::noteRefusedRead(ed::activeCommand(), static_cast<LPCTSTR>(said));
+    // The command that asked for the read goes no further: whatever it would do next (say a table
+    // lacks its rows, add a row it found missing, draw without it) would rest on a read not made.
+    ed::refuseRunningCommand(static_cast<LPCTSTR>(said));
+    throwError(kProjectBusy, said);
+}
+
+CString lastError(sqlite3* db) { return CString(text::fromUtf8(db ? sqlite3_errmsg(db) : "no database").c_str()); }
 
 std::string identifier(const CString& nameGbk) {
     std::string q = "\"";
@@ -60,20 +65,12 @@ namespace {
 std::atomic<std::uint64_t> g_connections{0};
 std::atomic<std::uint64_t> g_refusedWrites{0};
 
-// What is at a project's path when it is no plain file: a named pipe would keep an open waiting for
-// a writer, a device could give bytes without end.
-struct NotAFile {
-    const char* english;  // "" when the path names a plain file or nothing
-    const char* chinese;
-};
-
-NotAFile notAPlainFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {"", ""};
-    if (S_ISDIR(st.st_mode)) return {"a folder", "文件夹"};
-    if (S_ISFIFO(st.st_mode)) return {"a named pipe", "命名管道"};
-    if (S_ISSOCK(st.st_mode)) return {"a socket", "套接字"};
-    return {"a device", "设备"};
+// What is at a project's path when it is no plain file (win::notAFile), in the person's words.
+const char* chineseFor(const std::string& notAFile) {
+    if (notAFile == "a folder") return "文件夹";
+    if (notAFile == "a named pipe") return "命名管道";
+    if (notAFile == "a socket") return "套接字";
+    return "设备";
 }
 
 // Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new
@@ -101,8 +98,8 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     // The file's own bytes (SQLite takes bytes); the messages show it as well as they can.
     std::string pathUtf8 = text::pathToBytes(name.str());
     const CString shown(text::shownPath(name.str()).c_str());
-    if (const NotAFile what = notAPlainFile(pathUtf8); *what.english)
-        dao::throwError(dao::kNotADatabase, "'" + shown + "' is " + what.english + ", not a file: it is no project file.");
+    if (const std::string what = win::notAFile(pathUtf8); !what.empty())
+        dao::throwError(dao::kNotADatabase, "'" + shown + "' is " + CString(what.c_str()) + ", not a file: it is no project file.");
     bool exists = false;
     if (!hasSqliteHeader(pathUtf8, exists)) {
         if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + shown + "'.");
@@ -125,7 +122,7 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     // Another run's write is waited for, as long as a drawing another run saves into is.
     if (db) sqlite3_busy_timeout(db, dao::kBusyWaitMs);
     if (opened != SQLITE_OK) {
-        CString why = dao::lastError(db);
+        CString why = dao::busy(db) ? dao::lockedText(name, db) : dao::lastError(db);
         sqlite3_close(db);
         unhold();
         dao::throwError(dao::kNotADatabase, "Couldn't open '" + shown + "': " + why);
@@ -133,10 +130,10 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     // Reading the schema proves the file is whole before anyone relies on it.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const bool busy = dao::busy(db);
-        CString why = dao::lastError(db);
+        CString why = busy ? dao::lockedText(name, db) : dao::lastError(db);
         sqlite3_close(db);
         unhold();
-        if (busy) dao::throwError(dao::kProjectBusy, why);
+        if (busy) dao::refuseLockedRead(why);
         dao::throwError(dao::kNotADatabase, "Unrecognized database format '" + shown + "': " + why);
     }
     m_file = file;
@@ -150,9 +147,9 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
 }
 
 CString CDaoDatabase::notAFile(LPCTSTR path) {
-    const NotAFile what = notAPlainFile(text::pathToBytes(path ? path : ""));
-    if (!*what.english) return "";
-    return CString(("[" + text::shownPath(path) + "] 是" + what.chinese + "，不是项目文件").c_str());
+    const std::string what = win::notAFile(text::pathToBytes(path ? path : ""));
+    if (what.empty()) return "";
+    return CString(("[" + text::shownPath(path) + "] 是" + chineseFor(what) + "，不是项目文件").c_str());
 }
 
 void CDaoDatabase::Close() {
@@ -171,6 +168,7 @@ dao::ChangeStamp CDaoDatabase::changeStamp() const {
                 sqlite3_step(st) == SQLITE_ROW;
     if (read) version = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
+    if (!read && dao::busy(m_db)) dao::refuseLockedRead(dao::lockedText(m_name, m_db));
     if (!read) dao::throwError(dao::kEngineError, dao::lastError(m_db));
     return {m_connection, m_writes, version};
 }
@@ -210,8 +208,10 @@ CString CDaoDatabase::fileProblem() const {
 
 std::uint64_t CDaoDatabase::refusedWrites() { return g_refusedWrites.load(); }
 
+void CDaoDatabase::noteRefusedWrite() { ++g_refusedWrites; }
+
 void CDaoDatabase::refuseWrite(const CString& engineWords) {
-    ++g_refusedWrites;
+    noteRefusedWrite();
     const CString problem = fileProblem();
     dao::throwError(dao::kEngineError, problem.IsEmpty() ? engineWords : problem + "：" + engineWords);
 }
@@ -247,7 +247,7 @@ void CDaoDatabase::execUtf8(const std::string& sql) {
     if (fileGone()) refuseWrite("未写入");
     char* err = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        CString why(text::fromUtf8(err ? err : "unknown error").c_str());
+        CString why = dao::busy(db) ? dao::lockedText(m_name, db) : CString(text::fromUtf8(err ? err : "unknown error").c_str());
         sqlite3_free(err);
         refuseWrite(why);
     }
@@ -261,7 +261,7 @@ bool CDaoDatabase::hasTable(const CString& tableName) const {
     const int rc = sqlite3_step(st);
     sqlite3_finalize(st);
     // A table another run keeps locked is not said to be missing.
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE && dao::busy(m_db)) dao::throwError(dao::kProjectBusy, dao::lastError(m_db));
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && dao::busy(m_db)) dao::refuseLockedRead(dao::lockedText(m_name, m_db));
     return rc == SQLITE_ROW;
 }
 
@@ -272,31 +272,33 @@ void CDaoDatabase::DeleteTableDef(LPCTSTR tableName) {
 }
 
 namespace {
-std::vector<std::string> tableNames(sqlite3* db) {
+std::vector<std::string> tableNames(const CString& name, sqlite3* db) {
     std::vector<std::string> names;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid", -1, &st, nullptr);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE && dao::busy(db)) dao::throwError(dao::kProjectBusy, dao::lastError(db));
+    if (rc != SQLITE_DONE && dao::busy(db)) dao::refuseLockedRead(dao::lockedText(name, db));
     return names;
 }
 }  // namespace
 
-short CDaoDatabase::GetTableDefCount() { return static_cast<short>(tableNames(handle()).size()); }
+short CDaoDatabase::GetTableDefCount() { return static_cast<short>(tableNames(m_name, handle()).size()); }
 
 void CDaoDatabase::GetTableDefInfo(int index, CDaoTableDefInfo& info, DWORD options) {
-    auto names = tableNames(handle());
+    auto names = tableNames(m_name, handle());
     if (index < 0 || index >= static_cast<int>(names.size())) dao::throwError(dao::kItemNotFound, "Item not found in this collection.");
     info = CDaoTableDefInfo{};
     info.m_strName = CString(text::fromUtf8(names[index]).c_str());
     if (options & AFX_DAO_SECONDARY_INFO) {
         sqlite3_stmt* st = nullptr;
         std::string sql = "SELECT count(*) FROM " + dao::identifier(info.m_strName);
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            info.m_lRecordCount = static_cast<long>(sqlite3_column_int64(st, 0));
+        int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) info.m_lRecordCount = static_cast<long>(sqlite3_column_int64(st, 0));
         sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && dao::busy(m_db)) dao::refuseLockedRead(dao::lockedText(m_name, m_db));
     }
 }
 

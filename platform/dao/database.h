@@ -87,6 +87,9 @@ public:
     static std::uint64_t refusedWrites();
     // Counts a refused write and throws it: the engine's words, after the file's problem when it has one.
     [[noreturn]] void refuseWrite(const CString& engineWords);
+    // Counts a write refused before it reached the file: the read it rests on (the rows it edits)
+    // was refused for another program's lock.
+    static void noteRefusedWrite();
     // The writes since Open that may have changed the table (code page 936 name): its own and those
     // that could reach any table. Readers that keep a table's rows trust them while this stands.
     std::uint64_t writesTo(const CString& tableName) const;
@@ -106,12 +109,19 @@ private:
 void AfxDaoTerm();
 
 namespace dao {
-// The SQLite message of the last failure on db, in code page 936; for a file another run kept
-// locked longer than the wait (10 s), which run that is, and no drawing is saved for the rest of
-// the run (it may lack what the refused read held).
+// The SQLite message of the last failure on db, in code page 936.
 CString lastError(sqlite3* db);
 // Whether the last failure on db is the file locked by another run.
 bool busy(sqlite3* db);
+// What a read or write of the project another program kept locked longer than the wait (10 s) says
+// (code page 936), naming the file as the run was given it (`name`) and the process that holds the
+// lock: "项目文件 p.kvt 正被process 4711 (sqlite3)读写，等了10秒仍未完，这次读写没有做".
+CString lockedText(const CString& name, sqlite3* db);
+// A read refused for that lock costs the command that asked it, and nothing more: it is noted for
+// the drawing's saves (win::noteRefusedRead: each save says which command's read it was) and the
+// command running is ended there, said and refused (ed::refuseRunningCommand). Outside a command
+// (the project's opening) it is thrown as a CDaoException of kProjectBusy.
+[[noreturn]] void refuseLockedRead(const CString& said);
 // A name as an SQLite identifier in UTF-8: "name" with quotes doubled.
 std::string identifier(const CString& nameGbk);
 }  // namespace dao

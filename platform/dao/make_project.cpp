@@ -9,11 +9,15 @@
 #include "platform/dao/make_project.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -22,11 +26,14 @@
 #include "platform/dao/field_type.h"
 #include "platform/dao/placed_literals.h"
 #include "platform/text/encoding.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/resource_folder.h"
 #include "platform/win/save_gate.h"
 
 namespace dao {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool readFile(const std::string& path, std::string& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -84,11 +91,13 @@ public:
     NumberCheck& operator=(const NumberCheck&) = delete;
 
     // After a statement ran: false, with `found` ("'31OO' in [table].[column] (DOUBLE) is not a
-    // number"), when a row it wrote holds text in a number column, or a number no project holds
-    // (beyond a real's range: Inf), or when the statement gives a number column a number that a real
-    // cannot hold ('1e-400', stored as 0; '1e999', stored as Inf).
+    // number"), when a row it wrote (itself or through a trigger) holds text in a number column, or
+    // a number no project holds (beyond a real's range: Inf), or NULL that the statement does not
+    // name (an expression that gives no number: 1/0, Inf - Inf, a column divided by 0); or when the
+    // statement gives a number column a number that a real cannot hold ('1e-400', stored as 0;
+    // '1e999', stored as Inf).
     bool rowsWritten(sqlite3_stmt* statement, std::string_view text, std::string& found) {
-        std::vector<std::pair<std::string, sqlite3_int64>> rows;
+        std::vector<WrittenRow> rows;
         rows.swap(rows_);
         // A statement that wrote no row and reads nothing may have changed the tables' columns.
         if (rows.empty() && !sqlite3_stmt_readonly(statement)) forget();
@@ -106,16 +115,36 @@ public:
                     return false;
                 }
         }
-        // An expression that gives no number (1/0, 0.0/0, Inf - Inf) is stored as NULL without a word:
-        // the row it stands in is known by its place among the rows the statement wrote.
-        const std::vector<PlacedExpression> expressions = placedExpressions(text);
-        std::map<std::string, int> rowsOfTable;
-        for (const auto& [table, rowid] : rows)
-            if (!rowHoldsNumbers(table, rowid, rowsOfTable[table]++, expressions, found)) return false;
+        // Each row once, known by what the statement itself gave it: the rows it inserted are its
+        // VALUES' rows in order; a row only a trigger wrote is none of its own.
+        const WrittenColumns written = writtenColumns(text);
+        std::vector<std::pair<const WrittenRow*, int>> once;
+        int inserted = 0;
+        for (const WrittenRow& row : rows) {
+            const bool own = sqlite3_stricmp(row.table.c_str(), written.table.c_str()) == 0 &&
+                             ((written.kind == WrittenColumns::Kind::Insert && row.inserted) ||
+                              (written.kind == WrittenColumns::Kind::Update && !row.inserted));
+            const int ownRow = own && row.inserted ? inserted++ : -1;
+            const auto seen = std::find_if(once.begin(), once.end(), [&](const auto& r) {
+                return r.first->rowid == row.rowid && sqlite3_stricmp(r.first->table.c_str(), row.table.c_str()) == 0;
+            });
+            if (seen == once.end()) once.emplace_back(&row, own ? ownRow : kNotOwn);
+            else if (own && seen->second == kNotOwn) seen->second = ownRow;
+        }
+        for (const auto& [row, ownRow] : once)
+            if (!rowHoldsNumbers(*row, ownRow, written, found)) return false;
         return true;
     }
 
 private:
+    static constexpr int kNotOwn = -2;  // a row the statement wrote only through a trigger
+
+    struct WrittenRow {
+        std::string table;
+        sqlite3_int64 rowid;
+        bool inserted;
+    };
+
     struct Table {
         std::vector<std::string> order;                             // every column, in order
         std::vector<std::pair<std::string, std::string>> columns;  // name, declared type
@@ -124,7 +153,7 @@ private:
 
     static void noteRow(void* self, int op, const char* database, const char* table, sqlite3_int64 rowid) {
         if (op != SQLITE_DELETE && std::strcmp(database, "main") == 0)
-            static_cast<NumberCheck*>(self)->rows_.emplace_back(table, rowid);
+            static_cast<NumberCheck*>(self)->rows_.push_back({table, rowid, op == SQLITE_INSERT});
     }
 
     void forget() {
@@ -157,43 +186,46 @@ private:
         return table;
     }
 
-    // The expression the statement gave the column in that row, when it may give no number by mistake.
-    const PlacedExpression* expressionOf(const Table& table, const std::string& tableName, const std::string& column, int row,
-                                         const std::vector<PlacedExpression>& expressions) const {
-        for (const PlacedExpression& e : expressions) {
-            if (e.mayGiveNull || sqlite3_stricmp(e.table.c_str(), tableName.c_str()) != 0 || (e.row >= 0 && e.row != row)) continue;
-            const std::string* named = &e.column;
-            if (e.position >= 0) named = e.position < static_cast<int>(table.order.size()) ? &table.order[e.position] : nullptr;
-            if (named && sqlite3_stricmp(named->c_str(), column.c_str()) == 0) return &e;
-        }
-        return nullptr;
+    // Why a NULL in the number column of a row the statement wrote is none it names (the column
+    // named "[table].[column] (TYPE) of row N"); "" when it names it: the column is one the statement
+    // leaves as it was (left out of an INSERT's columns, not SET), or given a value that names NULL.
+    static std::string unnamedNull(const Table& table, const std::string& column, const std::string& named, int ownRow,
+                                   const WrittenColumns& written) {
+        const bool own = ownRow != kNotOwn;
+        if (own && !written.writes(column)) return {};
+        const PlacedValue* value = own ? written.valueOf(column, ownRow, table.order) : nullptr;
+        if (value && value->namesNull) return {};
+        if (value && !value->literal)
+            return value->text + " in " + named + " is not a number a project can hold: it gives no number, and would be stored as NULL";
+        return named + " is not a number a project can hold: it would be stored as NULL, which the statement does not name (a trigger, " +
+               "a copy with *, or an expression of a form not read here, gave no number); write NULL where no number is meant";
     }
 
-    bool rowHoldsNumbers(const std::string& name, sqlite3_int64 rowid, int row, const std::vector<PlacedExpression>& expressions,
-                         std::string& found) {
-        Table& table = tableOf(name);
+    bool rowHoldsNumbers(const WrittenRow& written, int ownRow, const WrittenColumns& statement, std::string& found) {
+        Table& table = tableOf(written.table);
         if (!table.row) return true;
         sqlite3_reset(table.row);
-        sqlite3_bind_int64(table.row, 1, rowid);
+        sqlite3_bind_int64(table.row, 1, written.rowid);
         bool numbers = true;
         if (sqlite3_step(table.row) == SQLITE_ROW) {
             for (std::size_t i = 0; i < table.columns.size() && numbers; ++i) {
+                const auto& [column, declared] = table.columns[i];
+                const std::string named = bracketed(written.table) + "." + bracketed(column) + " (" + declared + ") of row " +
+                                          std::to_string(written.rowid);
                 const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i)));
                 const std::string stored = kind ? kind : "";
                 const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i + 1)));
                 if (stored == "null") {
-                    if (const PlacedExpression* e = expressionOf(table, name, table.columns[i].first, row, expressions)) {
-                        found = e->text + " in " + bracketed(name) + "." + bracketed(table.columns[i].first) + " (" + table.columns[i].second +
-                                ") is not a number a project can hold: it gives no number, and would be stored as NULL";
-                        numbers = false;
-                    }
+                    found = unnamedNull(table, column, named, ownRow, statement);
+                    numbers = found.empty();
                     continue;
                 }
                 if (stored == "integer") continue;
                 // A real beyond the range of reals (an expression's 1e308 * 10) is stored as Inf.
                 if (stored == "real" && std::isfinite(std::strtod(value ? value : "0", nullptr))) continue;
-                found = std::string(value ? value : "") + " in " + bracketed(name) + "." + bracketed(table.columns[i].first) + " (" +
-                        table.columns[i].second + (stored == "real" ? ") is not a finite number" : ") is not a number");
+                found = std::string(value ? value : "") + " in " +
+                        (stored == "real" ? named + " is not a finite number"
+                                          : bracketed(written.table) + "." + bracketed(column) + " (" + declared + ") is not a number");
                 numbers = false;
             }
         }
@@ -202,7 +234,7 @@ private:
     }
 
     sqlite3* db_;
-    std::vector<std::pair<std::string, sqlite3_int64>> rows_;
+    std::vector<WrittenRow> rows_;
     std::map<std::string, Table> tables_;
 };
 
@@ -307,12 +339,34 @@ std::string heldOtherwiseThanAProject(const std::string& file, const std::string
         sqlite3_exec(schema, schemaSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
         projectTables = tablesOf(schema);
     sqlite3_close(schema);
-    sqlite3* there = nullptr;
     std::vector<std::string> tables;
-    const bool read = sqlite3_open_v2(file.c_str(), &there, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
-                      sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (read) tables = tablesOf(there);
-    sqlite3_close(there);
+    const auto readAs = [&](const std::string& name, int flags) {
+        sqlite3* there = nullptr;
+        const bool read = sqlite3_open_v2(name.c_str(), &there, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | flags, nullptr) == SQLITE_OK &&
+                          sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (read) tables = tablesOf(there);
+        sqlite3_close(there);
+        return read;
+    };
+    // A database a write killed in the middle left with its rollback journal beside it (hot) reads
+    // only once that write is rolled back, which no look at it does: it is read from a copy of both,
+    // rolled back there, the file and its journal left as they are.
+    const auto readRolledBack = [&] {
+        std::error_code ec;
+        if (!fs::is_regular_file(file + "-journal", ec)) return false;
+        std::string folder = (fs::temp_directory_path(ec) / "travenna-journal-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) return false;
+        const std::string copy = folder + "/db";
+        const bool copied = fs::copy_file(file, copy, ec) && fs::copy_file(file + "-journal", copy + "-journal", ec);
+        sqlite3* there = nullptr;
+        const bool read = copied && sqlite3_open_v2(copy.c_str(), &there, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
+                          sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (read) tables = tablesOf(there);
+        sqlite3_close(there);
+        fs::remove_all(folder, ec);
+        return read;
+    };
+    const bool read = readAs(file, 0) || readRolledBack();
     if (!read) return "a database that cannot be read";
     if (tables.empty()) return {};
     for (const std::string& table : tables)
@@ -358,10 +412,19 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         file.drop();
         return false;
     }
+    // A project replaced that a write killed in the middle left with its rollback journal (hot): the
+    // journal is the old file's, and SQLite would play it into the new one as it opens it.
+    const std::string journal = win::linkedPath(kvtPath) + "-journal";
+    struct stat journalThere {};
+    const bool oldJournal = counted.replaced && ::lstat(journal.c_str(), &journalThere) == 0 && S_ISREG(journalThere.st_mode);
     if (!file.commit(refused)) {
         error = text::toUtf8(refused);
         return false;
     }
+    struct stat journalNow {};
+    if (oldJournal && ::lstat(journal.c_str(), &journalNow) == 0 && journalNow.st_ino == journalThere.st_ino &&
+        journalNow.st_dev == journalThere.st_dev && ::unlink(journal.c_str()) == 0)
+        counted.journalRemoved = journal;
     if (made) *made = counted;
     return true;
 }

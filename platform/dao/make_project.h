@@ -21,6 +21,8 @@ struct MadeProject {
     long rows = 0;
     bool replaced = false;
     bool refusedAsThere = false;  // kvtPath was there and was to be refused, so nothing was made
+    std::string journalRemoved;   // the rollback journal a killed write into the project replaced left
+                                  // beside it, removed: it would be played into the new project
 };
 
 // Builds kvtPath from the schema (schemaPath()) and the SQL file; false with a message in error

@@ -1,4 +1,5 @@
-// The literals of INSERT … VALUES and UPDATE … SET, read from the statement's tokens.
+// What INSERT … VALUES or SELECT and UPDATE … SET give the columns they write, read from the
+// statement's tokens.
 #include "platform/dao/placed_literals.h"
 #include <cctype>
 #include <cerrno>
@@ -75,19 +76,14 @@ std::vector<Token> tokensOf(std::string_view s) {
 
 class Reading {
 public:
-    explicit Reading(std::string_view s) : s_(s), t_(tokensOf(s)) {}
+    explicit Reading(std::string_view s) : s_(s), t_(tokensOf(s)) { read(); }
 
-    std::vector<PlacedLiteral> literals() {
-        read();
-        return found_;
-    }
-    std::vector<PlacedExpression> expressions() {
-        read();
-        return expressions_;
-    }
+    std::vector<PlacedLiteral> literals() const { return found_; }
+    WrittenColumns written() const { return written_; }
 
 private:
     void read() {
+        if (word("WITH")) skipCommonTables();
         if (word("INSERT") || word("REPLACE")) {
             if (word("OR")) next();
             if (!word("INTO")) return;
@@ -111,6 +107,15 @@ private:
     }
     void next() { ++i_; }
 
+    // A WITH clause's tables, up to the statement they stand before.
+    void skipCommonTables() {
+        for (int depth = 0; !atEnd(); ++i_) {
+            if (depth == 0 && (is("INSERT") || is("REPLACE") || is("UPDATE"))) return;
+            if (mark('(')) ++depth;
+            if (mark(')')) --depth;
+        }
+    }
+
     // A table's or column's name, the schema's before a dot passed over; "" when none stands here.
     std::string name() {
         if (atEnd() || (t_[i_].kind != Kind::Word && t_[i_].kind != Kind::Name)) return {};
@@ -122,94 +127,151 @@ private:
         return n;
     }
 
-    // The value from here to the next comma or closing parenthesis at this depth: a literal when it
-    // is one alone; the reading then stands on that comma or parenthesis.
-    const Token* value(std::size_t& first) {
+    // Whether a SELECT's list ends here: the words that follow it, or the statement's end.
+    bool selectListEnds() const {
+        static const char* const kAfterList[] = {"FROM", "WHERE", "GROUP", "HAVING", "WINDOW", "ORDER", "LIMIT", "UNION", "INTERSECT", "EXCEPT"};
+        for (const char* w : kAfterList)
+            if (is(w)) return true;
+        return mark(';');
+    }
+
+    // The value from here to the next comma or closing parenthesis at this depth (in a SELECT's list,
+    // to the words after it, an alias left out); the reading then stands there.
+    PlacedValue value(bool inSelectList, std::size_t& first, std::size_t& last) {
         first = i_;
         int depth = 0;
-        while (!atEnd() && !(depth == 0 && (mark(',') || mark(')') || mark(';') || is("WHERE")))) {
+        while (!atEnd() && !(depth == 0 && (mark(',') || mark(')') || mark(';') || is("WHERE") || (inSelectList && selectListEnds())))) {
             if (mark('(')) ++depth;
             if (mark(')')) --depth;
             ++i_;
         }
+        last = i_;
+        // "x AS name", "x name": the alias is no part of the value.
+        const auto isName = [&](std::size_t k) { return t_[k].kind == Kind::Word || t_[k].kind == Kind::Name; };
+        if (inSelectList && last - first >= 3 && isName(last - 1) && t_[last - 2].kind == Kind::Word &&
+            ::strcasecmp(t_[last - 2].value.c_str(), "AS") == 0)
+            last -= 2;
+        else if (inSelectList && last - first == 2 && isName(last - 1) && t_[first].kind != Kind::Mark)
+            last -= 1;
+        PlacedValue v;
+        if (first >= last) return v;
+        v.text = std::string(s_.substr(t_[first].offset, t_[last - 1].offset + t_[last - 1].text.size() - t_[first].offset));
         std::size_t at = first;
-        if (i_ - at == 2 && t_[at].kind == Kind::Mark && (t_[at].text[0] == '-' || t_[at].text[0] == '+')) ++at;
-        if (i_ - at != 1 || (t_[at].kind != Kind::Number && t_[at].kind != Kind::Text)) return nullptr;
-        return &t_[at];
+        if (last - at == 2 && t_[at].kind == Kind::Mark && (t_[at].text[0] == '-' || t_[at].text[0] == '+')) ++at;
+        v.literal = last - at == 1 && (t_[at].kind == Kind::Number || t_[at].kind == Kind::Text);
+        for (std::size_t k = first; k < last; ++k)
+            if (t_[k].kind == Kind::Word && (::strcasecmp(t_[k].value.c_str(), "NULL") == 0 || ::strcasecmp(t_[k].value.c_str(), "NULLIF") == 0))
+                v.namesNull = true;
+        return v;
     }
 
-    // A value that is no literal alone: an expression, noted with its row.
-    void noteExpression(const std::string& table, const std::string& column, int position, int row, std::size_t first) {
-        if (first >= i_) return;
-        PlacedExpression e;
-        e.table = table;
-        e.column = column;
-        e.position = column.empty() ? position : -1;
-        e.row = row;
-        const Token& last = t_[i_ - 1];
-        e.text = std::string(s_.substr(t_[first].offset, last.offset + last.text.size() - t_[first].offset));
-        // Numbers, operators and brackets alone give a number or fail to; a word (NULL, a function, a
-        // column, a sub-query) may mean the NULL it gives.
-        for (std::size_t k = first; k < i_; ++k)
-            if (t_[k].kind != Kind::Number && t_[k].kind != Kind::Mark) e.mayGiveNull = true;
-        expressions_.push_back(std::move(e));
+    // A value given the column (by name, or by its place in the row), noted as the statement's.
+    void place(PlacedValue v, const std::string& column, int position, int row, std::size_t first, std::size_t last) {
+        v.column = column;
+        v.position = column.empty() ? position : -1;
+        v.row = row;
+        if (v.literal) note(column, position, first, last);
+        written_.values.push_back(std::move(v));
     }
 
-    void note(const std::string& table, const std::string& column, int position, std::size_t first) {
-        const Token& last = t_[i_ - 1];
+    void note(const std::string& column, int position, std::size_t first, std::size_t last) {
         PlacedLiteral p;
-        p.table = table;
+        p.table = written_.table;
         p.column = column;
         p.position = column.empty() ? position : -1;
         p.offset = t_[first].offset;
-        p.text = std::string(s_.substr(p.offset, last.offset + last.text.size() - p.offset));
-        p.value = (first + 1 < i_ ? std::string(t_[first].text) : std::string()) + last.value;
+        p.text = std::string(s_.substr(p.offset, t_[last - 1].offset + t_[last - 1].text.size() - p.offset));
+        p.value = (first + 1 < last ? std::string(t_[first].text) : std::string()) + t_[last - 1].value;
         found_.push_back(std::move(p));
     }
 
     void insert() {
-        const std::string table = name();
-        if (table.empty()) return;
-        std::vector<std::string> columns;
+        written_.table = name();
+        if (written_.table.empty()) return;
+        written_.kind = WrittenColumns::Kind::Insert;
         if (mark('(')) {
             next();
             while (!atEnd() && !mark(')')) {
                 const std::string c = name();
                 if (c.empty()) return;
-                columns.push_back(c);
+                written_.columns.push_back(c);
                 if (mark(',')) next();
             }
             next();
         }
-        if (!word("VALUES")) return;
-        for (int row = 0; mark('('); ++row) {
-            next();
-            for (int position = 0; !atEnd() && !mark(')'); ++position) {
-                std::size_t first = 0;
-                const bool literal = value(first) != nullptr;
-                const std::string column = columns.empty() || position >= static_cast<int>(columns.size()) ? std::string() : columns[position];
-                if (columns.empty() || !column.empty()) {
-                    if (literal) note(table, column, position, first);
-                    else noteExpression(table, column, position, row, first);
-                }
-                if (mark(',')) next();
-            }
-            next();
-            if (!mark(',')) return;
-            next();
+        written_.everyColumn = written_.columns.empty();
+        if (word("DEFAULT")) {
+            written_.everyColumn = false;
+            written_.valuesRead = true;
+        } else if (word("VALUES")) {
+            values();
+        } else if (word("SELECT")) {
+            selectList();
         }
     }
 
+    const std::string& columnAt(int position) const {
+        static const std::string none;
+        return written_.columns.empty() || position >= static_cast<int>(written_.columns.size()) ? none : written_.columns[position];
+    }
+
+    void values() {
+        for (int row = 0; mark('('); ++row) {
+            next();
+            for (int position = 0; !atEnd() && !mark(')'); ++position) {
+                std::size_t first = 0, last = 0;
+                PlacedValue v = value(false, first, last);
+                if (written_.everyColumn || !columnAt(position).empty()) place(std::move(v), columnAt(position), position, row, first, last);
+                if (mark(',')) next();
+            }
+            next();
+            if (!mark(',')) break;
+            next();
+        }
+        written_.valuesRead = true;
+    }
+
+    // The list of an INSERT's SELECT: what it gives every row it writes. A list holding * or a
+    // compound SELECT (UNION …) gives what cannot be read here.
+    void selectList() {
+        if (!word("DISTINCT")) word("ALL");
+        bool read = true;
+        for (int position = 0; !atEnd() && !selectListEnds(); ++position) {
+            std::size_t first = 0, last = 0;
+            PlacedValue v = value(true, first, last);
+            // A table's columns copied whole (*, t.*): what each column is given is not read here.
+            const bool whole = last > first && t_[last - 1].kind == Kind::Mark && t_[last - 1].text[0] == '*' &&
+                               (last - first == 1 || (last - first == 3 && t_[last - 2].kind == Kind::Mark && t_[last - 2].text[0] == '.'));
+            read = read && !whole;
+            if (read && (written_.everyColumn || !columnAt(position).empty())) place(std::move(v), columnAt(position), position, -1, first, last);
+            if (!mark(',')) break;
+            next();
+        }
+        if (!read) written_.values.clear();
+        for (int depth = 0; !atEnd(); ++i_) {
+            if (mark('(')) ++depth;
+            if (mark(')')) --depth;
+            if (depth == 0 && (is("UNION") || is("INTERSECT") || is("EXCEPT"))) read = false;
+        }
+        written_.valuesRead = read;
+    }
+
     void update() {
-        const std::string table = name();
-        if (table.empty() || !word("SET")) return;
+        written_.table = name();
+        if (written_.table.empty() || !word("SET")) return;
+        written_.kind = WrittenColumns::Kind::Update;
+        written_.valuesRead = true;
         while (!atEnd()) {
             const std::string column = name();
-            if (column.empty() || !mark('=')) return;
+            if (column.empty() || !mark('=')) {
+                written_.valuesRead = false;
+                return;
+            }
             next();
-            std::size_t first = 0;
-            if (value(first)) note(table, column, -1, first);
-            else noteExpression(table, column, -1, -1, first);
+            written_.columns.push_back(column);
+            std::size_t first = 0, last = 0;
+            PlacedValue v = value(false, first, last);
+            place(std::move(v), column, -1, -1, first, last);
             if (!mark(',')) return;
             next();
         }
@@ -219,14 +281,31 @@ private:
     std::vector<Token> t_;
     std::size_t i_ = 0;
     std::vector<PlacedLiteral> found_;
-    std::vector<PlacedExpression> expressions_;
+    WrittenColumns written_;
 };
 
 }  // namespace
 
 std::vector<PlacedLiteral> placedLiterals(std::string_view statement) { return Reading(statement).literals(); }
 
-std::vector<PlacedExpression> placedExpressions(std::string_view statement) { return Reading(statement).expressions(); }
+WrittenColumns writtenColumns(std::string_view statement) { return Reading(statement).written(); }
+
+bool WrittenColumns::writes(const std::string& column) const {
+    if (everyColumn) return true;
+    for (const std::string& c : columns)
+        if (::strcasecmp(c.c_str(), column.c_str()) == 0) return true;
+    return false;
+}
+
+const PlacedValue* WrittenColumns::valueOf(const std::string& column, int row, const std::vector<std::string>& order) const {
+    for (const PlacedValue& v : values) {
+        if (v.row >= 0 && v.row != row) continue;
+        const std::string* named = &v.column;
+        if (v.position >= 0) named = v.position < static_cast<int>(order.size()) ? &order[v.position] : nullptr;
+        if (named && ::strcasecmp(named->c_str(), column.c_str()) == 0) return &v;
+    }
+    return nullptr;
+}
 
 bool numberBeyondReals(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);

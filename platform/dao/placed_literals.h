@@ -1,7 +1,9 @@
-// The literal values a statement of a project's SQL puts into named columns, as they are written:
-// SQLite turns a text that reads as a number into that number as it stores it ('1e-400' into 0,
-// '1e999' into Inf), so what was typed is read here from the statement itself. The forms are those
-// a project's SQL is written in: INSERT INTO t [(c, …)] VALUES (…), … and UPDATE t SET c = …, ….
+// What a statement of a project's SQL puts into the columns it writes, as it is written: SQLite turns
+// a text that reads as a number into that number as it stores it ('1e-400' into 0, '1e999' into Inf),
+// and an expression that gives no number (1/0) into NULL, so what was typed is read here from the
+// statement itself. The forms are those a project's SQL is written in: INSERT INTO t [(c, …)]
+// VALUES (…), … or SELECT …, REPLACE INTO likewise, and UPDATE t SET c = …, …, each may be after a
+// WITH clause.
 #pragma once
 #include <string>
 #include <string_view>
@@ -22,16 +24,34 @@ struct PlacedLiteral {
 // statement of those forms; none for any other statement, or for a value that is an expression.
 std::vector<PlacedLiteral> placedLiterals(std::string_view statement);
 
-// A value of a column that is an expression (1/0, 2*x), where a statement of those forms gives one.
-struct PlacedExpression {
-    std::string table, column;  // column "" when the statement gives no column list
-    int position = -1;          // without a column list: the value's place in its row, from 0
-    int row = -1;               // the row of an INSERT's VALUES it stands in, from 0; -1 in an UPDATE
-    std::string text;           // as written
-    bool mayGiveNull = false;   // it holds more than numbers, operators and brackets (NULL, a function,
-                                // a column, a sub-query): a NULL it gives may be meant
+// A value a statement of those forms gives a column, literal or expression.
+struct PlacedValue {
+    std::string column;      // "" when the statement gives no column list
+    int position = -1;       // without a column list: the value's place in its row, from 0
+    int row = -1;            // the row of an INSERT's VALUES it stands in, from 0; -1 for every row
+                             // the statement writes (a SELECT's list, an UPDATE's SET)
+    std::string text;        // as written
+    bool literal = false;    // a number or a text alone
+    bool namesNull = false;  // it names NULL, so a NULL it gives is meant: the word NULL (NULL,
+                             // CASE … ELSE NULL, CAST(NULL AS REAL)) or NULLIF, written to give one
 };
-std::vector<PlacedExpression> placedExpressions(std::string_view statement);
+
+// The table a statement of those forms writes, the columns it writes and what it gives each.
+struct WrittenColumns {
+    enum class Kind { None, Insert, Update };
+    Kind kind = Kind::None;  // None: a statement of no such form
+    std::string table;
+    bool everyColumn = false;          // an INSERT without a column list: every column, in order
+    std::vector<std::string> columns;  // the columns it names: an INSERT's list, an UPDATE's SET
+    std::vector<PlacedValue> values;   // what it gives them, where that can be read
+    bool valuesRead = false;           // every value read (not a SELECT * or a compound SELECT)
+    // Whether it writes the column (the table's columns in order given, for an INSERT without a list).
+    bool writes(const std::string& column) const;
+    // What it gives the column in its INSERT's row (from 0; -1 for a row it did not insert); null
+    // when that cannot be read. `order` is the table's columns in order.
+    const PlacedValue* valueOf(const std::string& column, int row, const std::vector<std::string>& order) const;
+};
+WrittenColumns writtenColumns(std::string_view statement);
 
 // Whether the text, read as SQLite reads a number, holds a number other than zero that becomes 0
 // (too small) or no number at all (too large) when it is stored as a real.

@@ -41,10 +41,17 @@ struct Statement {
     ~Statement() { sqlite3_finalize(st); }
 };
 
-// Prepares SQLite SQL with its bound texts; a failure is raised as the engine would report it.
-void prepare(sqlite3* db, const std::string& sql, const std::vector<std::string>& params, Statement& out) {
+// Prepares SQLite SQL with its bound texts; a failure is raised as the engine would report it. The
+// file locked past the wait refuses a read, or the write to `writtenTable` (UTF-8) the statement is for.
+void prepare(CDaoDatabase& database, const std::string& sql, const std::vector<std::string>& params, Statement& out,
+             const std::string* writtenTable = nullptr) {
+    sqlite3* db = database.handle();
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &out.st, nullptr) != SQLITE_OK) {
-        if (dao::busy(db)) dao::throwError(dao::kProjectBusy, dao::lastError(db));
+        if (dao::busy(db) && writtenTable) {
+            database.noteWrite(*writtenTable);
+            database.refuseWrite(dao::lockedText(database.GetName(), db));
+        }
+        if (dao::busy(db)) dao::refuseLockedRead(dao::lockedText(database.GetName(), db));
         CString why = dao::lastError(db);
         if (why.Find("no such table") == 0) {
             CString table = why.Mid(why.Find(':') + 2);
@@ -76,7 +83,10 @@ void write(CDaoDatabase& database, const std::string& table, sqlite3_stmt* st) {
     database.noteWrite(table);
     // A file deleted since Open would take the write and lose it with the connection.
     if (database.fileGone()) database.refuseWrite("未写入");
-    if (sqlite3_step(st) != SQLITE_DONE) database.refuseWrite(dao::lastError(database.handle()));
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        sqlite3* db = database.handle();
+        database.refuseWrite(dao::busy(db) ? dao::lockedText(database.GetName(), db) : dao::lastError(db));
+    }
 }
 
 }  // namespace
@@ -133,7 +143,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         std::string sqlWithRowid = t.sql.substr(0, t.afterSelect) + " " + dao::identifier(gbk(t.singleTable.c_str())) +
                                    ".rowid," + t.sql.substr(t.afterSelect);
         if (sqlite3_prepare_v2(db, sqlWithRowid.c_str(), -1, &st.st, nullptr) != SQLITE_OK) {
-            if (dao::busy(db)) dao::throwError(dao::kProjectBusy, dao::lastError(db));
+            if (dao::busy(db)) dao::refuseLockedRead(dao::lockedText(m_pDatabase->GetName(), db));
             sqlite3_finalize(st.st);
             st.st = nullptr;
             withRowid = false;
@@ -142,7 +152,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
                 sqlite3_bind_text(st.st, static_cast<int>(i + 1), t.params[i].data(), static_cast<int>(t.params[i].size()), SQLITE_STATIC);
         }
     }
-    if (!withRowid) prepare(db, t.sql, t.params, st);
+    if (!withRowid) prepare(*m_pDatabase, t.sql, t.params, st);
 
     const int first = withRowid ? 1 : 0;
     const int ncols = sqlite3_column_count(st.st) - first;
@@ -169,7 +179,8 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         for (int c = 0; c < ncols; ++c) readCell(st.st, c + first, m_cells.emplace_back());
         ++m_rows;
     }
-    if (rc != SQLITE_DONE) dao::throwError(dao::busy(db) ? dao::kProjectBusy : dao::kEngineError, dao::lastError(db));
+    if (rc != SQLITE_DONE && dao::busy(db)) dao::refuseLockedRead(dao::lockedText(m_pDatabase->GetName(), db));
+    if (rc != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(db));
     for (int c = 0; c < ncols; ++c) {
         if (!m_columns[c].originUtf8.empty() || m_rows == 0) continue;
         dao::CellView v = cell(0, c);
@@ -434,7 +445,7 @@ void CDaoRecordset::Update() {
         }
         sql += ") VALUES (" + values + ")";
     }
-    prepare(db, sql, {}, st);
+    prepare(*m_pDatabase, sql, {}, st, &m_table);
     for (std::size_t k = 0; k < changed.size(); ++k) bindCell(st.st, static_cast<int>(k + 1), m_buffer[changed[k]]);
     if (mode == EditMode::Edit) sqlite3_bind_int64(st.st, static_cast<int>(changed.size() + 1), m_rowids[m_pos]);
     write(*m_pDatabase, m_table, st.st);
@@ -457,11 +468,14 @@ void CDaoRecordset::reloadRow(long row, std::int64_t rowid) {
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < m_columns.size(); ++i) sql += (i ? ", \"" : "\"") + m_columns[i].originUtf8 + "\"";
     sql += " FROM " + dao::identifier(gbk(m_table.c_str())) + " WHERE rowid = ?";
-    sqlite3* db = m_pDatabase->handle();
     Statement st;
-    prepare(db, sql, {}, st);
+    prepare(*m_pDatabase, sql, {}, st);
     sqlite3_bind_int64(st.st, 1, rowid);
-    if (sqlite3_step(st.st) != SQLITE_ROW) return;
+    if (const int rc = sqlite3_step(st.st); rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE && dao::busy(m_pDatabase->handle()))
+            dao::refuseLockedRead(dao::lockedText(m_pDatabase->GetName(), m_pDatabase->handle()));
+        return;
+    }
     for (std::size_t c = 0; c < m_columns.size(); ++c)
         readCell(st.st, static_cast<int>(c), m_cells[static_cast<std::size_t>(row) * m_columns.size() + c]);
 }
@@ -469,9 +483,8 @@ void CDaoRecordset::reloadRow(long row, std::int64_t rowid) {
 void CDaoRecordset::Delete() {
     requireCurrent();
     if (!CanUpdate()) dao::throwError(dao::kNotUpdatable, "Database or object is read-only.");
-    sqlite3* db = m_pDatabase->handle();
     Statement st;
-    prepare(db, "DELETE FROM " + dao::identifier(gbk(m_table.c_str())) + " WHERE rowid = ?", {}, st);
+    prepare(*m_pDatabase, "DELETE FROM " + dao::identifier(gbk(m_table.c_str())) + " WHERE rowid = ?", {}, st, &m_table);
     sqlite3_bind_int64(st.st, 1, m_rowids[m_pos]);
     write(*m_pDatabase, m_table, st.st);
     auto first = m_cells.begin() + static_cast<std::ptrdiff_t>(m_pos * m_columns.size());

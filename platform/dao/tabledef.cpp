@@ -73,8 +73,9 @@ void CDaoTableDef::loadFields() {
     m_fields.clear();
     sqlite3_stmt* st = nullptr;
     std::string sql = "PRAGMA table_info(" + dao::identifier(m_name) + ")";
-    sqlite3_prepare_v2(m_pDatabase->handle(), sql.c_str(), -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    const int prepared = sqlite3_prepare_v2(m_pDatabase->handle(), sql.c_str(), -1, &st, nullptr);
+    int rc = prepared;
+    while (prepared == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         CDaoFieldInfo f;
         f.m_strName = text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).c_str();
         const char* decl = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
@@ -88,6 +89,7 @@ void CDaoTableDef::loadFields() {
         m_fields.push_back(f);
     }
     sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && dao::busy(m_pDatabase->handle())) dao::refuseLockedRead(dao::lockedText(m_pDatabase->GetName(), m_pDatabase->handle()));
 }
 
 long CDaoTableDef::GetRecordCount() {
@@ -95,9 +97,11 @@ long CDaoTableDef::GetRecordCount() {
     sqlite3_stmt* st = nullptr;
     std::string sql = "SELECT count(*) FROM " + dao::identifier(m_name);
     long n = 0;
-    if (sqlite3_prepare_v2(m_pDatabase->handle(), sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        n = static_cast<long>(sqlite3_column_int64(st, 0));
+    int rc = sqlite3_prepare_v2(m_pDatabase->handle(), sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) n = static_cast<long>(sqlite3_column_int64(st, 0));
     sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && dao::busy(m_pDatabase->handle())) dao::refuseLockedRead(dao::lockedText(m_pDatabase->GetName(), m_pDatabase->handle()));
     return n;
 }
 

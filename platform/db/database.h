@@ -173,6 +173,10 @@ public:
     void markUnchanged();
     const std::string& filename() const { return filename_; }
     void setFilename(const std::string& f) { filename_ = f; }
+    // The file the drawing was read from or last saved to, as it was then (its device and inode):
+    // a file another program put at its path since is not the drawing's own. Unknown for a drawing
+    // never read or saved.
+    const win::FileIdentity& fileIdentity() const { return fileIdentity_; }
     // The message of the last failed read or save ("line 12: bad number \"1.2.3\""), or of what the
     // last successful read did not keep or save left out ("" when nothing).
     const std::string& lastError() const { return lastError_; }
@@ -212,11 +216,13 @@ private:
     AcDbObjectId nod_, modelSpace_, paperSpace_, layerZero_, ltByLayer_, ltByBlock_, ltContinuous_;
     db::Header h_;
     std::string filename_;
+    win::FileIdentity fileIdentity_;
     std::string lastError_;
     std::string notKept_;
     std::vector<db::TagList> classRecords_;
     std::vector<KeptSection> keptSections_;
     std::optional<std::size_t> savedDigest_;  // of the DXF text when marked unchanged or saved
+    bool savedToItsFile_ = false;              // saved since: the digest is its file's, taken when asked
     AcDbHandle seedWhenSaved_;                 // the next handle then: every object made since has one at least as large
     bool drawnSince(AcDbHandle seed) const;
 };

@@ -911,14 +911,17 @@ std::string otherForm(const std::string& file) {
     // A byte-order mark some programs put first does not make the rest text.
     const std::string_view text = std::string_view(file).substr(file.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
     if (text.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF file";
-    // A DWG file begins with its version: "AC1015" for AutoCAD 2000 and on, "AC1.50", "AC2.10" and
-    // "MC0.0" for the oldest.
-    const bool version = text.size() >= 6 && text.rfind("AC", 0) == 0 &&
-                         std::all_of(text.begin() + 2, text.begin() + 6, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }) &&
-                         std::isdigit(static_cast<unsigned char>(text[2]));
-    if (version) return "a DWG drawing (" + std::string(text.substr(0, 6)) + ")";
-    if (text.rfind("MC0.0", 0) == 0) return "a DWG drawing (MC0.0)";
-    return {};
+    // A DWG file begins with its version: "AC1015" for AutoCAD 2000 and on, "AC1.2", "AC1.50",
+    // "AC2.10" and "MC0.0" for the oldest; two letters (in either case), a digit, then two or three
+    // digits or points, and no more of a version after them.
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    if (text.size() < 5 || !(upper(text[0]) == 'A' || upper(text[0]) == 'M') || upper(text[1]) != 'C' || !digit(text[2])) return {};
+    std::size_t end = 3;
+    while (end < text.size() && end < 6 && (digit(text[end]) || text[end] == '.')) ++end;
+    const bool more = end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '.');
+    if (end < 5 || more) return {};
+    return "a DWG drawing (" + std::string(text.substr(0, end)) + ")";
 }
 
 Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string& message) {
@@ -961,6 +964,7 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const std::string& path) {
     }
     swapContents(fresh);
     filename_ = path;
+    fileIdentity_ = win::identityOf(path);
     lastError_ = message.empty() ? std::string() : path + ": " + message;
     return Acad::eOk;
 }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <new>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <unistd.h>
 #include "platform/db/database.h"
@@ -19,6 +21,7 @@
 #include "platform/db/dxf_strings.h"
 #include "platform/db/entity.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_identity.h"
 
 namespace db {
 
@@ -356,14 +359,23 @@ namespace {
 std::string writingFailed(int error) { return std::string("writing failed (") + std::strerror(error) + ")"; }
 }  // namespace
 
-// Writes the file to an open descriptor straight from the buffer.
 std::size_t digestOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
 
-Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message, std::size_t& digest) {
+// The digest of the bytes of the file at the path while it is still the file given; none when it is
+// gone, another, or cannot be read.
+std::optional<std::size_t> digestOfFile(const std::string& path, const win::FileIdentity& file) {
+    if (!file.known() || win::identityOf(path) != file) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad() || win::identityOf(path) != file) return std::nullopt;
+    return digestOf(bytes);
+}
+
+// Writes the file to an open descriptor straight from the buffer.
+Acad::ErrorStatus writeDxfTo(AcDbDatabase& db, int fd, std::string& message) {
     TextSink s(nullptr, db.objectIdsUnordered().size() * 160, kDxfHeaderRoom);
     Acad::ErrorStatus es = writeAll(db, s, message);
     if (es != Acad::eOk) return es;
-    digest = digestOf(std::string_view(s.data(), s.size()));
     const char* p = s.data();
     std::size_t left = s.size();
     while (left > 0) {
@@ -495,10 +507,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
     }
     Acad::ErrorStatus es = Acad::eFileAccessErr;
     std::string message, refused;
-    std::size_t digest = 0;
-    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, filename_, replacing},
+    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, {filename_, fileIdentity_}, replacing},
                                             [&](int fd, std::string& why) {
-                                                es = db::writeDxfTo(*this, fd, message, digest);
+                                                es = db::writeDxfTo(*this, fd, message);
                                                 if (es != Acad::eOk) why = message;
                                                 return es == Acad::eOk;
                                             },
@@ -508,7 +519,11 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
         return es == Acad::eOk ? Acad::eFileAccessErr : es;
     }
     filename_ = path;
-    savedDigest_ = digest;
+    fileIdentity_ = win::identityOf(path);
+    // What was written is the file's bytes: their digest is taken from the file when a question
+    // asks it (never, for a run's last save), not from the text at every save.
+    savedDigest_.reset();
+    savedToItsFile_ = true;
     seedWhenSaved_ = handseed_;
     lastError_ = message.empty() ? std::string() : text::shownPath(text::pathFromBytes(path)) + ": " + message;
     return Acad::eOk;
@@ -530,7 +545,10 @@ bool AcDbDatabase::changedSinceSaved() {
     // An entity drawn in model or paper space since is in the file the drawing would write now and
     // was in none then: it changed, and nothing need be written to know it (a sheet drawn and not
     // saved). Else the DXF it would write is held against the DXF then.
-    if (savedDigest_ && drawnSince(seedWhenSaved_)) return true;
+    if ((savedDigest_ || savedToItsFile_) && drawnSince(seedWhenSaved_)) return true;
+    // Saved since: the file it wrote, while it is still that file (one changed or put in its place
+    // since is not the drawing as saved).
+    if (!savedDigest_ && savedToItsFile_) savedDigest_ = db::digestOfFile(filename_, fileIdentity_);
     std::string text;
     const std::string error = lastError_;  // asking changes no message of a read or save
     const bool written = writeDxf(text) == Acad::eOk;
@@ -542,6 +560,7 @@ void AcDbDatabase::markUnchanged() {
     std::string text;
     const std::string error = lastError_;
     if (writeDxf(text) == Acad::eOk) savedDigest_ = db::digestOf(text);
+    savedToItsFile_ = false;
     seedWhenSaved_ = handseed_;
     lastError_ = error;
 }

@@ -161,6 +161,14 @@ INT_PTR CDialog::DoModal() {
     bool ownerWasEnabled = ::IsWindow(owner) && ::IsWindowEnabled(owner);
     if (!createFromTemplate(parent, true)) return -1;
     if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
+    // The owner takes input again however the dialog ends: a command ended inside it as well.
+    struct OwnerEnabledAgain {
+        HWND owner;
+        bool was;
+        ~OwnerEnabledAgain() {
+            if (was && ::IsWindow(owner)) ::EnableWindow(owner, TRUE);
+        }
+    } enabledAgain{owner, ownerWasEnabled};
     auto& in = input::Stream::instance();
     bool pressedDefault = false, pressedCancel = false;
     // At a terminal the dialog shows its form and waits for the person until the input ends.
@@ -218,7 +226,6 @@ INT_PTR CDialog::DoModal() {
     int result = m_result;
     input::transcript("[dialog " + std::to_string(m_nIDTemplate) + "] -> " + (result == IDOK ? "OK" : result == IDCANCEL ? "CANCEL" : std::to_string(result)) + "\n");
     if (::IsWindow(m_hWnd)) DestroyWindow();
-    if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
     return result;
 }
 

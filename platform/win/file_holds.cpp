@@ -69,6 +69,13 @@ std::string processNamed(long pid) {
     return "process " + std::to_string(pid) + (name.empty() ? "" : " (" + name + ")");
 }
 
+// The run a hold of the file was refused for: the one the system's table of locks names, else
+// "another process" (a holder the table does not show, as on a file system that keeps no table).
+std::string refusedBy(const std::string& path) {
+    const std::string holder = holderOf(path);
+    return holder.empty() ? std::string("another process") : holder;
+}
+
 }  // namespace
 
 bool takeHold(const std::string& path, Hold hold, std::string& holder) {
@@ -80,8 +87,7 @@ bool takeHold(const std::string& path, Hold hold, std::string& holder) {
     if (::stat(path.c_str(), &st) == 0)
         if (Held* already = heldOf(identityOf(st))) {
             if (hold == Hold::Alone && ::flock(already->fd, how) != 0) {
-                holder = holderOf(path);
-                if (holder.empty()) holder = "another process";
+                holder = refusedBy(path);
                 return false;
             }
             ++already->takers;
@@ -95,8 +101,7 @@ bool takeHold(const std::string& path, Hold hold, std::string& holder) {
     while (::flock(fd, how) != 0) {
         if (errno == EINTR) continue;
         ::close(fd);
-        holder = holderOf(path);
-        if (holder.empty()) holder = "another process";
+        holder = refusedBy(path);
         return false;
     }
     heldFiles().push_back({identityOf(st), fd, 1});

@@ -45,8 +45,8 @@ void openedReadOnly(const std::string& path, const std::string& holder);
 // read-only; "" for any other file.
 std::string openedReadOnlyFrom(const std::string& path);
 
-// Which run holds the file: "process 4711 (travenna)", "another process" when the system does not say
-// which; "" when none holds it.
+// Which other run holds the file, as the system's table of locks names it: "process 4711 (travenna)";
+// "" when it names none (none holds it, or the system does not say).
 std::string holderOf(const std::string& path);
 
 // Which other process has the file locked by the database engine's own locks (a write going on, or

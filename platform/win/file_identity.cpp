@@ -73,4 +73,13 @@ std::string lastingIdentity(const std::string& path) {
            std::to_string(about.stx_btime.tv_nsec);
 }
 
+std::string notAFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "a device";
+}
+
 }  // namespace win

@@ -46,4 +46,10 @@ std::string linkedPath(const std::string& path);
 // the time it was made). "" when there is no file or its disk keeps no time of making.
 std::string lastingIdentity(const std::string& path);
 
+// What the path names (a link followed) when that is no plain file, as a message names it: "a
+// folder", "a named pipe", "a socket", "a device"; "" for a plain file or nothing there. A name of
+// such a thing is said at once and never read: a pipe would keep the read waiting, a device give
+// bytes without end.
+std::string notAFile(const std::string& path);
+
 }  // namespace win

@@ -146,7 +146,12 @@ void saySavesLeftBy(const std::string& file, StoppedSaves& said) {
     const bool newWhole = std::find(newIsFile.begin(), newIsFile.end(), true) != newIsFile.end();
     std::string mixedOld, mixedNew;
     for (const std::string& o : olds) {
-        if (beginsWith(file, o)) {
+        // A file longer than the old copy that a new one begins with is whole as it was only when
+        // the copy was cut short: it may as well be that new file cut short past the old one's end
+        // (a new file that begins as the old one, written into the file in place and stopped).
+        const bool newCutShort = sizeOf(o) < sizeOf(file) &&
+                                 std::any_of(news.begin(), news.end(), [&](const std::string& n) { return mixOf(file, n, o); });
+        if (beginsWith(file, o) && !newCutShort) {
             said.lines.push_back(shownFile(o) + (sizeOf(o) == sizeOf(file) ? " is a copy of " : " is part of a copy of ") + name +
                                  ", left by a save that was stopped before it wrote into " + name + ": " + name + " is whole as it was");
             continue;

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -49,9 +48,9 @@ bool kept(const FileIdentity& id) {
 
 std::string shownFile(const std::string& path) { return text::shownSystemPath(path); }
 
-std::string& drawingSavesWithheld() {
-    static std::string why;
-    return why;
+std::vector<RefusedRead>& refusedReadsNoted() {
+    static std::vector<RefusedRead> refused;
+    return refused;
 }
 
 }  // namespace
@@ -160,9 +159,9 @@ bool sameFile(const struct stat& target, const std::string& other) {
 }
 
 // Asks whether the existing file is to be replaced: Yes only when the person (or the script) says so.
-bool askedToReplace(const std::string& path) {
-    const std::string question = "文件 " + shownFile(path) + " 已存在，是否替换？";
-    return showMessageBox("保存图形文件", question, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+bool askedToReplace(const std::string& path, const std::string& question = {}) {
+    return showMessageBox("保存图形文件", question.empty() ? "文件 " + shownFile(path) + " 已存在，是否替换？" : question,
+                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool writeAll(int fd, const char* bytes, std::size_t size) {
@@ -231,11 +230,14 @@ private:
 
 }  // namespace
 
-void withholdDrawingSaves(const std::string& why) {
-    if (drawingSavesWithheld().empty()) drawingSavesWithheld() = why;
+void noteRefusedRead(const std::string& command, const std::string& said) {
+    std::vector<RefusedRead>& refused = refusedReadsNoted();
+    for (const RefusedRead& r : refused)
+        if (r.command == command && r.said == said) return;
+    refused.push_back({command, said});
 }
 
-const std::string& drawingSavesWithheldBecause() { return drawingSavesWithheld(); }
+const std::vector<RefusedRead>& refusedReads() { return refusedReadsNoted(); }
 
 void keepFromSaves(const std::string& path) {
     struct stat st {};
@@ -268,34 +270,42 @@ std::string controlCharacterIn(std::string_view path) {
 
 bool GatedWrite::open(const SaveTarget& target, std::string& error, const HeldOtherwise& heldOtherwise) {
     drop();
-    const std::string& path = target.path;
-    const KindWords words = wordsOf(target.kind);
-    shown_ = shownFile(path);
+    shown_ = shownFile(target.path);
+    replacing_ = target.replacing;
+    kind_ = target.kind;
+    ownFile_ = target.ownFile;
+    if (!nameTaken(target.path, error) || !fileFound(target.path, error)) return false;
+    existed_ = ::lstat(target_.c_str(), &old_) == 0;
+    if (existed_ && (!fileWritable(error) || !replacingAsked(target.path, heldOtherwise, error))) return false;
+    return newFileMade(error);
+}
+
+// A name no file is saved under: one holding a control character, one without a name before its
+// extension, one where nothing may be made and something is.
+bool GatedWrite::nameTaken(const std::string& path, std::string& error) const {
     if (const std::string control = controlCharacterIn(path); !control.empty()) {
         error = "the file name " + shownOnOneLine(path) + " holds " + control + ": no file is saved under it";
         return false;
     }
     if (!hasName(path)) {
         error = shown_ + ": no file name before the extension; " +
-                (target.kind == SavedKind::Drawing   ? "a drawing"
-                 : target.kind == SavedKind::Picture ? "a picture"
-                 : target.kind == SavedKind::Project ? "a project"
-                                                     : "a file") +
+                (kind_ == SavedKind::Drawing   ? "a drawing"
+                 : kind_ == SavedKind::Picture ? "a picture"
+                 : kind_ == SavedKind::Project ? "a project"
+                                               : "a file") +
                 " is saved under a name";
         return false;
     }
-    if (target.kind == SavedKind::Drawing && !drawingSavesWithheld().empty()) {
-        error = shown_ + " is not saved: " + drawingSavesWithheld();
-        return false;
-    }
-    replacing_ = target.replacing;
-    kind_ = target.kind;
-    ownFile_ = target.ownFile;
     struct stat named {};
     if (replacing_ == Replacing::Never && ::lstat(path.c_str(), &named) == 0) {
         error = shown_ + " is there already: it is left as it is";
         return false;
     }
+    return true;
+}
+
+// The file the path names (a link followed), unless it is a drawing this run may not write.
+bool GatedWrite::fileFound(const std::string& path, std::string& error) {
     target_ = linkedPath(path);
     if (target_.empty()) {
         error = shown_ + " is a link that names no file" + because(ELOOP);
@@ -310,64 +320,75 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error, const HeldOt
                 ": it is not written under any of its names in this run";
         return false;
     }
-    existed_ = ::lstat(target_.c_str(), &old_) == 0;
-    if (existed_) {
-        if (kept(identityOf(old_)) && target.kind != SavedKind::Project) {
-            error = shown_ + " is a project database opened in this run: " + words.neverOver;
-            return false;
-        }
-        if (!S_ISREG(old_.st_mode)) {
-            error = shown_ + " is not a file " + words.notAFile;
-            return false;
-        }
-        // rename() would replace a file whatever its own mode says: the mode is asked here. No
-        // write permission for anyone is a file made read-only, even for the superuser.
-        if ((old_.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0) {
-            error = shown_ + " is read-only: it is kept as it is";
-            return false;
-        }
-        // Another run's file (its drawing, a project it has open, a file it is writing) is not
-        // written under it; a file this run holds is its own to write.
-        if (!holdsFile(identityOf(old_))) {
-            hold_ = ::open(target_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            struct stat held {};
-            if (hold_ >= 0 && (::fstat(hold_, &held) != 0 || identityOf(held) != identityOf(old_))) {
-                ::close(hold_);
-                hold_ = -1;
-            }
-            if (hold_ >= 0 && ::flock(hold_, LOCK_EX | LOCK_NB) != 0) {
-                ::close(hold_);
-                hold_ = -1;
-                const std::string holder = holderOf(target_);
-                error = shown_ + " is open in " + (holder.empty() ? std::string("another process") : holder) +
-                        ": it is not written while that run holds it";
-                return false;
-            }
-        }
-        if (!sameFile(old_, target.ownFile)) {
-            switch (target.replacing) {
-                case Replacing::Yes:
-                case Replacing::Never: break;
-                case Replacing::Ask:
-                    if (!askedToReplace(path)) {
-                        error = shown_ + " already exists and is not replaced";
-                        return false;
-                    }
-                    break;
-                case Replacing::SameKindOnly:
-                    if (!holdsKind(target_, target.kind)) {
-                        error = shown_ + " is not " + words.whatItIs + " (it holds " + whatItHolds(target_) + "): it is not replaced";
-                        return false;
-                    }
-                    if (const std::string holds = heldOtherwise ? heldOtherwise(target_) : std::string(); !holds.empty()) {
-                        error = shown_ + " is not " + words.whatItIs + " (it holds " + holds + "): it is not replaced";
-                        return false;
-                    }
-                    break;
-            }
-        }
+    return true;
+}
+
+// The file there may be written over: not a project opened in this run, a file, not read-only, and
+// held by no other run, this write holding it alone meanwhile (a file this run holds is its own).
+bool GatedWrite::fileWritable(std::string& error) {
+    const KindWords words = wordsOf(kind_);
+    if (kept(identityOf(old_)) && kind_ != SavedKind::Project) {
+        error = shown_ + " is a project database opened in this run: " + words.neverOver;
+        return false;
     }
-    // What a write stopped outright left beside the file is said before the file is written again.
+    if (!S_ISREG(old_.st_mode)) {
+        error = shown_ + " is not a file " + words.notAFile;
+        return false;
+    }
+    if (readOnly(old_, target_)) {
+        error = shown_ + " is read-only: it is kept as it is";
+        return false;
+    }
+    const FileIdentity there = identityOf(old_);
+    if (holdsFile(there)) return true;
+    std::string holder;
+    if (!takeHold(target_, Hold::Alone, holder) && !holder.empty()) {
+        error = shown_ + " is open in " + holder + ": it is not written while that run holds it";
+        return false;
+    }
+    // Held now for this write, unless another file took its place meanwhile: that one is let go.
+    if (holdsFile(there)) heldForWrite_ = there;
+    else releaseHold(identityOf(target_));
+    return true;
+}
+
+// A file other than the drawing's own is replaced only as the writer says. The drawing's own file is
+// the one it was read from or last written to, under any of its names; a file another program put
+// in its place since is another file, never written over unasked.
+bool GatedWrite::replacingAsked(const std::string& path, const HeldOtherwise& heldOtherwise, std::string& error) const {
+    const bool own = ownFile_.identity.known() ? identityOf(old_) == ownFile_.identity : sameFile(old_, ownFile_.path);
+    if (own || replacing_ == Replacing::Never) return true;
+    if (ownFile_.identity.known() && placeOf(target_) == placeOf(ownFile_.path)) {
+        if (replacing_ == Replacing::SameKindOnly) {
+            error = shown_ + " is not the file this run opened or saved: another program put it in its place since; it is not written " +
+                    "over (--save FILE writes the drawing to another file)";
+            return false;
+        }
+        if (askedToReplace(path, "文件 " + shown_ + " 已被另一个程序替换，不是本次打开或保存的图形文件，是否替换？")) return true;
+        error = shown_ + " was put in the drawing's place by another program since this run opened or saved it, and is not replaced";
+        return false;
+    }
+    if (replacing_ == Replacing::Yes) return true;
+    if (replacing_ == Replacing::Ask) {
+        if (askedToReplace(path)) return true;
+        error = shown_ + " already exists and is not replaced";
+        return false;
+    }
+    const KindWords words = wordsOf(kind_);
+    if (!holdsKind(target_, kind_)) {
+        error = shown_ + " is not " + words.whatItIs + " (it holds " + whatItHolds(target_) + "): it is not replaced";
+        return false;
+    }
+    if (const std::string holds = heldOtherwise ? heldOtherwise(target_) : std::string(); !holds.empty()) {
+        error = shown_ + " is not " + words.whatItIs + " (it holds " + holds + "): it is not replaced";
+        return false;
+    }
+    return true;
+}
+
+// The new file beside the one it replaces, made afresh with that one's mode: what a write stopped
+// outright left beside the file is said first, and what a save left unfinished is removed.
+bool GatedWrite::newFileMade(std::string& error) {
     sayStoppedSavesBeside(target_);
     // Written beside the file and then given its name: a write that fails (a full disk, a limit on
     // the size of files) leaves the old one whole and nothing beside it.
@@ -376,12 +397,12 @@ bool GatedWrite::open(const SaveTarget& target, std::string& error, const HeldOt
         error = shown_ + ": cannot make a new file in the folder " + shownFile(folderOf(target_)) + because(errno);
         return false;
     }
-    // The new file is the old one's: its mode, and its owner where the program may give it.
-    // (Another user's file, which only the superuser may give back, becomes the program's user's.)
-    const bool modeKept = ::fchmod(made_.fd, existed_ ? old_.st_mode & 07777 : newFileMode()) == 0;
-    const bool ownerKept = !existed_ || ::fchown(made_.fd, old_.st_uid, old_.st_gid) == 0;
-    (void)modeKept;
-    (void)ownerKept;
+    // The new file is the old one's: its mode, and its owner where the program may give it (another
+    // user's file, which only the superuser may give back, becomes the program's user's).
+    ::fchmod(made_.fd, existed_ ? old_.st_mode & 07777 : newFileMode());
+    if (existed_ && ::fchown(made_.fd, old_.st_uid, old_.st_gid) != 0) {
+        // kept as the program's user's
+    }
     return true;
 }
 
@@ -400,8 +421,8 @@ bool GatedWrite::write(std::string_view bytes, std::string& why) {
 }
 
 void GatedWrite::drop() {
-    if (hold_ >= 0) ::close(hold_);
-    hold_ = -1;
+    if (heldForWrite_.known()) releaseHold(heldForWrite_);
+    heldForWrite_ = {};
     if (!isOpen()) return;
     ::unlink(made_.path.c_str());
     made_.release();
@@ -412,15 +433,14 @@ void GatedWrite::drop() {
 // under another name, is let go.
 void GatedWrite::keepDrawingHeld(bool replaced) {
     if (kind_ != SavedKind::Drawing) return;
-    const FileIdentity own = identityOf(ownFile_);
+    const FileIdentity own = identityOf(ownFile_.path);
     if (own.known() && !(existed_ && own == identityOf(old_))) releaseHold(own);
     if (replaced) {
         keepHoldOfNewFile(made_.lock, identityOf(old_));
         made_.lock = -1;
-    } else if (hold_ >= 0) {
-        keepHoldOfNewFile(hold_, identityOf(old_));
-        hold_ = -1;
     }
+    // Written into, the file this write held is the one the run holds as its drawing from now on.
+    heldForWrite_ = {};
 }
 
 bool GatedWrite::commit(std::string& error) {
@@ -451,6 +471,7 @@ bool GatedWrite::commit(std::string& error) {
         const bool done = writeIntoFile(error);
         if (done) keepDrawingHeld(false);
         drop();
+        if (done) sayWhatItMayLack();
         return done;
     }
     if (replacing_ == Replacing::Never) {
@@ -467,9 +488,21 @@ bool GatedWrite::commit(std::string& error) {
     }
     keepDrawingHeld(true);
     made_.release();
-    if (hold_ >= 0) ::close(hold_);
-    hold_ = -1;
+    if (heldForWrite_.known()) releaseHold(heldForWrite_);
+    heldForWrite_ = {};
+    sayWhatItMayLack();
     return true;
+}
+
+// A drawing saved after a read of its project was refused is saved as it is, and may lack what the
+// command that met the refusal was to draw: each save says which command's read it was.
+void GatedWrite::sayWhatItMayLack() const {
+    if (kind_ != SavedKind::Drawing) return;
+    for (const RefusedRead& r : refusedReads())
+        input::reportProblem("travenna: " + text::toUtf8(shown_ + " is saved, but it may lack what " +
+                                                         (r.command.empty() ? std::string("the run was to read outside its commands")
+                                                                            : r.command + " was to do") +
+                                                         ": its read of the project was refused (" + r.said + ")"));
 }
 
 // The file's other names (hard links) show what was written only where the file itself takes it:
@@ -487,8 +520,12 @@ bool GatedWrite::writeIntoFile(std::string& error) {
     }
     // Where it cannot be so named, it keeps the name of an unfinished one.
     retagFileBeside(target_, kNewTag, made_);
+    // The old content is named as kept only once it is whole on the disk: a copy cut short keeps
+    // the name of an unfinished file (the file itself not yet written), which the next save removes,
+    // so that a kept copy beside a file is always the whole file as it was.
     FileBeside old;
-    if (!makeFileBeside(target_, kOldTag, old) || !copyInto(file, old.fd) || ::fdatasync(old.fd) != 0) {
+    if (!makeFileBeside(target_, kSaveTag, old) || !copyInto(file, old.fd) || ::fdatasync(old.fd) != 0 ||
+        !retagFileBeside(target_, kOldTag, old)) {
         error = shown_ + ": not saved: its old content could not be kept beside it while it is written" + because(errno);
         if (old.fd >= 0) ::unlink(old.path.c_str());
         old.release();

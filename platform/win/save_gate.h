@@ -53,10 +53,21 @@ enum class Replacing {
                    // the new file was written, is left as it is
 };
 
+// The drawing's own file, replaced without a question: its path, and the file it was read from or
+// last written to (its device and inode), so that a file another program put at its path since is
+// not taken for it. With the identity unknown, the file at the path is the drawing's own.
+struct OwnFile {
+    OwnFile() = default;
+    OwnFile(std::string path, FileIdentity identity = {}) : path(std::move(path)), identity(identity) {}
+    OwnFile(const char* path) : path(path) {}
+    std::string path;  // "" for none
+    FileIdentity identity;
+};
+
 struct SaveTarget {
     std::string path;  // the file's name as the system takes it (its bytes)
     SavedKind kind = SavedKind::Drawing;
-    std::string ownFile;  // the drawing's own file, replaced without a question; "" for none
+    OwnFile ownFile;
     Replacing replacing = Replacing::Yes;
 };
 
@@ -91,18 +102,26 @@ public:
     void drop();
 
 private:
+    // The steps of open(), in order: each false, with `error`, when the gate refuses.
+    bool nameTaken(const std::string& path, std::string& error) const;
+    bool fileFound(const std::string& path, std::string& error);
+    bool fileWritable(std::string& error);
+    bool replacingAsked(const std::string& path, const HeldOtherwise& heldOtherwise, std::string& error) const;
+    bool newFileMade(std::string& error);
+
     bool writeIntoFile(std::string& error);
     void keepDrawingHeld(bool replaced);
+    void sayWhatItMayLack() const;
 
     std::string shown_;   // the path as messages show it
     std::string target_;  // the file written: the path, or the file its link names
     Replacing replacing_ = Replacing::Yes;
     SavedKind kind_ = SavedKind::Drawing;
-    std::string ownFile_;
+    OwnFile ownFile_;
     bool existed_ = false;
     struct stat old_ {};
     FileBeside made_;
-    int hold_ = -1;  // the write's hold of the file there, where the run did not hold it already
+    FileIdentity heldForWrite_;  // the file there, held for this write where the run did not hold it
 };
 
 // Writes the file through the gate: `write` puts the whole file into the descriptor it is given (a
@@ -123,11 +142,17 @@ std::string shownOnOneLine(const std::string& path);
 // Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
 bool writeWhole(int fd, std::string_view bytes, std::string& why);
 
-// No drawing is saved for the rest of the run, for the reason given (English): a read the drawing
-// was drawn from failed, and the drawing may lack what it held.
-void withholdDrawingSaves(const std::string& why);
-// Why drawing saves are withheld; "" while they are not.
-const std::string& drawingSavesWithheldBecause();
+// A read of the project the drawing is drawn from that was refused (another program kept the
+// project locked longer than the wait): the command that met it (its global name; "" outside any
+// command, as at the project's opening) and what was said (code page 936). The drawing is saved
+// whenever the person asks, and every save of it from then on says which command's read was
+// refused, so that the person knows what it may lack.
+struct RefusedRead {
+    std::string command;
+    std::string said;
+};
+void noteRefusedRead(const std::string& command, const std::string& said);
+const std::vector<RefusedRead>& refusedReads();
 
 // A file no save writes over from now on, while the path still names that file: every project
 // database the program opens (the project, the other half's) is kept so.

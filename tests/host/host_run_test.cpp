@@ -461,6 +461,41 @@ TEST_F(Host, AScriptSavedInGbkIsReadAsTypedAndOneThatCannotBeReadIsNotRun) {
     }
 }
 
+// A drawing or a script that is no file (a named pipe, a device through a link, a folder) is said at
+// once and not read (status 2), as the project and the saves are; /dev/null is a script of no lines.
+// Before, a pipe kept the run waiting for ever and a device was read until memory ran out.
+TEST_F(Host, ADrawingOrScriptThatIsNoFileIsSaidAtOnceAndNotRead) {
+    const fs::path dir = testDir();
+    const auto at = [&](const char* name) { return (dir / name).string(); };
+    fs::create_directories(dir / "folder.dxf");
+    ASSERT_EQ(::mkfifo(at("pipe.dxf").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.dxf");
+    const std::string line = script("line.scr", "LINE\n0,0\n5,5\n\n");
+    const struct {
+        const char* what;
+        std::string drawing, script;
+        std::string said;  // stderr, whole
+    } cases[] = {
+        {"a drawing that is a named pipe", at("pipe.dxf"), line, "travenna: the drawing " + at("pipe.dxf") + " is a named pipe, not a file: it is not read\n"},
+        {"a drawing that is a link to a device", at("zero.dxf"), line, "travenna: the drawing " + at("zero.dxf") + " is a device, not a file: it is not read\n"},
+        {"a drawing that is a folder", at("folder.dxf"), line, "travenna: the drawing " + at("folder.dxf") + " is a folder, not a file: it is not read\n"},
+        {"a script that is a named pipe", at("d.dxf"), at("pipe.dxf"),
+         "travenna: cannot read the script " + at("pipe.dxf") + ": it is a named pipe, not a file (lines piped into the program are read as a script)\n"},
+        {"a script that is a link to a device", at("d.dxf"), at("zero.dxf"),
+         "travenna: cannot read the script " + at("zero.dxf") + ": it is a device, not a file (lines piped into the program are read as a script)\n"},
+        {"a script that is a folder", at("d.dxf"), at("folder.dxf"),
+         "travenna: cannot read the script " + at("folder.dxf") + ": it is a folder, not a file (lines piped into the program are read as a script)\n"},
+        {"the script /dev/null, which holds no line", at("d.dxf"), "/dev/null", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = travenna("--home " + at("home") + " --drawing " + c.drawing + " --script " + c.script + " --save");
+        EXPECT_EQ(r.status, c.said.empty() ? 0 : 2) << r.err;
+        EXPECT_EQ(r.err, c.said);
+        EXPECT_EQ(fs::exists(dir / "d.dxf"), c.said.empty()) << "saved only when the run went on";
+    }
+}
+
 // At a terminal, the first dialog of a new drawing on a project without rebar drawings says where
 // its names come from and refuses OK until one is typed; the frame prompt after it, cancelled by the
 // Ctrl+C the drawing's load typed ahead, says so and where the frame went.
@@ -796,6 +831,34 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
             EXPECT_EQ(over.out.rfind("replaced the project " + file, 0), 0u) << over.out;
         }
     }
+    // A write killed in the middle leaves its rollback journal beside the file (hot): a project is
+    // still a project, replaced, and its journal, which would be played into the new project, goes;
+    // another program's database is still that, kept with its journal.
+    auto killedInAWrite = [](const std::string& file, const std::string& table) {
+        const std::string write = "/usr/bin/python3 -c \"import os, sqlite3, sys\n"
+                                  "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                  "c.execute('PRAGMA cache_size = 1'); c.execute('BEGIN')\n"
+                                  "for i in range(3000): c.execute('INSERT INTO [' + sys.argv[2] + '] DEFAULT VALUES')\n"
+                                  "os._exit(9)\" '" + file + "' '" + table + "'";
+        return std::system(write.c_str()) != -1 && fs::file_size(file + "-journal") > 0;
+    };
+    ASSERT_EQ(travenna("--make-project " + sql + " " + (dir / "hot.kvt").string()).status, 0);
+    ASSERT_TRUE(killedInAWrite((dir / "hot.kvt").string(), "\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8"));  // 一般信息表
+    const Outcome overHot = travenna("--make-project " + sql + " " + (dir / "hot.kvt").string() + " --replace");
+    EXPECT_EQ(overHot.status, 0) << overHot.err;
+    EXPECT_NE(overHot.out.find("removed " + (dir / "hot.kvt-journal").string() +
+                               ", the journal of a write into the project replaced that was stopped: it would have been played into the new one\n"),
+              std::string::npos)
+        << overHot.out;
+    EXPECT_FALSE(fs::exists(dir / "hot.kvt-journal"));
+    ASSERT_TRUE(killedInAWrite((dir / "other.sqlite").string(), "gis"));
+    const std::string otherBefore = slurpBytes(dir / "other.sqlite");
+    const Outcome overOtherHot = travenna("--make-project " + sql + " " + (dir / "other.sqlite").string() + " --replace");
+    EXPECT_EQ(overOtherHot.status, 2);
+    EXPECT_EQ(overOtherHot.err, "travenna: " + (dir / "other.sqlite").string() +
+                                    " is not a project database (it holds a database of other tables: gis): it is not replaced\n");
+    EXPECT_TRUE(slurpBytes(dir / "other.sqlite") == otherBefore);
+    EXPECT_TRUE(fs::exists(dir / "other.sqlite-journal"));
     const Outcome alone = travenna("--replace");
     EXPECT_NE(alone.status, 0) << "--replace means nothing without --make-project";
     EXPECT_NE(alone.err.find("--make-project"), std::string::npos) << alone.err;

@@ -17,9 +17,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include "platform/text/encoding.h"
 #include "tests/common/pty_session.h"
@@ -413,6 +415,72 @@ TEST_F(Saving, AReadOnlyDrawingIsKeptAndASavedOneKeepsItsMode) {
     }
 }
 
+// The drawing's own file is the one the run holds, under whatever name: saved to it through another
+// path (its folder renamed meanwhile) without a question. A file another program put in its place
+// since is another file: SAVE asks before it replaces it (No keeps it), and --save does not write over
+// it. Before, SAVEAS asked of the drawing's own file as of another, and SAVE wrote over the other
+// program's file without a word.
+TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
+    std::string oldDrawing, newDrawing;
+    oldAndNewDrawings(oldDrawing, newDrawing);
+    struct Step {
+        std::string then, keys;
+    };
+    const auto run = [&](const std::string& options, const std::vector<Step>& before, const std::function<void()>& meanwhile,
+                         const std::vector<Step>& after) {
+        PtySession pty(std::vector<std::string>{"/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' " + options});
+        for (const std::vector<Step>* steps : {&before, &after}) {
+            for (const Step& step : *steps) {
+                if (!pty.waitFor(step.then)) return std::pair{-1, pty.output};
+                pty.type(step.keys);
+            }
+            if (steps == &before) meanwhile();
+        }
+        const int status = pty.finish();
+        return std::pair{status, pty.output};
+    };
+    // Without a project, the drawing's Init says so in a box first.
+    const std::vector<Step> line = {{"@msgbox ", "\r"}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "3,4\r"},
+                                    {"next point", "\r"}, {"Command: ", ""}};
+    {
+        SCOPED_TRACE("its folder renamed: saved to it by its new path, unasked");
+        fs::create_directories(path("dir1"));
+        fs::copy_file(path("old.dxf"), path("dir1/d.dxf"));
+        const auto [status, output] = run("--drawing dir1/d.dxf", line, [&] { fs::rename(path("dir1"), path("dir2")); },
+                                          {{"", "SAVEAS\r"}, {"Save drawing as", "dir2/d.dxf\r"}, {"Saved as dir2/d.dxf", ""}, {"Command: ", "\x04"}});
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find(text::toUtf8("是否替换")), std::string::npos) << output;
+        EXPECT_TRUE(FileBytes(path("dir2/d.dxf")) != oldDrawing) << "saved";
+    }
+    const std::string other = path("other.dxf");
+    const auto putInItsPlace = [&] {
+        fs::copy_file(path("new.dxf"), other, fs::copy_options::overwrite_existing);
+        fs::rename(other, path("d.dxf"));
+    };
+    {
+        SCOPED_TRACE("another program's file put in its place: SAVE asks, No keeps it");
+        fs::copy_file(path("old.dxf"), path("d.dxf"), fs::copy_options::overwrite_existing);
+        const auto [status, output] =
+            run("--drawing d.dxf", line, putInItsPlace,
+                {{"", "SAVE\r"}, {text::toUtf8("文件 d.dxf 已被另一个程序替换，不是本次打开或保存的图形文件，是否替换？"), ""}, {"@msgbox ", "n\r"},
+                 {"d.dxf was put in the drawing's place by another program since this run opened or saved it, and is not replaced", ""},
+                 {"Command: ", "\x04"}, {text::toUtf8("是否保存为DXF文件？"), "n\r"}});
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
+    }
+    {
+        SCOPED_TRACE("another program's file put in its place: --save does not write over it");
+        fs::copy_file(path("old.dxf"), path("d.dxf"), fs::copy_options::overwrite_existing);
+        const auto [status, output] = run("--drawing d.dxf --save", line, putInItsPlace, {{"", "\x04"}});
+        EXPECT_EQ(status, 2) << output;
+        EXPECT_NE(output.find("travenna: cannot save the drawing to d.dxf: d.dxf is not the file this run opened or saved: another program "
+                              "put it in its place since; it is not written over (--save FILE writes the drawing to another file)"),
+                  std::string::npos)
+            << output;
+        EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
+    }
+}
+
 // At a terminal: SAVEAS onto an existing file asks, and Ctrl+D there is No; the question at the end
 // asks too before it replaces a file, and a No there offers the drawing again; named there, the
 // open project is refused and the drawing offered again.
@@ -722,25 +790,28 @@ TEST_F(Saving, ASignalInTheWriteIntoAFileWithOtherNamesWaitsUntilItIsWhole) {
 // A save killed outright while it writes into a drawing with other names leaves beside it the whole
 // old drawing and the whole new one; opening the drawing says which is which and whether the drawing
 // may be part of each, and no save removes them. A drawing that may be part of each is not opened
-// (status 2) until one of them is copied back over it; killed before it wrote into the drawing, the
-// drawing is said to be whole and is opened.
+// (status 2) until one of them is copied back over it; killed while it copied the old drawing beside
+// it (before it wrote into the drawing), the copy cut short is an unfinished file the next save
+// removes, and the drawing, whole, is opened.
 TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingIsOpened) {
     std::string oldDrawing, newDrawing;
     const std::string move = oldAndNewDrawings(oldDrawing, newDrawing);
     const struct Case {
         const char* name;
         std::string pattern;  // the file whose write the save is killed after
+        int at;               // after which of the writes into it
         bool mixed;           // the drawing is then part new, part old
         std::vector<std::string> said;
     } cases[] = {
-        {"in the write into the drawing", "*/y.dxf", true,
+        {"in the write into the drawing", "*/y.dxf", 2, true,
          {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
           "# holds $ whole as a save that was stopped was writing it",
           "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
           "no save removes it"}},
-        {"while it kept the old drawing beside it", "*/y.dxf.old-??????", false,
-         {"@ is part of a copy of $, left by a save that was stopped before it wrote into $: $ is whole as it was",
-          "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
+        // The new drawing is written whole into a file of that name (its one write), then the old one
+        // is copied beside the drawing a piece at a time.
+        {"while it kept the old drawing beside it", "*/y.dxf.tmp-??????", 3, false,
+         {"# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -748,7 +819,7 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
         fs::remove(path("z.dxf"));
         fs::copy_file(path("old.dxf"), path("y.dxf"));
         fs::create_hard_link(path("y.dxf"), path("z.dxf"));
-        HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", move}, c.pattern, 2);
+        HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", move}, c.pattern, c.at);
         ASSERT_TRUE(save.stopped());
         const int raw = save.kill(SIGKILL);
         ASSERT_TRUE(WIFSIGNALED(raw));
@@ -756,21 +827,24 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
         EXPECT_TRUE(FileBytes(path("z.dxf")) == drawing);
         EXPECT_EQ(c.mixed, drawing != oldDrawing && drawing != newDrawing) << "part new, part old";
         const std::vector<std::string> olds = namesBeginning(folder_.path(), "y.dxf.old-"),
-                                       news = namesBeginning(folder_.path(), "y.dxf.new-");
-        ASSERT_EQ(olds.size(), 1u);
+                                       news = namesBeginning(folder_.path(), "y.dxf.new-"),
+                                       unfinished = namesBeginning(folder_.path(), "y.dxf.tmp-");
+        ASSERT_EQ(olds.size(), c.mixed ? 1u : 0u);
         ASSERT_EQ(news.size(), 1u);
         EXPECT_TRUE(FileBytes(path(news[0])) == newDrawing) << "the whole new drawing is beside it";
         if (c.mixed) {
             EXPECT_TRUE(FileBytes(path(olds[0])) == oldDrawing) << "the whole old drawing is beside it";
         } else {
             EXPECT_TRUE(drawing == oldDrawing) << "not written into";
+            ASSERT_EQ(unfinished.size(), 1u);
+            EXPECT_TRUE(FileBytes(path(unfinished[0])) != oldDrawing) << "the copy was cut short";
         }
         // Opened (and saved): said, and left.
         const std::string circle = script("CIRCLE\n0,0\n5\nSAVE\n");
         Outcome opened = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", circle});
         for (const std::string& said : c.said) {
             std::string line = "travenna: ";
-            for (const char ch : said) line += ch == '@' ? path(olds[0]) : ch == '#' ? path(news[0]) : ch == '$' ? path("y.dxf") : std::string(1, ch);
+            for (const char ch : said) line += ch == '@' ? path(olds.at(0)) : ch == '#' ? path(news[0]) : ch == '$' ? path("y.dxf") : std::string(1, ch);
             EXPECT_NE(opened.err.find(line + "\n"), std::string::npos) << line << "\n" << opened.err;
         }
         if (c.mixed) {
@@ -792,9 +866,12 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
             continue;
         }
         EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
-        EXPECT_EQ(opened.err.find("is removed"), std::string::npos) << opened.err;
-        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.old-"), olds) << "no save removes it";
-        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.new-"), news);
+        EXPECT_NE(opened.err.find("travenna: " + path(unfinished[0]) + " is removed: a save of " + path("y.dxf") +
+                                  " that was stopped left it unfinished\n"),
+                  std::string::npos)
+            << opened.err;
+        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.tmp-").size(), 0u);
+        EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.new-"), news) << "no save removes it";
     }
 }
 
@@ -1024,51 +1101,160 @@ TEST_F(Saving, AProjectAKilledMakeLeftPartNewAndPartOldIsNotDrawnFrom) {
     EXPECT_TRUE(fs::exists(path("d.dxf")));
 }
 
-// Two runs on one project at once: a run that finds the project locked by another program's write
-// waits for it, as for a drawing another run saves into, and draws its sheet; one the other keeps
-// locked past the wait (10 s) is refused naming that process (status 2), says no false "no rows",
-// and draws and saves nothing. Before, the run failed at once, said the tables held no rows, and saved an empty
-// drawing.
-TEST_F(Saving, ARunWaitsForAnotherRunsWriteToTheProjectAndNamesItWhenItLastsTooLong) {
+// Another program holding the project's write lock, as the test tells it: "lock" takes the lock
+// (BEGIN EXCLUSIVE), "unlock" gives it back; each answered once done.
+class ProjectLocker {
+public:
+    explicit ProjectLocker(const std::string& kvt) {
+        int to[2], from[2];
+        if (::pipe2(to, O_CLOEXEC) != 0 || ::pipe2(from, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(to[0], 0);
+            ::dup2(from[1], 1);
+            ::execl("/usr/bin/python3", "python3", "-c",
+                    "import sqlite3, sys\n"
+                    "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                    "for line in sys.stdin:\n"
+                    "    c.execute('BEGIN EXCLUSIVE' if line.strip() == 'lock' else 'COMMIT')\n"
+                    "    print(line.strip() + 'ed', flush=True)\n",
+                    kvt.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(to[0]);
+        ::close(from[1]);
+        to_ = to[1];
+        from_ = from[0];
+    }
+    ~ProjectLocker() {
+        ::close(to_);
+        ::close(from_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    ProjectLocker(const ProjectLocker&) = delete;
+    ProjectLocker& operator=(const ProjectLocker&) = delete;
+
+    bool lock() { return tell("lock"); }
+    bool unlock() { return tell("unlock"); }
+    // How the lock's holder is named: "process 4711 (python3)".
+    std::string named() const { return "process " + std::to_string(pid_) + " (python3)"; }
+
+private:
+    bool tell(const std::string& what) {
+        const std::string line = what + "\n";
+        if (::write(to_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return false;
+        std::string answer;
+        char c = 0;
+        while (::read(from_, &c, 1) == 1 && c != '\n') answer += c;
+        return answer == what + "ed";
+    }
+    pid_t pid_ = -1;
+    int to_ = -1, from_ = -1;
+};
+
+// Another program keeping the project locked: a run waits for it (up to 10 s), as for a drawing
+// another run saves into. Locked past the wait as the run opens it, the run is refused naming that
+// process (status 2) and draws nothing. Locked past the wait at a command's read (Init, a sheet),
+// that command alone is refused there, naming the lock and not a table's rows as missing, and the
+// run goes on: the drawing is saved when asked, each save saying which command's read was refused,
+// and a save's record of the drawing that the lock refuses is said (a refused write, status 1).
+// Before, the run saved nothing from the first refused read on, and Init said the tables lacked rows.
+TEST_F(Saving, AProjectLockedPastTheWaitCostsOnlyTheCommandThatMetIt) {
     const std::string kvt = project();
     const std::string pile = TRAVENNA_SOURCE_DIR "/examples/pile_rebar.scr";
-    const struct Case {
-        const char* name;
-        int seconds;  // how long the other program keeps its write open
-        bool drawn;
-    } cases[] = {{"a write of 3 s", 3, true}, {"a write of 13 s", 13, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove(path("d.dxf"));
-        // The other program holds the project's write lock, and says so once it holds it.
-        FILE* other = ::popen(("/usr/bin/python3 -c \"import sqlite3, sys, time\n"
-                               "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                               "c.execute('BEGIN EXCLUSIVE'); print('locked', flush=True); time.sleep(float(sys.argv[2])); c.execute('COMMIT')\" '" +
-                               kvt + "' " + std::to_string(c.seconds))
-                                  .c_str(),
-                              "r");
-        ASSERT_NE(other, nullptr);
-        char said[16] = {};
-        ASSERT_NE(std::fgets(said, sizeof said, other), nullptr);
-        ASSERT_STREQ(said, "locked\n");
-        const Outcome r = travenna({"--home", home(), "--project", kvt, "--drawing", path("d.dxf"), "--script", pile, "--save"});
-        ::pclose(other);
-        const std::string all = text::fromUtf8(r.out + r.err);
-        EXPECT_EQ(all.find("数据库中没有"), std::string::npos) << r.out << r.err;
-        EXPECT_EQ(all.find("没有建立"), std::string::npos) << r.out << r.err;
-        if (c.drawn) {
-            EXPECT_EQ(r.status, 0) << r.out << r.err;
-            EXPECT_TRUE(fs::exists(path("d.dxf")));
-        } else {
+    const std::string noRows = text::toUtf8("数据库中没有"), notSetUp = text::toUtf8("尚未用 Init 设置");
+    {
+        SCOPED_TRACE("locked as the run opens it");
+        ProjectLocker other(kvt);
+        for (const int seconds : {3, 13}) {
+            SCOPED_TRACE(seconds);
+            fs::remove(path("d.dxf"));
+            ASSERT_TRUE(other.lock());
+            Outcome r;
+            std::thread run([&] { r = travenna({"--home", home(), "--project", "p.kvt", "--drawing", path("d.dxf"), "--script", pile, "--save"}); });
+            ::sleep(static_cast<unsigned>(seconds));
+            ASSERT_TRUE(other.unlock());
+            run.join();
+            EXPECT_EQ(r.out.find(noRows), std::string::npos) << r.out << r.err;
+            if (seconds < 10) {
+                EXPECT_EQ(r.status, 0) << r.out << r.err;
+                EXPECT_TRUE(fs::exists(path("d.dxf")));
+                continue;
+            }
             EXPECT_EQ(r.status, 2) << r.out << r.err;
-            EXPECT_NE(all.find("正被process "), std::string::npos) << r.out << r.err;
-            EXPECT_NE(all.find("(python3)读写，等了10秒仍未完"), std::string::npos) << r.out << r.err;
-            EXPECT_NE(r.err.find("travenna: a read or write of the project " + kvt + " was refused, process "), std::string::npos) << r.err;
-            EXPECT_NE(r.err.find(" (python3) keeping it locked longer than 10 s: the run does not go on without it\n"), std::string::npos)
+            EXPECT_NE(r.err.find("travenna: the run does not go on without the project: " +
+                                 text::toUtf8("项目文件 p.kvt 正被" + other.named() + "读写，等了10秒仍未完，这次读写没有做") + "\n"),
+                      std::string::npos)
                 << r.err;
-            EXPECT_FALSE(fs::exists(path("d.dxf"))) << "no drawing saved after a failed read";
+            EXPECT_FALSE(fs::exists(path("d.dxf"))) << "nothing drawn";
         }
     }
+    SCOPED_TRACE("locked at Init, at the sheet and at the save at the end");
+    fs::remove(path("d.dxf"));
+    ProjectLocker other(kvt);
+    const std::string locked = text::toUtf8("项目文件 p.kvt 正被" + other.named() + "读写，等了10秒仍未完，这次读写没有做");
+    PtySession pty(std::vector<std::string>{
+        "/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' --project p.kvt --drawing d.dxf"});
+    ASSERT_TRUE(pty.started());
+    struct Step {
+        std::string then, keys;
+    };
+    auto steps = [&](const std::vector<Step>& all) {
+        for (const Step& step : all) {
+            if (!pty.waitFor(step.then)) return ::testing::AssertionFailure() << "waiting for \"" << step.then << "\": " << pty.output;
+            pty.type(step.keys);
+        }
+        return ::testing::AssertionSuccess();
+    };
+    // A moment's lock is waited for: the command then goes on.
+    auto forAMoment = [&](const std::string& command, const std::string& then) {
+        if (!pty.waitFor("Command: ") || !other.lock()) return ::testing::AssertionFailure() << pty.output;
+        pty.type(command + "\r");
+        ::sleep(1);
+        if (!other.unlock() || !pty.waitFor(then)) return ::testing::AssertionFailure() << "waiting for \"" << then << "\": " << pty.output;
+        return ::testing::AssertionSuccess();
+    };
+    // A lock past the wait refuses the command there, naming it; the lock then ends.
+    auto pastTheWait = [&](const std::string& command) {
+        if (!pty.waitFor("Command: ") || !other.lock()) return ::testing::AssertionFailure() << pty.output;
+        pty.type(command + "\r");
+        const bool said = pty.waitFor(locked + "\r\n*Cancel*", 30);
+        if (!other.unlock() || !said) return ::testing::AssertionFailure() << "waiting for the lock said: " << pty.output;
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(steps({{"@dialog ", "CANCEL\r"}, {"-> CANCEL", ""}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "77,77\r"},
+                       {"next point", "\r"}}));
+    ASSERT_TRUE(pastTheWait("Init"));
+    ASSERT_TRUE(steps({{"Command: ", "SAVE\r"}, {"d.dxf is saved, but it may lack what INIT was to do", ""}, {"Saved as d.dxf", ""}}));
+    EXPECT_NE(FileBytes(path("d.dxf")).find("\n77.0\n"), std::string::npos) << "the line drawn before the refusal is saved";
+    ASSERT_TRUE(forAMoment("Init", "@dialog "));
+    ASSERT_TRUE(steps({{"", text::toUtf8("1188=桩基钢筋构造图 105:select=A2 1103=200 OK\r")}, {text::toUtf8("定位图幅左下角点"), "0,0\r"}}));
+    ASSERT_TRUE(pastTheWait("PileHT"));
+    ASSERT_TRUE(forAMoment("PileHT", "@dialog "));
+    ASSERT_TRUE(steps({{"", text::toUtf8("1098:select=\"1号墩台\" OK\r")}, {"Command: ", "SAVEAS\r"}, {"Save drawing as", "new.dxf\r"},
+                       {"new.dxf is saved, but it may lack what INIT was to do: its read of the project was refused (" + locked + ")", ""},
+                       {"new.dxf is saved, but it may lack what PILEHT was to do: its read of the project was refused (" + locked + ")", ""},
+                       {"Saved as new.dxf", ""}}));
+    // The question at the end saves the drawing changed since while the project is locked; its
+    // record in the project waits, and is said to be refused.
+    ASSERT_TRUE(steps({{"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "-55,-55\r"}, {"next point", "\r"},
+                       {"Command: ", ""}}));
+    ASSERT_TRUE(other.lock());
+    pty.type("\x04");
+    ASSERT_TRUE(steps({{"@msgbox ", "y\r"}}));
+    ASSERT_TRUE(pty.waitFor(text::toUtf8("图形布置信息表未能写入（") + locked + text::toUtf8("）。图形文件名未记入项目。"), 30)) << pty.output;
+    ASSERT_TRUE(other.unlock());
+    EXPECT_EQ(pty.finish(), 1) << pty.output;
+    EXPECT_EQ(pty.output.find(noRows), std::string::npos) << pty.output;
+    EXPECT_EQ(pty.output.find(notSetUp), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: INIT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: PILEHT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: the project file refused 1 write"), std::string::npos) << pty.output;
+    // The drawing saved at the end holds the sheet drawn and the line drawn last.
+    const std::string dxf = FileBytes(path("new.dxf"));
+    EXPECT_NE(dxf.find("\n-55.0\n"), std::string::npos);
+    EXPECT_NE(dxf.find("桩基钢筋构造图"), std::string::npos);
+    EXPECT_EQ(askProject(kvt, "pragma integrity_check"), "ok\n");
 }
 
 // --make-project --replace puts the new project where every save would: through a symbolic link

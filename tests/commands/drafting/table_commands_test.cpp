@@ -281,6 +281,7 @@ TEST_F(TableCommands, ATableFileAStoppedWriteMayHaveLeftPartNewAndPartOldIsNotRe
     } cases[] = {
         {"written whole before the write was stopped", "new\t2\n", "old\t1\n", "new\t2\n", true},
         {"stopped in the middle of its write", "new\t1\n", "old\t1\n", "new\t2\n", false},
+        {"stopped inside a row added past the old end", "old\t1\nne", "old\t1\n", "old\t1\nnew\t2\n", false},
     };
     int n = 0;
     for (const Case& c : cases) {

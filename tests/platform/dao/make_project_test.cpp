@@ -124,20 +124,48 @@ TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
         {"a number too small by an update", "INSERT INTO [桩] ([桩长]) VALUES (1.0);\nUPDATE [桩] SET [名] = 'x', [桩长] = '0.5e-400' WHERE 1;",
          "project SQL line 4: '0.5e-400' in [桩].[桩长] (DOUBLE) is not a number a project can hold: it would be stored as 0"},
         {"an expression beyond a real", "INSERT INTO [桩] ([桩长]) VALUES (1e308 * 10);",
-         "project SQL line 3: Inf in [桩].[桩长] (DOUBLE) is not a finite number"},
+         "project SQL line 3: Inf in [桩].[桩长] (DOUBLE) of row 1 is not a finite number"},
         // An expression that gives no number: SQLite stores NULL for it without a word.
         {"a division by zero", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, 1/0);",
-         "project SQL line 3: 1/0 in [桩].[桩长] (DOUBLE) is not a number a project can hold: it gives no number, and would be stored as NULL"},
+         "project SQL line 3: 1/0 in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and would be stored as "
+         "NULL"},
         {"zero by zero, by its place in the row", "INSERT INTO [桩] VALUES (2, 0.0/0, 1, 1, 1, 'a', NULL);",
-         "project SQL line 3: 0.0/0 in [桩].[桩长] (DOUBLE) is not a number a project can hold: it gives no number, and would be stored as NULL"},
+         "project SQL line 3: 0.0/0 in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and would be stored as "
+         "NULL"},
         {"Inf less Inf by an update", "INSERT INTO [桩] ([桩长]) VALUES (1.0);\nUPDATE [桩] SET [根数] = 1e308*10-1e308*10;",
-         "project SQL line 4: 1e308*10-1e308*10 in [桩].[根数] (LONG) is not a number a project can hold: it gives no number, and would be "
-         "stored as NULL"},
+         "project SQL line 4: 1e308*10-1e308*10 in [桩].[根数] (LONG) of row 1 is not a number a project can hold: it gives no number, and would "
+         "be stored as NULL"},
         {"a division by zero in the second row", "INSERT INTO [桩] ([桩长]) VALUES (NULL),\n (2 * (1 % 0));",
-         "project SQL line 3: 2 * (1 % 0) in [桩].[桩长] (DOUBLE) is not a number a project can hold: it gives no number, and would be "
+         "project SQL line 3: 2 * (1 % 0) in [桩].[桩长] (DOUBLE) of row 2 is not a number a project can hold: it gives no number, and would be "
          "stored as NULL"},
+        // Whatever statement wrote the row: a SELECT's list, a common table's column, a column's own
+        // value divided by 0, a trigger.
+        {"a division by zero in a SELECT", "INSERT INTO [桩] ([墩台号], [桩长]) SELECT 2, 1/0;",
+         "project SQL line 3: 1/0 in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and would be stored as "
+         "NULL"},
+        {"Inf less Inf in a SELECT of every column", "INSERT INTO [桩] SELECT 2, 1e308*10-1e308*10 AS x, 1, 1, 1, 'a', NULL;",
+         "project SQL line 3: 1e308*10-1e308*10 in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and would "
+         "be stored as NULL"},
+        {"a common table's column", "WITH v(x) AS (SELECT 1/0) INSERT INTO [桩] ([墩台号], [桩长]) SELECT 2, x FROM v;",
+         "project SQL line 3: x in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and would be stored as NULL"},
+        {"a column divided by zero by an update", "INSERT INTO [桩] ([桩长]) VALUES (3100.0);\nUPDATE [桩] SET [桩长] = [桩长] / 0;",
+         "project SQL line 4: [桩长] / 0 in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and would be "
+         "stored as NULL"},
+        {"a trigger", "CREATE TRIGGER t AFTER INSERT ON [桩] BEGIN UPDATE [桩] SET [桩长] = 1/0 WHERE rowid = new.rowid; END;\n"
+                      "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (1, 3100.0), (2, 2800.0);",
+         "project SQL line 4: [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it would be stored as NULL, which the statement does "
+         "not name (a trigger, a copy with *, or an expression of a form not read here, gave no number); write NULL where no number is meant"},
+        // Values copied with * are not read here: a NULL among them is none the statement names.
+        {"rows copied whole", "INSERT INTO [桩] ([桩长]) VALUES (3100.0);\nWITH v AS (SELECT 1, 1/0) INSERT INTO [桩] ([墩台号], [桩长]) SELECT * FROM v;",
+         "project SQL line 4: [桩].[桩长] (DOUBLE) of row 2 is not a number a project can hold: it would be stored as NULL, which the statement does "
+         "not name (a trigger, a copy with *, or an expression of a form not read here, gave no number); write NULL where no number is meant"},
+        // NULL named (the word NULL, or NULLIF, which is written to give one), or a column left out:
+        // a NULL meant.
         {"NULL meant, beside expressions that give numbers", "INSERT INTO [桩] ([桩长], [根数]) VALUES (NULL, 2 * 12), (3100 / 2, NULLIF(1, 1));\n"
-                                                             "UPDATE [桩] SET [重] = (SELECT NULL);", ""},
+                                                             "UPDATE [桩] SET [重] = (SELECT NULL);\n"
+                                                             "INSERT INTO [桩] ([墩台号], [桩长]) SELECT 3, CASE WHEN 1 THEN NULL ELSE 2 END;\n"
+                                                             "INSERT INTO [桩] DEFAULT VALUES;\n"
+                                                             "UPDATE [桩] SET [墩台号] = 4 WHERE [墩台号] IS NULL;", ""},
         {"zeros, small numbers and texts that only look like them", "INSERT INTO [桩] VALUES (0, '0.0e-400', 0, 1e-300, 0, '1e-400', NULL);\n"
                                                                      "INSERT INTO [桩] ([名], [桩长]) VALUES ('1e999', -0.0);", ""},
         {"numbers in quotes and NULL", "INSERT INTO [桩] VALUES ('2', ' 3100 ', '24', '1.5e3', '1', 'abc', '2024-01-02');\n"

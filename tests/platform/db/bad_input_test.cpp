@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DxfInput, ::testing::Values(
             "it is a binary DXF file: only text DXF is read"},
     BadCase{"OldDwg", std::string("AC1.50\0\0\x03\x01", 10), "it is a DWG drawing (AC1.50): only text DXF is read"},
     BadCase{"OldestDwg", std::string("MC0.0\0\0\x01", 8), "it is a DWG drawing (MC0.0): only text DXF is read"},
+    BadCase{"FirstDwg", std::string("AC1.2\0\0\x01", 8), "it is a DWG drawing (AC1.2): only text DXF is read"},
+    BadCase{"DwgInLowerCase", std::string("ac1015\0\0\x03\x01", 10), "it is a DWG drawing (ac1015): only text DXF is read"},
     BadCase{"BadNumber", smallFile("  0\nLINE\n  8\n0\n 10\n1.2.3\n 20\n0\n"), "bad number"},
     BadCase{"BadInteger", smallFile("  0\nLINE\n  8\n0\n 62\nred\n"), "bad number"},
     // An integer group given a real that no integer can hold: refused, never cast.

@@ -1,10 +1,14 @@
 // Whether a drawing changed since it was marked unchanged (opened and set up) or saved: a line drawn
 // since is a change, known without writing the drawing; a line drawn and erased again, or an edit
-// undone, is none; an edit of what was there is one.
+// undone, is none; an edit of what was there is one. Saved, it is held against the file it wrote,
+// which another program's write since makes another.
 #include <gtest/gtest.h>
+#include <fstream>
 #include <functional>
+#include <string>
 #include "drawing_fixture.h"
 #include "platform/db/line.h"
+#include "tests/common/test_folder.h"
 
 namespace {
 
@@ -38,17 +42,26 @@ TEST(ChangedSinceSaved, EveryEditOfTheDrawingAndNoneOther) {
          }, false},
         {"the line there erased", [](AcDbDatabase&, AcDbObjectId id) { withLine(id, [](AcDbLine& l) { l.erase(); }); }, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        dbtest::WorkingDb w;
-        const AcDbObjectId there = line(*w, 0);
-        EXPECT_TRUE(w->changedSinceSaved()) << "never marked nor saved";
-        w->markUnchanged();
-        c.edit(*w, there);
-        EXPECT_EQ(w->changedSinceSaved(), c.changed);
-        w->markUnchanged();
-        EXPECT_FALSE(w->changedSinceSaved()) << "marked again";
-    }
+    TestFolder folder;
+    const std::string path = folder.path("d.dxf");
+    for (const Case& c : cases)
+        for (const bool saved : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (saved ? ", since it was saved" : ", since it was marked"));
+            dbtest::WorkingDb w;
+            const AcDbObjectId there = line(*w, 0);
+            EXPECT_TRUE(w->changedSinceSaved()) << "never marked nor saved";
+            if (saved) ASSERT_EQ(w->saveAs(path), Acad::eOk) << w->lastError();
+            else w->markUnchanged();
+            c.edit(*w, there);
+            EXPECT_EQ(w->changedSinceSaved(), c.changed);
+            w->markUnchanged();
+            EXPECT_FALSE(w->changedSinceSaved()) << "marked again";
+        }
+    dbtest::WorkingDb w;
+    line(*w, 0);
+    ASSERT_EQ(w->saveAs(path), Acad::eOk) << w->lastError();
+    std::ofstream(path, std::ios::app) << "999\nanother program's line\n";
+    EXPECT_TRUE(w->changedSinceSaved()) << "the file written over since";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include "platform/win/file_beside.h"
+#include "platform/win/file_holds.h"
 #include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
 #include "tests/common/file_size_limit.h"
@@ -279,6 +280,7 @@ TEST_F(SaveGate, OnlyWhatAStoppedSaveLeftUnfinishedIsRemoved) {
 // whole since is neither, nor part of each: it is used.
 TEST_F(SaveGate, WhatAStoppedWriteIntoAFileLeftIsSaid) {
     const std::string old = "OLD drawing 1", made = "NEW drawing 2";
+    const std::string table = "id\tname\n1\tpier\n", rows = table + "2\tcap\n3\tbody\n";
     const struct Case {
         const char* name;
         std::string now, kept, written;  // the file, its old content kept beside, the new file beside
@@ -301,9 +303,33 @@ TEST_F(SaveGate, WhatAStoppedWriteIntoAFileLeftIsSaid) {
           "# holds $ whole as a save that was stopped was writing it",
           "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
           "no save removes it"}},
-        {"killed as it kept the old content", old, old.substr(0, 5), made, false,
+        // A new file that begins as the old one (a table with rows added), written in place: cut
+        // inside a row past the old one's end, the file begins with the whole old copy and is
+        // neither file; whole, it is the new one.
+        {"killed in the write of rows added, inside a row past the old end", rows.substr(0, rows.size() - 5), table, rows, true,
+         {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
+          "# holds $ whole as a save that was stopped was writing it",
+          "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
+          "no save removes it"}},
+        {"killed once the rows added were written whole", rows, table, rows, false,
+         {"@ holds $ as it was before a save that was stopped once it had written $ whole",
+          "# is a copy of $ as it is, left by a save that was stopped", "remove what is named here once it is not needed: no save removes it"}},
+        // The reverse, rows taken away: the new file is the old one's start, so a write into the
+        // file leaves it the old one until it is cut to the new length.
+        {"killed in the write of rows taken away, before the cut", table + "3\tc\n", table + "3\tc\n", table, false,
+         {"@ is a copy of $, left by a save that was stopped before it wrote into $: $ is whole as it was",
+          "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
+        // A kept copy is named so once it is whole; one cut short beside a file (left by an earlier
+        // version of the program) is the file's start: the file is whole as it was, unless a new
+        // file begins with it too, which the copies cannot tell from that new file cut short.
+        {"a copy of the old content cut short", old, old.substr(0, 5), made, false,
          {"@ is part of a copy of $, left by a save that was stopped before it wrote into $: $ is whole as it was",
           "# holds $ whole as a save that was stopped was writing it", "remove what is named here once it is not needed: no save removes it"}},
+        {"a copy of the old content cut short, the new one beginning as the old", table, table.substr(0, 5), rows, true,
+         {"@ holds $ whole as it was before a save that was stopped while it wrote into $: $ may begin as the new one and end as the old",
+          "# holds $ whole as a save that was stopped was writing it",
+          "copy the one to keep over $ (cp writes into the file, so each of its names shows it), then remove what is named here: "
+          "no save removes it"}},
         {"killed once the file was whole", made, old, made, false,
          {"@ holds $ as it was before a save that was stopped once it had written $ whole",
           "# is a copy of $ as it is, left by a save that was stopped", "remove what is named here once it is not needed: no save removes it"}},
@@ -326,12 +352,16 @@ TEST_F(SaveGate, WhatAStoppedWriteIntoAFileLeftIsSaid) {
         const win::StoppedSaves stopped = win::stoppedSavesBeside(p);
         EXPECT_EQ(stopped.lines, expected);
         EXPECT_EQ(stopped.mayBeMixed, c.mixed);
-        // Not used when it may be a mix: the refusal says how to put either one back.
-        std::string holder, refused;
-        EXPECT_EQ(win::openToRead(p, win::Opening::Reading, holder, refused), !c.mixed) << refused;
-        if (c.mixed) {
-            EXPECT_NE(refused.find("cp " + kept + " " + p + " puts it back as it was"), std::string::npos) << refused;
-            EXPECT_NE(refused.find("cp " + written + " " + p + " as the stopped save wrote it"), std::string::npos) << refused;
+        // Not used when it may be a mix, whichever use opens it (a drawing, a project, a table's
+        // file): the refusal says how to put either one back.
+        for (const win::Opening how : {win::Opening::Alone, win::Opening::Together, win::Opening::Reading}) {
+            std::string holder, refused;
+            EXPECT_EQ(win::openToRead(p, how, holder, refused), !c.mixed) << refused;
+            win::releaseHold(win::identityOf(p));
+            if (c.mixed) {
+                EXPECT_NE(refused.find("cp " + kept + " " + p + " puts it back as it was"), std::string::npos) << refused;
+                EXPECT_NE(refused.find("cp " + written + " " + p + " as the stopped save wrote it"), std::string::npos) << refused;
+            }
         }
         // Through a link, what lies beside the file it names.
         fs::create_symlink(p, TempPath("link.dxf"));
