@@ -97,50 +97,10 @@ CString CageTextsForOtherColumns(const CapBeamRebarLayout& c) {
     return refused;
 }
 
-// The first of the row's lengths, counts and spacings below 0.
-std::optional<RowSize> NegativeSize(const CapBeamRebarRecord& d) {
-    return FirstNegative({{"帽梁长度", d.L},
-                          {"帽梁宽度", d.W},
-                          {"帽梁高度", d.H},
-                          {"帽梁顶部宽度", d.StepWidth},
-                          {"帽梁顶部高度", d.StepDepth},
-                          {"抹角长度", d.ChamferLength},
-                          {"抹角高度", d.ChamferHeight},
-                          {"挡块厚度", d.BlockThickness},
-                          {"挡块高度", d.BlockHeight},
-                          {"挡块左襟边", d.BlockLeft},
-                          {"挡块右襟边", d.BlockRight},
-                          {"挡块二厚度", d.Block2Thickness},
-                          {"挡块二高度", d.Block2Height},
-                          {"挡块二左襟边", d.Block2Left},
-                          {"挡块二右襟边", d.Block2Right},
-                          {"立柱间距", d.ColumnSpacing},
-                          {"立柱顺桥向宽", d.ColumnAlong},
-                          {"立柱横桥向宽", d.ColumnAcross},
-                          {"左立柱距离", d.FirstColumn},
-                          {"上缘保护层", d.TopCover},
-                          {"下缘保护层", d.BottomCover},
-                          {"边缘保护层", d.SideCover},
-                          {"最下层水平分布钢筋中心至帽梁底距离", d.LowestSideBar},
-                          {"水平分布钢筋间距", d.SideBarPitch},
-                          {"梁顶分布钢筋间距", d.TopBarPitch},
-                          {"跨中箍筋间距", d.SpanPitch},
-                          {"悬臂箍筋间距", d.CantileverPitch},
-                          {"箍筋加密间距", d.DensePitch},
-                          {"柱顶箍筋间距", d.ColumnTopPitch},
-                          {"立柱个数", d.ColumnCount},
-                          {"水平分布钢筋根数", d.SideBars},
-                          {"箍筋肢数", d.Legs},
-                          {"梁顶箍筋肢数", d.TopLegs},
-                          {"边柱外侧箍筋加密个数", d.EdgeOuterDense},
-                          {"边柱内侧箍筋加密个数", d.EdgeInnerDense},
-                          {"中柱两侧箍筋加密个数", d.InnerDense}});
-}
-
 }  // namespace
 
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
-    if (const auto size = NegativeSize(record)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
     CapBeamLayoutResult result;
     CapBeamRebarLayout c;
     c.row = record;

@@ -77,50 +77,8 @@ InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord&
     return result;
 }
 
-namespace {
-
-// The first of the row's lengths, counts and spacings below 0 (H2, the stem's top above the left
-// ledge's, is below it where negative: it is no size).
-std::optional<RowSize> NegativeSize(const InvertedTCapBeamRebarRecord& d) {
-    return FirstNegative({{"帽梁长度B1", d.B1},
-                          {"帽梁顶宽W1", d.W1},
-                          {"帽梁底宽W2", d.W2},
-                          {"帽梁全宽W", d.W},
-                          {"帽梁高度H1", d.H1},
-                          {"帽梁高度H3", d.H3},
-                          {"帽梁高度H4", d.H4},
-                          {"抹角长度B2", d.B2},
-                          {"抹角高度H5", d.H5},
-                          {"挡块厚度S", d.S},
-                          {"挡块高度T", d.T},
-                          {"挡块左襟边D1", d.D1},
-                          {"挡块右襟边D2", d.D2},
-                          {"立柱间距C", d.C},
-                          {"立柱顺桥向宽D", d.D},
-                          {"立柱横桥向宽E", d.E},
-                          {"左立柱距离A", d.A},
-                          {"上缘保护层", d.TopCover},
-                          {"下缘保护层", d.BottomCover},
-                          {"边缘保护层", d.SideCover},
-                          {"最下层水平分布钢筋中心至帽梁底距离", d.LowestSideBar},
-                          {"间距", d.SideBarPitch},
-                          {"跨中箍筋间距", d.SpanPitch},
-                          {"悬臂箍筋间距", d.CantileverPitch},
-                          {"箍筋加密间距", d.DensePitch},
-                          {"柱顶箍筋间距", d.ColumnTopPitch},
-                          {"骨架间距", d.CageSpacing},
-                          {"根数", d.SideBars},
-                          {"箍筋肢数", d.Legs},
-                          {"边柱外侧箍筋加密个数", d.OuterDense},
-                          {"边柱内侧箍筋加密个数", d.InnerDense},
-                          {"中柱两侧箍筋加密个数", d.MiddleDense},
-                          {"骨架片数", d.Cages}});
-}
-
-}  // namespace
-
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
-    if (const auto size = NegativeSize(record)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
     InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
     if (result.unreasonable || result.fault) return result;
     InvtCapBeamLayout c;

@@ -111,38 +111,9 @@ const SingleColumnCageType* SingleColumnCapLayout::TypeOf(char letter) const {
     return nullptr;
 }
 
-namespace {
-
-// The first of the row's lengths, counts and spacings below 0.
-std::optional<RowSize> NegativeSize(const SingleColumnCapBeamRecord& r) {
-    return FirstNegative({{"帽梁长度B1", r.B1},
-                          {"帽梁长度B2", r.B2},
-                          {"帽梁长度B3", r.B3},
-                          {"帽梁长度B4", r.B4},
-                          {"帽梁高度H1", r.H1},
-                          {"帽梁高度H2", r.H2},
-                          {"帽梁宽度C", r.C},
-                          {"立柱顺桥向宽D", r.ColumnAlong},
-                          {"立柱横桥向宽W", r.ColumnAcross},
-                          {"上缘保护层", r.TopCover},
-                          {"下缘保护层", r.BottomCover},
-                          {"边缘保护层", r.SideCover},
-                          {"最下层水平分布钢筋中心至帽梁底距离", r.LowestSideBar},
-                          {"间距", r.SideBarPitch},
-                          {"根数", r.SideBars},
-                          {"箍筋肢数", r.Legs},
-                          {"悬臂箍筋间距", r.ArmPitch},
-                          {"箍筋加密间距", r.DensePitch},
-                          {"柱顶箍筋间距", r.ColumnTopPitch},
-                          {"中柱两侧箍筋加密个数", r.Dense},
-                          {"最外侧箍筋到梁端距离", r.EndDistance}});
-}
-
-}  // namespace
-
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& r) {
     SingleColumnCapLayoutResult result;
-    if (const auto size = NegativeSize(r)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
     if (r.B1 < 0) return Fault("帽梁长度B1", r.B1, "不能小于0");
     if (!(r.B2 > 0)) return Fault("帽梁长度B2", r.B2, "须大于0");
     if (!(r.B3 > 0)) return Fault("帽梁长度B3", r.B3, "须大于0");

@@ -99,47 +99,8 @@ TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
     return {};
 }
 
-namespace {
-
-// The first of the row's lengths, counts and spacings below 0.
-std::optional<RowSize> NegativeSize(const DoubleColumnCapBeamRecord& r) {
-    return FirstNegative({{"帽梁长度", r.L},
-                          {"上缘宽度", r.TopWidth},
-                          {"下缘宽度", r.BottomWidth},
-                          {"襟边宽度", r.Ledge},
-                          {"帽梁高度", r.H},
-                          {"抹角长度", r.ChamferLength},
-                          {"抹角高度", r.ChamferHeight},
-                          {"挡块厚度", r.BlockThickness},
-                          {"挡块高度", r.BlockHeight},
-                          {"挡块左襟边", r.BlockLeft},
-                          {"挡块右襟边", r.BlockRight},
-                          {"立柱间距", r.ColumnSpacing},
-                          {"立柱顺桥向宽", r.ColumnAlong},
-                          {"立柱横桥向宽", r.ColumnAcross},
-                          {"左立柱距离", r.FirstColumn},
-                          {"上缘保护层", r.TopCover},
-                          {"下缘保护层", r.BottomCover},
-                          {"边缘保护层", r.SideCover},
-                          {"最下层水平分布钢筋中心至帽梁底距离", r.LowestSideBar},
-                          {"间距", r.SideBarPitch},
-                          {"跨中箍筋间距", r.SpanPitch},
-                          {"悬臂箍筋间距", r.CantileverPitch},
-                          {"箍筋加密间距", r.DensePitch},
-                          {"柱顶箍筋间距", r.ColumnTopPitch},
-                          {"骨架间距", r.CageSpacing},
-                          {"根数", r.SideBars},
-                          {"箍筋肢数", r.Legs},
-                          {"边柱外侧箍筋加密个数", r.OuterDense},
-                          {"边柱内侧箍筋加密个数", r.InnerDense},
-                          {"中柱两侧箍筋加密个数", r.MiddleDense},
-                          {"骨架片数", r.Cages}});
-}
-
-}  // namespace
-
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
-    if (const auto size = NegativeSize(r)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
     if (TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) return sizes;
     if (!(r.H - r.TopCover - r.BottomCover > 0))
         return Fault("帽梁高度", r.H,

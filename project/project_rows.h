@@ -1,5 +1,6 @@
 // Project rows declared once. A row type names its table and lists its columns (name, member,
-// whether the reader's scale multiplies it, whether a number must be there); the readers below
+// whether the reader's scale multiplies it, whether a number must be there, and for a size no member
+// has below 0 the label its refusal names it by); the readers below
 // open the recordset, walk it, turn each field into its member by one rule, close it and catch the
 // project file's failures, so no reader repeats that walk.
 //
@@ -144,9 +145,19 @@ struct Column {
     Column(const char* name, T Row::*member, unsigned flags = kPlain)
         : name(name), flags(flags), kind(KindOf<T>()), member(reinterpret_cast<char Row::*>(member)),
           assign(&AssignField<Row, T>), number(&MemberNumber<Row, T>) {}
+    // A length, count or spacing no member has below 0, with the label a refusal names it by.
+    template <class T>
+    Column(const char* name, T Row::*member, unsigned flags, const char* label) : Column(name, member, flags) {
+        static_assert(std::is_same_v<T, double> || std::is_same_v<T, int> || std::is_same_v<T, short>,
+                      "a size is a double, int or short member");
+        this->label = label;
+    }
     const char* name;
     unsigned flags;
     Kind kind;
+    // The column with its meaning as a refusal writes it ("kx（横向间隔数）", "帽梁长度B1"); null where
+    // the column is no size that must not be below 0 (a member's number, a grade, an angle, a text).
+    const char* label = nullptr;
     char Row::*member;
     FieldFit (*assign)(const Column&, Row&, const COleVariant&, double);
     std::optional<double> (*number)(const Column&, const Row&);

@@ -62,12 +62,6 @@ bool BadMemberValue(const CString& member, const char* table, const CString& fie
     return false;
 }
 
-std::optional<RowSize> FirstNegative(std::initializer_list<RowSize> sizes) {
-    for (const RowSize& size : sizes)
-        if (size.value < 0) return size;
-    return std::nullopt;
-}
-
 CString FieldFigure(const CString& field, const CString& figure) {
     // The last character, stepping over two-byte ones: a second byte may look like a letter.
     const std::string& text = field.str();

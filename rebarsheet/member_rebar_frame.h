@@ -7,7 +7,6 @@
 // calls them in order and stops where one says so. What differs between the members (their rows,
 // geometry and bars) stays in their own files.
 #pragma once
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -106,10 +105,18 @@ struct RowSize {
     const char* field;
     double value;
 };
-// The first of a row's sizes below 0, none where each is 0 or more: every check sweeps its table's
-// lengths, counts and spacings first and refuses the first one below 0 in the one form,
-// `bad(size->field, size->value, kNotBelowZero)`.
-std::optional<RowSize> FirstNegative(std::initializer_list<RowSize> sizes);
+// The first of a row's sizes below 0, in the order its columns are declared, none where each is 0 or
+// more: the sizes are the columns its row type declares with a label (rows::Column::label), and the
+// size found is named by that label. Every check sweeps its table's lengths, counts and spacings
+// first and refuses the first one below 0 in the one form, `bad(size->field, size->value, kNotBelowZero)`.
+template <class Row>
+std::optional<RowSize> FirstNegative(const Row& row) {
+    for (const rows::Column<Row>& column : Row::Columns())
+        if (column.label)
+            if (const std::optional<double> value = column.number(column, row); value && *value < 0)
+                return RowSize{column.label, *value};
+    return std::nullopt;
+}
 inline constexpr const char* kNotBelowZero = "不能小于0";
 // A field and its figure as a message writes them: a space between a field ending in a letter or
 // digit and the figure ("横向间隔数n1 3", "MainBarDiameter 28"), none after one ending in its meaning

@@ -120,12 +120,7 @@ constexpr double kMostSlabCrossings = 200000;
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
     const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
     const BadValue bad{member, ApproachSlabRebarRecord::kTable};
-    if (const auto size = FirstNegative({{"SlabLength（搭板长）", r.SlabLength},
-                                          {"StartWidth（起端宽）", r.StartWidth},
-                                          {"EndWidth（终端宽）", r.EndWidth},
-                                          {"SlabThickness（搭板厚）", r.SlabThickness},
-                                          {"TransverseSpaces（横向钢筋间隔数）", r.TransverseSpaces},
-                                          {"LongitudinalSpaces（纵向钢筋间隔数）", r.LongitudinalSpaces}}))
+    if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     const CString transverse = "TransverseSpaces（横向钢筋间隔数）", longitudinal = "LongitudinalSpaces（纵向钢筋间隔数）";
     if (r.TransverseSpaces < 1) return bad(transverse, r.TransverseSpaces, "须不小于1");

@@ -99,21 +99,7 @@ std::vector<BarGap> BackWallBarGaps(const BackWallRebarRecord& r) {
 bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
     const BadValue bad{member, BackWallRebarRecord::kTable};
-    if (const auto size = FirstNegative({{"L（背墙长）", r.L},
-                                          {"t（背墙厚）", r.t},
-                                          {"H（背墙高）", r.H},
-                                          {"bp（牛腿挑出长）", r.bp},
-                                          {"bt（牛腿顶距墙顶）", r.bt},
-                                          {"bv（牛腿外侧高）", r.bv},
-                                          {"bs（牛腿斜底高）", r.bs},
-                                          {"la（锚固长度）", r.la},
-                                          {"nh（顶层钢筋横向间隔数）", r.nh},
-                                          {"m1（第一区间隔数）", r.m1},
-                                          {"r1（第一区间距）", r.r1},
-                                          {"m2（第二区层数）", r.m2},
-                                          {"r2（第二区间距）", r.r2},
-                                          {"s（竖向钢筋间距）", r.s},
-                                          {"lh（伸入耳墙长）", r.lh}}))
+    if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     if (!EarWallsOf(cap.arrangement).known)
         return BadMemberValue(member, AbutmentCapRow::kTable, "EarWallType（耳墙布置）", QuotedValue(cap.arrangement),

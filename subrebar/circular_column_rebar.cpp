@@ -78,15 +78,7 @@ double ColumnSpiralLength(const Column& c) {
 
 bool CheckCircularColumnRebarRow(const Column& c) {
     const BadValue bad{RebarMemberLabel(c.PierNo), Column::kTable};
-    if (const auto size = FirstNegative({{"ColumnCount（立柱数）", c.ColumnCount},
-                                          {"ColumnDiameter（立柱直径）", c.ColumnDiameter},
-                                          {"BodyHeight（立柱高）", c.BodyHeight},
-                                          {"MainBarCount（主筋根数）", c.MainBarCount},
-                                          {"TopDenseLength（柱顶螺旋筋加密段长）", c.TopDenseLength},
-                                          {"BottomDenseLength（柱底螺旋筋加密段长）", c.BottomDenseLength},
-                                          {"DensePitch（加密段螺距）", c.DensePitch},
-                                          {"NormalPitch（一般螺距）", c.NormalPitch},
-                                          {"MainBarCover（主筋保护层）", c.MainBarCover}}))
+    if (const auto size = FirstNegative(c))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(c.ColumnDiameter > 0)) return bad("ColumnDiameter（立柱直径）", c.ColumnDiameter, "须大于0");
     if (c.MainBarCount < 1) return bad("MainBarCount（主筋根数）", c.MainBarCount, "须不小于1");

@@ -370,23 +370,7 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
     const BadValue bad{member, EarWallRebarRecord::kTable};
-    if (const auto size = FirstNegative({{"t（耳墙厚）", r.t},
-                                          {"L（自由端至固定端）", r.L},
-                                          {"H1（固定端高出帽梁顶）", r.H1},
-                                          {"H2（帽梁高）", r.H2},
-                                          {"Hf（自由端高）", r.Hf},
-                                          {"la（锚固长度）", r.la},
-                                          {"b（固定端全高段长）", r.b},
-                                          {"q1（第一区箍筋间隔数）", r.q1},
-                                          {"s1（第一区箍筋间距）", r.s1},
-                                          {"q2（第二区箍筋间隔数）", r.q2},
-                                          {"s2（第二区箍筋间距）", r.s2},
-                                          {"m1（第一区间隔数）", r.m1},
-                                          {"r1（第一区间距）", r.r1},
-                                          {"m2（第二区间隔数）", r.m2},
-                                          {"r2（第二区间距）", r.r2},
-                                          {"g（两区间隙）", r.g},
-                                          {"r3（第二区末层至底部钢筋）", r.r3}}))
+    if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(r.alpha > 0 && r.alpha < 180)) return bad("alpha", r.alpha, "须大于0且小于180（度）");
     if (!(r.r1 > 0)) return bad("r1（第一区间距）", r.r1, "须大于0");

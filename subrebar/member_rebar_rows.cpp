@@ -4,9 +4,12 @@ std::span<const rows::Column<TieBeamRebarRecord>> TieBeamRebarRecord::Columns() 
     using R = TieBeamRebarRecord;
     constexpr unsigned q = rows::kRequired;
     static const rows::Column<R> columns[] = {
-        {"N", &R::N, q},   {"nc", &R::nc, q | rows::kAtMostMembers}, {"S", &R::S, q},   {"B", &R::B, q},   {"H", &R::H, q},
-        {"Dc", &R::Dc, q}, {"Dp", &R::Dp, q}, {"La", &R::La, q}, {"a2", &R::a2, q}, {"kx", &R::kx, q},
-        {"ax", &R::ax, q}, {"ky", &R::ky, q}, {"ay", &R::ay, q}, {"g1", &R::g1, q}, {"g2", &R::g2, q},
+        {"N", &R::N, q},
+        {"nc", &R::nc, q | rows::kAtMostMembers, "nc（立柱数）"}, {"S", &R::S, q, "S（立柱间距）"},
+        {"B", &R::B, q, "B（系梁宽）"},       {"H", &R::H, q, "H（系梁高）"},         {"Dc", &R::Dc, q, "Dc（立柱直径）"},
+        {"Dp", &R::Dp, q, "Dp（桩径）"},      {"La", &R::La, q, "La（伸入桩内长）"},  {"a2", &R::a2, q, "a2（箍筋间距）"},
+        {"kx", &R::kx, q, "kx（横向间隔数）"}, {"ax", &R::ax, q, "ax（横向间距）"},   {"ky", &R::ky, q, "ky（竖向间隔数）"},
+        {"ay", &R::ay, q, "ay（竖向间距）"},  {"g1", &R::g1, q},                      {"g2", &R::g2, q},
         {"d1", &R::d1, q | rows::kBarDiameter}, {"d2", &R::d2, q | rows::kBarDiameter},
     };
     return columns;
@@ -17,18 +20,18 @@ std::span<const rows::Column<PileCapRebarRecord>> PileCapRebarRecord::Columns() 
     constexpr unsigned q = rows::kRequired;
     static const rows::Column<R> columns[] = {
         {"CapNumber", &R::CapNumber, q},
-        {"CapLength", &R::CapLength, q},
-        {"CapWidth", &R::CapWidth, q},
-        {"CapThickness", &R::CapThickness, q},
-        {"PilesAlongLength", &R::PilesAlongLength, q},
-        {"PilesAlongWidth", &R::PilesAlongWidth, q},
-        {"PileSpacingAlongLength", &R::PileSpacingAlongLength, q},
-        {"PileSpacingAlongWidth", &R::PileSpacingAlongWidth, q},
-        {"PileDiameter", &R::PileDiameter, q},
-        {"BottomLayerHeight", &R::BottomLayerHeight, q},
-        {"SpacingAcrossWidth", &R::SpacingAcrossWidth, q},
-        {"SideBarSpacing", &R::SideBarSpacing, q},
-        {"SpacingAlongLength", &R::SpacingAlongLength, q},
+        {"CapLength", &R::CapLength, q, "CapLength（承台长）"},
+        {"CapWidth", &R::CapWidth, q, "CapWidth（承台宽）"},
+        {"CapThickness", &R::CapThickness, q, "CapThickness（承台厚）"},
+        {"PilesAlongLength", &R::PilesAlongLength, q, "PilesAlongLength（每排桩数）"},
+        {"PilesAlongWidth", &R::PilesAlongWidth, q, "PilesAlongWidth（桩排数）"},
+        {"PileSpacingAlongLength", &R::PileSpacingAlongLength, q, "PileSpacingAlongLength（桩距）"},
+        {"PileSpacingAlongWidth", &R::PileSpacingAlongWidth, q, "PileSpacingAlongWidth（排距）"},
+        {"PileDiameter", &R::PileDiameter, q, "PileDiameter（桩径）"},
+        {"BottomLayerHeight", &R::BottomLayerHeight, q, "BottomLayerHeight（a，N2中心距承台底）"},
+        {"SpacingAcrossWidth", &R::SpacingAcrossWidth, q, "SpacingAcrossWidth（s2，N1、N3间距）"},
+        {"SideBarSpacing", &R::SideBarSpacing, q, "SideBarSpacing（s3，侧面钢筋层距）"},
+        {"SpacingAlongLength", &R::SpacingAlongLength, q, "SpacingAlongLength（s1，N2、N4间距）"},
         {"BarGrade1", &R::BarGrade1, q},
         {"BarGrade2", &R::BarGrade2, q},
         {"BarGrade3", &R::BarGrade3, q},
@@ -60,17 +63,17 @@ std::span<const rows::Column<SteppedFootingRebarRecord>> SteppedFootingRebarReco
     constexpr unsigned q = rows::kRequired;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNumber", &R::PierAbutmentNumber, q},
-        {"UpperStepWidth", &R::UpperStepWidth, q},
-        {"UpperStepLength", &R::UpperStepLength, q},
-        {"WidthProjection", &R::WidthProjection, q},
-        {"LengthProjection", &R::LengthProjection, q},
-        {"UpperStepHeight", &R::UpperStepHeight, q},
-        {"LowerStepHeight", &R::LowerStepHeight, q},
-        {"LengthSpacing", &R::LengthSpacing, q},
-        {"ProjectionSpacing", &R::ProjectionSpacing, q},
-        {"UpperSideSpacing", &R::UpperSideSpacing, q},
-        {"LowerSideSpacing", &R::LowerSideSpacing, q},
-        {"WidthSpacing", &R::WidthSpacing, q},
+        {"UpperStepWidth", &R::UpperStepWidth, q, "UpperStepWidth（上层台阶宽）"},
+        {"UpperStepLength", &R::UpperStepLength, q, "UpperStepLength（上层台阶长）"},
+        {"WidthProjection", &R::WidthProjection, q, "WidthProjection（宽向襟边）"},
+        {"LengthProjection", &R::LengthProjection, q, "LengthProjection（长向襟边）"},
+        {"UpperStepHeight", &R::UpperStepHeight, q, "UpperStepHeight（上层台阶高）"},
+        {"LowerStepHeight", &R::LowerStepHeight, q, "LowerStepHeight（下层台阶高）"},
+        {"LengthSpacing", &R::LengthSpacing, q, "LengthSpacing（sL）"},
+        {"ProjectionSpacing", &R::ProjectionSpacing, q, "ProjectionSpacing（sQ）"},
+        {"UpperSideSpacing", &R::UpperSideSpacing, q, "UpperSideSpacing（sU）"},
+        {"LowerSideSpacing", &R::LowerSideSpacing, q, "LowerSideSpacing（sD）"},
+        {"WidthSpacing", &R::WidthSpacing, q, "WidthSpacing（sW）"},
         {"BarGrade1", &R::BarGrade1, q},
         {"BarGrade2", &R::BarGrade2, q},
         {"BarGrade3", &R::BarGrade3, q},
@@ -106,12 +109,18 @@ std::span<const rows::Column<BackWallRebarRecord>> BackWallRebarRecord::Columns(
     using R = BackWallRebarRecord;
     constexpr unsigned q = rows::kRequired;
     static const rows::Column<R> columns[] = {
-        {"N", &R::N, q},   {"L", &R::L, q},   {"t", &R::t, q},   {"H", &R::H, q},   {"alpha", &R::alpha, q},
-        {"bp", &R::bp, q}, {"bt", &R::bt, q}, {"bv", &R::bv, q}, {"bs", &R::bs, q}, {"la", &R::la, q},
-        {"nh", &R::nh, q}, {"reserve", &R::reserve}, {"m1", &R::m1, q}, {"r1", &R::r1, q},
-        {"m2", &R::m2, q}, {"r2", &R::r2, q}, {"s", &R::s, q},   {"lh", &R::lh, q}, {"G1", &R::G1, q},
-        {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q}, {"G5", &R::G5, q}, {"D1", &R::D1, q | rows::kBarDiameter},
-        {"D2", &R::D2, q | rows::kBarDiameter}, {"D3", &R::D3, q | rows::kBarDiameter}, {"D4", &R::D4, q | rows::kBarDiameter}, {"D5", &R::D5, q | rows::kBarDiameter},
+        {"N", &R::N, q},                          {"L", &R::L, q, "L（背墙长）"},
+        {"t", &R::t, q, "t（背墙厚）"},           {"H", &R::H, q, "H（背墙高）"},
+        {"alpha", &R::alpha, q},                  {"bp", &R::bp, q, "bp（牛腿挑出长）"},
+        {"bt", &R::bt, q, "bt（牛腿顶距墙顶）"},  {"bv", &R::bv, q, "bv（牛腿外侧高）"},
+        {"bs", &R::bs, q, "bs（牛腿斜底高）"},    {"la", &R::la, q, "la（锚固长度）"},
+        {"nh", &R::nh, q, "nh（顶层钢筋横向间隔数）"}, {"reserve", &R::reserve},
+        {"m1", &R::m1, q, "m1（第一区间隔数）"},  {"r1", &R::r1, q, "r1（第一区间距）"},
+        {"m2", &R::m2, q, "m2（第二区层数）"},    {"r2", &R::r2, q, "r2（第二区间距）"},
+        {"s", &R::s, q, "s（竖向钢筋间距）"},     {"lh", &R::lh, q, "lh（伸入耳墙长）"},
+        {"G1", &R::G1, q}, {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q}, {"G5", &R::G5, q},
+        {"D1", &R::D1, q | rows::kBarDiameter}, {"D2", &R::D2, q | rows::kBarDiameter}, {"D3", &R::D3, q | rows::kBarDiameter},
+        {"D4", &R::D4, q | rows::kBarDiameter}, {"D5", &R::D5, q | rows::kBarDiameter},
     };
     return columns;
 }
@@ -130,13 +139,19 @@ std::span<const rows::Column<EarWallRebarRecord>> EarWallRebarRecord::Columns() 
     using R = EarWallRebarRecord;
     constexpr unsigned q = rows::kRequired;
     static const rows::Column<R> columns[] = {
-        {"N", &R::N, q},   {"t", &R::t, q},   {"alpha", &R::alpha, q}, {"L", &R::L, q},   {"H1", &R::H1, q},
-        {"H2", &R::H2, q}, {"Hf", &R::Hf, q}, {"la", &R::la, q},       {"b", &R::b, q},   {"q1", &R::q1, q},
-        {"s1", &R::s1, q}, {"q2", &R::q2, q}, {"s2", &R::s2, q},       {"m1", &R::m1, q}, {"r1", &R::r1, q},
-        {"m2", &R::m2, q}, {"r2", &R::r2, q}, {"g", &R::g, q},         {"r3", &R::r3, q}, {"G1", &R::G1, q},
-        {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q},       {"G5", &R::G5, q}, {"G6", &R::G6, q},
-        {"D1", &R::D1, q | rows::kBarDiameter}, {"D2", &R::D2, q | rows::kBarDiameter}, {"D3", &R::D3, q | rows::kBarDiameter},       {"D4", &R::D4, q | rows::kBarDiameter}, {"D5", &R::D5, q | rows::kBarDiameter},
-        {"D6", &R::D6, q | rows::kBarDiameter},
+        {"N", &R::N, q},                            {"t", &R::t, q, "t（耳墙厚）"},
+        {"alpha", &R::alpha, q},                    {"L", &R::L, q, "L（自由端至固定端）"},
+        {"H1", &R::H1, q, "H1（固定端高出帽梁顶）"}, {"H2", &R::H2, q, "H2（帽梁高）"},
+        {"Hf", &R::Hf, q, "Hf（自由端高）"},        {"la", &R::la, q, "la（锚固长度）"},
+        {"b", &R::b, q, "b（固定端全高段长）"},     {"q1", &R::q1, q, "q1（第一区箍筋间隔数）"},
+        {"s1", &R::s1, q, "s1（第一区箍筋间距）"},  {"q2", &R::q2, q, "q2（第二区箍筋间隔数）"},
+        {"s2", &R::s2, q, "s2（第二区箍筋间距）"},  {"m1", &R::m1, q, "m1（第一区间隔数）"},
+        {"r1", &R::r1, q, "r1（第一区间距）"},      {"m2", &R::m2, q, "m2（第二区间隔数）"},
+        {"r2", &R::r2, q, "r2（第二区间距）"},      {"g", &R::g, q, "g（两区间隙）"},
+        {"r3", &R::r3, q, "r3（第二区末层至底部钢筋）"},
+        {"G1", &R::G1, q}, {"G2", &R::G2, q}, {"G3", &R::G3, q}, {"G4", &R::G4, q}, {"G5", &R::G5, q}, {"G6", &R::G6, q},
+        {"D1", &R::D1, q | rows::kBarDiameter}, {"D2", &R::D2, q | rows::kBarDiameter}, {"D3", &R::D3, q | rows::kBarDiameter},
+        {"D4", &R::D4, q | rows::kBarDiameter}, {"D5", &R::D5, q | rows::kBarDiameter}, {"D6", &R::D6, q | rows::kBarDiameter},
     };
     return columns;
 }
@@ -156,14 +171,14 @@ std::span<const rows::Column<ApproachSlabRebarRecord>> ApproachSlabRebarRecord::
     constexpr unsigned q = rows::kRequired;
     static const rows::Column<R> columns[] = {
         {"SlabNumber", &R::SlabNumber, q},
-        {"SlabLength", &R::SlabLength, q},
-        {"StartWidth", &R::StartWidth, q},
-        {"EndWidth", &R::EndWidth, q},
+        {"SlabLength", &R::SlabLength, q, "SlabLength（搭板长）"},
+        {"StartWidth", &R::StartWidth, q, "StartWidth（起端宽）"},
+        {"EndWidth", &R::EndWidth, q, "EndWidth（终端宽）"},
         {"StartAngle", &R::StartAngle, q},
         {"EndAngle", &R::EndAngle, q},
-        {"SlabThickness", &R::SlabThickness, q},
-        {"TransverseSpaces", &R::TransverseSpaces, q},
-        {"LongitudinalSpaces", &R::LongitudinalSpaces, q},
+        {"SlabThickness", &R::SlabThickness, q, "SlabThickness（搭板厚）"},
+        {"TransverseSpaces", &R::TransverseSpaces, q, "TransverseSpaces（横向钢筋间隔数）"},
+        {"LongitudinalSpaces", &R::LongitudinalSpaces, q, "LongitudinalSpaces（纵向钢筋间隔数）"},
         {"BarGrade1", &R::BarGrade1, q},
         {"BarGrade2", &R::BarGrade2, q},
         {"BarGrade3", &R::BarGrade3, q},

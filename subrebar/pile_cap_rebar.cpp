@@ -74,18 +74,7 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
 bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     const CString member = MemberLabel(r.CapNumber, kPileCapTexts.suffix);
     const BadValue bad{member, PileCapRebarRecord::kTable};
-    if (const auto size = FirstNegative({{"CapLength（承台长）", r.CapLength},
-                                          {"CapWidth（承台宽）", r.CapWidth},
-                                          {"CapThickness（承台厚）", r.CapThickness},
-                                          {"PilesAlongLength（每排桩数）", r.PilesAlongLength},
-                                          {"PilesAlongWidth（桩排数）", r.PilesAlongWidth},
-                                          {"PileSpacingAlongLength（桩距）", r.PileSpacingAlongLength},
-                                          {"PileSpacingAlongWidth（排距）", r.PileSpacingAlongWidth},
-                                          {"PileDiameter（桩径）", r.PileDiameter},
-                                          {"BottomLayerHeight（a，N2中心距承台底）", r.BottomLayerHeight},
-                                          {"SpacingAcrossWidth（s2，N1、N3间距）", r.SpacingAcrossWidth},
-                                          {"SideBarSpacing（s3，侧面钢筋层距）", r.SideBarSpacing},
-                                          {"SpacingAlongLength（s1，N2、N4间距）", r.SpacingAlongLength}}))
+    if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     const CString along = "SpacingAlongLength（s1，N2、N4间距）", across = "SpacingAcrossWidth（s2，N1、N3间距）",
                   side = "SideBarSpacing（s3，侧面钢筋层距）";

@@ -194,10 +194,7 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
 bool CheckPileRebarRow(const PileRebarRecord& p) {
     const BadValue bad{RebarMemberLabel(p.PierNo), PileRebarRecord::kTable};
     // No length, count or spacing below 0.
-    if (const auto size = FirstNegative({{"桩数", p.PileCount}, {"桩径", p.D}, {"桩长", p.L}, {"无主筋段长度", p.L3},
-                                          {"长主筋段长度", p.L2}, {"主筋根数", p.MainCount}, {"主筋保护层厚度", p.Cover},
-                                          {"加密段长度", p.DenseLength}, {"加密段螺距", p.DensePitch}, {"一般螺距", p.NormalPitch},
-                                          {"桩头嵌入长度", p.Embedment}}))
+    if (const auto size = FirstNegative(p))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
     if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");

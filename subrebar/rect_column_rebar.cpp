@@ -196,19 +196,7 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
                   depthSpacing = "DepthBarSpacing（厚度面钢筋间距）",
                   widthIntervals = "WidthBarIntervals（宽度面钢筋间隔数）",
                   depthIntervals = "DepthBarIntervals（厚度面钢筋间隔数）", ties = "TiesPerLevel（每层拉筋数）";
-    if (const auto size = FirstNegative({{"ColumnCount（立柱数）", c.ColumnCount},
-                                          {width, c.SectionWidth},
-                                          {depth, c.SectionDepth},
-                                          {height, c.BodyHeight},
-                                          {"BottomAnchorage（底部锚固长度）", c.BottomAnchorage},
-                                          {"TopAnchorage（顶部锚固长度）", c.TopAnchorage},
-                                          {widthIntervals, c.WidthBarIntervals},
-                                          {widthSpacing, c.WidthBarSpacing},
-                                          {depthIntervals, c.DepthBarIntervals},
-                                          {depthSpacing, c.DepthBarSpacing},
-                                          {stirrups, c.StirrupSpacing},
-                                          {tieLevels, c.TieLevelSpacing},
-                                          {ties, c.TiesPerLevel}}))
+    if (const auto size = FirstNegative(c))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(c.SectionWidth > 0)) return bad(width, c.SectionWidth, "须大于0");
     if (!(c.SectionDepth > 0)) return bad(depth, c.SectionDepth, "须大于0");

@@ -154,7 +154,7 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     CString member;
     member.Format("%d号肋板", number);
     const BadValue bad{member, RibPlateRebarRecord::kTable};
-    if (const auto size = FirstNegative({{"肋板数", r.PlateCount}, {"高度H", r.H}, {"顶厚L1", r.L1}, {"宽度T", r.T}}))
+    if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     const std::pair<double, const char*> positive[] = {
         {r.m, "前坡m"},          {r.D1, "横向间距D1"}, {r.D2, "箍筋间距D2"},

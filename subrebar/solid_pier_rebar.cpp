@@ -55,11 +55,7 @@ double SolidPierConcreteVolume(const Body& b) {
 
 bool CheckSolidPierRebarRow(const Body& b) {
     const BadValue bad{RebarMemberLabel(b.PierNo), Body::kTable};
-    // The bars' top c below the body's top may be above it (in the cap): it is no size.
-    if (const auto size = FirstNegative({{"数量", b.K},         {"顶宽B1", b.B1},       {"顶厚T1", b.T1},       {"底宽B2", b.B2},
-                                          {"底厚T2", b.T2},     {"高度H", b.H},         {"锚固长度La", b.La},   {"N1单面根数", b.m1},
-                                          {"N1边距e1", b.e1},   {"N2单面根数", b.m2},   {"N1保护层e2", b.e2},   {"箍筋间距", b.t3},
-                                          {"拉筋层距", b.t4},   {"每层拉筋数", b.q4}}))
+    if (const auto size = FirstNegative(b))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(b.H > 0)) return bad("高度H", b.H, "须大于0");
     if (b.m1 < 2) return bad("N1单面根数", b.m1, "须不小于2");

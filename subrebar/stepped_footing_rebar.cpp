@@ -68,17 +68,7 @@ SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRec
 bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f) {
     const CString member = MemberLabel(r.PierAbutmentNumber, kSteppedFootingTexts.suffix);
     const BadValue bad{member, SteppedFootingRebarRecord::kTable};
-    if (const auto size = FirstNegative({{"UpperStepWidth（上层台阶宽）", r.UpperStepWidth},
-                                          {"UpperStepLength（上层台阶长）", r.UpperStepLength},
-                                          {"WidthProjection（宽向襟边）", r.WidthProjection},
-                                          {"LengthProjection（长向襟边）", r.LengthProjection},
-                                          {"UpperStepHeight（上层台阶高）", r.UpperStepHeight},
-                                          {"LowerStepHeight（下层台阶高）", r.LowerStepHeight},
-                                          {"LengthSpacing（sL）", r.LengthSpacing},
-                                          {"ProjectionSpacing（sQ）", r.ProjectionSpacing},
-                                          {"UpperSideSpacing（sU）", r.UpperSideSpacing},
-                                          {"LowerSideSpacing（sD）", r.LowerSideSpacing},
-                                          {"WidthSpacing（sW）", r.WidthSpacing}}))
+    if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     const struct {
         double spacing;

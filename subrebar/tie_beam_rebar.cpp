@@ -72,18 +72,7 @@ std::vector<BarGap> TieBeamBarGaps(const TieBeamRebarRecord& r) {
 bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     const CString member = MemberLabel(r.N, kTieBeamTexts.suffix);
     const BadValue bad{member, TieBeamRebarRecord::kTable};
-    if (const auto size = FirstNegative({{"nc（立柱数）", r.nc},
-                                          {"S（立柱间距）", r.S},
-                                          {"B（系梁宽）", r.B},
-                                          {"H（系梁高）", r.H},
-                                          {"Dc（立柱直径）", r.Dc},
-                                          {"Dp（桩径）", r.Dp},
-                                          {"La（伸入桩内长）", r.La},
-                                          {"a2（箍筋间距）", r.a2},
-                                          {"kx（横向间隔数）", r.kx},
-                                          {"ax（横向间距）", r.ax},
-                                          {"ky（竖向间隔数）", r.ky},
-                                          {"ay（竖向间距）", r.ay}}))
+    if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     // A tie beam joins two columns at least: a pier on one column has none to draw.
     if (r.nc < 2)

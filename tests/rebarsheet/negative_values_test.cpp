@@ -2,7 +2,8 @@
 // refuses one in the one form, naming the table, the field and the value, and draws nothing. Each
 // number column of each sheet's table (its declared row type) is set below 0 in turn on the demo's
 // member, but the columns that are no length, count or spacing the sheet reads, each listed with
-// why; a column added to a table later joins the sweep by itself.
+// why; a column added to a table later joins the sweep by itself. A column its row type declares
+// with a label is refused by the sheet's first sweep of sizes, named by that label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,13 +32,18 @@
 
 namespace {
 
+struct NumberColumn {
+    std::string name;
+    std::string label;  // the size's label its row type declares; "" for none
+};
+
 struct Sheet {
     const char* name;  // the test's
     const char* table;
     const char* member;  // as its list gives it; "" for a sheet of every row
     const char* where;   // the member's row ("" every row)
     std::function<void()> draw;
-    std::vector<std::string> columns;  // the table's number columns
+    std::vector<NumberColumn> columns;  // the table's number columns
     // Number columns that are no length, count or spacing the sheet reads: the member's number,
     // grades, angles and slopes (which may be negative), the columns of other sheets.
     std::set<std::string> others;
@@ -46,12 +52,12 @@ struct Sheet {
 // The number columns of a row type, but its bar diameters (each held to the bar sizes, a negative
 // one no size).
 template <class Row>
-std::vector<std::string> NumberColumns() {
-    std::vector<std::string> names;
+std::vector<NumberColumn> NumberColumns() {
+    std::vector<NumberColumn> columns;
     for (const rows::Column<Row>& c : Row::Columns())
         if (c.kind != rows::Kind::Text && c.kind != rows::Kind::Flag && !(c.flags & rows::kBarDiameter))
-            names.push_back(c.name);
-    return names;
+            columns.push_back({c.name, c.label ? c.label : ""});
+    return columns;
 }
 
 // The grades of the bars N1…Nn as a table names them: "G1"…, "BarGrade1"….
@@ -112,7 +118,7 @@ class NegativeValues : public MemberRebarTest, public testing::WithParamInterfac
 
 TEST_P(NegativeValues, ALengthCountOrSpacingBelowZeroIsRefusedNamingItsField) {
     const Sheet& sheet = GetParam();
-    for (const std::string& column : sheet.columns) {
+    for (const auto& [column, label] : sheet.columns) {
         if (sheet.others.count(column)) continue;
         SCOPED_TRACE(text::toUtf8(std::string(sheet.table) + " " + column));
         OpenDemo(std::string("UPDATE [") + sheet.table + "] SET [" + column + "]=-5" +
@@ -128,6 +134,9 @@ TEST_P(NegativeValues, ALengthCountOrSpacingBelowZeroIsRefusedNamingItsField) {
         const std::string said = MessageBoxes().back();
         EXPECT_EQ(said.rfind("数据错误：", 0), 0u) << text::toUtf8(said);
         EXPECT_NE(said.find(std::string("]的") + column), std::string::npos) << text::toUtf8(said);
+        if (!label.empty()) {
+            EXPECT_NE(said.find("]的" + label + "为-5，不能小于0，"), std::string::npos) << text::toUtf8(said);
+        }
         EXPECT_NE(said.find("为-5，"), std::string::npos) << text::toUtf8(said);
         EXPECT_EQ(ModelSpace(), drawn) << "the drawing as it was";
     }
