@@ -141,8 +141,6 @@ CString FieldOf(const BoxTendonRows& rows, const RowKey& key) {
     return field;
 }
 
-CString Cm(double value) { return TableSizeText(value); }
-
 CString PositionOf(const BoxTendonSection& s) {
     CString text;
     text.Format("'%d_%s'", s.span, s.position == 0 ? "跨中" : "支点");
@@ -156,14 +154,14 @@ CString FaceOf(const BoxTendonRoomFacts& f, const Miss& miss) {
     const DuctBreach& b = miss.breach;
     const CString by = FigureText(b.by) + "cm";
     const CString section = "[" + f.sectionTable + "]中Position为" + PositionOf(s) + "的";
-    const CString webs = section + "WebPly（腹板厚）为" + Cm(s.dims.WebPly) +
-                         (f.sectionTable.Find("多室") >= 0 ? "、CenterWebPly（中腹板厚）为" + Cm(s.dims.CenterWebPly) : CString());
+    const CString webs = section + "WebPly（腹板厚）为" + TableSizeText(s.dims.WebPly) +
+                         (f.sectionTable.Find("多室") >= 0 ? "、CenterWebPly（中腹板厚）为" + TableSizeText(s.dims.CenterWebPly) : CString());
     if (b.face >= 0) {
         switch (b.exit) {
             case DuctExit::Above:
-                return "穿过底板顶面伸入箱室" + by + "（" + section + "BottomDeckPly（底板厚）为" + Cm(s.dims.BottomDeckPly) + "）";
+                return "穿过底板顶面伸入箱室" + by + "（" + section + "BottomDeckPly（底板厚）为" + TableSizeText(s.dims.BottomDeckPly) + "）";
             case DuctExit::Below:
-                return "穿过顶板底面伸入箱室" + by + "（" + section + "TopDeckPly（顶板厚）为" + Cm(s.dims.TopDeckPly) + "）";
+                return "穿过顶板底面伸入箱室" + by + "（" + section + "TopDeckPly（顶板厚）为" + TableSizeText(s.dims.TopDeckPly) + "）";
             case DuctExit::Beside: return "穿过腹板内侧面伸入箱室" + by + "（" + webs + "）";
         }
     }
@@ -178,7 +176,7 @@ CString FaceOf(const BoxTendonRoomFacts& f, const Miss& miss) {
             CString girder;
             girder.Format("伸出梁顶%s（该处梁顶高%s，[%s]中第%d跨的BoxHeight（梁高）为%s）", static_cast<LPCTSTR>(by),
                           static_cast<LPCTSTR>(FigureText(deck)), static_cast<LPCTSTR>(f.girderTable), s.span,
-                          static_cast<LPCTSTR>(Cm(s.boxHeight)));
+                          static_cast<LPCTSTR>(TableSizeText(s.boxHeight)));
             return girder;
         }
         case DuctExit::Below:
@@ -211,7 +209,7 @@ std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f, con
                                            f.originX + (start ? 0 : f.length * 0.01)};
         CString why, change, field;
         why.Format("N%d号钢束的锚点在箱梁%s端面以外%scm（箱梁长%s），孔道伸出混凝土", t.number, start ? "起点" : "终点",
-                   static_cast<LPCTSTR>(FigureText(beyond)), static_cast<LPCTSTR>(Cm(f.length)));
+                   static_cast<LPCTSTR>(FigureText(beyond)), static_cast<LPCTSTR>(TableSizeText(f.length)));
         change.Format("请将导线点%d的X坐标改为%s，使锚点在端面上", c.Number,
                       static_cast<LPCTSTR>(TableSizeText(onTheFace.value)));
         field.Format("导线点%d的X坐标", c.Number);
@@ -318,7 +316,7 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
     // Ducts over the deck alone clear it as well in a deeper girder.
     if (overTheTop) {
         refusal.boxHeight = std::ceil(deepest);
-        change += "；或将各跨的BoxHeight（梁高）加大到" + Cm(*refusal.boxHeight);
+        change += "；或将各跨的BoxHeight（梁高）加大到" + TableSizeText(*refusal.boxHeight);
     }
     const TendonControlPoint& row = RowsOf(t, first.key.table)[first.key.row];
     refusal.text = DuctRefusal(f.girder, TableOf(t.number, first.key.table), FieldOf(t, first.key), row.YorZ, why, change);

@@ -126,16 +126,10 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
     });
 }
 
-CString CapWhole(int n) {
-    CString text;
-    text.Format("%d", n);
-    return text;
-}
-
 CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, char what = 'Y') {
     if (key.section < 0)
-        return f.elevationField + "中N" + CapWhole(type) + "第" + CapWhole(key.index + 1) + "点的" + CString(what);
-    return f.sectionFields[static_cast<std::size_t>(key.section)] + "中N" + CapWhole(type) + "的第" + CapWhole(key.index + 1) +
+        return f.elevationField + "中N" + FormatNumber("%d", type) + "第" + FormatNumber("%d", key.index + 1) + "点的" + CString(what);
+    return f.sectionFields[static_cast<std::size_t>(key.section)] + "中N" + FormatNumber("%d", type) + "的第" + FormatNumber("%d", key.index + 1) +
            "个横向位置";
 }
 
@@ -173,7 +167,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
             const double X = t.X[static_cast<std::size_t>(point)], beyond = first ? start - X : X - end;
             if (!(beyond > kCapAnchorSlack)) continue;
             const double face = first ? start : end;
-            const CString why = "N" + CapWhole(t.number) + "的锚点在帽梁" + (first ? "左" : "右") + "端以外" + FigureText(beyond) + "cm";
+            const CString why = "N" + FormatNumber("%d", t.number) + "的锚点在帽梁" + (first ? "左" : "右") + "端以外" + FigureText(beyond) + "cm";
             const CString change = "请将" + CapFieldOf(f, t.number, {-1, point}, 'X') + "改为" + TableSizeText(face) + "，使锚点在端面上";
             return CapTendonRoomRefusal{DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, {-1, point}, 'X'), X, why, change),
                                         {{t.number, -1, point + 1, 'X', face}}};
@@ -206,7 +200,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     }
     const CapChange& first = changes.front();
     const CapBeamTendonType& t = f.types[first.member];
-    const CString why = "N" + CapWhole(t.number) + "的孔道（直径" + FigureText(2 * f.ductRadius) + "cm）" +
+    const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（直径" + FigureText(2 * f.ductRadius) + "cm）" +
                         CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss.breach);
     refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why,
                                DuctChangesAsked(asked));

@@ -115,14 +115,6 @@ std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow
     });
 }
 
-CString Size(double value) { return TableSizeText(value); }
-
-CString Whole(int n) {
-    CString text;
-    text.Format("%d", n);
-    return text;
-}
-
 CString BeamTable(const TBeamTendonRoomFacts& f) {
     return CString("[") + (f.edge ? "边梁尺寸信息表" : "中梁尺寸信息表") + "]中" + f.beam.TBeamType + "的";
 }
@@ -132,8 +124,8 @@ CString BeamTable(const TBeamTendonRoomFacts& f) {
 CString WidthColumns(const TBeamTendonRoomFacts& f, double d, const char* column, const char* meaning, double end,
                      double mid) {
     const TBeamDimensions& b = f.beam;
-    const CString endText = CString(column) + "2（梁端" + meaning + "）为" + Size(end);
-    const CString midText = CString(column) + "1（跨中" + meaning + "）为" + Size(mid);
+    const CString endText = CString(column) + "2（梁端" + meaning + "）为" + TableSizeText(end);
+    const CString midText = CString(column) + "1（跨中" + meaning + "）为" + TableSizeText(mid);
     if (d < b.DistToChangeSect) return endText;
     if (!(d < b.DistToChangeSect + b.ChangeSectLength)) return midText;
     return endText + "、" + midText;
@@ -146,7 +138,7 @@ CString FaceOf(const TBeamTendonRoomFacts& f, const Miss& m) {
     const TBeamDimensions& beam = f.beam;
     switch (b.exit) {
         case DuctExit::Above:
-            return "伸出梁顶" + by + "（" + BeamTable(f) + "TBeamHeight（梁高）为" + Size(beam.TBeamHeight) + "）";
+            return "伸出梁顶" + by + "（" + BeamTable(f) + "TBeamHeight（梁高）为" + TableSizeText(beam.TBeamHeight) + "）";
         case DuctExit::Below: return (std::min(b.from.y, b.to.y) <= 0.01 ? "伸出梁底" : "伸出翼缘板底面") + by;
         case DuctExit::Beside: break;
     }
@@ -174,7 +166,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
         if (row.AnchorDistance < -kBeamAnchorSlack) {
             CString why;
             why.Format("N%d的锚点在梁端以外%scm", row.Number, static_cast<LPCTSTR>(FigureText(-row.AnchorDistance)));
-            const CString change = "请将第" + Whole(row.Row) + "行的锚固点距梁端改为0，使锚点在梁端面上";
+            const CString change = "请将第" + FormatNumber("%d", row.Row) + "行的锚固点距梁端改为0，使锚点在梁端面上";
             return TBeamTendonRoomRefusal{
                 DuctRefusal(f.beam.TBeamType, table, FieldOf(row, kAnchorDistance), row.AnchorDistance, why, change),
                 {{row.Row, kAnchorDistance, 0}}};
@@ -203,8 +195,8 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
     std::vector<CString> asked;
     for (const RowChange& c : changes) {
         const TBeamTendonRow& row = f.rows[c.member];
-        asked.push_back("第" + Whole(row.Row) + "行的" + MeaningOf(c.key) +
-                        (c.value ? "改为" + Size(*c.value) : CString("须修改，使孔道全在梁内")));
+        asked.push_back("第" + FormatNumber("%d", row.Row) + "行的" + MeaningOf(c.key) +
+                        (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在梁内")));
         if (c.value) refusal.changes.push_back({row.Row, c.key, *c.value});
     }
     const RowChange& first = changes.front();
