@@ -10,7 +10,7 @@
 #include "draw/number_text.h"
 #include "superstructure/tbeam_section_shape.h"
 #include "tendons/duct_room.h"
-#include "tendons/tbeam_tendon_bars.h"
+#include "tendons/tbeam_tendon_geometry.h"
 
 namespace {
 
