@@ -6,6 +6,7 @@
 
 #include "draw/number_text.h"
 #include "tendons/duct_room.h"
+#include "tendons/tendon_bends.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
     return NearestSoundValue(CapValueOf(t, key), CapDirectionOf(f.beam, b), 0.1, kCapReach, [&](double value) {
         CapBeamTendonType changed = t;
         CapValueOf(changed, key) = value;
+        std::vector<AcGePoint3d> points;
+        for (int k = 0; k < changed.Points(); ++k) points.emplace_back(changed.X[k], changed.Y[k], 0);
+        if (!TendonBendsFit(points, changed.R)) return false;
         for (const CapMiss& m : CapMissesOf(f, changed))
             if (CapKeyOf(changed, m) == key) return false;
         return true;
@@ -134,13 +138,12 @@ CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, cha
 }
 
 CString CapFaceOf(const DuctBreach& b) {
-    const CString by = FigureText(b.by) + "cm";
     switch (b.exit) {
-        case DuctExit::Above: return "伸出梁顶" + by;
-        case DuctExit::Below: return "伸出梁底" + by;
+        case DuctExit::Above: return DuctAtFace(b, "伸出梁顶", "梁顶");
+        case DuctExit::Below: return DuctAtFace(b, "伸出梁底", "梁底");
         case DuctExit::Beside: break;
     }
-    return "伸出截面侧面" + by;
+    return DuctAtFace(b, "伸出截面侧面", "截面侧面");
 }
 
 CString CapPlaceOf(const CapTendonRoomFacts& f, const CapPlace& p) {
@@ -174,27 +177,33 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
         }
     }
     // Every value some duct leaves the concrete by, type by type, the sections' lateral places first,
-    // then the heights with those changes made.
+    // then the heights with those changes made; in rounds on the types so changed.
     std::vector<CapChange> changes;
-    for (std::size_t j = 0; j < f.types.size(); ++j) {
-        CapBeamTendonType mended = f.types[j];
-        for (const bool lateral : {true, false})
-            for (const CapMiss& m : CapMissesOf(f, mended)) {
-                const CapKey key = CapKeyOf(mended, m);
-                if ((key.section >= 0) != lateral) continue;
-                if (!FirstMissOf(changes, j, key, m)) continue;
-                CapChange change{j, key, m, CapMended(f, mended, key, m.breach)};
-                if (change.value) CapValueOf(mended, key) = *change.value;
-                changes.push_back(change);
-            }
+    std::vector<CapBeamTendonType> current = f.types;
+    for (int round = 0; round < kDuctAdviceRounds; ++round) {
+        std::vector<CapChange> found;
+        for (std::size_t j = 0; j < current.size(); ++j) {
+            CapBeamTendonType& mended = current[j];
+            for (const bool lateral : {true, false})
+                for (const CapMiss& m : CapMissesOf(f, mended)) {
+                    const CapKey key = CapKeyOf(mended, m);
+                    if ((key.section >= 0) != lateral) continue;
+                    if (!FirstMissOf(found, j, key, m)) continue;
+                    CapChange change{j, key, m, CapMended(f, mended, key, m.breach)};
+                    if (change.value) CapValueOf(mended, key) = *change.value;
+                    found.push_back(change);
+                }
+        }
+        JoinDuctChanges(changes, found);
+        if (std::none_of(found.begin(), found.end(), [](const CapChange& c) { return c.value.has_value(); })) break;
     }
     if (changes.empty()) return std::nullopt;
     CapTendonRoomRefusal refusal;
-    std::vector<CString> asked;
+    std::vector<CString> asked, unmendable;
     for (const CapChange& c : changes) {
         const int number = f.types[c.member].number;
-        asked.push_back(CapFieldOf(f, number, c.key) +
-                        (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在帽梁内")));
+        if (c.value) asked.push_back(CapFieldOf(f, number, c.key) + "改为" + TableSizeText(*c.value));
+        else unmendable.push_back(CapFieldOf(f, number, c.key));
         if (c.value)
             refusal.changes.push_back({number, c.key.section, c.key.index + 1, c.key.section < 0 ? 'Y' : 'x', *c.value});
     }
@@ -203,6 +212,6 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（直径" + FigureText(2 * f.ductRadius) + "cm）" +
                         CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss.breach);
     refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why,
-                               DuctChangesAsked(asked));
+                               DuctChangesAsked(asked, unmendable, "须修改该类钢束的其余导线点或帽梁的尺寸"));
     return refusal;
 }

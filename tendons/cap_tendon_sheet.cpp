@@ -85,6 +85,11 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
         NoteRefusal("钢束立面中没有可绘制的钢束。");
         return;
     }
+    if (const std::optional<CString> bends =
+            CapTendonBendRefusal(drawing.member, drawing.table, drawing.elevationField, types)) {
+        RefuseInMessageBox(*bends);
+        return;
+    }
     if (const std::optional<CapTendonRoomRefusal> fault =
             CapTendonRoomFault({drawing.member, drawing.table, drawing.beam, types, drawing.elevationField,
                                 drawing.sectionFields, drawing.ductDiameter * 0.05})) {

@@ -107,7 +107,7 @@ TBeamTendonShape DeriveTBeamTendonShape(const TBeamTendonRow& row, AcGePoint3d b
     return s;
 }
 
-std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, std::optional<double> beamLength) {
+std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row) {
     const char* fault = nullptr;
     if (!(row.BendAngle > 0 && row.BendAngle < kRightAngle))
         fault = "弯起角不在0°与90°之间";
@@ -117,13 +117,6 @@ std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, std::optio
         fault = "锚固点不高于水平段";
     else if (!(row.Modulus > 0))
         fault = "弹性模量不大于0";
-    else {
-        const TBeamTendonShape s = DeriveTBeamTendonShape(row, AcGePoint3d(0, 0, 0), beamLength.value_or(0));
-        if (s.P1.x < s.P0.x)
-            fault = "弯起点在锚固点以外";
-        else if (beamLength && s.P2.x > s.P3.x)
-            fault = "弯止点超过跨中";
-    }
     if (!fault) return std::nullopt;
     CString text;
     text.Format("\nN%d的%s，该钢束不画。", row.Number, fault);

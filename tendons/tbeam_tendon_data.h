@@ -74,10 +74,10 @@ struct TBeamTendonShape {
 TBeamTendonShape DeriveTBeamTendonShape(const TBeamTendonRow& row, AcGePoint3d base, double beamLength);
 
 // Why a row gives no tendon shape, or none: θ not between 0 and 90°, a bend radius below 0, the
-// anchor not above the stretch, the bend starting before the anchor (P1 beyond P0), a modulus not
-// above 0; with a beam length, also a bend ending past mid-span (the stretch would run backwards).
-// The text names the tendon: "\nN%d的…".
-std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, std::optional<double> beamLength);
+// anchor not above the stretch, a modulus not above 0. The text names the tendon: "\nN%d的…".
+// Whether its bend fits between the anchor and mid-span is TBeamTendonBendRefusal's
+// (tendons/tbeam_tendon_geometry.h).
+std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row);
 
 struct TBeamTendonQuantities {
     double leg = 0, bend = 0, stretch = 0;  // m: |P0P1|, θR, |P2P3|

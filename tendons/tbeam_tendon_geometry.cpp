@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/number_text.h"
 #include "platform/db/line.h"
+#include "rebarsheet/member_rebar_frame.h"
+#include "tendons/tendon_bends.h"
 
 namespace {
 
 constexpr double kSectionStep = 100;  // cm between two sampled sections
+
+constexpr double kBendRadiusUnit = 10;  // cm: a radius a refusal asks for, to the decimetre the table holds in metres
+constexpr double kGeometryDegree = 0.017453292519943295;
 
 double PlanMove(const TBeamTendonRow& row) { return std::fabs(row.EndOffset - row.MidOffset); }
 
@@ -57,4 +63,29 @@ std::vector<TendonSectionPoint> SampleTendon(const TBeamTendonRow& row, double b
         samples.push_back({TendonLateralOffset(row, beamLength / 2 - x), met[0].y, x});
     }
     return samples;
+}
+
+
+std::optional<CString> TBeamTendonBendRefusal(const TBeamTendonRow& row, std::optional<double> beamLength,
+                                              const CString& type) {
+    const TBeamTendonShape s = DeriveTBeamTendonShape(row, AcGePoint3d(0, 0, 0), beamLength.value_or(0));
+    const double end = beamLength ? s.P3.x : std::max(s.P3.x, s.xv + 2 * s.T + 1);
+    const std::vector<AcGePoint3d> points = {s.P0, AcGePoint3d(s.xv, s.P3.y, 0), AcGePoint3d(end, s.P3.y, 0)};
+    const std::vector<double> radii = {0, row.BendRadius, 0};
+    const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, radii, kBendRadiusUnit, false);
+    if (!fault) return std::nullopt;
+    const CString table = TBeamTendonTableName(type);
+    const CString name = "第" + FormatNumber("%d", row.Row) + "行（N" + FormatNumber("%d", row.Number) + "）";
+    if (fault->kind == TendonBendFault::Kind::XNotRising) {
+        // The leg at θ reaches the stretch's height only past mid-span: a steeper leg is needed.
+        const double least = std::atan2(s.P0.y - s.P3.y, s.P3.x - s.P0.x) / kGeometryDegree;
+        const CString why = "锚固点（高" + TableSizeText(row.AnchorHeight) + "、距梁端" + TableSizeText(row.AnchorDistance) +
+                            "）以此角弯下，到跨中高" + TableSizeText(row.MidHeight) + "时已过跨中，任何弯曲半径都放不下";
+        return BadValueText(type, table, name + "的弯起角", TableSizeText(row.BendAngle / kGeometryDegree), why,
+                            "请将" + name + "的弯起角改为大于" + FigureText(least, 0.01) + "°的值，并使弯曲半径放得下");
+    }
+    const TendonBendNames names{[&](int k) { return k == 0 ? CString("锚固点") : k == 1 ? name : CString("跨中"); },
+                                name + "的点数", "的弯曲半径", "的X", 0.01};
+    const TendonBendWords words = TendonBendFaultWords(*fault, points, radii, names);
+    return BadValueText(type, table, words.field, TableSizeText(words.value), words.why, words.change);
 }

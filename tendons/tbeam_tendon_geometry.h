@@ -30,3 +30,12 @@ bool HasPlanArcs(const TBeamTendonRow& row);
 // from the end; they stop at a section whose vertical misses the profile.
 std::vector<TendonSectionPoint> SampleTendon(const TBeamTendonRow& row, double beamLength);
 
+// Whether the row's one vertical bend fits between its anchor and mid-span: the tendon's half
+// profile as a bend table (tendons/tendon_bends.h), the anchor, the vertex of the leg and the
+// stretch with the bend radius, and mid-span (with no beam length, as the positioning bars read it,
+// the stretch runs on as far as the bend needs). The refusal in the one form, naming the type's
+// tendon table, the row and its bend radius (or its bend angle, where the vertex lies past mid-span
+// and no radius serves) and the value that mends it; none where it fits. For a row
+// TBeamTendonRowFault passes.
+std::optional<CString> TBeamTendonBendRefusal(const TBeamTendonRow& row, std::optional<double> beamLength,
+                                              const CString& type);

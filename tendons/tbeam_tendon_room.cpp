@@ -60,7 +60,9 @@ struct Miss {
 // none for a row that gives no tendon.
 std::optional<std::vector<Miss>> MissesOf(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row) {
     const double L = f.beam.TBeamLength;
-    if (TBeamTendonRowFault(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt)) return std::nullopt;
+    if (TBeamTendonRowFault(row) ||
+        TBeamTendonBendRefusal(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt, f.beam.TBeamType))
+        return std::nullopt;
     const TBeamFlanges flanges = f.edge ? EdgeBeamFlanges(f.beam) : MiddleBeamFlanges(f.beam);
     std::vector<Miss> misses;
     const auto check = [&](const Place& p) {
@@ -134,18 +136,19 @@ CString WidthColumns(const TBeamTendonRoomFacts& f, double d, const char* column
 // The face the duct leaves by and the row that sizes it.
 CString FaceOf(const TBeamTendonRoomFacts& f, const Miss& m) {
     const DuctBreach& b = m.breach;
-    const CString by = FigureText(b.by) + "cm";
     const TBeamDimensions& beam = f.beam;
     switch (b.exit) {
         case DuctExit::Above:
-            return "伸出梁顶" + by + "（" + BeamTable(f) + "TBeamHeight（梁高）为" + TableSizeText(beam.TBeamHeight) + "）";
-        case DuctExit::Below: return (std::min(b.from.y, b.to.y) <= 0.01 ? "伸出梁底" : "伸出翼缘板底面") + by;
+            return DuctAtFace(b, "伸出梁顶", "梁顶") + "（" + BeamTable(f) + "TBeamHeight（梁高）为" + TableSizeText(beam.TBeamHeight) + "）";
+        case DuctExit::Below:
+            return std::min(b.from.y, b.to.y) <= 0.01 ? DuctAtFace(b, "伸出梁底", "梁底")
+                                                      : DuctAtFace(b, "伸出翼缘板底面", "翼缘板底面");
         case DuctExit::Beside: break;
     }
     if (std::max(b.from.y, b.to.y) <= m.widths.toe + m.widths.bulb + 0.01)
-        return "伸出马蹄侧面" + by + "（该处马蹄宽" + FigureText(m.widths.bottom) + "，" + BeamTable(f) +
+        return DuctAtFace(b, "伸出马蹄侧面", "马蹄侧面") + "（该处马蹄宽" + FigureText(m.widths.bottom) + "，" + BeamTable(f) +
                WidthColumns(f, m.place.d, "BottomWidth", "马蹄宽", beam.BottomWidth2, beam.BottomWidth1) + "）";
-    return "伸出腹板侧面" + by + "（该处腹板宽" + FigureText(m.widths.web) + "，" + BeamTable(f) +
+    return DuctAtFace(b, "伸出腹板侧面", "腹板侧面") + "（该处腹板宽" + FigureText(m.widths.web) + "，" + BeamTable(f) +
            WidthColumns(f, m.place.d, "WebWidth", "腹板宽", beam.WebWidth2, beam.WebWidth1) + "）";
 }
 
@@ -172,31 +175,39 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                 {{row.Row, kAnchorDistance, 0}}};
         }
     // Every column some duct leaves the beam by, row by row, its lateral places first (a duct beside
-    // the web comes back by its place, not by its height), then its heights with those changes made.
+    // the web comes back by its place, not by its height), then its heights with those changes made;
+    // in rounds on the rows so changed.
     std::vector<RowChange> changes;
-    for (std::size_t i = 0; i < f.rows.size(); ++i) {
-        TBeamTendonRow mended = f.rows[i];
-        for (const bool lateral : {true, false}) {
-            const std::optional<std::vector<Miss>> misses = MissesOf(f, mended);
-            if (!misses) break;
-            for (const Miss& m : *misses) {
-                const int column = ColumnOf(mended, f.beam.TBeamLength, m);
-                const bool isLateral = column == kEndOffset || column == kMidOffset;
-                if (isLateral != lateral) continue;
-                if (!FirstMissOf(changes, i, column, m)) continue;
-                RowChange change{i, column, m, Mended(f, mended, column, m.breach)};
-                if (change.value) ValueOf(mended, column) = *change.value;
-                changes.push_back(change);
+    std::vector<TBeamTendonRow> current = f.rows;
+    for (int round = 0; round < kDuctAdviceRounds; ++round) {
+        std::vector<RowChange> found;
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            TBeamTendonRow& mended = current[i];
+            for (const bool lateral : {true, false}) {
+                const std::optional<std::vector<Miss>> misses = MissesOf(f, mended);
+                if (!misses) break;
+                for (const Miss& m : *misses) {
+                    const int column = ColumnOf(mended, f.beam.TBeamLength, m);
+                    const bool isLateral = column == kEndOffset || column == kMidOffset;
+                    if (isLateral != lateral) continue;
+                    if (!FirstMissOf(found, i, column, m)) continue;
+                    RowChange change{i, column, m, Mended(f, mended, column, m.breach)};
+                    if (change.value) ValueOf(mended, column) = *change.value;
+                    found.push_back(change);
+                }
             }
         }
+        JoinDuctChanges(changes, found);
+        if (std::none_of(found.begin(), found.end(), [](const RowChange& c) { return c.value.has_value(); })) break;
     }
     if (changes.empty()) return std::nullopt;
     TBeamTendonRoomRefusal refusal;
-    std::vector<CString> asked;
+    std::vector<CString> asked, unmendable;
     for (const RowChange& c : changes) {
         const TBeamTendonRow& row = f.rows[c.member];
-        asked.push_back("第" + FormatNumber("%d", row.Row) + "行的" + MeaningOf(c.key) +
-                        (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在梁内")));
+        const CString field = "第" + FormatNumber("%d", row.Row) + "行的" + MeaningOf(c.key);
+        if (c.value) asked.push_back(field + "改为" + TableSizeText(*c.value));
+        else unmendable.push_back(field);
         if (c.value) refusal.changes.push_back({row.Row, c.key, *c.value});
     }
     const RowChange& first = changes.front();
@@ -213,6 +224,6 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                static_cast<LPCTSTR>(FigureText(at.y)), static_cast<LPCTSTR>(FigureText(at.a)));
     why += FaceOf(f, first.miss);
     refusal.text = DuctRefusal(f.beam.TBeamType, table, FieldOf(row, first.key), ValueOf(row, first.key), why,
-                               DuctChangesAsked(asked));
+                               DuctChangesAsked(asked, unmendable, "须修改该钢束的其余各列或梁的尺寸"));
     return refusal;
 }

@@ -14,6 +14,7 @@
 #include "draw/view_title.h"
 #include "platform/ed/print.h"
 #include "tendons/tbeam_tendon_beam.h"
+#include "tendons/tbeam_tendon_geometry.h"
 #include "tendons/tbeam_tendon_half_elevation.h"
 #include "tendons/tbeam_tendon_room.h"
 #include "tendons/tendons_state.h"
@@ -114,10 +115,14 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
     }
     std::vector<TBeamTendonRow> drawable;
     for (const TBeamTendonRow& row : table.rows) {
-        if (const std::optional<CString> fault =
-                TBeamTendonRowFault(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt)) {
+        if (const std::optional<CString> fault = TBeamTendonRowFault(row)) {
             acutPrintf("%s", static_cast<LPCTSTR>(*fault));
             continue;
+        }
+        if (const std::optional<CString> bend =
+                TBeamTendonBendRefusal(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt, type)) {
+            RefuseInMessageBox(*bend);
+            return {};
         }
         // A tendon's number names its detail's group: the later of two of one number takes the
         // earlier's place. Said, so that a number typed twice does not lose a tendon unseen.

@@ -93,14 +93,14 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              return d;
          }(),
          {"数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的Y为148",
-          "在支点横断面中心高148、横向位置-60", "伸出梁顶1.5cm", "请将钢束立面中N1第2点的Y改为146.5"}},
+          "在支点横断面中心高148、横向位置-60", "伸出梁顶1.5cm", "请将钢束立面中N1第2点的Y改为143"}},
         {"a sharp low point under the T cap's bottom",
          [] {
              CapTendonDrawing d = TCap();
              d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,100,800/575,2,0/875,100,800/1150,65,0";
              return d;
          }(),
-         {"钢束立面中N2第3点的Y为2", "伸出梁底1.5cm", "改为3.5"}},
+         {"钢束立面中N2第3点的Y为2", "伸出梁底1.5cm", "改为7"}},
         {"a duct beside the T cap's lower part at mid-span",
          [] {
              CapTendonDrawing d = TCap();
@@ -123,7 +123,7 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              return d;
          }(),
          {"[倒T形截面双柱墩帽梁钢筋布置信息表]的梁端钢束横断面中N1的第1个横向位置为-48", "在梁端横断面中心高140",
-          "伸出截面侧面1.5cm", "另将梁端钢束横断面中N1的第2个横向位置改为46.5"}},
+          "伸出截面侧面1.5cm", "另将梁端钢束横断面中N1的第2个横向位置改为43"}},
         {"the single column's tendon over its top at the axis",
          [] {
              CapTendonDrawing d = SingleColumnCap();
@@ -145,7 +145,7 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
         ASSERT_FALSE(refusal->changes.empty());
         Apply(refusal->changes, facts.types);
         const std::optional<CapTendonRoomRefusal> again = CapTendonRoomFault(facts);
-        EXPECT_FALSE(again) << again->text;
+        EXPECT_FALSE(again) << text << "\n" << again->text;
     }
 }
 
