@@ -86,18 +86,6 @@ public:
     }
 };
 
-// Another tendon's duct as a void of the concrete: its wall is a face a duct keeps its cover from.
-std::vector<AcGePoint3d> DuctWall(AcGePoint3d centre, double radius) {
-    constexpr int kSides = 32;
-    const double reach = radius / std::cos(3.14159265358979 / kSides);  // the sides touch the duct
-    std::vector<AcGePoint3d> wall;
-    for (int k = 0; k < kSides; ++k) {
-        const double a = 2 * 3.14159265358979 * k / kSides;
-        wall.emplace_back(centre.x + reach * std::cos(a), centre.y + reach * std::sin(a), 0);
-    }
-    return wall;
-}
-
 // The concrete a duct stands in at x: the section's there (its cells only at a section the sheet
 // draws) with the ducts of the neighbours that pass there as voids; `walls` gets the tendon each void
 // is the duct of (0 a cell).
@@ -108,7 +96,7 @@ DuctConcrete ConcreteAt(const BoxTendonRoomFacts& f, double x, std::size_t secti
     if (walls) walls->assign(concrete.voids.size(), 0);
     for (const PlacedTendon& n : neighbours)
         if (const std::optional<AcGePoint3d> at = n.CentreAt(x)) {
-            concrete.voids.push_back(DuctWall(*at, n.radius));
+            concrete.voids.push_back(DuctWallOf(*at, n.radius));
             if (walls) walls->push_back(n.number);
         }
     return concrete;

@@ -181,12 +181,25 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
         t.Number = numbers[static_cast<std::size_t>(i)];
         TendonBasicRow basic;
         const RowRead b = ReadFirstRow(Database, basic, RowQuery::Where(TendonBasicRow::kTable, "钢束编号", t.Number));
+        // A tendon the girder's row lists with no row of its own: both rows named.
+        if (b.status == RowStatus::NoRow) {
+            CString text;
+            text.Format("%s：[%s]中%s的钢束编号有%d号钢束，[%s]中没有钢束编号为%d的行。", kNoTendonData,
+                        TendonLayoutRow::kTable, static_cast<LPCTSTR>(key), t.Number, TendonBasicRow::kTable, t.Number);
+            return Refuse(text);
+        }
         if (!ReportRowRead(b, {ReadNeed::Row, kNoTendonData})) return 0;
         t.WorkingLength = basic.WorkingLength;
         t.BundleCount = basic.BundleCount;
         TendonPhysicsRow physics;
         const RowRead p = ReadFirstRow(Database, physics,
                                        RowQuery::Where(TendonPhysicsRow::kTable, "物理类型编号", basic.PhysicalType));
+        if (p.status == RowStatus::NoRow) {
+            CString text;
+            text.Format("%s：[%s]中%d号钢束的物理类型编号为%d，[%s]中没有物理类型编号为%d的行。", kNoTendonData,
+                        TendonBasicRow::kTable, t.Number, basic.PhysicalType, TendonPhysicsRow::kTable, basic.PhysicalType);
+            return Refuse(text);
+        }
         if (!ReportRowRead(p, {ReadNeed::Row, kNoTendonData})) return 0;
         if (const CString bad = BadTendonValue(basic, physics); !bad.IsEmpty()) return Refuse(bad);
         t.NominalDiameter = physics.NominalDiameter;

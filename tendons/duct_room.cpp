@@ -110,6 +110,16 @@ std::optional<DuctBreach> DuctOutOfConcrete(AcGePoint3d centre, double radius, c
     return breach;
 }
 
+std::vector<AcGePoint3d> DuctWallOf(AcGePoint3d centre, double radius) {
+    constexpr int kSides = 32;
+    constexpr double kTurn = 6.283185307179586;
+    const double reach = radius / std::cos(kTurn / (2 * kSides));
+    std::vector<AcGePoint3d> wall;
+    for (int k = 0; k < kSides; ++k)
+        wall.emplace_back(centre.x + reach * std::cos(kTurn * k / kSides), centre.y + reach * std::sin(kTurn * k / kSides), 0);
+    return wall;
+}
+
 bool DuctPathStaysIn(AcGePoint3d from, AcGePoint3d to, const DuctConcrete& concrete) {
     const auto inConcrete = [&](AcGePoint3d p) {
         if (ClassifyPointInPolygon(concrete.outline.data(), static_cast<int>(concrete.outline.size()), p) == 0) return false;

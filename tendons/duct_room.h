@@ -81,6 +81,10 @@ bool FirstMissOf(std::vector<DuctChange<Key, Miss>>& changes, std::size_t member
     return true;
 }
 
+// Another duct as a void of the concrete, a polygon about its circle (its sides touching it): its
+// wall is a face a duct keeps its cover from, as a void's.
+std::vector<AcGePoint3d> DuctWallOf(AcGePoint3d centre, double radius);
+
 // How the duct stands at the face it breaks, after the words that name the face going out
 // ("伸出梁顶") and the face ("梁顶"): "伸出梁顶3.2cm" for a duct out of the concrete, "距梁顶的净保护层
 // 仅0.1cm，小于孔道直径的一半4cm" for one inside with too little cover.

@@ -54,35 +54,70 @@ struct Miss {
     Place place;
     DuctBreach breach;
     TBeamSectionWidths widths;
+    int duct = 0;  // the tendon whose duct it comes too near, 0 none
 };
 
-// The row's ducts checked at the beam-end section and every kBeamStep from mid-span to the anchor;
-// none for a row that gives no tendon.
-std::optional<std::vector<Miss>> MissesOf(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row) {
-    const double L = f.beam.TBeamLength;
-    if (TBeamTendonRowFault(row) ||
-        TBeamTendonBendRefusal(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt, f.beam.TBeamType))
-        return std::nullopt;
-    const TBeamFlanges flanges = f.edge ? EdgeBeamFlanges(f.beam) : MiddleBeamFlanges(f.beam);
-    std::vector<Miss> misses;
-    const auto check = [&](const Place& p) {
-        const TBeamSectionWidths widths = TBeamSectionWidthsAlong(f.beam, p.d);
-        const std::array<AcGePoint3d, 14> outline = TBeamSectionOutline(f.beam, flanges, widths, 0, AcGePoint3d(0, 0, 0));
-        const DuctConcrete concrete{{outline.begin(), outline.end()}, {}};
-        if (const std::optional<DuctBreach> breach =
-                DuctOutOfConcrete(AcGePoint3d(widths.bottom / 2 + p.a, p.y, 0), row.DuctDiameter * 0.05, concrete))
-            misses.push_back({p, *breach, widths});
-    };
-    check({0, row.EndOffset, row.AnchorHeight, true});
-    const std::unique_ptr<AcDbPolyline> profile = TendonProfile(row, L);
-    const auto at = [&](double d) {
+// Where a row's duct stands at a distance from the beam end: its lateral place and height, the
+// beam-end section's at the anchor's height and the end's lateral place; none where it does not pass.
+struct DuctPlace {
+    double a = 0, y = 0;
+};
+struct RowDucts {
+    const TBeamTendonRow* row;
+    std::unique_ptr<AcDbPolyline> profile;
+    std::optional<DuctPlace> At(double d, bool endSection, double L) const {
+        if (endSection) return DuctPlace{row->EndOffset, row->AnchorHeight};
         AcDbLine vertical(AcGePoint3d(d, 0, 0), AcGePoint3d(d, 1, 0));
         AcGePoint3dArray met;
         vertical.intersectWith(profile.get(), AcDb::kExtendThis, met);
-        if (!met.isEmpty()) check({d, TendonLateralOffset(row, L / 2 - d), met[0].y, false});
+        if (met.isEmpty() || d < row->AnchorDistance) return std::nullopt;
+        return DuctPlace{TendonLateralOffset(*row, L / 2 - d), met[0].y};
+    }
+};
+
+// The beam's section at a place (x from its bottom's left corner) with the ducts of `others` there as
+// voids; `walls` gets the tendon each void is the duct of.
+DuctConcrete ConcreteAt(const TBeamTendonRoomFacts& f, const Place& p, const std::vector<TBeamTendonRow>& others,
+                        std::vector<int>* walls = nullptr) {
+    const double L = f.beam.TBeamLength;
+    const TBeamFlanges flanges = f.edge ? EdgeBeamFlanges(f.beam) : MiddleBeamFlanges(f.beam);
+    const TBeamSectionWidths widths = TBeamSectionWidthsAlong(f.beam, p.d);
+    const std::array<AcGePoint3d, 14> outline = TBeamSectionOutline(f.beam, flanges, widths, 0, AcGePoint3d(0, 0, 0));
+    DuctConcrete concrete{{outline.begin(), outline.end()}, {}};
+    for (const TBeamTendonRow& o : others) {
+        if (TBeamTendonRowFault(o, f.beam.TBeamType)) continue;
+        const RowDucts n{&o, TendonProfile(o, L)};
+        if (const std::optional<DuctPlace> at = n.At(p.d, p.endSection, L)) {
+            concrete.voids.push_back(DuctWallOf(AcGePoint3d(widths.bottom / 2 + at->a, at->y, 0), o.DuctDiameter * 0.05));
+            if (walls) walls->push_back(o.Number);
+        }
+    }
+    return concrete;
+}
+
+// The row's ducts checked at the beam-end section and every kBeamStep from mid-span to the anchor,
+// against the beam and the ducts of the rows before it (`others`; each pair of ducts is the later
+// row's to keep apart); none for a row that gives no tendon.
+std::optional<std::vector<Miss>> MissesOf(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row,
+                                          const std::vector<TBeamTendonRow>& others) {
+    const double L = f.beam.TBeamLength;
+    if (TBeamTendonRowFault(row, f.beam.TBeamType) ||
+        TBeamTendonBendRefusal(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt, f.beam.TBeamType))
+        return std::nullopt;
+    std::vector<Miss> misses;
+    const auto check = [&](const Place& p) {
+        const TBeamSectionWidths widths = TBeamSectionWidthsAlong(f.beam, p.d);
+        std::vector<int> walls;
+        const DuctConcrete concrete = ConcreteAt(f, p, others, &walls);
+        if (const std::optional<DuctBreach> breach =
+                DuctOutOfConcrete(AcGePoint3d(widths.bottom / 2 + p.a, p.y, 0), row.DuctDiameter * 0.05, concrete))
+            misses.push_back({p, *breach, widths, breach->face >= 0 ? walls[static_cast<std::size_t>(breach->face)] : 0});
     };
-    for (double d = L / 2; d > row.AnchorDistance; d -= kBeamStep) at(d);
-    at(row.AnchorDistance);
+    const RowDucts self{&row, TendonProfile(row, L)};
+    check({0, row.EndOffset, row.AnchorHeight, true});
+    for (double d = L / 2; d > row.AnchorDistance; d -= kBeamStep)
+        if (const std::optional<DuctPlace> at = self.At(d, false, L)) check({d, at->a, at->y, false});
+    if (const std::optional<DuctPlace> at = self.At(row.AnchorDistance, false, L)) check({row.AnchorDistance, at->a, at->y, false});
     return misses;
 }
 
@@ -106,11 +141,21 @@ int DirectionOf(const DuctBreach& b) {
     return b.outward.x > 0 ? -1 : 1;
 }
 
-std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row, int column, const DuctBreach& b) {
+std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row, int column, const Miss& miss,
+                             const std::vector<TBeamTendonRow>& others) {
+    const DuctBreach& b = miss.breach;
     return NearestSoundValue(ValueOf(row, column), DirectionOf(b), 0.1, kBeamReach, [&](double value) {
         TBeamTendonRow changed = row;
         ValueOf(changed, column) = value;
-        const std::optional<std::vector<Miss>> misses = MissesOf(f, changed);
+        // The duct moved where the miss stood keeps to the concrete it comes into.
+        const double L = f.beam.TBeamLength;
+        const std::optional<DuctPlace> to =
+            TBeamTendonRowFault(changed, f.beam.TBeamType) ? std::nullopt : RowDucts{&changed, TendonProfile(changed, L)}.At(miss.place.d, miss.place.endSection, L);
+        const double half = TBeamSectionWidthsAlong(f.beam, miss.place.d).bottom / 2;
+        if (!to || !DuctPathStaysIn(AcGePoint3d(half + miss.place.a, miss.place.y, 0), AcGePoint3d(half + to->a, to->y, 0),
+                                    ConcreteAt(f, miss.place, others)))
+            return false;
+        const std::optional<std::vector<Miss>> misses = MissesOf(f, changed, others);
         if (!misses) return false;
         return std::none_of(misses->begin(), misses->end(),
                             [&](const Miss& m) { return ColumnOf(changed, f.beam.TBeamLength, m) == column; });
@@ -136,6 +181,10 @@ CString WidthColumns(const TBeamTendonRoomFacts& f, double d, const char* column
 // The face the duct leaves by and the row that sizes it.
 CString FaceOf(const TBeamTendonRoomFacts& f, const Miss& m) {
     const DuctBreach& b = m.breach;
+    if (m.duct != 0) {
+        const CString duct = "N" + FormatNumber("%d", m.duct);
+        return DuctAtFace(b, "穿入" + duct + "的孔道", duct + "孔道");
+    }
     const TBeamDimensions& beam = f.beam;
     switch (b.exit) {
         case DuctExit::Above:
@@ -183,15 +232,16 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
         std::vector<RowChange> found;
         for (std::size_t i = 0; i < current.size(); ++i) {
             TBeamTendonRow& mended = current[i];
+            const std::vector<TBeamTendonRow> others(current.begin(), current.begin() + static_cast<long>(i));
             for (const bool lateral : {true, false}) {
-                const std::optional<std::vector<Miss>> misses = MissesOf(f, mended);
+                const std::optional<std::vector<Miss>> misses = MissesOf(f, mended, others);
                 if (!misses) break;
                 for (const Miss& m : *misses) {
                     const int column = ColumnOf(mended, f.beam.TBeamLength, m);
                     const bool isLateral = column == kEndOffset || column == kMidOffset;
                     if (isLateral != lateral) continue;
                     if (!FirstMissOf(found, i, column, m)) continue;
-                    RowChange change{i, column, m, Mended(f, mended, column, m.breach)};
+                    RowChange change{i, column, m, Mended(f, mended, column, m, others)};
                     if (change.value) ValueOf(mended, column) = *change.value;
                     found.push_back(change);
                 }

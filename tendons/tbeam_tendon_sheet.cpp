@@ -107,7 +107,11 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
     const CString& type = beam.dims.TBeamType;
     const double beamLength = beam.dims.TBeamLength;
     const TBeamTendonTable table = ReadTBeamTendons(project, type, columns);
-    for (const CString& line : table.skipped) acutPrintf("%s", static_cast<LPCTSTR>(line));
+    // A row no tendon can be drawn from refuses the sheet: drawn without it, the beam would lack a tendon.
+    if (!table.skipped.empty()) {
+        RefuseInMessageBox(table.skipped.front());
+        return {};
+    }
     if (table.status != TendonTableStatus::Read) {
         if (!table.message.IsEmpty()) acutPrintf("%s", static_cast<LPCTSTR>(table.message));
         NoteRefusal(table.message);
@@ -115,9 +119,9 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
     }
     std::vector<TBeamTendonRow> drawable;
     for (const TBeamTendonRow& row : table.rows) {
-        if (const std::optional<CString> fault = TBeamTendonRowFault(row)) {
-            acutPrintf("%s", static_cast<LPCTSTR>(*fault));
-            continue;
+        if (const std::optional<CString> fault = TBeamTendonRowFault(row, type)) {
+            RefuseInMessageBox(*fault);
+            return {};
         }
         if (const std::optional<CString> bend =
                 TBeamTendonBendRefusal(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt, type)) {

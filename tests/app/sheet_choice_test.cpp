@@ -138,7 +138,7 @@ const RefusedCase kRefused[] = {
      "1号墩帽梁(倒T)", "钢束立面中N1第2点的X为-275"},
     {"DZMLYYL", "UPDATE [独柱墩帽梁钢筋布置信息表] SET [钢束立面布置]='500,50,0/0,25,2000'", "单柱墩帽梁",
      "钢束立面布置中N1第2点的X为0"},
-    {"YYLHT", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "弹性模量不大于0"},
+    {"YYLHT", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "第1行（N1）的弹性模量为0，须大于0"},
     // A duct that cannot stand in the concrete refuses a tendon sheet as its rows are read.
     {"DRAWBOXSTEELYYL", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight]=150", "(3,5)箱梁",
      "[第1号钢束竖弯几何参数表]的导线点3的Y坐标为1.55"},
@@ -151,7 +151,7 @@ const RefusedCase kRefused[] = {
      "梁端钢束横断面中N1的第1个横向位置为-48"},
     {"DZMLYYL", "UPDATE [独柱墩帽梁钢筋布置信息表] SET [钢束横断面布置]='3,7@98' || char(13) || char(10) || '2,7@50'",
      "单柱墩帽梁", "钢束横断面布置中N1的第1个横向位置为-98"},
-    {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "弹性模量不大于0"},
+    {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "第1行（N1）的弹性模量为0，须大于0"},
     // The box girders' sheets load the girder and read its rebar row before they empty the drawing.
     {"DRAWBOXLINES", "UPDATE [下构布置信息表] SET [PierAbutAngle]=0 WHERE [PierAbutNum]=4", "(3,5)连续箱梁(多跨)",
      "PierAbutAngle"},

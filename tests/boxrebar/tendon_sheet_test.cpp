@@ -163,9 +163,14 @@ TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
     const std::string girder2 = "INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] VALUES ('(1,2)箱梁', 50, 0, 0, 1, '1');\n";
     const Case cases[] = {
         {"no row of the girder", girder2, "数据库中没有所需箱梁的预应力钢束信息", 0},
-        {"a number without basic data", TendonRows(3, "1,2,3"), "数据库中没有所需箱梁的预应力钢束基本信息", 3},
-        {"no physical data",
-         TendonRows(1, "1") + "DELETE FROM [钢束物理参数表];\n", "数据库中没有所需箱梁的预应力钢束基本信息", 1},
+        // Rows that disagree name both rows.
+        {"a number without basic data", TendonRows(3, "1,2,3"),
+         "数据库中没有所需箱梁的预应力钢束基本信息：[钢筋混凝土箱梁预应力钢束布置信息表]中(1,3)箱梁的钢束编号有3号钢束，"
+         "[钢束基本信息表]中没有钢束编号为3的行。",
+         3},
+        {"no physical data", TendonRows(1, "1") + "DELETE FROM [钢束物理参数表];\n",
+         "数据库中没有所需箱梁的预应力钢束基本信息：[钢束基本信息表]中1号钢束的物理类型编号为1，[钢束物理参数表]中没有物理类型编号为1的行。",
+         1},
         {"no vertical bend table",
          TendonRows(2, "1,2") + "DROP TABLE [第2号钢束竖弯几何参数表];\n", "数据库中没有所需箱梁的预应力钢束竖弯几何信息", 2},
         {"no horizontal bend table",

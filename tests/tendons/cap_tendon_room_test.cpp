@@ -109,6 +109,15 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
          }(),
          {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为108", "在跨中横断面", "伸出截面侧面",
           "请将跨中钢束横断面中N2的第2个横向位置改为"}},
+        // Ducts side by side in a section keep half a duct's diameter between them; the later moves.
+        {"two ducts of a type side by side at mid-span",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.sections[2] = "2*7@-60,60" + kCrLf + "2*7@-25,-20";
+             return d;
+         }(),
+         {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为-20", "穿入N2的孔道2cm",
+          "请将跨中钢束横断面中N2的第2个横向位置改为-14.4"}},
         {"an anchor beyond the T cap's left end",
          [] {
              CapTendonDrawing d = TCap();

@@ -74,7 +74,9 @@ TEST_F(TBeamTendonDataTest, ReadsTheTypesTableByPosition) {
     // The row with a null stress is left out and named; the next keeps its place in the table.
     EXPECT_EQ(table.rows[1].Row, 3);
     ASSERT_EQ(table.skipped.size(), 1u);
-    EXPECT_NE(std::string(table.skipped[0]).find("T20中梁钢束信息表第2行第6列"), std::string::npos);
+    EXPECT_NE(std::string(table.skipped[0]).find("数据错误：T20中梁：[T20中梁钢束信息表]的第2行第6列（控制应力）为空"),
+              std::string::npos)
+        << table.skipped[0];
 }
 
 TEST_F(TBeamTendonDataTest, TablesTheDrawingsCannotRead) {
@@ -126,29 +128,33 @@ TEST(TBeamTendonShape, TheExampleTendon) {
     EXPECT_NEAR(s.P2.y - 500, 20.00, 1e-9);
     EXPECT_NEAR(s.P3.x - 1000, 998, 1e-9);
     EXPECT_NEAR(s.bulge, std::tan(2.5 * kDegree), 1e-12);
-    EXPECT_FALSE(TBeamTendonRowFault(Example()));
+    EXPECT_FALSE(TBeamTendonRowFault(Example(), "T20中梁"));
 }
 
 TEST(TBeamTendonShape, RowsNoShapeCanBeMadeOfAreNamed) {
     const struct {
         const char* what;
         void (*change)(TBeamTendonRow&);
-        double beamLength;
+        const char* said;
     } cases[] = {
-        {"θ 0", [](TBeamTendonRow& r) { r.BendAngle = 0; }, 1996},
-        {"θ below 0", [](TBeamTendonRow& r) { r.BendAngle = -5 * kDegree; }, 1996},
-        {"θ 90°", [](TBeamTendonRow& r) { r.BendAngle = 90 * kDegree; }, 1996},
-        {"anchor at the stretch's height", [](TBeamTendonRow& r) { r.AnchorHeight = 20; }, 1996},
-        {"anchor below the stretch", [](TBeamTendonRow& r) { r.AnchorHeight = 10; }, 1996},
-        {"a modulus of 0", [](TBeamTendonRow& r) { r.Modulus = 0; }, 1996},
-        {"a radius below 0", [](TBeamTendonRow& r) { r.BendRadius = -1; }, 1996},
+        {"θ 0", [](TBeamTendonRow& r) { r.BendAngle = 0; }, "的弯起角为0，不在0°与90°之间，不能用于绘图。请将第1行（N7）的弯起角改为大于0°且小于90°的值。"},
+        {"θ below 0", [](TBeamTendonRow& r) { r.BendAngle = -5 * kDegree; }, "的弯起角为-5，不在0°与90°之间"},
+        {"θ 90°", [](TBeamTendonRow& r) { r.BendAngle = 90 * kDegree; }, "的弯起角为90，不在0°与90°之间"},
+        {"anchor at the stretch's height", [](TBeamTendonRow& r) { r.AnchorHeight = 20; },
+         "的锚固点高为20，不高于跨中高20，钢束须自锚点弯下，不能用于绘图。请将第1行（N7）的锚固点高改为大于20的值，或将跨中高改为小于20的值。"},
+        {"anchor below the stretch", [](TBeamTendonRow& r) { r.AnchorHeight = 10; }, "的锚固点高为10，不高于跨中高20"},
+        {"a modulus of 0", [](TBeamTendonRow& r) { r.Modulus = 0; }, "的弹性模量为0，须大于0，不能用于绘图。请将第1行（N7）的弹性模量改为钢绞线的弹性模量（如195000）。"},
+        {"a radius below 0", [](TBeamTendonRow& r) { r.BendRadius = -100; }, "的弯曲半径为-1，小于0，不能用于绘图。请将第1行（N7）的弯曲半径改为1。"},
     };
     for (const auto& c : cases) {
         TBeamTendonRow row = Example();
+        row.Row = 1;
         c.change(row);
-        const std::optional<CString> fault = TBeamTendonRowFault(row);
+        const std::optional<CString> fault = TBeamTendonRowFault(row, "T20中梁");
         ASSERT_TRUE(fault) << c.what;
-        EXPECT_EQ(std::string(*fault).rfind("\nN7的", 0), 0u) << c.what << ": " << *fault;
+        const std::string text(*fault);
+        EXPECT_EQ(text.rfind("数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）", 0), 0u) << c.what << ": " << text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << c.what << ": " << text;
     }
 }
 

@@ -1,7 +1,8 @@
-// A T-beam type's tendons stand in its beam: a duct through the top, the bottom, the web's or the
-// bulb's side, at the beam-end section or anywhere from the anchor to mid-span, or an anchor beyond
-// the beam end, refuses both T-beam tendon sheets in the one form, naming the tendon table's row and
-// column; the values the refusal asks for, written into the rows, stand.
+// A T-beam type's tendons stand in its beam with half a duct's diameter of concrete round them: a duct
+// through or too near the top, the bottom, the web's or the bulb's side or another row's duct, at the
+// beam-end section or anywhere from the anchor to mid-span, or an anchor beyond the beam end, refuses
+// both T-beam tendon sheets in the one form, naming the tendon table's row and column; the values the
+// refusal asks for, written into the rows, stand.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,6 +75,10 @@ TEST(TBeamTendonRoom, TendonRowsAgainstTheBeam) {
         // Inside the beam with less than half the duct's diameter (2.75) of concrete over it.
         {"a stretch 1 cm over the bottom", [](auto& r) { r[2].MidHeight = 4.75; },
          {"第3行（N3）的跨中高为4.75", "距梁底的净保护层仅2cm，小于孔道直径的一半2.8cm", "请将第3行的跨中高改为5.5"}},
+        // Two ducts side by side keep half a duct's diameter between them; the later row moves.
+        {"N3 laid beside N2 at mid-span", [](auto& r) { r[2].MidOffset = -6; },
+         {"第3行（N3）的跨中横向位置为-6", "距N2孔道的净保护层仅0.5cm，小于孔道直径的一半2.8cm",
+          "请将第3行的跨中横向位置改为-3.7"}},
         {"an anchor beyond the beam end", [](auto& r) { r[1].AnchorDistance = -5; },
          {"第2行（N2）的锚固点距梁端为-5", "N2的锚点在梁端以外5cm", "请将第2行的锚固点距梁端改为0"}},
     };
