@@ -418,13 +418,9 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
     // cantilever too, and comes back into the web by its offset, not up into the cantilever; then its
     // heights, the plan's changes made. Each tendon against the ducts of those before it, with their
     // changes made; in rounds on the tendons so changed.
-    std::vector<RowChange> changes;
-    std::vector<BoxTendonRows> current = f.tendons;
-    for (int round = 0; round < kDuctAdviceRounds; ++round) {
-        std::vector<RowChange> found;
-        for (std::size_t i = 0; i < current.size(); ++i) {
-            BoxTendonRows& mended = current[i];
-            const std::vector<BoxTendonRows> others(current.begin(), current.begin() + static_cast<long>(i));
+    const std::vector<RowChange> changes = DuctChangesInRounds<RowKey, Miss>(
+        f.tendons, [&](std::size_t i, BoxTendonRows& mended, const std::vector<BoxTendonRows>& others,
+                       std::vector<RowChange>& found) {
             for (const bool plan : {true, false})
                 for (const Miss& m : MissesOf(f, mended, others)) {
                     const RowKey key = KeyOf(f, mended, m);
@@ -435,10 +431,7 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
                     found.push_back(change);
                     if (!change.value && plan) ShiftPlanAcross(f, i, m, mended, others, found);
                 }
-        }
-        JoinDuctChanges(changes, found);
-        if (std::none_of(found.begin(), found.end(), [](const RowChange& c) { return c.value.has_value(); })) break;
-    }
+        });
     if (changes.empty()) return std::nullopt;
 
     const RowChange& first = changes.front();

@@ -220,13 +220,9 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     }
     // Every value some duct leaves the concrete by, type by type, the sections' lateral places first,
     // then the heights with those changes made; in rounds on the types so changed.
-    std::vector<CapChange> changes;
-    std::vector<CapBeamTendonType> current = f.types;
-    for (int round = 0; round < kDuctAdviceRounds; ++round) {
-        std::vector<CapChange> found;
-        for (std::size_t j = 0; j < current.size(); ++j) {
-            CapBeamTendonType& mended = current[j];
-            const std::vector<CapBeamTendonType> others(current.begin(), current.begin() + static_cast<long>(j));
+    const std::vector<CapChange> changes = DuctChangesInRounds<CapKey, CapMiss>(
+        f.types, [&](std::size_t j, CapBeamTendonType& mended, const std::vector<CapBeamTendonType>& others,
+                     std::vector<CapChange>& found) {
             for (const bool lateral : {true, false})
                 for (const CapMiss& m : CapMissesOf(f, mended, others)) {
                     const CapKey key = CapKeyOf(mended, m);
@@ -236,10 +232,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
                     if (change.value) CapValueOf(mended, key) = *change.value;
                     found.push_back(change);
                 }
-        }
-        JoinDuctChanges(changes, found);
-        if (std::none_of(found.begin(), found.end(), [](const CapChange& c) { return c.value.has_value(); })) break;
-    }
+        });
     if (changes.empty()) return std::nullopt;
     CapTendonRoomRefusal refusal;
     std::vector<CString> asked, unmendable;

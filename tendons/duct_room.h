@@ -93,7 +93,9 @@ CString DuctAtFace(const DuctBreach& breach, const CString& outThrough, const CS
 // A rule's changes worked out again on the rows with the changes made, each round's joined to those
 // before (a value asked for again replaces the one before it, the first place each was laid to kept),
 // until no duct is left out or a round asks for no value: so that the changes of the one refusal,
-// applied together, draw (a height mended beside a place mended across, say, at a corner).
+// applied together, draw (a height mended beside a place mended across, say, at a corner). `round`
+// (place in the list, the member as changed so far, the members before it, the round's changes) lays
+// one member's misses to changes, making each on the member.
 inline constexpr int kDuctAdviceRounds = 12;
 template <class Key, class Miss>
 void JoinDuctChanges(std::vector<DuctChange<Key, Miss>>& changes, const std::vector<DuctChange<Key, Miss>>& round) {
@@ -105,6 +107,19 @@ void JoinDuctChanges(std::vector<DuctChange<Key, Miss>>& changes, const std::vec
         else
             same->value = c.value;
     }
+}
+template <class Key, class Miss, class Member, class Round>
+std::vector<DuctChange<Key, Miss>> DuctChangesInRounds(std::vector<Member> current, Round round) {
+    std::vector<DuctChange<Key, Miss>> changes;
+    for (int pass = 0; pass < kDuctAdviceRounds; ++pass) {
+        std::vector<DuctChange<Key, Miss>> found;
+        for (std::size_t i = 0; i < current.size(); ++i)
+            round(i, current[i], std::vector<Member>(current.begin(), current.begin() + static_cast<long>(i)), found);
+        JoinDuctChanges(changes, found);
+        if (std::none_of(found.begin(), found.end(), [](const DuctChange<Key, Miss>& c) { return c.value.has_value(); }))
+            break;
+    }
+    return changes;
 }
 
 // What a refusal asks for, each change as "<field>改为<value>": "请将A；另将B、C". Fields no value of

@@ -226,13 +226,9 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
     // Every column some duct leaves the beam by, row by row, its lateral places first (a duct beside
     // the web comes back by its place, not by its height), then its heights with those changes made;
     // in rounds on the rows so changed.
-    std::vector<RowChange> changes;
-    std::vector<TBeamTendonRow> current = f.rows;
-    for (int round = 0; round < kDuctAdviceRounds; ++round) {
-        std::vector<RowChange> found;
-        for (std::size_t i = 0; i < current.size(); ++i) {
-            TBeamTendonRow& mended = current[i];
-            const std::vector<TBeamTendonRow> others(current.begin(), current.begin() + static_cast<long>(i));
+    const std::vector<RowChange> changes = DuctChangesInRounds<int, Miss>(
+        f.rows, [&](std::size_t i, TBeamTendonRow& mended, const std::vector<TBeamTendonRow>& others,
+                    std::vector<RowChange>& found) {
             for (const bool lateral : {true, false}) {
                 const std::optional<std::vector<Miss>> misses = MissesOf(f, mended, others);
                 if (!misses) break;
@@ -246,10 +242,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                     found.push_back(change);
                 }
             }
-        }
-        JoinDuctChanges(changes, found);
-        if (std::none_of(found.begin(), found.end(), [](const RowChange& c) { return c.value.has_value(); })) break;
-    }
+        });
     if (changes.empty()) return std::nullopt;
     TBeamTendonRoomRefusal refusal;
     std::vector<CString> asked, unmendable;

@@ -158,4 +158,40 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
     }
 }
 
+// A tendon text line no tendon can be drawn from refuses the sheet, naming the text and the line: it
+// was left out of a sheet drawn without it, with a line at the terminal.
+TEST(CapTendonRoom, TextLinesNoTendonCanBeDrawnFromAreRefused) {
+    const struct {
+        const char* what;
+        CapTendonDrawing drawing;
+        const char* refusal;  // none: drawn
+    } cases[] = {
+        {"the T cap's texts", TCap(), nullptr},
+        {"a negative count",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.sections[0] = "-2*7@-60,60" + kCrLf + "2*7@-25,25";
+             return d;
+         }(),
+         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的梁端钢束横断面中第1行（N1）为-2*7@-60,60，"
+         "不是可用的布置（“束数*每束股数@各束横向位置”，束数0至100），不能用于绘图。请改正梁端钢束横断面中第1行（N1）。"},
+        {"an elevation number no drawing holds",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,1e400,800/1150,65,0";
+             return d;
+         }(),
+         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的钢束立面中第2行（N2）为0,65,0/275,1e400,800/1150,65,0，"
+         "不是可用的导线点（每点“X,Y,R”，点间以“/”分隔），不能用于绘图。请改正钢束立面中第2行（N2）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<CString> refusal = CapTendonTextRefusal(c.drawing);
+        ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
+        if (refusal) {
+            EXPECT_EQ(std::string(*refusal), c.refusal);
+        }
+    }
+}
+
 }  // namespace
