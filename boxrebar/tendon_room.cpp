@@ -192,7 +192,7 @@ std::optional<double> Mended(const BoxTendonRoomFacts& f, const BoxTendonRows& r
             ? &f.sections[miss.place.section].concrete.voids[static_cast<std::size_t>(breach.face)]
             : nullptr;
     const std::vector<PlacedTendon> neighbours = PlacedAll(f, others);
-    return NearestSoundValue(from, DirectionOf(breach), 0.001, kReach * 0.01, [&](double value) {
+    const auto sound = [&](double value) {
         BoxTendonRows changed = rows;
         RowsOf(changed, key.table)[key.row].YorZ = value;
         std::vector<AcGePoint3d> points;
@@ -208,7 +208,11 @@ std::optional<double> Mended(const BoxTendonRoomFacts& f, const BoxTendonRows& r
         for (const Miss& m : MissesOf(f, changed, others))
             if (KeyOf(f, changed, m) == key) return false;
         return true;
-    });
+    };
+    if (const std::optional<double> value = NearestSoundValue(from, DirectionOf(breach), 0.001, kReach * 0.01, sound)) return value;
+    // Beside another duct either way may part them: their centres may all but meet.
+    if (miss.duct != 0) return NearestSoundValue(from, -DirectionOf(breach), 0.001, kReach * 0.01, sound);
+    return std::nullopt;
 }
 
 // One row to change: the tendon, the row, the miss the refusal says and the value that mends it.

@@ -142,7 +142,7 @@ int CapDirectionOf(const CapTendonBeam& b, const DuctBreach& breach) {
 std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendonType& t, const CapKey& key, const CapMiss& miss,
                                 const std::vector<CapBeamTendonType>& others) {
     const DuctBreach& b = miss.breach;
-    return NearestSoundValue(CapValueOf(t, key), CapDirectionOf(f.beam, b), 0.1, kCapReach, [&](double value) {
+    const auto sound = [&](double value) {
         CapBeamTendonType changed = t;
         CapValueOf(changed, key) = value;
         std::vector<AcGePoint3d> points;
@@ -164,7 +164,11 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
         for (const CapMiss& m : CapMissesOf(f, changed, others))
             if (CapKeyOf(changed, m) == key) return false;
         return true;
-    });
+    };
+    if (const std::optional<double> value = NearestSoundValue(CapValueOf(t, key), CapDirectionOf(f.beam, b), 0.1, kCapReach, sound)) return value;
+    // Beside another duct either way may part them: their centres may all but meet.
+    if (miss.duct != 0) return NearestSoundValue(CapValueOf(t, key), -CapDirectionOf(f.beam, b), 0.1, kCapReach, sound);
+    return std::nullopt;
 }
 
 CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, char what = 'Y') {
@@ -245,7 +249,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     }
     const CapChange& first = changes.front();
     const CapBeamTendonType& t = f.types[first.member];
-    const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（直径" + FigureText(2 * f.ductRadius) + "cm）" +
+    const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（波纹管直径" + FigureText(20 * f.ductRadius) + "mm）" +
                         CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss);
     refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why,
                                DuctChangesAsked(asked, unmendable, "须修改该类钢束的其余导线点或帽梁的尺寸"));

@@ -144,7 +144,7 @@ int DirectionOf(const DuctBreach& b) {
 std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row, int column, const Miss& miss,
                              const std::vector<TBeamTendonRow>& others) {
     const DuctBreach& b = miss.breach;
-    return NearestSoundValue(ValueOf(row, column), DirectionOf(b), 0.1, kBeamReach, [&](double value) {
+    const auto sound = [&](double value) {
         TBeamTendonRow changed = row;
         ValueOf(changed, column) = value;
         // The duct moved where the miss stood keeps to the concrete it comes into.
@@ -159,7 +159,11 @@ std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow
         if (!misses) return false;
         return std::none_of(misses->begin(), misses->end(),
                             [&](const Miss& m) { return ColumnOf(changed, f.beam.TBeamLength, m) == column; });
-    });
+    };
+    if (const std::optional<double> value = NearestSoundValue(ValueOf(row, column), DirectionOf(b), 0.1, kBeamReach, sound)) return value;
+    // Beside another duct either way may part them: their centres may all but meet.
+    if (miss.duct != 0) return NearestSoundValue(ValueOf(row, column), -DirectionOf(b), 0.1, kBeamReach, sound);
+    return std::nullopt;
 }
 
 CString BeamTable(const TBeamTendonRoomFacts& f) {
