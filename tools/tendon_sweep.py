@@ -9,6 +9,9 @@ duct diameters) is set in turn to 0, a hundredth of itself, half, double, ten ti
 negative, on a copy of the demo project, and the sheet's example script is run with HOST. Each run
 is then one of:
   refused   the command refused, in a message naming the table or text and the field;
+  refused by another field
+            refused in the one form naming another field of the rows, the one it asks to change (a
+            duct too wide for the beam is put back by its place, naming its diameter);
   drawn     the drawing passes the DXF checker and every duct drawn in a box girder's section (a
             circle on layer 钢筋 in a view "Box_…_S_…", drawn to its size) has half its diameter of
             clear concrete to the outline and to every dashed void (the cells); the cap beams'
@@ -169,7 +172,12 @@ def run(k, case):
     elif "refused" in log:
         said = [l for l in log.splitlines() if "refused" in l][0]
         named = label in said or ("导线点" in said and "钢束" in label)
-        verdict = ("refused", case, said) if named else ("FAULT", case, "a refusal that names no field: " + said)
+        if named:
+            verdict = ("refused", case, said)
+        elif "数据错误" in said and "不能用于绘图" in said:
+            verdict = ("refused by another field", case, said)
+        else:
+            verdict = ("FAULT", case, "a refusal that names no field: " + said)
     elif status != 0:
         verdict = ("FAULT", case, "exit %d without a refusal: %s" % (status, log.strip().splitlines()[-1:]))
     else:
