@@ -134,9 +134,17 @@ TEST_F(TendonRoomTest, OnSkewedEndsTheAnchorsStandOnTheEndFaces) {
 // them as its rows are read, in the refusal's words; the values the refusal asks for, written into
 // the rows, draw it.
 TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
+    // A fourth tendon along the bottom slab, 11 cm up and 150 left of the centre line.
+    const std::string slabTendon =
+        "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 4, [钢束编号] = '1,2,3,4';"
+        "INSERT INTO [钢束基本信息表] VALUES (4, 0.7, 2, 1);"
+        "CREATE TABLE [第4号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);"
+        "CREATE TABLE [第4号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);"
+        "INSERT INTO [第4号钢束竖弯几何参数表] VALUES (1, 0, 0.11, 0), (2, 89.92, 0.11, 0);"
+        "INSERT INTO [第4号钢束平弯几何参数表] VALUES (1, 0, 1.5, 0), (2, 89.92, 1.5, 0);";
     const struct {
         const char* what;
-        const char* sql;
+        std::string sql;
         std::vector<std::string> said;  // empty: drawn
         bool mends = true;              // whether the values the refusal asks for draw
     } cases[] = {
@@ -159,12 +167,7 @@ TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
           // N3 stood 2.7 cm under N1: it comes down with it, and no deeper girder alone mends that.
           "请将导线点3的Y坐标改为1.41", "[第3号钢束竖弯几何参数表]导线点3的Y坐标改为1.292"}},
         {"a thinner bottom slab under tendons laid in it",
-         "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 4, [钢束编号] = '1,2,3,4';"
-         "INSERT INTO [钢束基本信息表] VALUES (4, 0.7, 2, 1);"
-         "CREATE TABLE [第4号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);"
-         "CREATE TABLE [第4号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);"
-         "INSERT INTO [第4号钢束竖弯几何参数表] VALUES (1, 0, 0.11, 0), (2, 89.92, 0.11, 0);"
-         "INSERT INTO [第4号钢束平弯几何参数表] VALUES (1, 0, 1.5, 0), (2, 89.92, 1.5, 0);"
+         slabTendon +
          "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 18 WHERE [Position] LIKE '%跨中';"
          "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 33 WHERE [Position] LIKE '%支点'",
          {"[第4号钢束竖弯几何参数表]的导线点1的Y坐标为0.11", "第3跨跨中横断面处",
@@ -172,12 +175,7 @@ TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
           "请将导线点1的Y坐标改为0.09"}},
         // A slab thinner than a duct with its cover above and below holds no such tendon.
         {"a bottom slab too thin for the tendons laid in it",
-         "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 4, [钢束编号] = '1,2,3,4';"
-         "INSERT INTO [钢束基本信息表] VALUES (4, 0.7, 2, 1);"
-         "CREATE TABLE [第4号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);"
-         "CREATE TABLE [第4号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);"
-         "INSERT INTO [第4号钢束竖弯几何参数表] VALUES (1, 0, 0.11, 0), (2, 89.92, 0.11, 0);"
-         "INSERT INTO [第4号钢束平弯几何参数表] VALUES (1, 0, 1.5, 0), (2, 89.92, 1.5, 0);"
+         slabTendon +
          "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 14 WHERE [Position] LIKE '%跨中';"
          "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 29 WHERE [Position] LIKE '%支点'",
          {"[第4号钢束竖弯几何参数表]的导线点1的Y坐标为0.11", "穿过底板顶面伸入箱室1cm",
