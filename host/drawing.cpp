@@ -65,6 +65,8 @@ bool openDrawing(const std::string& path, std::string& error) {
         drawing = std::move(db);
     } else {
         drawing = std::make_unique<AcDbDatabase>(true);
+        // No file was there: one another program makes there meanwhile is not the drawing's own.
+        if (!path.empty()) drawing->setFileSeen(win::kNothingSeen);
     }
     drawing->setFilename(path);
     acdbHostApplicationServices()->setWorkingDatabase(drawing.get());

@@ -968,7 +968,7 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const std::string& path) {
     }
     swapContents(fresh);
     filename_ = path;
-    fileIdentity_ = win::identityOf(path);
+    file_ = win::seenOf(path);
     lastError_ = message.empty() ? std::string() : path + ": " + message;
     return Acad::eOk;
 }

@@ -183,6 +183,26 @@ protected:
         return move;
     }
 
+    // A step at the terminal: the text waited for, then the keys typed.
+    struct Step {
+        std::string then, keys;
+    };
+    // The program at a terminal in the test's folder with the options given: the steps before, then
+    // `meanwhile` (another program at work), then the steps after; its status and what it showed.
+    std::pair<int, std::string> atTerminal(const std::string& options, const std::vector<Step>& before,
+                                           const std::function<void()>& meanwhile, const std::vector<Step>& after) const {
+        PtySession pty(std::vector<std::string>{"/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' " + options});
+        for (const std::vector<Step>* steps : {&before, &after}) {
+            for (const Step& step : *steps) {
+                if (!pty.waitFor(step.then)) return {-1, pty.output};
+                pty.type(step.keys);
+            }
+            if (steps == &before) meanwhile();
+        }
+        const int status = pty.finish();
+        return {status, pty.output};
+    }
+
     TestFolder folder_;
 };
 
@@ -423,22 +443,8 @@ TEST_F(Saving, AReadOnlyDrawingIsKeptAndASavedOneKeepsItsMode) {
 TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
     std::string oldDrawing, newDrawing;
     oldAndNewDrawings(oldDrawing, newDrawing);
-    struct Step {
-        std::string then, keys;
-    };
     const auto run = [&](const std::string& options, const std::vector<Step>& before, const std::function<void()>& meanwhile,
-                         const std::vector<Step>& after) {
-        PtySession pty(std::vector<std::string>{"/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' " + options});
-        for (const std::vector<Step>* steps : {&before, &after}) {
-            for (const Step& step : *steps) {
-                if (!pty.waitFor(step.then)) return std::pair{-1, pty.output};
-                pty.type(step.keys);
-            }
-            if (steps == &before) meanwhile();
-        }
-        const int status = pty.finish();
-        return std::pair{status, pty.output};
-    };
+                         const std::vector<Step>& after) { return atTerminal(options, before, meanwhile, after); };
     // Without a project, the drawing's Init says so in a box first.
     const std::vector<Step> line = {{"@msgbox ", "\r"}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "3,4\r"},
                                     {"next point", "\r"}, {"Command: ", ""}};
@@ -463,7 +469,7 @@ TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
         const auto [status, output] =
             run("--drawing d.dxf", line, putInItsPlace,
                 {{"", "SAVE\r"}, {text::toUtf8("文件 d.dxf 已被另一个程序替换，不是本次打开或保存的图形文件，是否替换？"), ""}, {"@msgbox ", "n\r"},
-                 {"d.dxf was put in the drawing's place by another program since this run opened or saved it, and is not replaced", ""},
+                 {"d.dxf is not the file this run opened or saved (another program put it in its place since), and is not replaced", ""},
                  {"Command: ", "\x04"}, {text::toUtf8("是否保存为DXF文件？"), "n\r"}});
         EXPECT_EQ(status, 0) << output;
         EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
@@ -479,6 +485,76 @@ TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
             << output;
         EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
     }
+}
+
+// Another program's write into the drawing's own file (cp over it, a shell's redirection, an editor
+// saving in place: the same file, its number unchanged) makes it another file, whatever length the
+// write leaves it: SAVE and SAVEAS to its own name ask before they replace it (No keeps it), and
+// --save does not write over it (status 2), as for a file put in its place; so for a file another
+// program made where a new drawing had none. Before, all three wrote over the other program's
+// drawing with "Saved as d.dxf" and status 0.
+TEST_F(Saving, AnotherProgramsWriteIntoTheDrawingsFileIsNeverWrittenOver) {
+    std::string oldDrawing, newDrawing;
+    oldAndNewDrawings(oldDrawing, newDrawing);
+    std::string sameSize = oldDrawing;
+    sameSize[sameSize.rfind("\n1.0\n") + 1] = '2';
+    const struct Content {
+        const char* what;
+        std::string bytes;
+    } contents[] = {
+        {"a longer drawing", "999\nanother program's drawing\n" + oldDrawing},
+        {"a shorter drawing", newDrawing.substr(0, newDrawing.size() / 2)},
+        {"a drawing of the same size", sameSize},
+    };
+    const std::vector<Step> line = {{"@msgbox ", "\r"}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "3,4\r"},
+                                    {"next point", "\r"}, {"Command: ", ""}};
+    const std::string asked = text::toUtf8("文件 d.dxf 已被另一个程序改写，不是本次打开或保存的图形文件，是否替换？");
+    const std::string kept = "d.dxf is not the file this run opened or saved (another program wrote into it since), and is not replaced";
+    const std::string refused = "travenna: cannot save the drawing to d.dxf: d.dxf is not the file this run opened or saved: another program "
+                                "wrote into it since; it is not written over (--save FILE writes the drawing to another file)";
+    const struct Way {
+        const char* what;
+        std::string options;
+        std::vector<Step> before, after;
+        int status;
+    } ways[] = {
+        {"SAVE", "--drawing d.dxf", line,
+         {{"", "SAVE\r"}, {asked, ""}, {"@msgbox ", "n\r"}, {kept, ""}, {"Command: ", "\x04"}, {text::toUtf8("是否保存为DXF文件？"), "n\r"}}, 0},
+        {"SAVEAS to its own name", "--drawing d.dxf", line,
+         {{"", "SAVEAS\r"}, {"Save drawing as", "d.dxf\r"}, {asked, ""}, {"@msgbox ", "n\r"}, {kept, ""}, {"Command: ", "\x04"},
+          {text::toUtf8("是否保存为DXF文件？"), "n\r"}},
+         0},
+        {"--save, the drawing saved once since it was opened", "--drawing d.dxf --save",
+         {line[0], line[1], line[2], line[3], line[4], {"Command: ", "SAVE\r"}, {"Saved as d.dxf", ""}, {"Command: ", ""}}, {{"", "\x04"}, {refused, ""}},
+         2},
+    };
+    for (const Way& way : ways)
+        for (const Content& c : contents) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            fs::copy_file(path("old.dxf"), path("d.dxf"), fs::copy_options::overwrite_existing);
+            struct stat before {};
+            const auto [status, output] = atTerminal(way.options, way.before,
+                                                     [&] {
+                                                         ::stat(path("d.dxf").c_str(), &before);
+                                                         std::ofstream(path("d.dxf"), std::ios::binary) << c.bytes;
+                                                     },
+                                                     way.after);
+            EXPECT_EQ(status, way.status) << output;
+            EXPECT_TRUE(FileBytes(path("d.dxf")) == c.bytes) << "the other program's drawing is kept";
+            struct stat after {};
+            ::stat(path("d.dxf").c_str(), &after);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "written into, not put in its place";
+        }
+    SCOPED_TRACE("a new drawing, its file made by another program meanwhile");
+    fs::remove(path("d.dxf"));
+    const auto [status, output] = atTerminal("--drawing d.dxf --save", line, [&] { std::ofstream(path("d.dxf"), std::ios::binary) << oldDrawing; },
+                                             {{"", "\x04"}});
+    EXPECT_EQ(status, 2) << output;
+    EXPECT_NE(output.find("travenna: cannot save the drawing to d.dxf: d.dxf is not the file this run opened or saved: another program "
+                          "made it since; it is not written over"),
+              std::string::npos)
+        << output;
+    EXPECT_TRUE(FileBytes(path("d.dxf")) == oldDrawing);
 }
 
 // At a terminal: SAVEAS onto an existing file asks, and Ctrl+D there is No; the question at the end
