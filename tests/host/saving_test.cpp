@@ -281,7 +281,8 @@ TEST_F(Saving, SaveAsOntoAnotherExistingFileAsksFirst) {
     EXPECT_NE(r.out.find("Saved as " + own), std::string::npos) << r.out;
 }
 
-// A SAVEAS name that names no file ("sub/", ".dxf") is refused with a word; no hidden file is made.
+// A SAVEAS name that names no file ("sub/", ".dxf"), or names a device or a pipe, is refused with a
+// word; no hidden file is made, nor one beside the device.
 TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
     fs::create_directories(path("sub"));
     for (const char* typed : {"sub/", ".dxf"}) {
@@ -292,6 +293,17 @@ TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
     }
     EXPECT_FALSE(fs::exists(path(".dxf")));
     EXPECT_FALSE(fs::exists(path("sub/.dxf")));
+    // A name of a device or a named pipe is that thing's: it keeps its name (no ".dxf" added, which
+    // would make a file beside it, in /dev), and is refused for what it is.
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+    const bool nullDxf = fs::exists("/dev/null.dxf");
+    for (const std::string& typed : {std::string("/dev/null"), path("pipe")}) {
+        SCOPED_TRACE(typed);
+        const Outcome r = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n" + typed + "\n")});
+        EXPECT_NE(r.out.find("The drawing was not saved: " + typed + " is not a file a drawing can be saved to"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(fs::exists("/dev/null.dxf"), nullDxf);
+    EXPECT_FALSE(fs::exists(path("pipe.dxf")));
 }
 
 // A file name holding a control character (a line feed, a tab) is refused wherever it is given,
