@@ -45,12 +45,12 @@ mode_t modeOf(const std::string& p) {
 const std::string kProjectRefused = "is a project database opened in this run";
 
 // The program run with stop_in_write preloaded (tests/host/stop_in_write.cpp): it stops right after
-// its `at`th write into a file whose path matches `pattern` and waits there, at the same point of
-// every run, while the test signals it, kills it or runs another save; its output goes to "out" and
-// "err" in the folder it runs in.
+// its `at`th write into a file whose path matches `pattern` (with `namesToo`, or its `at`th write or
+// name given or taken away) and waits there, at the same point of every run, while the test signals
+// it, kills it or runs another save; its output goes to "out" and "err" in the folder it runs in.
 class HeldRun {
 public:
-    HeldRun(const std::string& folder, const std::vector<std::string>& args, const std::string& pattern, int at) {
+    HeldRun(const std::string& folder, const std::vector<std::string>& args, const std::string& pattern, int at, bool namesToo = false) {
         int said[2], wait[2];
         if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(wait, O_CLOEXEC) != 0) return;
         pid_ = ::fork();
@@ -69,6 +69,7 @@ public:
             ::setenv("STOP_WRITE_PATTERN", pattern.c_str(), 1);
             ::setenv("STOP_WRITE_AT", std::to_string(at).c_str(), 1);
             ::setenv("STOP_WRITE_FDS", "20,21", 1);
+            if (namesToo) ::setenv("STOP_NAMES_TOO", "1", 1);
             // A sanitized build's runtime would refuse to come after the library preloaded.
             const char* asan = std::getenv("ASAN_OPTIONS");
             ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
@@ -961,6 +962,41 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
         EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.tmp-").size(), 0u);
         EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.new-"), news) << "no save removes it";
     }
+}
+
+// A save stopped at any of its steps (each lock taken, write, name given or taken away, in the file
+// and beside it), of a drawing with one name and of one with two: whatever it left beside the drawing
+// the next save of it removes (an unfinished file) or names (a whole copy). Before, a save stopped
+// between making its file beside and giving it its marked name left a file under a name of chance
+// that no save named or removed.
+TEST_F(Saving, ASaveStoppedAtAnyStepLeavesNothingTheNextSaveDoesNotName) {
+    ASSERT_EQ(travenna({"--home", home(), "--script", script(kLine), "--save", path("base.dxf")}).status, 0);
+    const std::string circle = script("CIRCLE\n0,0\n5\nSAVE\n");
+    for (const bool twoNames : {false, true})
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(std::string(twoNames ? "two names" : "one name") + ", stopped after step " + std::to_string(step));
+            for (const std::string& name : namesBeginning(folder_.path(), "y.dxf")) fs::remove(path(name));
+            fs::remove(path("z.dxf"));
+            fs::copy_file(path("base.dxf"), path("y.dxf"));
+            if (twoNames) fs::create_hard_link(path("y.dxf"), path("z.dxf"));
+            bool stopped = false;
+            {
+                HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", circle}, path("y.dxf") + "*", step, true);
+                stopped = save.stopped();
+                if (stopped) ASSERT_TRUE(WIFSIGNALED(save.kill(SIGKILL)));
+                else EXPECT_EQ(WEXITSTATUS(save.kill(0)), 0) << FileBytes(path("err"));  // it ended: its status
+            }
+            std::vector<std::string> left = namesBeginning(folder_.path(), "y.dxf.");
+            const Outcome next = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", circle});
+            for (const std::string& name : left)
+                EXPECT_TRUE(!fs::exists(path(name)) || next.err.find(path(name)) != std::string::npos)
+                    << name << " is neither removed nor named:\n" << next.err;
+            EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.tmp-"), std::vector<std::string>{}) << next.err;
+            if (!stopped) {
+                EXPECT_GT(step, 3) << "the steps were met";
+                break;
+            }
+        }
 }
 
 // The start heights of a drawing's lines, each with how many lines start there.
