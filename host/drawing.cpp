@@ -206,9 +206,11 @@ int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace
     }
     std::cout << (made.replaced ? "replaced the project " + kvt + " with one made from " : "made the project " + kvt + " from ")
               << sql << ": " << made.rows << " rows in " << made.tablesWithRows << " of its " << made.tables << " tables\n";
+    if (!made.journalRolledBack.empty())
+        std::cout << "rolled back the write into the old project that was stopped (its journal " << shown(made.journalRolledBack)
+                  << ") before the new one took its place\n";
     if (!made.journalRemoved.empty())
-        std::cout << "removed " << shown(made.journalRemoved)
-                  << ", the journal of a write into the project replaced that was stopped: it would have been played into the new one\n";
+        std::cout << "removed " << shown(made.journalRemoved) << ", a journal the old project did not play back: it could have been played into the new one\n";
     return 0;
 }
 

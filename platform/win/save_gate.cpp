@@ -230,11 +230,11 @@ private:
 
 }  // namespace
 
-void noteRefusedRead(const std::string& command, const std::string& said) {
+void noteRefusedRead(const std::string& command, const std::string& said, bool write) {
     std::vector<RefusedRead>& refused = refusedReadsNoted();
     for (const RefusedRead& r : refused)
-        if (r.command == command && r.said == said) return;
-    refused.push_back({command, said});
+        if (r.command == command && r.said == said && r.write == write) return;
+    refused.push_back({command, said, write});
 }
 
 const std::vector<RefusedRead>& refusedReads() { return refusedReadsNoted(); }
@@ -510,7 +510,8 @@ void GatedWrite::sayWhatItMayLack() const {
         input::reportProblem("travenna: " + text::toUtf8(shown_ + " is saved, but it may lack what " +
                                                          (r.command.empty() ? std::string("the run was to read outside its commands")
                                                                             : r.command + " was to do") +
-                                                         ": its read of the project was refused (" + r.said + ")"));
+                                                         (r.write ? ": its write into the project was refused (" : ": its read of the project was refused (") +
+                                                         r.said + ")"));
 }
 
 // The file's other names (hard links) show what was written only where the file itself takes it:

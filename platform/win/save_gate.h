@@ -147,16 +147,17 @@ std::string shownOnOneLine(const std::string& path);
 // Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
 bool writeWhole(int fd, std::string_view bytes, std::string& why);
 
-// A read of the project the drawing is drawn from that was refused (another program kept the
-// project locked longer than the wait): the command that met it (its global name; "" outside any
-// command, as at the project's opening) and what was said (code page 936). The drawing is saved
-// whenever the person asks, and every save of it from then on says which command's read was
-// refused, so that the person knows what it may lack.
+// A read of the project the drawing is drawn from, or a write into it, that was refused (another
+// program kept the project locked longer than the wait): the command that met it (its global name;
+// "" outside any command, as at the project's opening) and what was said (code page 936). The
+// drawing is saved whenever the person asks, and every save of it from then on says which command's
+// read or write was refused, so that the person knows what it may lack.
 struct RefusedRead {
     std::string command;
     std::string said;
+    bool write = false;
 };
-void noteRefusedRead(const std::string& command, const std::string& said);
+void noteRefusedRead(const std::string& command, const std::string& said, bool write = false);
 const std::vector<RefusedRead>& refusedReads();
 
 // A file no save writes over from now on, while the path still names that file: every project

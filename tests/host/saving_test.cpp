@@ -1226,7 +1226,9 @@ TEST_F(Saving, AProjectAKilledMakeLeftPartNewAndPartOldIsNotDrawnFrom) {
 }
 
 // Another program holding the project's write lock, as the test tells it: "lock" takes the lock
-// (BEGIN EXCLUSIVE), "unlock" gives it back; each answered once done.
+// (BEGIN EXCLUSIVE), "reserve" only the lock of a write to come (BEGIN IMMEDIATE: reads pass, writes
+// wait), "write" begins a write and makes it (one more to each pile's length: its journal beside the
+// project), "unlock" ends it (COMMIT); each answered once done.
 class ProjectLocker {
 public:
     explicit ProjectLocker(const std::string& kvt) {
@@ -1240,7 +1242,13 @@ public:
                     "import sqlite3, sys\n"
                     "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
                     "for line in sys.stdin:\n"
-                    "    c.execute('BEGIN EXCLUSIVE' if line.strip() == 'lock' else 'COMMIT')\n"
+                    "    if line.strip() == 'write':\n"
+                    "        c.execute('BEGIN')\n"
+                    "        c.execute('UPDATE [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] SET PileLength = PileLength + 1')\n"
+                    "    elif line.strip() == 'reserve':\n"
+                    "        c.execute('BEGIN IMMEDIATE')\n"
+                    "    else:\n"
+                    "        c.execute('BEGIN EXCLUSIVE' if line.strip() == 'lock' else 'COMMIT')\n"
                     "    print(line.strip() + 'ed', flush=True)\n",
                     kvt.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
@@ -1259,6 +1267,8 @@ public:
     ProjectLocker& operator=(const ProjectLocker&) = delete;
 
     bool lock() { return tell("lock"); }
+    bool reserve() { return tell("reserve"); }
+    bool write() { return tell("write"); }
     bool unlock() { return tell("unlock"); }
     // How the lock's holder is named: "process 4711 (python3)".
     std::string named() const { return "process " + std::to_string(pid_) + " (python3)"; }
@@ -1379,6 +1389,154 @@ TEST_F(Saving, AProjectLockedPastTheWaitCostsOnlyTheCommandThatMetIt) {
     EXPECT_NE(dxf.find("\n-55.0\n"), std::string::npos);
     EXPECT_NE(dxf.find("桩基钢筋构造图"), std::string::npos);
     EXPECT_EQ(askProject(kvt, "pragma integrity_check"), "ok\n");
+}
+
+// Another program holding only the lock of its write to come (reads pass, writes wait) past the
+// wait: a command's write refused for it is said as a refused read is, naming the lock, its process
+// and the project as the run was given it where it is met, and that command ends there, refused
+// (Init, which then records nothing);
+// a sheet meets it only once it is drawn, framed, when it records where its frame stands. Each save
+// says the command's write was refused. Before, Init said its table could not be opened, and the
+// sheet was saved without its frame, nothing saying why.
+TEST_F(Saving, AWriteRefusedForAnotherProgramsLockIsSaidAsTheLock) {
+    project();
+    // A drawing that records its project by its full path: reopened, the project is opened by it, and
+    // still named as the run was given it.
+    const std::string init = text::toUtf8("1188=桩基钢筋构造图 105:select=A2 1103=200 OK\r");
+    ASSERT_EQ(travenna({"--home", home(), "--project", "p.kvt", "--drawing", "d.dxf", "--save", "--script",
+                        script("Init\n@dialog " + init.substr(0, init.size() - 1) + "\n0,0\n")})
+                  .status,
+              0);
+    ProjectLocker other(path("p.kvt"));
+    const std::string locked = text::toUtf8("项目文件 p.kvt 正被" + other.named() + "读写，等了10秒仍未完，这次读写没有做");
+    PtySession pty(std::vector<std::string>{
+        "/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' --project p.kvt --drawing d.dxf"});
+    const auto steps = [&](const std::vector<Step>& all) {
+        for (const Step& step : all) {
+            if (!pty.waitFor(step.then, 30)) return ::testing::AssertionFailure() << "waiting for \"" << step.then << "\": " << pty.output;
+            pty.type(step.keys);
+        }
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(steps({{"Command: ", ""}}));
+    ASSERT_TRUE(other.reserve());
+    ASSERT_TRUE(steps({{"", "Init\r"}, {"@dialog ", init}, {locked + "\r\n*Cancel*", ""}}));
+    ASSERT_TRUE(other.unlock());
+    ASSERT_TRUE(steps({{"Command: ", "Init\r"}, {"@dialog ", init}, {text::toUtf8("定位图幅左下角点"), "0,0\r"}, {"Command: ", ""}}));
+    ASSERT_TRUE(other.reserve());
+    ASSERT_TRUE(steps({{"", "PileHT\r"}, {"@dialog ", text::toUtf8("1098:select=\"1号墩台\" OK\r")}, {locked + "\r\n*Cancel*", ""}}));
+    ASSERT_TRUE(other.unlock());
+    ASSERT_TRUE(steps({{"Command: ", "SAVE\r"},
+                       {"d.dxf is saved, but it may lack what INIT was to do: its write into the project was refused (" + locked + ")", ""},
+                       {"d.dxf is saved, but it may lack what PILEHT was to do: its write into the project was refused (" + locked + ")", ""},
+                       {"Saved as d.dxf", ""}, {"Command: ", "\x04"}}));
+    EXPECT_EQ(pty.finish(), 1) << pty.output;
+    EXPECT_EQ(pty.output.find(text::toUtf8("图形布置信息表失败")), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: INIT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: PILEHT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: the project file refused 2 writes"), std::string::npos) << pty.output;
+    // The sheet saved is framed: its frame's block placed on it.
+    const std::string dxf = FileBytes(path("d.dxf"));
+    bool framed = false;
+    for (std::size_t at = dxf.find("\nINSERT\n"); at != std::string::npos && !framed; at = dxf.find("\nINSERT\n", at + 1)) {
+        const std::size_t end = dxf.find("\n  0\n", at + 1);
+        framed = dxf.substr(at, end - at).find("\n  2\nBreadth\n") != std::string::npos;
+    }
+    EXPECT_TRUE(framed) << "the frame is on the sheet";
+    EXPECT_EQ(askProject(path("p.kvt"), "pragma integrity_check"), "ok\n");
+}
+
+// A write into the project another program was killed in the middle of, its pages partly in the
+// project and its rollback journal beside it (hot): pier piles one longer, the general row deleted.
+bool writeStoppedIn(const std::string& kvt) {
+    const std::string write = "/usr/bin/python3 -c \"import os, sqlite3, sys\n"
+                              "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                              "c.execute('PRAGMA cache_size = 1'); c.execute('BEGIN')\n"
+                              "c.execute('UPDATE [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] "
+                              "SET PileLength = PileLength + 1')\n"
+                              "c.execute('DELETE FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]')\n"
+                              "for i in range(3000): c.execute('CREATE TABLE IF NOT EXISTS pad (x)'); c.execute('INSERT INTO pad VALUES (zeroblob(300))')\n"
+                              "os._exit(9)\" '" + kvt + "'";
+    return std::system(write.c_str()) != -1 && fs::exists(kvt + "-journal") && fs::file_size(kvt + "-journal") > 0;
+}
+
+// --make-project --replace over a project a killed write left with its journal (hot), stopped at
+// each of its steps (each write into the project or its journal, each name given or taken there,
+// with one name and with two): the project is then the old one, rolled back, or the new one, never
+// the new one with the old journal beside it, which the next opening would play into it. Before, the
+// journal was removed only after the new project was in place: stopped between the two, the next run
+// drew from the new project with the old bridge's rows played into it, without a word.
+TEST_F(Saving, AReplaceStoppedAtAnyStepLeavesTheOldProjectOrTheNew) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    std::string renamed = FileBytes(sql);
+    const std::string oldName = text::toUtf8("清水河大桥"), newName = text::toUtf8("清水河新桥");
+    for (std::size_t at = renamed.find(oldName); at != std::string::npos; at = renamed.find(oldName, at)) renamed.replace(at, oldName.size(), newName);
+    std::ofstream(path("new.sql"), std::ios::binary) << renamed;
+    ASSERT_EQ(travenna({"--make-project", sql, path("old.kvt")}).status, 0);
+    ASSERT_EQ(travenna({"--make-project", path("new.sql"), path("new.kvt")}).status, 0);
+    const std::string oldDump = askProject(path("old.kvt"), ".dump"), newDump = askProject(path("new.kvt"), ".dump");
+    ASSERT_TRUE(oldDump != newDump);
+    fs::copy_file(path("old.kvt"), path("hot.kvt"));
+    ASSERT_TRUE(writeStoppedIn(path("hot.kvt")));
+    const std::string hot = FileBytes(path("hot.kvt")), journal = FileBytes(path("hot.kvt-journal"));
+    const std::string kvt = path("p.kvt"), steps = kvt + ":" + kvt + "-journal";
+    for (const bool twoNames : {false, true})
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(std::string(twoNames ? "two names" : "one name") + ", stopped after step " + std::to_string(step));
+            for (const std::string& name : namesBeginning(folder_.path(), "p.kvt")) fs::remove(path(name));
+            fs::remove(path("q.kvt"));
+            std::ofstream(kvt, std::ios::binary) << hot;
+            std::ofstream(kvt + "-journal", std::ios::binary) << journal;
+            if (twoNames) fs::create_hard_link(kvt, path("q.kvt"));
+            bool stopped = false;
+            {
+                HeldRun make(folder_.path(), {"--make-project", path("new.sql"), kvt, "--replace"}, steps, step, true);
+                stopped = make.stopped();
+                if (stopped) ASSERT_TRUE(WIFSIGNALED(make.kill(SIGKILL)));
+                else EXPECT_EQ(WEXITSTATUS(make.kill(0)), 0) << FileBytes(path("err"));  // it ended: its status
+            }
+            const Outcome opened = travenna({"--home", home(), "--project", kvt, "--script", "/dev/null"});
+            if (opened.status == 2) {
+                // Stopped in the write into a project with two names: not used, as for any such save.
+                EXPECT_TRUE(twoNames) << opened.err;
+                EXPECT_NE(opened.err.find("it may begin as the new one and end as the old"), std::string::npos) << opened.err;
+                continue;
+            }
+            EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
+            const std::string dump = askProject(kvt, ".dump");
+            EXPECT_TRUE(dump == oldDump || dump == newDump) << "neither the old project nor the new:\n" << askProject(kvt, "SELECT * FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]");
+            EXPECT_EQ(askProject(kvt, "pragma integrity_check"), "ok\n");
+            if (!stopped) {
+                EXPECT_TRUE(dump == newDump);
+                EXPECT_GT(step, 3) << "the steps were met";
+                break;
+            }
+        }
+}
+
+// --make-project --replace while another program is in the middle of a write into the project (it
+// holds the engine's lock, its journal beside the project): the write is live, not stopped, so the
+// replace is refused naming that process (status 2), project and journal left as they are; the other
+// program's write then ends into the old project.
+// Before, the live journal was removed as a stopped write's and the other program's commit landed
+// in the new project (written into in place: the project has two names).
+TEST_F(Saving, AReplaceDuringAnotherProgramsWriteIsRefusedNamingIt) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    const std::string kvt = project();
+    fs::create_hard_link(kvt, path("q.kvt"));
+    const std::string piles = "SELECT group_concat(PileLength) FROM [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]";
+    const std::string before = askProject(kvt, piles);
+    ProjectLocker other(kvt);
+    ASSERT_TRUE(other.write());
+    ASSERT_TRUE(fs::exists(kvt + "-journal"));
+    const Outcome r = travenna({"--make-project", sql, kvt, "--replace"});
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_EQ(r.err, "travenna: " + kvt + " is being written by " + other.named() + ": it is not replaced while that write lasts\n");
+    EXPECT_TRUE(fs::exists(kvt + "-journal")) << "the live write's journal is kept";
+    ASSERT_TRUE(other.unlock());
+    EXPECT_EQ(askProject(path("q.kvt"), "pragma integrity_check"), "ok\n");
+    EXPECT_NE(askProject(path("q.kvt"), piles), before) << "the other program's write is in the old project";
+    EXPECT_EQ(askProject(path("q.kvt"), "SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]"), "1\n");
 }
 
 // --make-project --replace puts the new project where every save would: through a symbolic link
