@@ -176,7 +176,7 @@ void HDM() {
     AlignmentCacheScope cache;
     DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutDrawingReady(project)) return;
+    if (!LayoutSpansReady(project)) return;
     GeneralInfoRow info;
     if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
     AcGePoint3d p1, p2;

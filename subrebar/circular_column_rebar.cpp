@@ -324,7 +324,8 @@ void CircleBody() {
                                 "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow,
                                 ReadColumnsOnPiles<RebarMemberChoice<Column>>);
     if (!choice) return;
-    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
+    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
+    SayDifferingColumnHeights(context.project, *choice, said);
     const Column& col = choice->chosen;
     const int pier = col.PierNo;
 

@@ -344,7 +344,8 @@ void RectBody() {
                                     "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow,
                                     ReadColumnsOnPiles<RebarMemberChoice<RectColumn>>);
     if (!choice) return;
-    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
+    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
+    SayDifferingColumnHeights(context.project, *choice, said);
     const RectColumn& col = choice->chosen;
     const int pier = col.PierNo;
 
