@@ -169,7 +169,7 @@ void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls
             rooms.push_back(draw(project, db, call.side, stake, span, pier, content, direction, m, base, dp));
     }
     // The automatic run's elevation has said every short support on the terminal.
-    SayBearingRoom(rooms, title, SectionGroupName(span, SectionDirectionCode(direction)), dp, !g_AutoLayoutRunning);
+    SayBearingRoom(rooms, title, !g_AutoLayoutRunning);
 }
 
 void HDM() {
