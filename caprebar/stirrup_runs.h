@@ -50,6 +50,24 @@ struct CapStirrupPitch {
 // one field (null), the closest pitch is.
 std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStirrupPitch> pitches,
                                                    const char* lengthField, double length);
+// A cap beam's dense stirrup zones, each `count` stirrups at the dense pitch running on from a column
+// top's outermost stirrup (`reach` from its axis): beside an edge column outwards, past no more than
+// 5 inside the beam's end (`end`: the column's axis to the end); between two columns (`spacing`
+// apart) the zones from both sides no longer together than the space the column tops leave. The
+// count's field (the larger of a span's two where they differ), its value and why, with the most
+// that fit; none where every zone fits.
+struct CapDenseZone {
+    const char* field;
+    int count;
+    const char* otherField;  // a span's other side (its own field again where both are one)
+    int other;
+    double room;  // what holds the zone: an end's or a span's length
+    bool span;
+};
+std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch);
+// A span's zone between two columns, its larger side first.
+CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightField, int right, double spacing);
+
 // The four every multi-column cap beam's row gives: column top, dense zones, cantilevers, span.
 std::optional<CapLayoutFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
                                                    const char* lengthField, double length);

@@ -106,6 +106,16 @@ const AdviceCase kCases[] = {
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=136, [BottomFlareAngle]=3 WHERE [PierNo]=1;",
      kColumn, "1号墩台", {"BottomFlareAngle，3°）减小到不大于1.3°"},
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [BottomFlareAngle]=1.3 WHERE [PierNo]=1;", ""},
+    // A cap's dense stirrup zones past its end, or past each other between its columns: the most
+    // that fit, applied.
+    {"a cap's outer dense zone past its end", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30;", kCapBeam,
+     "1号墩帽梁", {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁（至多21个）"},
+     "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=21;", ""},
+    {"a cap's span dense zones through each other", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=30;",
+     kCapBeam, "1号墩帽梁", {"两侧加密区共60个", "两侧加密箍筋相互穿过（至多24个）"},
+     "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=25;", "两侧加密箍筋相互穿过"},
+    {"the same, at the most named", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=30;", kCapBeam,
+     "1号墩帽梁", {"至多24个"}, "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=24;", ""},
     // A pile too short for its bars: every length it needs at once, and the least figures that draw.
     {"a 10 m pile: its zones and the crank into the column",
      "UPDATE [桩基础钢筋布置信息表] SET [桩长]=1000 WHERE [墩台号]=1;", kPile, "1号墩台",

@@ -146,6 +146,12 @@ const Change kChanges[] = {
                   "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [数量]=0 WHERE [墩台号]=3;"},
     {"corbelbelow", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [bt]=350 WHERE [N]=0;"},
     {"tiebeamdc0", "UPDATE [桥墩系梁钢筋布置信息表] SET [Dc]=0 WHERE [N]=1;"},
+    // Cap beams whose stirrups would stand outside their concrete: a top cover of 3 to the main bars'
+    // centres; outer dense zones of 30 stirrups past the ends.
+    {"capcover3", "UPDATE [墩台帽梁钢筋布置信息表] SET [上缘保护层]=3; UPDATE [双柱墩帽梁钢筋布置信息表] SET [上缘保护层]=3;"
+                  "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [上缘保护层]=3;"},
+    {"capdense30", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30; UPDATE [双柱墩帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30;"
+                   "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30;"},
 };
 
 enum class Outcome { Drawn, Refused };
@@ -216,6 +222,12 @@ const Case kCases[] = {
     {"nomembers", "solid_pier_rebar", "3号墩台", Refused, {"的数量为0，须不小于1"}},
     {"corbelbelow", "back_wall_rebar", "0号桥台", Refused, {"bt（牛腿顶距墙顶）350", "大于H（背墙高）160", "使bt+bv+bs不大于160"}},
     {"tiebeamdc0", "tie_beam_rebar", "1号墩台", Refused, {"Dc（立柱直径）为0，须大于0"}},
+    {"capcover3", "cap_beam_rebar", "1号墩帽梁", Refused, {"上缘保护层为3", "箍筋外缘距表面仅0.2，小于保护层1.5（须不小于4.3）"}},
+    {"capcover3", "t_cap_beam_rebar", "1号墩帽梁(T形)", Refused, {"上缘保护层为3", "小于保护层1.5"}},
+    {"capcover3", "cap_invt_rebar", "1号墩帽梁(倒T)", Refused, {"上缘保护层为3", "小于保护层1.5"}},
+    {"capdense30", "cap_beam_rebar", "1号墩帽梁", Refused, {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁（至多21个）"}},
+    {"capdense30", "t_cap_beam_rebar", "1号墩帽梁(T形)", Refused, {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁"}},
+    {"capdense30", "cap_invt_rebar", "1号墩帽梁(倒T)", Refused, {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁"}},
     {"column150", "column_rebar", "2号墩台", Drawn, {}},
     {"column40", "pile_rebar", "1号墩台", Refused, {"宽40.0cm", "24根主筋（外径27.0mm）相邻两根之间，净距仅1.0cm，小于钢筋直径2.5cm"}},
     {"column40", "column_rebar", "1号墩台", Refused, {"[圆形截面柱式墩身钢筋布置信息表]", "立柱直径ColumnDiameter 40.0cm", "24根主筋", "净距仅1.0cm"}},
