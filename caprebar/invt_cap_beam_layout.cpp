@@ -99,11 +99,8 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度B1", r.B1))
         return *fault;
     // Every dense zone inside the beam, and the span's two clear of each other.
-    if (const auto fault = CapDenseZonesFault(
-            {{"边柱外侧箍筋加密个数", r.OuterDense, "", 0, r.A, false},
-             {"边柱外侧箍筋加密个数", r.OuterDense, "", 0, r.B1 - r.A - r.C, false},
-             SpanDenseZone("边柱内侧箍筋加密个数", r.InnerDense, "边柱内侧箍筋加密个数", r.InnerDense, r.C)},
-            ColumnTopReach(WholePart(r.E / r.ColumnTopPitch), r.ColumnTopPitch), r.DensePitch))
+    if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
+                                                    r.DensePitch))
         return *fault;
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside

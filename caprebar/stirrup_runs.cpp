@@ -1,10 +1,10 @@
 #include "caprebar/stirrup_runs.h"
 
-#include <string_view>
-
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 
 namespace {
@@ -123,4 +123,14 @@ std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>
         return CapLayoutFault(z.field, z.count, why);
     }
     return std::nullopt;
+}
+
+std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
+                                                       double length, double across, double topPitch,
+                                                       double densePitch) {
+    const char *out = "边柱外侧箍筋加密个数", *in = "边柱内侧箍筋加密个数";
+    return CapDenseZonesFault({{out, outer, "", 0, first, false},
+                               {out, outer, "", 0, length - first - spacing, false},
+                               SpanDenseZone(in, inner, in, inner, spacing)},
+                              ColumnTopReach(WholePart(across / topPitch), topPitch), densePitch);
 }

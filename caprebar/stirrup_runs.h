@@ -65,6 +65,13 @@ struct CapDenseZone {
     bool span;
 };
 std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch);
+// The same for a beam on two columns (the T-section and the inverted-T caps): `outer` stirrups beside
+// each column outwards, `inner` beside each towards the other; the first column `first` from the
+// beam's left end, the two `spacing` apart, the beam `length` long; a column top of columns
+// `across` wide at `topPitch`.
+std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
+                                                       double length, double across, double topPitch,
+                                                       double densePitch);
 // A span's zone between two columns, its larger side first.
 CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightField, int right, double spacing);
 

@@ -112,11 +112,8 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
         return *fault;
     // Every dense zone inside the beam, and the span's two clear of each other.
-    if (const auto fault = CapDenseZonesFault(
-            {{"边柱外侧箍筋加密个数", r.OuterDense, "", 0, r.FirstColumn, false},
-             {"边柱外侧箍筋加密个数", r.OuterDense, "", 0, r.L - r.FirstColumn - r.ColumnSpacing, false},
-             SpanDenseZone("边柱内侧箍筋加密个数", r.InnerDense, "边柱内侧箍筋加密个数", r.InnerDense, r.ColumnSpacing)},
-            ColumnTopReach(WholePart(r.ColumnAcross / r.ColumnTopPitch), r.ColumnTopPitch), r.DensePitch))
+    if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.FirstColumn, r.ColumnSpacing, r.L,
+                                                    r.ColumnAcross, r.ColumnTopPitch, r.DensePitch))
         return *fault;
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
 

@@ -202,13 +202,15 @@ std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const Column& c) {
     const double D = c.ColumnDiameter, L1 = z.top, L2 = z.foot, s1 = c.DensePitch;
     const double R = ColumnSpiralRadius(c);
     const int a = static_cast<int>(2 * L1 / s1);
-    const int b = static_cast<int>((5.75 * D - L1 - L2) * 0.1);
+    // The middle run at 10 a point, or dense as the rest where the column is dense all along.
+    const double middle = z.normal > 0 ? 10 : s1 / 2;
+    const int b = static_cast<int>((5.75 * D - L1 - L2) / middle);
     const int k = static_cast<int>(2 * L2 / s1);
     std::vector<AcGePoint3d> points;
     auto x = [&](int q) { return q % 2 == 0 ? -R : R; };
     for (int i = 0; i < a; ++i) points.emplace_back(x(i), 6.95 * D - i * s1 / 2, 0);
-    for (int j = 0; j < b; ++j) points.emplace_back(x(j), 6.95 * D - a * s1 / 2 - 10 * j, 0);
-    for (int q = 0; q < k; ++q) points.emplace_back(x(q), 6.95 * D - a * s1 / 2 - 10 * b - q * s1 / 2, 0);
+    for (int j = 0; j < b; ++j) points.emplace_back(x(j), 6.95 * D - a * s1 / 2 - middle * j, 0);
+    for (int q = 0; q < k; ++q) points.emplace_back(x(q), 6.95 * D - a * s1 / 2 - middle * b - q * s1 / 2, 0);
     return points;
 }
 

@@ -54,7 +54,7 @@ std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberCh
 double CircularColumnConcreteVolume(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
 std::string CircularColumnNotes(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
 // The spiral detail's points before they are moved: the top dense run, the middle run at 10 a point
-// and the bottom dense run, each starting on the left.
+// (dense where the column is dense all along) and the bottom dense run, each starting on the left.
 std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const CircularColumnRebarRecord& column);
 
 void DrawColumnElevationRebar(AcGePoint3d base, const CircularColumnRebarRecord& column, const char* group,

@@ -27,6 +27,6 @@ std::string ShortenedZonesLine(const std::string& member, const char* table, con
                                const std::string& run, double densePitch, const std::string& laid) {
     // Two zones are said with their sum, one by its own value.
     const std::string total = zones.find("与") != std::string::npos ? "之和" + std::string(TableSizeText(sum)) : "";
-    return member + "：[" + table + "]的" + zones + total + "大于" + run +
+    return member + "：" + table + "的" + zones + total + "大于" + run +
            "，全段螺旋筋按加密螺距" + static_cast<LPCTSTR>(TableSizeText(densePitch)) + "绘制并计入钢筋明细表（" + laid + "）。";
 }

@@ -18,7 +18,7 @@ SpiralZones ZonesAlong(double run, double top, double foot);
 // at its pitch along it, and `endTurns` whole turns more.
 double SpiralLengthOver(const SpiralZones& zones, double C, double densePitch, double normalPitch, int endTurns);
 
-// What a sheet says where it shortened the zones: "<member>：[<table>]的<zones>之和<sum>大于<run>，
+// What a sheet says where it shortened the zones: "<member>：<table>的<zones>之和<sum>大于<run>，
 // 全段螺旋筋按加密螺距<pitch>绘制并计入钢筋明细表（<laid>）。", the fields named as the caller gives
 // them ("TopDenseLength（上端加密区长）100与BottomDenseLength（下端加密区长）100"; one zone without
 // "之和"), `laid` what it drew ("上端加密区100，下端加密区50").
