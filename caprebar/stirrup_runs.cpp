@@ -104,7 +104,7 @@ CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightFie
 std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch) {
     for (const CapDenseZone& z : zones) {
         // An end keeps its 5 of cover; a span's two column tops each take their reach.
-        const double room = z.span ? z.room - 2 * reach : z.room - reach - 5;
+        const double room = z.span ? z.room - 2 * reach : z.room - reach - z.keep;
         const double taken = (z.count + (z.span ? z.other : 0)) * pitch;
         if (taken <= room + 1e-6) continue;
         const bool one = z.span && std::string_view(z.field) == z.otherField;
@@ -118,7 +118,8 @@ std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>
                   "后的" + FigureText(room) + "，两侧加密箍筋相互穿过（至多" + TableSizeText(most) + "个）";
         else
             why = "按箍筋加密间距" + TableSizeText(pitch) + "长" + FigureText(taken) + "，长于最外一道柱顶箍筋（距立柱中线" +
-                  FigureText(reach) + "）至帽梁端（距立柱中线" + TableSizeText(z.room) + "，保护层5）的" + FigureText(room) +
+                  FigureText(reach) + "）至帽梁端（距立柱中线" + TableSizeText(z.room) + "，梁端留" + FigureText(z.keep) + "）的" +
+                  FigureText(room) +
                   "，箍筋伸出帽梁（至多" + TableSizeText(most) + "个）";
         return CapLayoutFault(z.field, z.count, why);
     }

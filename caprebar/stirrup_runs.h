@@ -52,7 +52,8 @@ std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStir
                                                    const char* lengthField, double length);
 // A cap beam's dense stirrup zones, each `count` stirrups at the dense pitch running on from a column
 // top's outermost stirrup (`reach` from its axis): beside an edge column outwards, past no more than
-// 5 inside the beam's end (`end`: the column's axis to the end); between two columns (`spacing`
+// `keep` (its cover, 5) inside the beam's end (`room`: the column's axis to the end); between two
+// columns (`room` their spacing
 // apart) the zones from both sides no longer together than the space the column tops leave. The
 // count's field (the larger of a span's two where they differ), its value and why, with the most
 // that fit; none where every zone fits.
@@ -63,6 +64,7 @@ struct CapDenseZone {
     int other;
     double room;  // what holds the zone: an end's or a span's length
     bool span;
+    double keep = 5;  // what an end keeps beyond the zone's last stirrup: its cover
 };
 std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch);
 // The same for a beam on two columns (the T-section and the inverted-T caps): `outer` stirrups beside
