@@ -1,5 +1,7 @@
 #include "project/refusals.h"
 
+#include <string>
+
 #include "platform/ed/command_line.h"
 #include "platform/mfc/app.h"
 #include "platform/rx/run_setbacks.h"
@@ -18,4 +20,15 @@ void NoteRefusal(const CString& said) {
 int RefuseInMessageBox(const CString& text, UINT type) {
     NoteRefusal(text);
     return AfxMessageBox(text, type);
+}
+
+CString BadValueText(const CString& member, const char* table, const CString& field, const CString& value,
+                     const CString& why, const CString& change) {
+    CString asked = change;
+    if (asked.IsEmpty()) {
+        const std::string name = static_cast<LPCTSTR>(field);
+        asked = CString("请修改") + name.substr(0, name.find("（")).c_str();
+    }
+    return "数据错误：" + member + "：[" + table + "]的" + field + "为" + (value.IsEmpty() ? CString("空") : value) + "，" +
+           why + "，不能用于绘图。" + asked + "。";
 }

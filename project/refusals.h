@@ -13,3 +13,12 @@
 void NoteRefusal(const CString& said);
 // Tells a refusal in the application's message box (AfxMessageBox, of that type) and notes it.
 int RefuseInMessageBox(const CString& text, UINT type = MB_OK);
+// A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape
+// the bars cannot follow), said in one form on every sheet: the member, the table it was read from
+// (`table`, the row type's kTable or the table the query reads), the field (its column, with its
+// meaning where the table's words give one: "r1（第一区间距）"), the value as read, why it cannot be
+// drawn ("须大于0", "小于钢筋直径2.8") and what a designer changes (`change`, "请…"; none given,
+// "请修改" the column, the field before its meaning's bracket):
+// "数据错误：0号桥台：[肋板式桥台耳墙钢筋布置信息表]的r1（第一区间距）为0，须大于0，不能用于绘图。请修改r1。"
+CString BadValueText(const CString& member, const char* table, const CString& field, const CString& value,
+                     const CString& why, const CString& change = "");

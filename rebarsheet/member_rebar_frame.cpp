@@ -40,17 +40,6 @@ void DrawMemberViewTitle(const DrawingParameters& style, AcGePoint3d at, const c
     DrawViewTitle(style, at, title, group);
 }
 
-CString BadValueText(const CString& member, const char* table, const CString& field, const CString& value,
-                     const CString& why, const CString& change) {
-    CString asked = change;
-    if (asked.IsEmpty()) {
-        const std::string name = static_cast<LPCTSTR>(field);
-        asked = CString("请修改") + name.substr(0, name.find("（")).c_str();
-    }
-    return "数据错误：" + member + "：[" + table + "]的" + field + "为" + (value.IsEmpty() ? CString("空") : value) + "，" +
-           why + "，不能用于绘图。" + asked + "。";
-}
-
 bool BadMemberValue(const CString& member, const char* table, const CString& field, double value, const CString& why,
                     const CString& change) {
     return BadMemberValue(member, table, field, TableSizeText(value), why, change);

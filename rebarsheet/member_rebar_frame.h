@@ -21,6 +21,7 @@
 #include "project/drawing_context.h"
 #include "project/project_rows.h"
 #include "project/refusals.h"
+#include "project/row_sizes.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
 #include "rebarsheet/member_chooser.h"
@@ -68,15 +69,6 @@ std::optional<Row> StartMemberSheet(CDaoDatabase* project, const MemberRebarText
     return row;
 }
 
-// A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape
-// the bars cannot follow), said in one form on every sheet: the member, the table it was read from
-// (`table`, the row type's kTable or the table the query reads), the field (its column, with its
-// meaning where the table's words give one: "r1（第一区间距）"), the value as read, why it cannot be
-// drawn ("须大于0", "小于钢筋直径2.8") and what a designer changes (`change`, "请…"; none given,
-// "请修改" the column, the field before its meaning's bracket):
-// "数据错误：0号桥台：[肋板式桥台耳墙钢筋布置信息表]的r1（第一区间距）为0，须大于0，不能用于绘图。请修改r1。"
-CString BadValueText(const CString& member, const char* table, const CString& field, const CString& value,
-                     const CString& why, const CString& change = "");
 // The message box "数据错误" of BadValueText, and nothing drawn (the refusal noted as every refusal
 // in a message box). Always false, so a check reads `return BadMemberValue(...)`. The value is a
 // size as the tables hold it (TableSizeText) or, for a text column, the text.
@@ -96,28 +88,6 @@ struct BadValue {
         return BadMemberValue(member, table, field, value, why, change);
     }
 };
-// A length, count or spacing of a row: its field (the column, with its meaning where the column is a
-// code: "r1（第一区间距）") and its value. No member has one below 0, whatever else it allows.
-struct RowSize {
-    // A count (short, int) or a size, as the row holds it.
-    template <class Number>
-    RowSize(const char* field, Number value) : field(field), value(static_cast<double>(value)) {}
-    const char* field;
-    double value;
-};
-// The first of a row's sizes below 0, in the order its columns are declared, none where each is 0 or
-// more: the sizes are the columns its row type declares with a label (rows::Column::label), and the
-// size found is named by that label. Every check sweeps its table's lengths, counts and spacings
-// first and refuses the first one below 0 in the one form, `bad(size->field, size->value, kNotBelowZero)`.
-template <class Row>
-std::optional<RowSize> FirstNegative(const Row& row) {
-    for (const rows::Column<Row>& column : Row::Columns())
-        if (column.label)
-            if (const std::optional<double> value = column.number(column, row); value && *value < 0)
-                return RowSize{column.label, *value};
-    return std::nullopt;
-}
-inline constexpr const char* kNotBelowZero = "不能小于0";
 // A field and its figure as a message writes them: a space between a field ending in a letter or
 // digit and the figure ("横向间隔数n1 3", "MainBarDiameter 28"), none after one ending in its meaning
 // or a word ("kx（横向间隔数）3", "桩径150").

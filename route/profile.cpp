@@ -103,6 +103,29 @@ int DesignElevationAtStake(CDaoDatabase* db, double stake, double* elevation) {
     return VerticalCurveElevation(db, stake, elevation);
 }
 
+int DesignElevationRange(CDaoDatabase* db, double* first, double* last, const char** table) {
+    if (!db) return 0;
+    std::vector<double> stakes;
+    GeneralInfoRow general;
+    ReadFirstRowKept(db, general);
+    SubgradeRow row;
+    const RowStatus subgrade = general.ElevationMethod == "按路基设计表计算" ? ReadFirstRow(db, row).status : RowStatus::Failed;
+    // The table the elevation is read from, as DesignElevationAtStake chooses it.
+    if (subgrade == RowStatus::Read || subgrade == RowStatus::BadValue) {
+        if (!ForEachRow<SubgradeRow>(db, [&](const SubgradeRow& r) { stakes.push_back(r.CenterStake); })) return 0;
+        *table = SubgradeRow::kTable;
+    } else {
+        std::vector<TurnPointRow> rows;
+        if (!ReadAllRowsKept(db, rows)) return 0;
+        for (const TurnPointRow& r : rows) stakes.push_back(r.TurnPointStake);
+        *table = TurnPointRow::kTable;
+    }
+    if (stakes.size() < 2) return 0;
+    *first = stakes.front();
+    *last = stakes.back();
+    return 1;
+}
+
 int VerticalCurveElevation(CDaoDatabase* db, double s, double* elevation) {
     TurnPoints tp;
     if (!ReadTurnPoints(db, &tp)) return 0;

@@ -10,6 +10,11 @@
 #include "platform/dao/dao.h"
 
 int DesignElevationAtStake(CDaoDatabase* db, double stake, double* elevation);
+// The stakes from `first` to `last` DesignElevationAtStake can give an elevation between, and the
+// table (`table`) that holds them: the first and last turn point of [竖曲线资料表], or the first and
+// last stake of [路基设计表] where the method reads it; 0, saying nothing, where the table gives no two
+// readable rows.
+int DesignElevationRange(CDaoDatabase* db, double* first, double* last, const char** table);
 int VerticalCurveElevation(CDaoDatabase* db, double stake, double* elevation);
 int SubgradeTableElevation(CDaoDatabase* db, double stake, double* elevation);
 int GroundElevationAtStake(CDaoDatabase* db, double stake, double* elevation);

@@ -78,12 +78,17 @@ int GroundElevationKnown(const PierPlacement& placement) {
     return 0;
 }
 
-CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement) {
+CString RouteStakeText(CDaoDatabase* db, double stake) {
     GeneralInfoRow info;
     ReadFirstRow(db, info);
+    // A route without a mark (a NULL field reads as its word) writes the stake alone.
+    return FormatStakeText(info.LineMark == "NULL" ? "" : static_cast<LPCTSTR>(info.LineMark), stake);
+}
+
+CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement) {
     CString label;
     label.Format("%d号%s（%s）", placement.PierNumber, placement.BentCapType.Find("台帽") >= 0 ? "桥台" : "墩",
-                 static_cast<LPCTSTR>(FormatStakeText(info.LineMark, placement.PierAbutStake)));
+                 static_cast<LPCTSTR>(RouteStakeText(db, placement.PierAbutStake)));
     return label;
 }
 
@@ -97,4 +102,30 @@ CString GroundAboveCapText(const PierPlacement& p, const char* part, double heig
                 static_cast<LPCTSTR>(TableSizeText(p.BelowGroundDepth)), foot, part, foot + height * 0.01,
                 static_cast<LPCTSTR>(FigureText(std::ceil((p.BelowGroundDepth - height) * 10 + 1e-6) / 10)));
     return text;
+}
+
+CString PartValueText(CDaoDatabase* db, const PierPlacement& placement, const char* words, const char* table,
+                      const CString& field, const CString& value, const CString& why, const CString& change) {
+    const CString text = BadValueText(SupportAtStake(db, placement), table, field, value, why, change);
+    static const CString kForm = "数据错误：";
+    return *words && text.Find(kForm) == 0 ? words + text.Mid(kForm.GetLength()) : text;
+}
+
+int PartValuesDrawable(CDaoDatabase* db, const PierPlacement& placement, const char* words, const char* table,
+                       std::initializer_list<PartValueCheck> checks, bool captioned) {
+    for (const PartValueCheck& c : checks) {
+        if (!c.bad) continue;
+        const CString text = PartValueText(db, placement, words, table, c.field, TableSizeText(c.value), c.why);
+        if (captioned)
+            ShowDataError(text);
+        else
+            RefuseInMessageBox(text);
+        return 0;
+    }
+    return 1;
+}
+
+int RefuseNegativePartSize(CDaoDatabase* db, const PierPlacement& placement, const char* table, const RowSize& size) {
+    ShowDataError(PartValueText(db, placement, "", table, size.field, TableSizeText(size.value), kNotBelowZero));
+    return 0;
 }

@@ -12,6 +12,8 @@
 // and GetBottomElevation / GetBottomPoints to place the next part.
 #pragma once
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 #include "platform/dao/dao.h"
@@ -19,6 +21,7 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "project/project_rows.h"
+#include "project/row_sizes.h"
 #include "substructure/member_values.h"
 
 // The placement of one pier or abutment, read by the assembly from the pier's row of
@@ -57,11 +60,41 @@ int GroundElevationKnown(const PierPlacement& placement);
 // The support and its stake as a body's refusal names them: "2号墩（K12+440.000）" ("0号桥台…" under
 // an abutment's cap), the route's mark read from [一般信息表].
 CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement);
+// A stake as the messages write it, with the route's mark from [一般信息表] ("K12+440.000").
+CString RouteStakeText(CDaoDatabase* db, double stake);
 // Why a body standing on the ground is `height` cm high (not above 0) where `part` ("立柱",
 // "左起第3根立柱", "墩台身") stands: the ground from [地形资料表] at the stake, the body's foot
 // BelowGroundDepth under it, the cap's underside above the foot by `height`; and the least
 // BelowGroundDepth, to the millimetre, that leaves it a height. "立柱高为-129.6cm，须大于0：…请…".
 CString GroundAboveCapText(const PierPlacement& placement, const char* part, double height);
+// A value of a part's row no drawing can take, said in the one form of a bad value (BadValueText)
+// with the support as the body's refusals name it ("1号墩（K12+440.000）"); after the part's own words
+// where it has them ("桩基础数据错误！1号墩（…）：[单排桩基础信息表]的PileCount（桩数）为0，…"), their
+// "数据错误：" standing in for the form's own.
+CString PartValueText(CDaoDatabase* db, const PierPlacement& placement, const char* words, const char* table,
+                      const CString& field, const CString& value, const CString& why, const CString& change = "");
+// The first size of a part's row below 0 (FirstNegative), refused in the one form naming the support,
+// the table and the field: 0 after its message, 1 where every size is 0 or more. Every part calls it
+// on its row as it reads it, before anything is drawn from it.
+template <class Row>
+int PartSizesNotBelowZero(CDaoDatabase* db, const PierPlacement& placement, const Row& row) {
+    const std::optional<RowSize> size = FirstNegative(row);
+    return !size || RefuseNegativePartSize(db, placement, Row::kTable, *size);
+}
+int RefuseNegativePartSize(CDaoDatabase* db, const PierPlacement& placement, const char* table, const RowSize& size);
+// A value a part's views cannot be drawn from: `bad` where they cannot, the field by its meaning, the
+// value as read and why ("须大于0").
+struct PartValueCheck {
+    bool bad;
+    const char* field;
+    double value;
+    const char* why;
+};
+// 1 where no check is bad; else 0 after the first bad one in PartValueText, after the part's own
+// words ("承台数据错误！"), in its own box: the members' "数据错误" box (ShowDataError) where
+// `captioned`, else the application's.
+int PartValuesDrawable(CDaoDatabase* db, const PierPlacement& placement, const char* words, const char* table,
+                       std::initializer_list<PartValueCheck> checks, bool captioned);
 
 // What a cap hands to the parts below; every lower part's ReadData receives it by value. CapKind:
 // 1 "1类墩帽", 2 "2类墩帽", 3 "3类墩帽", 4 "1类台帽", 5 "2类台帽"; 0 for a pier without a cap.

@@ -11,6 +11,7 @@
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
 #include "project/read_report.h"
+#include "draw/number_text.h"
 #include "route/profile.h"
 #include "project/general_rows.h"
 #include "substructure/caps/abutment_cap.h"
@@ -165,6 +166,24 @@ void PierAbutmentAssembly::CreateParts() {
     unknown(Foundation != nullptr, Placement.FoundationType, "基础");
 }
 
+namespace {
+
+// No design elevation at the pier (`words`), and where its design-elevation point lies outside the
+// stakes the route's profile covers, after them in the one form naming PierAbutStake: the stake the
+// row gives, where that puts the point and the profile's range. Inside, the words alone: the
+// profile said why it gave no elevation.
+CString DesignPointOffRouteText(CDaoDatabase* db, const PierPlacement& p, const CString& words, double rowStake,
+                                double designStake) {
+    double first = 0, last = 0;
+    const char* table = "";
+    if (!DesignElevationRange(db, &first, &last, &table) || (designStake >= first && designStake <= last)) return words;
+    const CString why = "其设计高程点在桩号" + RouteStakeText(db, designStake) + "，不在[" + table + "]的桩号范围（" +
+                        RouteStakeText(db, first) + "至" + RouteStakeText(db, last) + "）内";
+    return PartValueText(db, p, words, SubstructureRow::kTable, "PierAbutStake（墩台桩号）", TableSizeText(rowStake), why);
+}
+
+}  // namespace
+
 int PierAbutmentAssembly::ReadPierPlacement() {
     const int pier = Placement.PierNumber;
     Placement = PierPlacement{};
@@ -209,7 +228,10 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     // From the design-elevation point to the bridge centre line.
     const double d = left ? dist1 - dist3 : right ? dist2 - dist3 : dist3;
     if (p.SkewAngle == 0) {
-        RefuseInMessageBox("斜交角度不能为零!");
+        // The pier's axis along the route meets the design line nowhere.
+        RefuseInMessageBox(PartValueText(Database, p, "斜交角度不能为零!", SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
+                                         TableSizeText(row.PierAbutAngle), "墩台轴线与路线平行",
+                                         "请修改PierAbutAngle（与路线正交为90）"));
         return 0;
     }
     // The design-elevation point on the pier axis.
@@ -219,7 +241,7 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     CString message;
     if (!DesignElevationAtStake(Database, designStake, &E) || !std::isfinite(E)) {
         message.Format("无法计算%d号墩台处的设计高程！", pier);
-        ShowDataError(message);
+        ShowDataError(DesignPointOffRouteText(Database, p, message, row.PierAbutStake, designStake));
         return 0;
     }
     // Ground data that stop short of the stake leave the ground unknown: the cap, an abutment's body

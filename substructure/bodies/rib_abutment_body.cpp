@@ -6,6 +6,7 @@
 #include <cmath>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "draw/number_text.h"
 #include "draw/plane_geometry.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
@@ -45,9 +46,14 @@ int CRibAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     }
     values::FromRow(row, kRibAbutmentBodyValues, *this);
     Skew = row.Theta * ge::kDegToRad;
-    if (RibCount > 0 && TopLength > 0 && Height > 0 && Thickness > 0 && Spacing > 0 && Skew != 0) return 1;
-    RefuseInMessageBox("肋板数据错误！");
-    return 0;
+    return PartValuesDrawable(db, Placement, "肋板数据错误！", RibAbutmentBodyRow::kTable,
+                              {{RibCount < 1, "n（肋板数）", double(row.n), "须不小于1"},
+                               {!(TopLength > 0), "B（肋板顶部顺桥向长）", row.B, "须大于0"},
+                               {!(Height > 0), "H（肋板高）", row.H, "须大于0"},
+                               {!(Thickness > 0), "w（肋板厚）", row.w, "须大于0"},
+                               {!(Spacing > 0), "S（肋板间距）", row.S, "须大于0"},
+                               {Skew == 0, "Theta（肋板斜角）", row.Theta, "不能为0"}},
+                              false);
 }
 
 void CRibAbutmentBodyDrawer::SetUpperInterface(const BodyInterface& record) {

@@ -34,6 +34,7 @@ int CAbutmentCapDrawer::ReadData(CDaoDatabase* db) {
         if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
+    if (!PartSizesNotBelowZero(db, Placement, row)) return 0;
     ReadCapRow(row, static_cast<AbutmentCapValues&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (!CheckCapSkew(CapSkewAngle)) return 0;

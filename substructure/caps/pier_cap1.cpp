@@ -27,6 +27,7 @@ int CPierCap1Drawer::ReadData(CDaoDatabase* db) {
         if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
+    if (!PartSizesNotBelowZero(db, Placement, row)) return 0;
     ReadCapRow(row, static_cast<PierCap1Values&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (!CheckCapSkew(CapSkewAngle)) return 0;

@@ -24,6 +24,7 @@ int CPierCap2Drawer::ReadData(CDaoDatabase* db) {
         if (!SaidBadValue(read)) ShowMissingCapRow(PierNumber);
         return 0;
     }
+    if (!PartSizesNotBelowZero(db, Placement, row)) return 0;
     ReadCapRow(row, static_cast<PierCap2Values&>(*this));
     CapSkewAngle = Placement.SkewAngle;
     if (!CheckCapSkew(CapSkewAngle)) return 0;

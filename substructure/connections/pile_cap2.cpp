@@ -46,10 +46,14 @@ int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     }
     values::FromRow(row, kPileCap2Values, *this);
     Skew = row.Theta * ge::kDegToRad;
-    if (BlockCount < 2 || BlockLength <= 0 || Gap <= 0 || Thickness <= 0 || Skew == 0) {
-        RefuseInMessageBox("承台数据错误！");
+    if (!PartValuesDrawable(db, Placement, "承台数据错误！", PileCap2Row::kTable,
+                            {{BlockCount < 2, "n（承台块数）", double(row.n), "须不小于2"},
+                             {BlockLength <= 0, "a（承台块长）", row.a, "须大于0"},
+                             {Gap <= 0, "g（承台块间距）", row.g, "须大于0"},
+                             {Thickness <= 0, "H（承台高）", row.H, "须大于0"},
+                             {Skew == 0, "Theta（承台斜角）", row.Theta, "不能为0"}},
+                            false))
         return 0;
-    }
     return BuildCapFootprint(cap, &Footprint);
 }
 

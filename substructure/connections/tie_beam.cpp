@@ -34,6 +34,7 @@ int CTieBeamDrawer::ReadData(CDaoDatabase* db, CapInterface) {
         SayUnreadMemberRow(read, TieBeamRow::kTable, PierNumber, "系梁");
         return 0;
     }
+    if (!PartSizesNotBelowZero(db, Placement, beam)) return 0;
     values::FromRow(beam, kTieBeamValues, *this);
     SingleRowPileRow piles;
     if (const RowRead read = ReadFirstRow(db, piles, MemberRowOf(SingleRowPileRow::kTable, PierNumber)); !read) {

@@ -6,6 +6,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "drafting/annotation_symbols.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
@@ -19,6 +20,16 @@ int PileLengthDrawable(double length, const char* table, const char* column, int
     TellDataErrorOnce(rows::RefusedValueMessage(rows::FieldFit::OutOfRange, table, PierLabel(pier), 0, column,
                                             COleVariant(length)));
     return 0;
+}
+
+int PilesDrawable(CDaoDatabase* db, const PierPlacement& placement, const char* table,
+                  std::initializer_list<PileRowCount> counts, const char* diameterField, double diameter) {
+    for (const PileRowCount& count : counts)
+        if (!PartValuesDrawable(db, placement, "桩基础数据错误！", table,
+                                {{count.value < 1, count.field, double(count.value), "须不小于1"}}, false))
+            return 0;
+    return PartValuesDrawable(db, placement, "桩基础数据错误！", table, {{!(diameter > 0), diameterField, diameter, "须大于0"}},
+                              false);
 }
 
 double SideBySideOffset(int count, double spacing, int i) { return -(count - 1) * spacing / 2 + i * spacing; }

@@ -3,6 +3,7 @@
 // check, the elevation marks of a footing's top and bottom, and the layout elevation's marks beside
 // a foundation with the pier's number in a circle under it.
 #pragma once
+#include <initializer_list>
 #include <type_traits>
 #include "platform/ge/point.h"
 #include "platform/ge/short_pi.h"
@@ -17,6 +18,15 @@
 // 1 for a pile length a pile can have; 0 after "单排桩基础信息表中2号墩台的PileLength超出范围（-2800）。"
 // for 0 or less (such piles once stood up through the deck).
 int PileLengthDrawable(double length, const char* table, const char* column, int pier);
+// 1 for piles the views can draw, mark and dimension: every count of the row (`counts`, each its
+// field by its meaning and its value) 1 or more and a diameter above 0; else 0 after "桩基础数据错误！"
+// in the one form naming the support, the table, the first such field and its value.
+struct PileRowCount {
+    const char* field;
+    int value;
+};
+int PilesDrawable(CDaoDatabase* db, const PierPlacement& placement, const char* table,
+                  std::initializer_list<PileRowCount> counts, const char* diameterField, double diameter);
 // The x of footing i of count from the base point, spacing apart: centred on it.
 double SideBySideOffset(int count, double spacing, int i);
 // 1 for a footing skew the plan can be drawn with; 0 after "扩大基础斜角不能为零！" for exactly 0

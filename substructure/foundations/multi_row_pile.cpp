@@ -58,10 +58,9 @@ int CMultiRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     if (!PileLengthDrawable(piles.L, MultiRowPileRow::kTable, "L", PierNumber)) return 0;
     values::FromRow(piles, kMultiRowPileValues, *this);
     // The views draw, mark and dimension the first pile of the first row.
-    if (PilesPerRow < 1 || RowCount < 1 || PileDiameter <= 0) {
-        RefuseInMessageBox("桩基础数据错误！");
+    if (!PilesDrawable(db, Placement, MultiRowPileRow::kTable, {{"n（每排桩数）", PilesPerRow}, {"m（桩排数）", RowCount}},
+                       "D（桩径）", PileDiameter))
         return 0;
-    }
     SubstructureRow row;
     if (!ReadSubstructureRow(db, PierNumber, &row)) return 0;
     double degrees = 0;

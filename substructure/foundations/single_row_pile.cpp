@@ -54,10 +54,10 @@ int CSingleRowPileDrawer::ReadData(CDaoDatabase* db, CapInterface) {
     if (!PileLengthDrawable(piles.PileLength, SingleRowPileRow::kTable, "PileLength", PierNumber)) return 0;
     values::FromRow(piles, kSingleRowPileValues, *this);
     // The views draw, mark and dimension the first pile: a row needs one pile of some thickness.
-    if (PileCount < 1 || PileDiameter <= 0) {
-        RefuseInMessageBox("桩基础数据错误！");
+    if (!PartSizesNotBelowZero(db, Placement, piles)) return 0;
+    if (!PilesDrawable(db, Placement, SingleRowPileRow::kTable, {{"PileCount（桩数）", PileCount}}, "PileDiameter（桩径）",
+                       PileDiameter))
         return 0;
-    }
     if (Placement.ConnectType == "系梁") {
         TieBeamRow beam;
         if (const RowRead read = ReadFirstRow(db, beam, MemberRowOf(TieBeamRow::kTable, PierNumber)); !read) {

@@ -78,6 +78,57 @@ TEST_F(PierDrawings, TheDemoKeepsTheColumnHeightsItsPiersAreDrawnWith) {
     EXPECT_FALSE(g_ProjectDatabase->writtenSince(before)) << "a stored height is stale";
 }
 
+// A value of pier 1's rows no part can be drawn with is refused before anything is drawn, in the one
+// form naming the table, the field by its meaning and the value: a size below 0 (drawn once as a
+// dimension of -1150), no pile or one of no thickness, a pier square to nothing, a stake the profile
+// does not reach.
+TEST_F(PierDrawings, AValueNoPartCanTakeIsRefusedNamingItsField) {
+    struct Case {
+        const char* table;
+        const char* key;
+        const char* column;
+        const char* value;
+        const char* said;
+        int pier = 1;
+    } cases[] = {
+        {"①类帽梁信息表", "PierAbutmentNum", "L", "-1150", "数据错误：1号墩（K12+420.000）：[①类帽梁信息表]的L（帽梁长）为-1150，不能小于0"},
+        {"①类帽梁信息表", "PierAbutmentNum", "B", "-180", "[①类帽梁信息表]的B（帽梁宽）为-180，不能小于0"},
+        {"①类帽梁信息表", "PierAbutmentNum", "H", "-150", "[①类帽梁信息表]的H（帽梁高）为-150，不能小于0"},
+        {"①类帽梁信息表", "PierAbutmentNum", "cL", "-100", "[①类帽梁信息表]的cL（端部倒角长）为-100，不能小于0"},
+        {"①类帽梁信息表", "PierAbutmentNum", "cH", "-50", "[①类帽梁信息表]的cH（倒角高）为-50，不能小于0"},
+        {"①类帽梁信息表", "PierAbutmentNum", "t", "-30", "[①类帽梁信息表]的t（挡块厚）为-30，不能小于0"},
+        {"①类帽梁信息表", "PierAbutmentNum", "hB", "-20", "[①类帽梁信息表]的hB（挡块高）为-20，不能小于0"},
+        {"系梁信息表", "PierAbutmentNum", "b", "-100", "[系梁信息表]的b（系梁宽）为-100，不能小于0"},
+        {"系梁信息表", "PierAbutmentNum", "Hb", "-120", "[系梁信息表]的Hb（系梁高）为-120，不能小于0"},
+        {"单排桩基础信息表", "PierAbutmentNum", "PileCount", "0", "桩基础数据错误！1号墩（K12+420.000）：[单排桩基础信息表]的PileCount（桩数）为0，须不小于1"},
+        {"单排桩基础信息表", "PierAbutmentNum", "PileCount", "-2", "[单排桩基础信息表]的PileCount（桩数）为-2，须不小于1"},
+        {"单排桩基础信息表", "PierAbutmentNum", "PileDiameter", "0", "[单排桩基础信息表]的PileDiameter（桩径）为0，须大于0"},
+        {"单排桩基础信息表", "PierAbutmentNum", "PileDiameter", "-150", "[单排桩基础信息表]的PileDiameter（桩径）为-150，须大于0"},
+        {"下构布置信息表", "PierAbutNum", "PierAbutAngle", "0", "斜交角度不能为零!1号墩（K12+420.000）：[下构布置信息表]的PierAbutAngle（斜交角度）为0"},
+        {"下构布置信息表", "PierAbutNum", "PierAbutStake", "124.2", "无法计算1号墩台处的设计高程！1号墩（K0+124.200）：[下构布置信息表]的PierAbutStake（墩台桩号）为124.2"},
+        {"下构布置信息表", "PierAbutNum", "PierAbutStake", "-12420", "[下构布置信息表]的PierAbutStake（墩台桩号）为-12420"},
+        // Abutment 0: its cap's sizes, its ribs.
+        {"桩柱式、肋板式桥台帽梁信息表", "PierAbutmentNum", "a3", "-120", "[桩柱式、肋板式桥台帽梁信息表]的a3（帽梁高）为-120，不能小于0", 0},
+        {"桩柱式、肋板式桥台帽梁信息表", "PierAbutmentNum", "a16", "-1100", "[桩柱式、肋板式桥台帽梁信息表]的a16（牛腿长）为-1100，不能小于0", 0},
+        {"肋板式台身信息表", "PierAbutmentNum", "n", "0", "肋板数据错误！0号桥台（", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        OpenDemo(std::string("UPDATE [") + c.table + "] SET [" + c.column + "]=" + c.value + " WHERE [" + c.key +
+                 "]=" + std::to_string(c.pier) + ";");
+        win::messageBoxLog().clear();
+        PierAbutmentAssembly assembly(c.pier, g_ProjectDatabase);
+        // Piles their row cannot give are left out, the pier above them drawn; any other part stops it.
+        if (std::string(c.table) != "单排桩基础信息表") {
+            EXPECT_FALSE(assembly.IsAssemblyLoaded());
+        }
+        ASSERT_FALSE(MessageBoxes().empty());
+        EXPECT_NE(MessageBoxes().back().find(c.said), std::string::npos) << MessageBoxes().back();
+        EXPECT_NE(MessageBoxes().back().find("不能用于绘图。请修改" + std::string(c.column)), std::string::npos)
+            << MessageBoxes().back();
+    }
+}
+
 TEST_F(PierDrawings, TheGeneralDrawingOfPiersOneToFour) {
     OpenDemo();
     SetUpDrawing("桥墩一般构造图(1,2,3,4号)", "一般构造图");

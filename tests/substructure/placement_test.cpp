@@ -97,11 +97,26 @@ TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
         {"no table", Rows("全桥", 0, 0, 0, "") + "DROP TABLE [下构布置信息表];", "没有下构布置信息表！", "数据错误"},
         {"no general row", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [一般信息表];", "数据库中没有一般信息",
          "数据错误"},
-        {"zero skew", Rows("全桥", 0, 0, 0, Pier(0)), "斜交角度不能为零!", ""},
+        {"zero skew", Rows("全桥", 0, 0, 0, Pier(0)),
+         "斜交角度不能为零!1号墩（0+500.000）：[下构布置信息表]的PierAbutAngle（斜交角度）为0，墩台轴线与路线平行，"
+         "不能用于绘图。请修改PierAbutAngle（与路线正交为90）。",
+         ""},
         {"unknown half bridge", Rows("半幅", 0, 0, 0, Pier(90)),
          "一般信息表中的LeftOrRight应为全桥、左半桥或右半桥！", "数据错误"},
         {"no profile", Rows("全桥", 0, 0, 0, Pier(90)) + "DELETE FROM [竖曲线资料表];",
          "无法计算1号墩台处的设计高程！", "数据错误"},
+        // A stake the profile does not reach: the row's stake, where it puts the design point (the
+        // stake offset and the skew move it) and the profile's range.
+        {"a stake past the profile", Rows("全桥", 0, 0, 0, "1, 1500, '无', '无', '无', '无', 200, 150, 90, 2, 300, 0, 0, 0, 0, 0, 0, 0"),
+         "无法计算1号墩台处的设计高程！1号墩（1+500.000）：[下构布置信息表]的PierAbutStake（墩台桩号）为1500，"
+         "其设计高程点在桩号1+500.000，不在[竖曲线资料表]的桩号范围（0+0.000至1+0.000）内，不能用于绘图。"
+         "请修改PierAbutStake。",
+         "数据错误"},
+        {"a stake moved past the profile by its offset", Rows("全桥", 0, 0, 0, Pier(90, -60000)),
+         "无法计算1号墩台处的设计高程！1号墩（1+100.000）：[下构布置信息表]的PierAbutStake（墩台桩号）为500，"
+         "其设计高程点在桩号1+100.000，不在[竖曲线资料表]的桩号范围（0+0.000至1+0.000）内，不能用于绘图。"
+         "请修改PierAbutStake。",
+         "数据错误"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

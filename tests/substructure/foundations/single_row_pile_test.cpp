@@ -46,9 +46,23 @@ TEST_F(SingleRowPiles, ARowNeedsAPileOfSomeThickness) {
         const char* connect;
         const char* message;
     } cases[] = {
-        {"0, 150, 2000, 600", "无", "桩基础数据错误！"},
-        {"2, 0, 2000, 600", "无", "桩基础数据错误！"},
-        {"-1, 150, 2000, 600", "无", "桩基础数据错误！"},
+        // The field, its value and what it must be, after the box's own words.
+        {"0, 150, 2000, 600", "无",
+         "桩基础数据错误！1号墩（0+0.000）：[单排桩基础信息表]的PileCount（桩数）为0，须不小于1，不能用于绘图。"
+         "请修改PileCount。"},
+        {"2, 0, 2000, 600", "无",
+         "桩基础数据错误！1号墩（0+0.000）：[单排桩基础信息表]的PileDiameter（桩径）为0，须大于0，不能用于绘图。"
+         "请修改PileDiameter。"},
+        {"-1, 150, 2000, 600", "无",
+         "桩基础数据错误！1号墩（0+0.000）：[单排桩基础信息表]的PileCount（桩数）为-1，须不小于1，不能用于绘图。"
+         "请修改PileCount。"},
+        {"2, -150, 2000, 600", "无",
+         "桩基础数据错误！1号墩（0+0.000）：[单排桩基础信息表]的PileDiameter（桩径）为-150，须大于0，不能用于绘图。"
+         "请修改PileDiameter。"},
+        // A spacing below 0, as every size below 0 is refused.
+        {"2, 150, 2000, -600", "无",
+         "数据错误：1号墩（0+0.000）：[单排桩基础信息表]的PileSpacing（桩间距）为-600，不能小于0，不能用于绘图。"
+         "请修改PileSpacing。"},
         // A length of no pile, which once drew the piles up through the deck, or none at all.
         {"2, 150, -2800, 600", "无", "单排桩基础信息表中1号墩台的PileLength超出范围（-2800）。"},
         {"2, 150, 0, 600", "无", "单排桩基础信息表中1号墩台的PileLength超出范围（0）。"},
