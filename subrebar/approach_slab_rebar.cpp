@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "draw/layers.h"
+#include "draw/number_text.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
@@ -16,6 +17,7 @@
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/bar_room.h"
 
 const MemberRebarTexts kApproachSlabTexts = {
     "号搭板", "绘桥头搭板钢筋构造图", "\n没有建立桥头搭板钢筋布置信息。", "%d号搭板钢筋明细表",
@@ -154,6 +156,39 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
         return bad("EndWidth（终端宽）", r.EndWidth, "终端线内移5后在两侧边间不长于两侧保护层之和10",
                    "请修改EndWidth或EndAngle");
     }
+    // Each run of bars a bar apart, clear (subrebar/bar_room.h): the longitudinal bars N1, N2 shared
+    // out along the narrower end, the transverse bars N3, N4 along the shorter side; the thicker bar
+    // of each pair.
+    const ApproachSlabPlan plan = ComputeApproachSlabPlan(r, c, XY(0, 0));
+    auto pair = [&](int a, int b) {
+        const RebarSpecRow &p = RebarSpecOfGrade(r.Diameter(a), r.Grade(a)), &q = RebarSpecOfGrade(r.Diameter(b), r.Grade(b));
+        return p.outerDiameter >= q.outerDiameter ? p : q;
+    };
+    const RebarSpecRow &longitudinalBar = pair(1, 2), &transverseBar = pair(3, 4);
+    const double across = std::min(Distance2d(plan.K1, plan.K2), Distance2d(plan.K3, plan.K4));
+    const double along = std::min(Distance2d(plan.K1, plan.K3), Distance2d(plan.K2, plan.K4));
+    const BarRun runs[] = {
+        {"LongitudinalSpaces（纵向钢筋间隔数）", double(r.LongitudinalSpaces), across / r.LongitudinalSpaces, "纵向钢筋",
+         double(longitudinalBar.diameter), longitudinalBar.outerDiameter},
+        {"TransverseSpaces（横向钢筋间隔数）", double(r.TransverseSpaces), along / r.TransverseSpaces, "横向钢筋",
+         double(transverseBar.diameter), transverseBar.outerDiameter},
+    };
+    const char* changes[] = {"请减少LongitudinalSpaces，或加大StartWidth、EndWidth", "请减少TransverseSpaces，或加大SlabLength"};
+    for (int i = 0; i < 2; ++i)
+        if (const CString refused = BarRunRefusal(member, ApproachSlabRebarRecord::kTable, runs[i], changes[i]);
+            !refused.IsEmpty()) {
+            RefuseInMessageBox(refused);
+            return false;
+        }
+    // The top mesh (N2 over N3) 5 under the top, the bottom one (N1 under N4) 5 over the bottom: the
+    // transverse bars of the two meshes a bar apart, clear.
+    const double* d = c.d;
+    const double clear = r.SlabThickness - 10 - (d[2] + d[3]) / 2 - (d[1] + d[4]) / 2 - (d[3] + d[4]) / 2;
+    const double need = BarRoomNeeded(0.1 * r.Diameter(3), 0.1 * r.Diameter(4));
+    if (clear < need - 1e-9)
+        return bad("SlabThickness（搭板厚）", r.SlabThickness,
+                   "上下两层钢筋网的横向钢筋之间净距仅" + FigureText(clear) + "，小于钢筋直径" + FigureText(need) +
+                       "，须不小于" + FigureText(FigureAtLeast(r.SlabThickness - clear + need, false)));
     return true;
 }
 

@@ -38,6 +38,19 @@ CString BarRoomRefusal(const std::string& member, const std::string& what, doubl
     return message + change;
 }
 
+double LeastRunSpacing(double outerMm, double nominalMm) {
+    return 0.1 * (outerMm + BarRoomNeeded(nominalMm, nominalMm));
+}
+
+CString BarRunRefusal(const CString& member, const char* table, const BarRun& run, const CString& change) {
+    const double least = LeastRunSpacing(run.outerMm, run.nominalMm);
+    if (run.spacing >= least - 1e-9) return {};
+    CString why = run.spacing == run.value ? CString() : "其钢筋间距为" + FigureText(run.spacing, 0.01) + "，";
+    why += "小于" + CString(run.bars) + "（直径" + TableSizeText(run.nominalMm) + "mm）所能排的最小间距" +
+           FigureText(FigureAtLeast(least, false)) + "（外径" + TableSizeText(0.1 * run.outerMm) + "加一倍直径的净距）";
+    return BadValueText(member, table, run.field, TableSizeText(run.value), why, change);
+}
+
 CString RingOfBarsRefusal(const CString& member, const char* table, const RingOfBars& ring, const CString& change) {
     if (!(ring.count.value * ring.diameter.value * 0.1 > ge::kPiShort * ring.ring.value)) return {};
     const CString count = TableSizeText(ring.count.value);

@@ -26,6 +26,23 @@ double RingClear(int count, double radius, double outer);
 // (a large number for fewer than two bars).
 double LeastClear(const std::vector<AcGePoint2d>& bars, double outer);
 
+// A run of bars laid from a spacing (a row's spacing between their axes, or a size shared out among a
+// count of spaces): the least spacing that leaves a bar of this outer and nominal diameter (mm) the
+// clear room a bar needs beside its neighbour, in cm: the outer diameter and BarRoomNeeded.
+double LeastRunSpacing(double outerMm, double nominalMm);
+// The refusal in the one form where `spacing` (cm, the field's value or the spacing the field makes,
+// `made`, where it is not itself the spacing) is less than LeastRunSpacing: naming the field, its
+// value, the bars and the least spacing that draws; else "". Every sheet that lays a run of bars
+// from a spacing holds it to this rule.
+struct BarRun {
+    const char* field;    // "ax（横向间距）"
+    double value;         // as the row holds it
+    double spacing;       // the spacing between the bars' axes it makes (the value itself for a spacing)
+    const char* bars;     // "N1钢筋"
+    double nominalMm, outerMm;
+};
+CString BarRunRefusal(const CString& member, const char* table, const BarRun& run, const CString& change = "");
+
 // What a designer changes for bars too close, where nothing more particular is said.
 inline constexpr const char* kBarRoomChange = "请减少钢筋根数或减小钢筋直径，或加大钢筋间距或构件尺寸。";
 // The refusal where `clear` leaves two bars of the diameters less than their room, else empty:

@@ -3,12 +3,15 @@
 // (e1 between s1/2 and s1); the same across the width with s2.
 #include "subrebar/pile_cap_rebar.h"
 
+#include <algorithm>
+
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
 #include "draw/rebar_data_table.h"
 #include "rebar/detail_placement.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/bar_room.h"
 #include "shell/rebar_sheet.h"
 #include "subrebar/layout_sizes.h"
 
@@ -103,6 +106,36 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
         return bad("CapThickness（承台厚）", r.CapThickness,
                    "按s3 " + TableSizeText(r.SideBarSpacing) + "排多于" + TableSizeText(kMostBarsInARow) + "层侧面钢筋",
                    "请修改CapThickness或SideBarSpacing");
+    // The bottom layer stands 5 over the bottom face, as every bar stands 5 inside the other faces.
+    if (r.BottomLayerHeight < 5)
+        return bad("BottomLayerHeight（a，N2中心距承台底）", r.BottomLayerHeight, "须不小于保护层5（计至钢筋中心）");
+    // Each run a bar apart, clear, its two end gaps too (subrebar/bar_room.h), the thicker bar of the
+    // two it lays; side bars in one layer at least, or they would be marked and never scheduled.
+    auto thicker = [&](int a, int b) { return r.Diameter(a) >= r.Diameter(b) ? a : b; };
+    const double h = 0;
+    const PileCapBarLayout c = ComputePileCapBarLayout(r, h);
+    const struct {
+        const CString& field;
+        double spacing, endGap;
+        int bar;
+        const char* bars;
+    } runs[] = {{along, r.SpacingAlongLength, c.e1, thicker(2, 4), "N2、N4钢筋"},
+                {across, r.SpacingAcrossWidth, c.e2, thicker(1, 3), "N1、N3钢筋"},
+                {side, r.SideBarSpacing, r.SideBarSpacing, thicker(5, 6), "侧面钢筋N5、N6"}};
+    for (const auto& run : runs) {
+        const RebarSpecRow& spec = RebarSpecOfGrade(r.Diameter(run.bar), r.Grade(run.bar));
+        const double spacing = std::min(run.spacing, run.endGap);
+        if (const CString refused = BarRunRefusal(member, PileCapRebarRecord::kTable,
+                                                  {run.field, run.spacing, spacing, run.bars, double(spec.diameter), spec.outerDiameter});
+            !refused.IsEmpty()) {
+            RefuseInMessageBox(refused);
+            return false;
+        }
+    }
+    if (c.K < 1)
+        return bad(side, r.SideBarSpacing,
+                   "大于CapThickness（承台厚）" + TableSizeText(r.CapThickness) + "减顶面保护层5及BottomLayerHeight " +
+                       TableSizeText(r.BottomLayerHeight) + "，排不下一层侧面钢筋");
     // The pile group stands under the cap, at least one pile each way, piles apart.
     if (r.PilesAlongLength < 1) return bad("PilesAlongLength（每排桩数）", r.PilesAlongLength, "须不小于1");
     if (r.PilesAlongWidth < 1) return bad("PilesAlongWidth（桩排数）", r.PilesAlongWidth, "须不小于1");

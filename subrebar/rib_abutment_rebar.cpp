@@ -166,6 +166,9 @@ bool CheckRibPlate(const RibPlate& p, int number) {
                                                   {r.n5, "侧面N2根数n5"}};
     for (const auto& [value, column] : counts)
         if (value < 0) return bad(column, value, "不能小于0");
+    // The side bars N2 are detailed, marked and scheduled as a bar of the sheet: none of them would
+    // schedule a detail of 0 bars.
+    if (r.n5 < 1) return bad("侧面N2根数n5", r.n5, "须不小于1");
     // A bar text must name a bar of the bar table, or its weight and hooks would be another bar's.
     const CString barTexts[5] = {r.N1Bar, r.N2Bar, r.N3Bar, r.N4Bar, r.N5Bar};
     for (int j = 0; j < 5; ++j)

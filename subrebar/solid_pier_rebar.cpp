@@ -93,6 +93,13 @@ bool CheckSolidPierRebarRow(const Body& b) {
             return false;
         }
     }
+    // The stirrups N3 wrap the corner bars N1; the N2 between them stand on the stirrups' line, so
+    // one thicker than N1 would run through the stirrup.
+    if (b.m2 > 0 && v.D2 > v.D1 + 1e-9)
+        return bad("N2直径", b.d2,
+                   "其外径" + FigureText(v.D2) + "mm大于N1直径" + TableSizeText(b.d1) + "mm的外径" + FigureText(v.D1) +
+                       "mm，N2钢筋穿过绕于N1钢筋外的箍筋",
+                   "请将N2直径改为不大于N1直径" + TableSizeText(b.d1));
     // The stirrups N3 round the vertical bars keep their cover to the faces.
     for (const auto& [edge, column] : {std::pair{b.e1, "N1边距e1"}, {b.e2, "N1保护层e2"}}) {
         CString what;

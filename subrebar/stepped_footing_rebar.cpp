@@ -13,6 +13,7 @@
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/bar_room.h"
 #include "shell/rebar_sheet.h"
 #include "subrebar/layout_sizes.h"
 
@@ -106,6 +107,45 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
                            TableSizeText(kMostBarsInARow) + "个间距",
                        change);
     }
+    // The bars stand a bar apart, clear (subrebar/bar_room.h), held to the thickest of N1 to N7 (N8
+    // are the ties): every run its spacing, the last bar of the projection and of the lower step's
+    // sides at what is left over from the bar before it, and the corner bars, 5 from one another.
+    int thickest = 1;
+    for (int k = 2; k <= 7; ++k)
+        if (f.o[k] > f.o[thickest]) thickest = k;
+    CString bars;
+    bars.Format("N%d钢筋", thickest);
+    const double nominal = r.Diameter(thickest), outer = 10 * f.o[thickest];
+    const double least = LeastRunSpacing(outer, nominal);
+    if (least > 5 + 1e-9) {
+        CString column;
+        column.Format("BarDiameter%d", thickest);
+        return bad(column, nominal,
+                   "台阶角部钢筋中心相距5，小于其所能排的最小间距" + FigureText(FigureAtLeast(least, false)),
+                   "请减小" + column);
+    }
+    for (const auto& s : spacings)
+        if (const CString refused = BarRunRefusal(member, SteppedFootingRebarRecord::kTable,
+                                                  {s.column, s.spacing, s.spacing, bars, nominal, outer});
+            !refused.IsEmpty()) {
+            RefuseInMessageBox(refused);
+            return false;
+        }
+    auto leftOver = [&](const char* column, double size, double left, const char* spacingColumn) {
+        const std::string name = column;
+        return bad(column, size,
+                   CString("按") + spacingColumn + "排后余" + FigureText(left, 0.01) + "，最后一根钢筋距相邻钢筋小于" + bars +
+                       "所能排的最小间距" + FigureText(FigureAtLeast(least, false)),
+                   ("请修改" + name.substr(0, name.find("（")) + "或" + spacingColumn).c_str());
+    };
+    if (f.rQ > 0 && f.rQ < least - 1e-9)
+        return leftOver("LengthProjection（长向襟边）", r.LengthProjection, f.rQ, "ProjectionSpacing");
+    if (f.rD < least - 1e-9) return leftOver("LowerStepHeight（下层台阶高）", r.LowerStepHeight, f.rD, "LowerSideSpacing");
+    // N1 lie in the projection along the length: a projection without one leaves a bar marked in
+    // the views that no schedule lists.
+    if (f.c1 < 1)
+        return bad("LengthProjection（长向襟边）", r.LengthProjection,
+                   "按ProjectionSpacing " + TableSizeText(r.ProjectionSpacing) + "排不下N1钢筋", "请加大LengthProjection");
     return true;
 }
 

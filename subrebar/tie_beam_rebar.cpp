@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
@@ -20,6 +21,7 @@
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/bar_room.h"
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
 
@@ -89,6 +91,15 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     // count drew the rows outside the beam without a word; 32767 of them for seconds).
     if (!(r.ax > 0)) return bad("ax（横向间距）", r.ax, "须大于0");
     if (!(r.ay > 0)) return bad("ay（竖向间距）", r.ay, "须大于0");
+    // The main bars stand a bar apart, clear, across and up (subrebar/bar_room.h).
+    const RebarSpecRow& n1 = RebarSpecOfGrade(r.d1, r.g1);
+    for (const auto& [field, spacing] : {std::pair{"ax（横向间距）", r.ax}, {"ay（竖向间距）", r.ay}})
+        if (const CString refused = BarRunRefusal(member, TieBeamRebarRecord::kTable,
+                                                  {field, spacing, spacing, "N1钢筋", double(n1.diameter), n1.outerDiameter});
+            !refused.IsEmpty()) {
+            RefuseInMessageBox(refused);
+            return false;
+        }
     if (r.kx < 1) return bad("kx（横向间隔数）", r.kx, "须不小于1");
     if (!(r.kx * r.ax < r.B))
         return bad("kx（横向间隔数）", r.kx,

@@ -351,6 +351,10 @@ TEST_F(SolidBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[竖筋顶距c]=-1500", "竖筋顶距c"},    {"[竖筋顶距c]=1200", "竖筋顶距c"},
         // A bar's diameter apart between their axes, closer than that between their faces.
         {"[N1单面根数]=221", "宽面钢筋间距 4.0cm）相邻的N1（N1直径 25mm，外径27.0mm）与N1"},
+        // N2 thicker than the corner bars the stirrup wraps would run through it; no body at all.
+        {"[N2直径]=40", "N2直径为40，其外径"},
+        {"[N2直径]=28", "请将N2直径改为不大于N1直径25"},
+        {"[数量]=0", "数量为0，须不小于1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
