@@ -47,7 +47,7 @@ CString BarRunRefusal(const CString& member, const char* table, const BarRun& ru
     if (run.spacing >= least - 1e-9) return {};
     CString why = run.spacing == run.value ? CString() : "其钢筋间距为" + FigureText(run.spacing, 0.01) + "，";
     why += "小于" + CString(run.bars) + "（直径" + TableSizeText(run.nominalMm) + "mm）所能排的最小间距" +
-           FigureText(FigureAtLeast(least, false)) + "（外径" + TableSizeText(0.1 * run.outerMm) + "加一倍直径的净距）";
+           FigureText(FigureAtLeast(least, false)) + "cm（外径" + TableSizeText(run.outerMm) + "mm加一倍直径的净距）";
     return BadValueText(member, table, run.field, TableSizeText(run.value), why, change);
 }
 

@@ -34,6 +34,36 @@ TEST(BarRoom, TwoBarsNeedTheLargerDiameterBetweenTheirFaces) {
     }
 }
 
+TEST(BarRoom, ARunOfBarsNeedsItsOuterDiameterAndADiameterClearBetweenAxes) {
+    // A 20 bar of 22.7 outside: 4.27 between axes at least; a count of spaces is said with the
+    // spacing it makes.
+    EXPECT_NEAR(LeastRunSpacing(22.7, 20), 4.27, 1e-9);
+    const struct {
+        const char* field;
+        double value, spacing;
+        const char* said;  // "" where the run has its room
+    } cases[] = {
+        {"ax（横向间距）", 4.27, 4.27, ""},
+        {"ax（横向间距）", 20, 20, ""},
+        {"ax（横向间距）", 4.2, 4.2,
+         "[表]的ax（横向间距）为4.2，小于N1钢筋（直径20mm）所能排的最小间距4.3cm（外径22.7mm加一倍直径的净距），"
+         "不能用于绘图。请修改ax。"},
+        {"n（间隔数）", 300, 3.97,
+         "[表]的n（间隔数）为300，其钢筋间距为3.97，小于N1钢筋（直径20mm）所能排的最小间距4.3cm（外径22.7mm加一倍直径的"
+         "净距），不能用于绘图。请修改n。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string refused =
+            static_cast<LPCTSTR>(BarRunRefusal("1号墩台", "表", {c.field, c.value, c.spacing, "N1钢筋", 20, 22.7}));
+        if (*c.said == '\0') {
+            EXPECT_TRUE(refused.empty()) << text::toUtf8(refused);
+            continue;
+        }
+        EXPECT_EQ(refused, std::string("数据错误：1号墩台：") + c.said) << text::toUtf8(refused);
+    }
+}
+
 TEST(BarRoom, TheRoomBetweenNeighboursRoundACircleAndOfScatteredBars) {
     // 24 bars of 2.7 outside round a circle of 14: 2 × 14 × sin 7.5° − 2.7.
     EXPECT_NEAR(RingClear(24, 14, 2.7), 2 * 14 * std::sin(3.14159265359 / 24) - 2.7, 1e-9);
