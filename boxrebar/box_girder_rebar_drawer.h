@@ -52,6 +52,7 @@
 #include "boxrebar/box_rebar_table.h"
 #include "boxrebar/box_section_record.h"
 #include "boxrebar/section_shape.h"
+#include "boxrebar/skewed_end_section.h"
 #include "boxrebar/tendon_records.h"
 #include "boxrebar/view_records.h"
 #include "platform/dao/dao.h"
@@ -165,6 +166,9 @@ public:
     // section draws the registering section's bars moved down by its height over point (the sheet
     // draws every section at the base point; its arrangement moves them apart later). bars: the
     // registering section (isFirst) fills it, a later one draws from it.
+    // Where a skewed girder end's face crosses the tendon sheet's end-support section drawn about
+    // centreX (boxrebar/skewed_end_section.h); none for any other section or a square end.
+    std::optional<SkewedEndCut> EndCutOf(int span, int position, double centreX) const;
     DrawnBoxSection DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position, const char* group,
                                    bool isFirst, SectionBars& bars, DrawnMarks& marks,
                                    const BoxTendons* tendons = nullptr);

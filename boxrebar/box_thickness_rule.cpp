@@ -1,6 +1,7 @@
 // The rule between a box girder's mid-span and support thicknesses, and its words.
 #include "boxrebar/box_thickness_rule.h"
 
+#include "draw/number_text.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/span_rows.h"
 
@@ -9,12 +10,8 @@ namespace {
 bool ContinuousVariable(const CString& structureType) { return structureType == "连续变截面箱梁桥"; }
 bool SimplySupported(const CString& structureType) { return structureType.Left(4) == "简支"; }
 
-// A length as the table holds it.
-CString Cm(const BoxThicknessFacts& f, double value) {
-    CString text;
-    text.Format("%g", f.scale > 0 ? value / f.scale : value);
-    return text;
-}
+// A length as the table holds it, written as every message writes a size.
+CString Cm(const BoxThicknessFacts& f, double value) { return TableSizeText(f.scale > 0 ? value / f.scale : value); }
 
 CString SectionTable(const BoxThicknessFacts& f) { return "[" + f.transectType + "箱梁横断面信息表]"; }
 

@@ -11,6 +11,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "rebar/rebar_store_clearing.h"
 #include "boxrebar/section_shape.h"
+#include "boxrebar/skewed_end_section.h"
 #include "draw/dimension_text_placement.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
@@ -79,6 +80,18 @@ int CBoxGirderRebarDrawer::DrawBoxSectionViews(bool alignToElevation, GirderShee
     return 1;
 }
 
+std::optional<SkewedEndCut> CBoxGirderRebarDrawer::EndCutOf(int span, int position, double centreX) const {
+    const bool start = span == FirstSpan && position == -1, end = span == LastSpan && position == 1;
+    if (!start && !end) return std::nullopt;
+    const std::vector<SupportLine> lines = GirderSupportLines(Spans);
+    std::vector<TendonSpan> spans;
+    for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});
+    const std::vector<double> stations = TendonSectionStations(spans);
+    if (lines.empty() || stations.empty()) return std::nullopt;
+    return SkewedEndCutOf(start ? lines.front() : lines.back(), start, start ? stations.front() : stations.back(),
+                          AxisOffset, centreX);
+}
+
 DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d point, AcGePoint3d base, int position,
                                                       const char* group, bool isFirst, SectionBars& bars,
                                                       DrawnMarks& marks, const BoxTendons* tendons) {
@@ -89,7 +102,18 @@ DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d poin
     {
         ScopedCurrentLayer keepLayer("结构");
         AcDbObjectId id;
-        AddClosedPolylineFromArray(id, section.outline, group, -1);
+        const std::optional<SkewedEndCut> cut = Mode == 4 ? EndCutOf(span, position, point.x) : std::nullopt;
+        if (!cut) {
+            AddClosedPolylineFromArray(id, section.outline, group, -1);
+        } else {
+            // The concrete the section cuts, and dashed the end's part beyond the skewed end face.
+            const BoxPointList there = PolygonSideOf(section.outline, cut->x, cut->concreteLeft);
+            const BoxPointList beyond = PolygonSideOf(section.outline, cut->x, !cut->concreteLeft);
+            if (!there.empty()) AddClosedPolylineFromArray(id, there, group, -1);
+            SetCurrentLayer("虚线");
+            if (!beyond.empty()) AddClosedPolylineFromArray(id, beyond, group, -1);
+            SetCurrentLayer("结构");
+        }
         SetCurrentLayer("虚线");
         for (std::size_t i = 0; i < shape.cells.size(); ++i) {
             const SectionCell& cell = shape.cells[i];

@@ -30,7 +30,8 @@ constexpr const char* kTendonNotes =
 constexpr const char* kCoordinateNote = "\n6.钢束坐标表中x为距钢束起点的水平距离，y、z分别为立面、平面大样的标注值。";
 constexpr const char* kSkewedEndNote =
     "\n%d.斜交端立面中的虚线为梁端面与各腹板两侧面的交线，各钢束锚固于其所在腹板的斜端面上（该腹板两虚线之间），"
-    "钢束长度及坐标均自锚点起算。";
+    "钢束长度及坐标均自锚点起算。斜交端的支点横断面为支座中心处垂直于中线的截面，梁端面以外、该截面不及的部分以虚线示出，"
+    "其中的钢束自锚点起于该截面以外，图中不示。";
 constexpr int kCoordinateColumns = 40;  // stations to a row of the coordinate table
 
 // The details' heights and offsets that did not stand on them, elevation first, as rows of the

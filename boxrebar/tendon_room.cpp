@@ -9,6 +9,7 @@
 #include "boxrebar/tendon_profile.h"
 #include "draw/number_text.h"
 #include "superstructure/box_girder_kinds.h"
+#include "tendons/tendon_bends.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Place {
 struct Miss {
     Place place;
     DuctBreach breach;
+    int duct = 0;  // the tendon whose duct it comes too near, 0 none
 };
 
 enum class Table { Vertical, Horizontal };
@@ -46,37 +48,91 @@ std::size_t NearestSection(const std::vector<BoxTendonSection>& sections, double
     return nearest;
 }
 
-// The tendon placed as the sheet places it (carried onto the support lines) and checked at every
-// section it passes and every kRoomStep between its anchors.
-std::vector<Miss> MissesOf(const BoxTendonRoomFacts& f, const BoxTendonRows& rows) {
-    std::vector<Miss> misses;
-    if (f.sections.empty()) return misses;
-    TendonRecord placed;
-    placed.Vertical = rows.vertical;
-    placed.Horizontal = rows.horizontal;
-    PlaceTendonOnSupportLines(placed, f.originX, f.supports, f.axisOffset);
-    const AcGePoint3d origin(0, 0, 0);
-    const TendonViewProfile elevation(placed.Vertical, f.originX, f.originY, origin);
-    const TendonViewProfile plan(placed.Horizontal, f.originX, 0.0, origin);
-    if (!elevation.Valid()) return misses;
+// A tendon as the sheet places it (carried onto the support lines): its profiles in elevation and
+// plan, x along the girder from its start.
+struct PlacedTendon {
+    int number = 0;
+    double radius = 0;
+    TendonViewProfile elevation, plan;
+
+    PlacedTendon(const BoxTendonRoomFacts& f, const BoxTendonRows& rows) : PlacedTendon(f, rows, Placed(f, rows)) {}
+
+private:
+    PlacedTendon(const BoxTendonRoomFacts& f, const BoxTendonRows& rows, const TendonRecord& placed)
+        : number(rows.number), radius(rows.ductRadius),
+          elevation(placed.Vertical, f.originX, f.originY, AcGePoint3d(0, 0, 0)),
+          plan(placed.Horizontal, f.originX, 0.0, AcGePoint3d(0, 0, 0)) {}
+    static TendonRecord Placed(const BoxTendonRoomFacts& f, const BoxTendonRows& rows) {
+        TendonRecord placed;
+        placed.Vertical = rows.vertical;
+        placed.Horizontal = rows.horizontal;
+        PlaceTendonOnSupportLines(placed, f.originX, f.supports, f.axisOffset);
+        return placed;
+    }
+
+public:
     // Beyond the plan profile's ends a tendon keeps its nearer end's offset, as its spatial profile does.
-    const auto offsetAt = [&](double x) {
+    double OffsetAt(double x) const {
         if (plan.Count() == 0) return 0.0;
         const std::optional<double> z = plan.At(std::clamp(x, plan.points.front().x, plan.points.back().x));
         return z ? *z : 0.0;
-    };
-    const auto check = [&](double x, std::size_t section, bool drawn) {
+    }
+    // Where its duct's centre stands in a section at x (left of the centre line at −x), if it passes there.
+    std::optional<AcGePoint3d> CentreAt(double x) const {
+        if (!elevation.Valid() || x < elevation.points.front().x || x > elevation.points.back().x) return std::nullopt;
         const std::optional<double> y = elevation.At(x);
-        if (!y) return;
-        const Place place{x, *y, offsetAt(x), section, drawn};
-        DuctConcrete concrete = f.sections[section].concrete;
-        if (!drawn) concrete.voids.clear();
-        if (const std::optional<DuctBreach> breach =
-                DuctOutOfConcrete(AcGePoint3d(-place.offset, place.height, 0), rows.ductRadius, concrete))
-            misses.push_back({place, *breach});
+        if (!y) return std::nullopt;
+        return AcGePoint3d(-OffsetAt(x), *y, 0);
+    }
+};
+
+// The concrete a duct stands in at x: the section's there (its cells only at a section the sheet
+// draws) with the ducts of the neighbours that pass there as voids; `walls` gets the tendon each void
+// is the duct of (0 a cell).
+DuctConcrete ConcreteAt(const BoxTendonRoomFacts& f, double x, std::size_t section, bool drawn,
+                        const std::vector<PlacedTendon>& neighbours, std::vector<int>* walls = nullptr) {
+    DuctConcrete concrete = f.sections[section].concrete;
+    if (!drawn) concrete.voids.clear();
+    if (walls) walls->assign(concrete.voids.size(), 0);
+    for (const PlacedTendon& n : neighbours)
+        if (const std::optional<AcGePoint3d> at = n.CentreAt(x)) {
+            concrete.voids.push_back(DuctWallOf(*at, n.radius));
+            if (walls) walls->push_back(n.number);
+        }
+    return concrete;
+}
+
+std::vector<PlacedTendon> PlacedAll(const BoxTendonRoomFacts& f, const std::vector<BoxTendonRows>& tendons) {
+    std::vector<PlacedTendon> placed;
+    for (const BoxTendonRows& t : tendons) placed.emplace_back(f, t);
+    return placed;
+}
+
+// The tendon checked at every section it passes and every kRoomStep between its anchors, against the
+// concrete there and the ducts of the tendons before it as they stand (`others`; each pair of ducts is
+// the later one's to keep apart).
+std::vector<Miss> MissesOf(const BoxTendonRoomFacts& f, const BoxTendonRows& rows,
+                           const std::vector<BoxTendonRows>& others) {
+    std::vector<Miss> misses;
+    if (f.sections.empty()) return misses;
+    const PlacedTendon tendon(f, rows);
+    if (!tendon.elevation.Valid()) return misses;
+    const std::vector<PlacedTendon> neighbours = PlacedAll(f, others);
+    const auto check = [&](double x, std::size_t section, bool drawn) {
+        const std::optional<AcGePoint3d> centre = tendon.CentreAt(x);
+        if (!centre) return;
+        const Place place{x, centre->y, -centre->x, section, drawn};
+        std::vector<int> walls;
+        const DuctConcrete concrete = ConcreteAt(f, x, section, drawn, neighbours, &walls);
+        if (std::optional<DuctBreach> breach = DuctOutOfConcrete(*centre, rows.ductRadius, concrete)) {
+            const int wall = breach->face >= 0 ? walls[static_cast<std::size_t>(breach->face)] : 0;
+            // A duct's wall is no cell: the miss names the tendon.
+            if (wall != 0) breach->face = -1;
+            misses.push_back({place, *breach, wall});
+        }
     };
     for (std::size_t s = 0; s < f.sections.size(); ++s) check(f.sections[s].station, s, true);
-    const double x0 = elevation.points.front().x, xn = elevation.points.back().x;
+    const double x0 = tendon.elevation.points.front().x, xn = tendon.elevation.points.back().x;
     for (double x = x0; x < xn; x += kRoomStep) check(x, NearestSection(f.sections, x), false);
     check(xn, NearestSection(f.sections, xn), false);
     return misses;
@@ -114,18 +170,94 @@ const std::vector<TendonControlPoint>& RowsOf(const BoxTendonRows& rows, Table t
     return table == Table::Vertical ? rows.vertical : rows.horizontal;
 }
 
-// The value the row's field takes so that no duct laid to it leaves the concrete, moving the way the
-// miss asks.
+// Where a duct stands beside a cell at a height: under its floor (the bottom slab), over its ceiling
+// (the top slab) or between them (a web).
+enum class Band { Below, Between, Above };
+Band BandOf(const std::vector<AcGePoint3d>& cell, double height) {
+    double low = 1e300, high = -1e300;
+    for (const AcGePoint3d& p : cell) low = std::min(low, p.y), high = std::max(high, p.y);
+    return height < low ? Band::Below : height > high ? Band::Above : Band::Between;
+}
+
+// The value the row's field takes so that no duct laid to it leaves the concrete or its cover, moving
+// the way the miss asks; a height never takes a duct that came into a cell from a web into a slab, or
+// one from a slab into a web, and no change carries a duct across a face, a cell or a neighbour's
+// duct.
 std::optional<double> Mended(const BoxTendonRoomFacts& f, const BoxTendonRows& rows, const RowKey& key,
-                             const DuctBreach& breach) {
+                             const Miss& miss, const std::vector<BoxTendonRows>& others) {
+    const DuctBreach& breach = miss.breach;
     const double from = RowsOf(rows, key.table)[key.row].YorZ;
-    return NearestSoundValue(from, DirectionOf(breach), 0.001, kReach * 0.01, [&](double value) {
+    const std::vector<AcGePoint3d>* cell =
+        key.table == Table::Vertical && breach.face >= 0
+            ? &f.sections[miss.place.section].concrete.voids[static_cast<std::size_t>(breach.face)]
+            : nullptr;
+    const std::vector<PlacedTendon> neighbours = PlacedAll(f, others);
+    const auto sound = [&](double value) {
         BoxTendonRows changed = rows;
         RowsOf(changed, key.table)[key.row].YorZ = value;
-        for (const Miss& m : MissesOf(f, changed))
+        std::vector<AcGePoint3d> points;
+        std::vector<double> radii;
+        for (const TendonControlPoint& p : RowsOf(changed, key.table)) points.emplace_back(p.X, p.YorZ, 0), radii.push_back(p.R);
+        if (!TendonBendsFit(points, radii)) return false;
+        // The duct moved where the miss stood keeps to the concrete it comes into.
+        const std::optional<AcGePoint3d> to = PlacedTendon(f, changed).CentreAt(miss.place.x);
+        if (!to || !DuctPathStaysIn(AcGePoint3d(-miss.place.offset, miss.place.height, 0), *to,
+                                    ConcreteAt(f, miss.place.x, miss.place.section, miss.place.drawn, neighbours)))
+            return false;
+        if (cell && BandOf(*cell, to->y) != BandOf(*cell, miss.place.height)) return false;
+        for (const Miss& m : MissesOf(f, changed, others))
             if (KeyOf(f, changed, m) == key) return false;
         return true;
-    });
+    };
+    if (const std::optional<double> value = NearestSoundValue(from, DirectionOf(breach), 0.001, kReach * 0.01, sound)) return value;
+    // Beside another duct either way may part them: their centres may all but meet.
+    if (miss.duct != 0) return NearestSoundValue(from, -DirectionOf(breach), 0.001, kReach * 0.01, sound);
+    return std::nullopt;
+}
+
+// One row to change: the tendon, the row, the miss the refusal says and the value that mends it.
+using RowChange = DuctChange<RowKey, Miss>;
+
+// Where no one row of a plan mends it (a straight run across a leaning web: its two ends move it
+// together), the whole plan moved across by the nearest amount that keeps every duct laid to it in
+// the web with its cover and puts no duct out by its height that was not before (a web tendon never
+// moved out under a cantilever or into a slab): every row of it then asked for, those already asked
+// for mended too.
+void ShiftPlanAcross(const BoxTendonRoomFacts& f, std::size_t tendon, const Miss& miss, BoxTendonRows& mended,
+                     const std::vector<BoxTendonRows>& others, std::vector<RowChange>& changes) {
+    struct MissCount {
+        std::size_t plan = 0, height = 0;
+    };
+    const auto count = [&](const BoxTendonRows& rows) {
+        MissCount n;
+        for (const Miss& m : MissesOf(f, rows, others)) ++(KeyOf(f, rows, m).table == Table::Horizontal ? n.plan : n.height);
+        return n;
+    };
+    const std::size_t before = count(mended).height;
+    const std::vector<PlacedTendon> neighbours = PlacedAll(f, others);
+    const std::optional<double> shift =
+        NearestSoundValue(0, DirectionOf(miss.breach), 0.001, kReach * 0.01, [&](double by) {
+            BoxTendonRows changed = mended;
+            for (TendonControlPoint& p : changed.horizontal) p.YorZ += by;
+            const std::optional<AcGePoint3d> to = PlacedTendon(f, changed).CentreAt(miss.place.x);
+            if (!to || !DuctPathStaysIn(AcGePoint3d(-miss.place.offset, miss.place.height, 0), *to,
+                                        ConcreteAt(f, miss.place.x, miss.place.section, miss.place.drawn, neighbours)))
+                return false;
+            const MissCount n = count(changed);
+            return n.plan == 0 && n.height <= before;
+        });
+    if (!shift) return;
+    for (std::size_t k = 0; k < mended.horizontal.size(); ++k) {
+        const RowKey key{Table::Horizontal, k};
+        const double value = std::round((mended.horizontal[k].YorZ + *shift) * 1000) / 1000;
+        mended.horizontal[k].YorZ = value;
+        const auto asked = std::find_if(changes.begin(), changes.end(),
+                                        [&](const RowChange& c) { return c.member == tendon && c.key == key; });
+        if (asked != changes.end())
+            asked->value = value;
+        else
+            changes.push_back({tendon, key, miss, value});
+    }
 }
 
 CString TableOf(int number, Table table) {
@@ -152,17 +284,20 @@ CString PositionOf(const BoxTendonSection& s) {
 CString FaceOf(const BoxTendonRoomFacts& f, const Miss& miss) {
     const BoxTendonSection& s = f.sections[miss.place.section];
     const DuctBreach& b = miss.breach;
-    const CString by = FigureText(b.by) + "cm";
+    if (miss.duct != 0) {
+        const CString duct = "N" + FormatNumber("%d", miss.duct) + "号钢束的孔道";
+        return DuctAtFace(b, "穿入" + duct, "N" + FormatNumber("%d", miss.duct) + "号钢束孔道");
+    }
     const CString section = "[" + f.sectionTable + "]中Position为" + PositionOf(s) + "的";
     const CString webs = section + "WebPly（腹板厚）为" + TableSizeText(s.dims.WebPly) +
                          (f.sectionTable.Find("多室") >= 0 ? "、CenterWebPly（中腹板厚）为" + TableSizeText(s.dims.CenterWebPly) : CString());
     if (b.face >= 0) {
         switch (b.exit) {
             case DuctExit::Above:
-                return "穿过底板顶面伸入箱室" + by + "（" + section + "BottomDeckPly（底板厚）为" + TableSizeText(s.dims.BottomDeckPly) + "）";
+                return DuctAtFace(b, "穿过底板顶面伸入箱室", "底板顶面") + "（" + section + "BottomDeckPly（底板厚）为" + TableSizeText(s.dims.BottomDeckPly) + "）";
             case DuctExit::Below:
-                return "穿过顶板底面伸入箱室" + by + "（" + section + "TopDeckPly（顶板厚）为" + TableSizeText(s.dims.TopDeckPly) + "）";
-            case DuctExit::Beside: return "穿过腹板内侧面伸入箱室" + by + "（" + webs + "）";
+                return DuctAtFace(b, "穿过顶板底面伸入箱室", "顶板底面") + "（" + section + "TopDeckPly（顶板厚）为" + TableSizeText(s.dims.TopDeckPly) + "）";
+            case DuctExit::Beside: return DuctAtFace(b, "穿过腹板内侧面伸入箱室", "腹板内侧面") + "（" + webs + "）";
         }
     }
     double lowest = 1e300, widest = 0;
@@ -174,18 +309,21 @@ CString FaceOf(const BoxTendonRoomFacts& f, const Miss& miss) {
             const double deck = std::fabs(run) > 1e-9 ? b.from.y + (b.to.y - b.from.y) * (x - b.from.x) / run
                                                       : std::max(b.from.y, b.to.y);
             CString girder;
-            girder.Format("伸出梁顶%s（该处梁顶高%s，[%s]中第%d跨的BoxHeight（梁高）为%s）", static_cast<LPCTSTR>(by),
+            girder.Format("%s（该处梁顶高%s，[%s]中第%d跨的BoxHeight（梁高）为%s）",
+                          static_cast<LPCTSTR>(DuctAtFace(b, "伸出梁顶", "梁顶")),
                           static_cast<LPCTSTR>(FigureText(deck)), static_cast<LPCTSTR>(f.girderTable), s.span,
                           static_cast<LPCTSTR>(TableSizeText(s.boxHeight)));
             return girder;
         }
         case DuctExit::Below:
-            return (std::min(b.from.y, b.to.y) <= lowest + 0.01 ? "伸出梁底" : "伸出翼缘板底面") + by;
+            return std::min(b.from.y, b.to.y) <= lowest + 0.01 ? DuctAtFace(b, "伸出梁底", "梁底")
+                                                               : DuctAtFace(b, "伸出翼缘板底面", "翼缘板底面");
         case DuctExit::Beside:
-            if (std::fabs(b.from.x) >= widest - 0.01 && std::fabs(b.to.x) >= widest - 0.01) return "伸出翼缘板端面" + by;
-            return "伸出腹板外侧面" + by + "（" + webs + "）";
+            if (std::fabs(b.from.x) >= widest - 0.01 && std::fabs(b.to.x) >= widest - 0.01)
+                return DuctAtFace(b, "伸出翼缘板端面", "翼缘板端面");
+            return DuctAtFace(b, "伸出腹板外侧面", "腹板外侧面") + "（" + webs + "）";
     }
-    return by;
+    return DuctAtFace(b, "伸出", "混凝土表面");
 }
 
 CString PlaceOf(const BoxTendonRoomFacts& f, const Place& place) {
@@ -221,11 +359,10 @@ std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f, con
 // One row to change: the tendon, the row, the miss the refusal says and the value that mends it.
 using RowChange = DuctChange<RowKey, Miss>;
 
-CString ChangeOf(const BoxTendonRoomFacts& f, const RowChange& c, bool named) {
+// The row's field as a change names it: the refused table's own rows by the field alone.
+CString ChangedFieldOf(const BoxTendonRoomFacts& f, const RowChange& c, bool named) {
     const BoxTendonRows& t = f.tendons[c.member];
-    const CString where = named ? CString() : "[" + TableOf(t.number, c.key.table) + "]";
-    if (!c.value) return where + FieldOf(t, c.key) + "须修改，使孔道全在混凝土内";
-    return where + FieldOf(t, c.key) + "改为" + TableSizeText(*c.value);
+    return (named ? CString() : "[" + TableOf(t.number, c.key.table) + "]") + FieldOf(t, c.key);
 }
 
 }  // namespace
@@ -270,29 +407,35 @@ BoxTendonRoomFacts BoxTendonRoomFactsOf(const CString& girder, const CString& st
 std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts& f) {
     for (const BoxTendonRows& t : f.tendons)
         if (const std::optional<BoxTendonRoomRefusal> anchor = AnchorFault(f, t)) return anchor;
+    // Where the tendons as given leave the concrete over its deck alone, a deeper girder clears them.
+    double deepest = 0;  // the girder's depth that would clear every duct over its deck
+    bool overTheTop = true;
+    for (std::size_t i = 0; i < f.tendons.size(); ++i)
+        for (const Miss& m : MissesOf(f, f.tendons[i], {f.tendons.begin(), f.tendons.begin() + static_cast<long>(i)})) {
+            if (m.breach.face < 0 && m.duct == 0 && m.breach.exit == DuctExit::Above)
+                deepest = std::max(deepest, f.sections[m.place.section].boxHeight + m.breach.by);
+            else
+                overTheTop = false;
+        }
     // Every row some duct leaves the concrete by, in the tendons' order, with the first miss laid to
     // it and the value that mends it. A tendon's plan first: a duct beside a web may stand under a
     // cantilever too, and comes back into the web by its offset, not up into the cantilever; then its
-    // heights, the plan's changes made.
-    std::vector<RowChange> changes;
-    double deepest = 0;  // the girder's depth that would clear every duct over its deck
-    bool overTheTop = true;
-    for (std::size_t i = 0; i < f.tendons.size(); ++i) {
-        BoxTendonRows mended = f.tendons[i];
-        for (const bool plan : {true, false})
-            for (const Miss& m : MissesOf(f, mended)) {
-                const RowKey key = KeyOf(f, mended, m);
-                if ((key.table == Table::Horizontal) != plan || RowsOf(mended, key.table).empty()) continue;
-                if (m.breach.face < 0 && m.breach.exit == DuctExit::Above)
-                    deepest = std::max(deepest, f.sections[m.place.section].boxHeight + m.breach.by);
-                else
-                    overTheTop = false;
-                if (!FirstMissOf(changes, i, key, m)) continue;
-                RowChange change{i, key, m, Mended(f, mended, key, m.breach)};
-                if (change.value) RowsOf(mended, key.table)[key.row].YorZ = *change.value;
-                changes.push_back(change);
-            }
-    }
+    // heights, the plan's changes made. Each tendon against the ducts of those before it, with their
+    // changes made; in rounds on the tendons so changed.
+    const std::vector<RowChange> changes = DuctChangesInRounds<RowKey, Miss>(
+        f.tendons, [&](std::size_t i, BoxTendonRows& mended, const std::vector<BoxTendonRows>& others,
+                       std::vector<RowChange>& found) {
+            for (const bool plan : {true, false})
+                for (const Miss& m : MissesOf(f, mended, others)) {
+                    const RowKey key = KeyOf(f, mended, m);
+                    if ((key.table == Table::Horizontal) != plan || RowsOf(mended, key.table).empty()) continue;
+                    if (!FirstMissOf(found, i, key, m)) continue;
+                    RowChange change{i, key, m, Mended(f, mended, key, m, others)};
+                    if (change.value) RowsOf(mended, key.table)[key.row].YorZ = *change.value;
+                    found.push_back(change);
+                    if (!change.value && plan) ShiftPlanAcross(f, i, m, mended, others, found);
+                }
+        });
     if (changes.empty()) return std::nullopt;
 
     const RowChange& first = changes.front();
@@ -303,9 +446,20 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
                static_cast<LPCTSTR>(FigureText(2 * t.ductRadius)), static_cast<LPCTSTR>(PlaceOf(f, at)),
                static_cast<LPCTSTR>(FigureText(at.height)), static_cast<LPCTSTR>(FigureText(at.offset)));
     why += FaceOf(f, first.miss);
-    std::vector<CString> asked;
-    for (const RowChange& c : changes) asked.push_back(ChangeOf(f, c, &c == &first));
-    CString change = DuctChangesAsked(asked);
+    std::vector<CString> asked, unmendable;
+    bool plan = false;
+    for (const RowChange& c : changes) {
+        const CString field = ChangedFieldOf(f, c, &c == &first);
+        if (c.value) asked.push_back(field + "改为" + TableSizeText(*c.value));
+        else unmendable.push_back(field), plan = plan || c.key.table == Table::Horizontal;
+    }
+    // A plan row no offset of which serves: its straight run keeps one offset over heights where the
+    // web's faces do not (a leaning web), or the web is thinner than the duct with its cover.
+    CString change = DuctChangesAsked(
+        asked, unmendable,
+        plan ? "因孔道所经各高度处腹板的横向位置或厚度不能容下直线平弯的孔道及其保护层；须增设平弯导线点使孔道随腹板，"
+               "或修改箱梁横断面（腹板厚、底板宽）"
+             : "须修改该钢束其余导线点的位置，或箱梁横断面");
     BoxTendonRoomRefusal refusal;
     for (const RowChange& c : changes) {
         if (!c.value) continue;

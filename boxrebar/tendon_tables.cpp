@@ -5,7 +5,9 @@
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/tendon_room.h"
+#include "draw/number_text.h"
 #include "platform/mfc/app.h"
+#include "tendons/tendon_bends.h"
 #include "tendons/tendon_detail.h"
 #include "project/read_report.h"
 #include "project/refusals.h"
@@ -125,19 +127,24 @@ CString BadTendonValue(const TendonBasicRow& basic, const TendonPhysicsRow& phys
     return text;
 }
 
-// A tendon's bend table whose control points make no profile (fewer than two, or X not rising from
-// one to the next): its details, its profiles in the views and its length cannot be drawn from it.
-// The refusal names the girder, the table and what to change; "" when the profile can be drawn.
+constexpr double kBendRadiusUnit = 0.1;  // m: a radius a refusal asks for, to the decimetre
+
+// A tendon's bend table whose control points make no profile (fewer than two, X not rising from one
+// to the next, a radius below 0, fillets that do not fit between their points): its details, its
+// profiles in the views and its length cannot be drawn from it. The refusal names the girder, the
+// table, the point and what to change; "" when the profile can be drawn.
 CString BadBends(const CString& girder, const char* format, int number, const std::vector<TendonControlPoint>& control) {
     std::vector<AcGePoint3d> points;
-    for (const TendonControlPoint& c : control) points.emplace_back(c.X, c.YorZ, 0);
-    if (IsValidTendonProfile(static_cast<int>(points.size()), points.data())) return "";
-    CString table, text;
+    std::vector<double> radii;
+    for (const TendonControlPoint& c : control) points.emplace_back(c.X, c.YorZ, 0), radii.push_back(c.R);
+    const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, radii, kBendRadiusUnit);
+    if (!fault) return "";
+    CString table;
     table.Format(format, number);
-    text.Format("数据错误：%s：[%s]的导线点有%d个，须至少两个且X坐标逐点增大，不能用于绘图。请在[%s]中补足或修改%d号钢束的导线点。",
-                static_cast<LPCTSTR>(girder), static_cast<LPCTSTR>(table), static_cast<int>(points.size()),
-                static_cast<LPCTSTR>(table), number);
-    return text;
+    const TendonBendNames names{[&](int k) { return FormatNumber("导线点%d", control[static_cast<std::size_t>(k)].Number); },
+                                "导线点数", "的半径R", "的X坐标", 1};
+    const TendonBendWords words = TendonBendFaultWords(*fault, points, radii, names);
+    return DuctRefusal(girder, table, words.field, words.value, words.why, words.change);
 }
 
 }  // namespace
@@ -174,12 +181,25 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
         t.Number = numbers[static_cast<std::size_t>(i)];
         TendonBasicRow basic;
         const RowRead b = ReadFirstRow(Database, basic, RowQuery::Where(TendonBasicRow::kTable, "钢束编号", t.Number));
+        // A tendon the girder's row lists with no row of its own: both rows named.
+        if (b.status == RowStatus::NoRow) {
+            CString text;
+            text.Format("%s：[%s]中%s的钢束编号有%d号钢束，[%s]中没有钢束编号为%d的行。", kNoTendonData,
+                        TendonLayoutRow::kTable, static_cast<LPCTSTR>(key), t.Number, TendonBasicRow::kTable, t.Number);
+            return Refuse(text);
+        }
         if (!ReportRowRead(b, {ReadNeed::Row, kNoTendonData})) return 0;
         t.WorkingLength = basic.WorkingLength;
         t.BundleCount = basic.BundleCount;
         TendonPhysicsRow physics;
         const RowRead p = ReadFirstRow(Database, physics,
                                        RowQuery::Where(TendonPhysicsRow::kTable, "物理类型编号", basic.PhysicalType));
+        if (p.status == RowStatus::NoRow) {
+            CString text;
+            text.Format("%s：[%s]中%d号钢束的物理类型编号为%d，[%s]中没有物理类型编号为%d的行。", kNoTendonData,
+                        TendonBasicRow::kTable, t.Number, basic.PhysicalType, TendonPhysicsRow::kTable, basic.PhysicalType);
+            return Refuse(text);
+        }
         if (!ReportRowRead(p, {ReadNeed::Row, kNoTendonData})) return 0;
         if (const CString bad = BadTendonValue(basic, physics); !bad.IsEmpty()) return Refuse(bad);
         t.NominalDiameter = physics.NominalDiameter;

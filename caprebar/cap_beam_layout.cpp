@@ -147,11 +147,27 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     c.skew = r.Skew * ge::kDegToRad;
     c.sp = (r.W - 2 * r.SideCover) / (c.cages - 1);
     c.rightEnd = r.L - r.FirstColumn - (c.n - 1) * r.ColumnSpacing;
+    {
+        // Every dense zone inside the beam, and those of a span clear of each other.
+        const char *outer = "边柱外侧箍筋加密个数", *edge = "边柱内侧箍筋加密个数", *inner = "中柱两侧箍筋加密个数";
+        std::vector<CapDenseZone> zones = {{outer, r.EdgeOuterDense, "", 0, r.FirstColumn, false},
+                                           {outer, r.EdgeOuterDense, "", 0, c.rightEnd, false}};
+        for (int i = 0; i + 1 < c.n; ++i)
+            zones.push_back(SpanDenseZone(i == 0 ? edge : inner, i == 0 ? r.EdgeInnerDense : r.InnerDense,
+                                          i == c.n - 2 ? edge : inner, i == c.n - 2 ? r.EdgeInnerDense : r.InnerDense,
+                                          r.ColumnSpacing));
+        const int top = static_cast<int>(r.ColumnAcross / r.ColumnTopPitch);
+        if (const auto fault = CapDenseZonesFault(zones, ColumnTopReach(top, r.ColumnTopPitch), r.DensePitch)) return *fault;
+    }
     c.Dtop = OuterDiameter(r.TopMainDiameter, 1);
     c.Dbot = OuterDiameter(r.BottomMainDiameter, 1);
     c.Dstirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
     c.DtopBar = c.hasTop ? OuterDiameter(r.TopBarDiameter, CapBeamBarKind(r.TopBarGrade)) : 0;
     c.DtopStirrup = c.hasTop ? OuterDiameter(r.TopStirrupDiameter, CapBeamBarKind(r.TopStirrupGrade)) : 0;
+    // The stirrups round the main bars inside the concrete by their cover.
+    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.Dtop}, {"下缘保护层", r.BottomCover, c.Dbot},
+                                            {"边缘保护层", r.SideCover, std::max(c.Dtop, c.Dbot)}})
+        if (const auto fault = CapCoverFault(field, cover, bar, c.Dstirrup)) return *fault;
     c.beam = {c.n, r.L, r.FirstColumn, r.ColumnSpacing, c.rightEnd, r.TopCover, r.BottomCover, r.ChamferLength,
               r.ChamferHeight, c.Dtop, c.Dbot, c.theta, c.squareEnds, true};
     c.volume = ((r.L - r.ChamferLength) * r.ChamferHeight + r.L * (r.H - r.ChamferHeight)) * r.W * 0.000001;

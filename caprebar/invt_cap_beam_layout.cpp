@@ -98,6 +98,10 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     if (r.Legs < 2 || r.Legs > 9) return Fault("箍筋肢数", r.Legs, "须在2至9之间");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度B1", r.B1))
         return *fault;
+    // Every dense zone inside the beam, and the span's two clear of each other.
+    if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
+                                                    r.DensePitch))
+        return *fault;
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
     // the concrete (a list may stop short).
@@ -155,6 +159,11 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     c.dtOther = r.TopOtherDiameter * 0.1, c.dbOther = r.BottomOtherDiameter * 0.1;
     c.ds = r.SideBarDiameter * 0.1, c.dh = r.StirrupDiameter * 0.1;
     c.Dt = RibbedOuterCm(r.TopCageDiameter), c.Db = RibbedOuterCm(r.BottomCageDiameter);
+    // The stirrups round the main bars inside the concrete by their cover.
+    const double stirrup = GetRebarOuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade)) * 0.1;
+    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.Dt}, {"下缘保护层", r.BottomCover, c.Db},
+                                            {"边缘保护层", r.SideCover, std::max(c.Dt, c.Db)}})
+        if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
     c.Dc = r.H1 + r.H2 - r.TopCover - r.BottomCover;
     c.chamfered = r.B2 > 0 && r.H5 > 0;
     c.a = r.B2 != 0 ? std::atan(r.H5 / r.B2) : 0;

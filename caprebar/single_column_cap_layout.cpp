@@ -156,6 +156,23 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     c.oB = OuterCm(r.BottomBarDiameter, 1);
     c.oS = OuterCm(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade));
     c.oG = OuterCm(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
+    // The stirrups round the main bars inside the concrete by their cover, the outermost inside the
+    // beam's ends, and the dense zones either side of the column short of the outermost.
+    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.oT}, {"下缘保护层", r.BottomCover, c.oB},
+                                            {"边缘保护层", r.SideCover, std::max(c.oT, c.oB)}})
+        if (const auto fault = CapCoverFault(field, cover, bar, c.oG)) return *fault;
+    if (r.EndDistance - c.oG / 2 < kLeastStirrupCover - 1e-9)
+        return Fault("最外侧箍筋到梁端距离", r.EndDistance,
+                     "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，小于保护层" + FigureText(kLeastStirrupCover) + "（须不小于" +
+                         FigureText(std::ceil((kLeastStirrupCover + c.oG / 2) * 10 - 1e-6) / 10) + "）");
+    {
+        const double g = (c.oT + c.oB) / 2, reach = WholePart(r.ColumnAcross / r.ColumnTopPitch) * r.ColumnTopPitch / 2;
+        const double keep = r.EndDistance + g;
+        if (const auto fault = CapDenseZonesFault({{"中柱两侧箍筋加密个数", r.Dense, "", 0, c.L1, false, keep},
+                                                   {"中柱两侧箍筋加密个数", r.Dense, "", 0, c.L2, false, keep}},
+                                                  reach, r.DensePitch))
+            return *fault;
+    }
     c.g = (c.oT + c.oB) / 2;
     c.e = r.EndDistance;
     c.n = static_cast<int>(letters.size());

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 
 namespace {
@@ -92,4 +94,44 @@ std::optional<CapLayoutFault> CapStirrupPitchFault(double columnTop, double dens
     return CapStirrupPitchFault(
         {{"柱顶箍筋间距", columnTop}, {"箍筋加密间距", dense}, {"悬臂箍筋间距", cantilever}, {"跨中箍筋间距", span}},
         lengthField, length);
+}
+
+CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightField, int right, double spacing) {
+    return left >= right ? CapDenseZone{leftField, left, rightField, right, spacing, true}
+                         : CapDenseZone{rightField, right, leftField, left, spacing, true};
+}
+
+std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch) {
+    for (const CapDenseZone& z : zones) {
+        // An end keeps its 5 of cover; a span's two column tops each take their reach.
+        const double room = z.span ? z.room - 2 * reach : z.room - reach - z.keep;
+        const double taken = (z.count + (z.span ? z.other : 0)) * pitch;
+        if (taken <= room + 1e-6) continue;
+        const bool one = z.span && std::string_view(z.field) == z.otherField;
+        const int most = std::max(0, static_cast<int>(std::floor(
+                                         (room - (z.span && !one ? z.other * pitch : 0)) / (one ? 2 * pitch : pitch) + 1e-9)));
+        CString why;
+        if (z.span)
+            why = (one ? CString("两侧") : CString("与") + z.otherField + TableSizeText(z.other) + "两侧") + "加密区共" +
+                  TableSizeText(z.count + (one ? z.count : z.other)) + "个，按箍筋加密间距" + TableSizeText(pitch) + "长" +
+                  FigureText(taken) + "，长于立柱间距" + TableSizeText(z.room) + "减两柱柱顶箍筋所占" + FigureText(2 * reach) +
+                  "后的" + FigureText(room) + "，两侧加密箍筋相互穿过（至多" + TableSizeText(most) + "个）";
+        else
+            why = "按箍筋加密间距" + TableSizeText(pitch) + "长" + FigureText(taken) + "，长于最外一道柱顶箍筋（距立柱中线" +
+                  FigureText(reach) + "）至帽梁端（距立柱中线" + TableSizeText(z.room) + "，梁端留" + FigureText(z.keep) + "）的" +
+                  FigureText(room) +
+                  "，箍筋伸出帽梁（至多" + TableSizeText(most) + "个）";
+        return CapLayoutFault(z.field, z.count, why);
+    }
+    return std::nullopt;
+}
+
+std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
+                                                       double length, double across, double topPitch,
+                                                       double densePitch) {
+    const char *out = "边柱外侧箍筋加密个数", *in = "边柱内侧箍筋加密个数";
+    return CapDenseZonesFault({{out, outer, "", 0, first, false},
+                               {out, outer, "", 0, length - first - spacing, false},
+                               SpanDenseZone(in, inner, in, inner, spacing)},
+                              ColumnTopReach(WholePart(across / topPitch), topPitch), densePitch);
 }

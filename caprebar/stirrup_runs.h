@@ -50,6 +50,33 @@ struct CapStirrupPitch {
 // one field (null), the closest pitch is.
 std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStirrupPitch> pitches,
                                                    const char* lengthField, double length);
+// A cap beam's dense stirrup zones, each `count` stirrups at the dense pitch running on from a column
+// top's outermost stirrup (`reach` from its axis): beside an edge column outwards, past no more than
+// `keep` (its cover, 5) inside the beam's end (`room`: the column's axis to the end); between two
+// columns (`room` their spacing
+// apart) the zones from both sides no longer together than the space the column tops leave. The
+// count's field (the larger of a span's two where they differ), its value and why, with the most
+// that fit; none where every zone fits.
+struct CapDenseZone {
+    const char* field;
+    int count;
+    const char* otherField;  // a span's other side (its own field again where both are one)
+    int other;
+    double room;  // what holds the zone: an end's or a span's length
+    bool span;
+    double keep = 5;  // what an end keeps beyond the zone's last stirrup: its cover
+};
+std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch);
+// The same for a beam on two columns (the T-section and the inverted-T caps): `outer` stirrups beside
+// each column outwards, `inner` beside each towards the other; the first column `first` from the
+// beam's left end, the two `spacing` apart, the beam `length` long; a column top of columns
+// `across` wide at `topPitch`.
+std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
+                                                       double length, double across, double topPitch,
+                                                       double densePitch);
+// A span's zone between two columns, its larger side first.
+CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightField, int right, double spacing);
+
 // The four every multi-column cap beam's row gives: column top, dense zones, cantilevers, span.
 std::optional<CapLayoutFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
                                                    const char* lengthField, double length);

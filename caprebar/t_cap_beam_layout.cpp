@@ -111,6 +111,10 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     if (!(r.ColumnSpacing > 0)) return Fault("立柱间距", r.ColumnSpacing, "须大于0");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
         return *fault;
+    // Every dense zone inside the beam, and the span's two clear of each other.
+    if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.FirstColumn, r.ColumnSpacing, r.L,
+                                                    r.ColumnAcross, r.ColumnTopPitch, r.DensePitch))
+        return *fault;
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
 
     TCapBeamLayoutResult result;
@@ -160,6 +164,11 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     // The outer diameters by the fields' own millimetres: a diameter made cm and back (2.8 × 10) misses
     // the bar table's row.
     c.Dt = OuterDiameter(r.TopCageDiameter, 1), c.Db = OuterDiameter(r.BottomCageDiameter, 1);
+    // The stirrups round the main bars inside the concrete by their cover.
+    const double stirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
+    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.Dt}, {"下缘保护层", r.BottomCover, c.Db},
+                                            {"边缘保护层", r.SideCover, std::max(c.Dt, c.Db)}})
+        if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
     CageBeam& b = c.beam;
     b.n = 2, b.L = r.L, b.firstColumn = r.FirstColumn, b.spacing = r.ColumnSpacing;
     b.rightEnd = r.L - r.FirstColumn - r.ColumnSpacing;

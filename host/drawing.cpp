@@ -65,6 +65,8 @@ bool openDrawing(const std::string& path, std::string& error) {
         drawing = std::move(db);
     } else {
         drawing = std::make_unique<AcDbDatabase>(true);
+        // No file was there: one another program makes there meanwhile is not the drawing's own.
+        if (!path.empty()) drawing->setFileSeen(win::kNothingSeen);
     }
     drawing->setFilename(path);
     acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
@@ -204,9 +206,11 @@ int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace
     }
     std::cout << (made.replaced ? "replaced the project " + kvt + " with one made from " : "made the project " + kvt + " from ")
               << sql << ": " << made.rows << " rows in " << made.tablesWithRows << " of its " << made.tables << " tables\n";
+    if (!made.journalRolledBack.empty())
+        std::cout << "rolled back the write into the old project that was stopped (its journal " << shown(made.journalRolledBack)
+                  << ") before the new one took its place\n";
     if (!made.journalRemoved.empty())
-        std::cout << "removed " << shown(made.journalRemoved)
-                  << ", the journal of a write into the project replaced that was stopped: it would have been played into the new one\n";
+        std::cout << "removed " << shown(made.journalRemoved) << ", a journal the old project did not play back: it could have been played into the new one\n";
     return 0;
 }
 

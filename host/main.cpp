@@ -29,6 +29,7 @@
 #include "platform/win/file_identity.h"
 #include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
+#include "platform/win/settings_home.h"
 
 namespace {
 
@@ -85,8 +86,14 @@ bool namesFit(const Options& o) {
 // A project a stopped write may have left part new and part old is not drawn from: the run is
 // refused before anything is read, the copies beside it named with how to put one back.
 bool projectUsable(const std::string& project) {
+    if (project.empty()) return true;
+    // A journal beside it that is no file would keep the project's opening waiting, or reading, for ever.
+    if (const std::string journal = dao::journalNotAFile(project); !journal.empty()) {
+        std::cerr << "travenna: the project " << text::toUtf8(text::shownSystemPath(project)) << " is not opened: " << journal << "\n";
+        return false;
+    }
     std::string holder, refused;
-    if (project.empty() || win::openToRead(project, win::Opening::Reading, holder, refused)) return true;
+    if (win::openToRead(project, win::Opening::Reading, holder, refused)) return true;
     std::cerr << "travenna: the project " << text::toUtf8(refused) << "\n";
     return false;
 }
@@ -222,6 +229,11 @@ int main(int argc, char** argv) {
     settings.home = o.home.empty() ? defaultHome() : o.home;
     settings.savesAtEnd = o.saveGiven;
     host::useSettingsHome(settings.home);
+    if (const std::string what = win::settingsFileNotAFile(); !what.empty()) {
+        std::cerr << "travenna: the settings file " << text::toUtf8(text::shownSystemPath(what))
+                  << ", not a file: it is not read (remove it, or give another --home)\n";
+        return 2;
+    }
     bool atTerminal = false;
     if (!inputOpened(o.script, atTerminal)) return 2;
     // --save alone writes the drawing to its own file: the --drawing given, or the name a save in

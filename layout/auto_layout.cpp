@@ -147,7 +147,8 @@ bool DrawAutoCrossSection(DrawingContext& context, AcGePoint3d upper, AcGePoint3
 void autoDrawBridgeLayout() {
     DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutDrawingReady(project)) return;
+    // Spans that disagree with their supports' stakes are refused before the old sheet is erased.
+    if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
     // The elevation, the plan and the sections each read the piers: a pier's data error is told once.

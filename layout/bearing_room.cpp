@@ -6,12 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "draw/entity_creators.h"
-#include "draw/layers.h"
-#include "draw/named_groups.h"
 #include "draw/number_text.h"
-#include "draw/sheet_blocks.h"
-#include "draw/view_title.h"
 #include "platform/ed/print.h"
 #include "substructure/component_drawer.h"
 #include "superstructure/support_pedestals.h"
@@ -36,9 +31,6 @@ CString BeamName(const BeamRoom& b) {
         name.Format("左起第%d%s（中线%s侧%.0fcm）", b.beam, word, b.offset < 0 ? "左" : "右", std::fabs(b.offset));
     return name;
 }
-
-// What a girder's bearing stands on: "台帽", "墩帽" or "垫石".
-const char* BaseName(const BearingRoom& r, const BeamRoom& b) { return b.onPedestal ? "垫石" : CapName(r); }
 
 // "梁底距台帽顶不足支座及垫石所需的10cm", "梁底距垫石顶不足支座所需的10cm": the short girders'
 // base as the head of the message names it.
@@ -100,23 +92,19 @@ void MendTogether(const std::vector<BearingRoom*>& rooms) {
     }
 }
 
-// How the mend names the row's fields: at the command line by the columns a designer types into
-// ("PierAbutGradient由2改为0（…），DeckToCapTop由170加大到179.6（…）"), on the sheet to be signed by their
-// meaning ("帽顶横坡由2%改为0（…），帽顶至桥面设计高程由170cm加大到179.6cm（…）").
-enum class FieldNames { Columns, Meanings };
-
-CString Mend(const BearingRoom& r, FieldNames names = FieldNames::Columns) {
-    const bool columns = names == FieldNames::Columns;
+// The mend, by the columns a designer types into ("PierAbutGradient由2改为0（…），DeckToCapTop由170加大到
+// 179.6（…）").
+CString Mend(const BearingRoom& r) {
     CString mend;
     if (FigureText(r.suggestedGradient, 0.01) != FigureText(r.gradient, 0.01)) {
-        mend.Format(columns ? "PierAbutGradient由%s改为%s（%s）" : "帽顶横坡由%s%%改为%s%%（%s）",
+        mend.Format("PierAbutGradient由%s改为%s（%s）",
                     static_cast<const char*>(FigureText(r.gradient, 0.01)),
                     static_cast<const char*>(FigureText(r.suggestedGradient, 0.01)),
                     r.suggestedGradient == 0 ? "双向横坡下帽顶水平" : "帽顶顺桥面单向横坡");
     }
     if (r.suggestedDeckToCapTop > r.deckToCapTop) {
         CString lower;
-        lower.Format(columns ? "DeckToCapTop由%s加大到%s（帽顶降低%scm）" : "帽顶至桥面设计高程由%scm加大到%scm（帽顶降低%scm）",
+        lower.Format("DeckToCapTop由%s加大到%s（帽顶降低%scm）",
                      static_cast<const char*>(FigureText(r.deckToCapTop, 0.1)),
                      static_cast<const char*>(FigureText(r.suggestedDeckToCapTop, 0.1)),
                      static_cast<const char*>(FigureText(r.suggestedDeckToCapTop - r.deckToCapTop, 0.1)));
@@ -197,17 +185,6 @@ void MendSharedRows(std::vector<BearingRoom>* rooms) {
     }
 }
 
-std::vector<CString> BearingRoomNoteLines(const BearingRoom& r) {
-    std::vector<CString> lines;
-    CString head;
-    head.Format("注：%s处%s：", static_cast<const char*>(MemberName(r)), static_cast<const char*>(ShortOfRoom(r)));
-    lines.push_back(head);
-    for (const BeamRoom& b : r.beams)
-        if (b.Short()) lines.push_back(BeamName(b) + "梁底距" + BaseName(r, b) + "顶" + FigureText(b.room, 0.1) + "cm；");
-    lines.push_back("请将" + Mend(r, FieldNames::Meanings) + "。");
-    return lines;
-}
-
 CString SupportRoomLine(const BearingRoom& r) {
     CString head;
     if (r.span > 0)
@@ -217,34 +194,13 @@ CString SupportRoomLine(const BearingRoom& r) {
     return head + "：" + ShortOfRoom(r) + "：" + ShortGirdersAndMend(r);
 }
 
-void SayBearingRoom(const std::vector<BearingRoom>& rooms, const CString& title, const CString& group,
-                    const DrawingParameters& dp, bool onTerminal) {
-    std::vector<CString> note;
+void SayBearingRoom(const std::vector<BearingRoom>& rooms, const CString& title, bool onTerminal) {
+    if (!onTerminal) return;
     for (const BearingRoom& r : rooms) {
         if (!r.Short()) continue;
-        if (onTerminal) {
-            CString said;
-            said.Format("\n横断面%s：%s上的%s：", static_cast<const char*>(title), static_cast<const char*>(MemberName(r)),
-                        static_cast<const char*>(ShortOfRoom(r)));
-            acutPrintf("%s", static_cast<const char*>(said + ShortGirdersAndMend(r)));
-        }
-        for (const CString& line : BearingRoomNoteLines(r)) note.push_back(line);
-    }
-    if (note.empty()) return;
-    // Under everything the section's groups hold (what the sheet makes its block of), centred.
-    AcDbObjectIdArray ids;
-    for (const std::string& name : GroupNames())
-        if (name.find(static_cast<const char*>(group)) != std::string::npos)
-            for (const AcDbObjectId& id : GroupEntityIds(name.c_str())) ids.append(id);
-    AcDbExtents extents;
-    GetEntitiesExtents(&extents, ids);
-    if (extents.isEmpty()) return;
-    const double h = TextStyleHeightOrDefault(dp.NoteTextStyle);
-    const double x = (extents.minPoint().x + extents.maxPoint().x) / 2;
-    double y = extents.minPoint().y - 2 * h;
-    ScopedCurrentLayer layer("注释");
-    for (const CString& line : note) {
-        y -= 1.6 * h;
-        AddText(AcGePoint3d(x, y, 0), line, dp.NoteTextStyle, group, -1, -1, -1, -1);
+        CString said;
+        said.Format("\n横断面%s：%s上的%s：", static_cast<const char*>(title), static_cast<const char*>(MemberName(r)),
+                    static_cast<const char*>(ShortOfRoom(r)));
+        acutPrintf("%s", static_cast<const char*>(said + ShortGirdersAndMend(r)));
     }
 }

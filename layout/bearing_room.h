@@ -75,19 +75,14 @@ BearingRoom MeasureBearingRoom(const std::vector<SectionSoffit>& soffits, AcGePo
 // least for all of them, and the DeckToCapTop that leaves every girder of all of them its room.
 void MendSharedRows(std::vector<BearingRoom>* rooms);
 
-// The note's lines for a short support: the support, each short girder with its side and room, and
-// the row's values that mend it.
-std::vector<CString> BearingRoomNoteLines(const BearingRoom& room);
-
 // The terminal's line for a short girder end at its support, without the section: "3号桥墩上第4孔的箱梁：
 // 梁底距墩帽顶不足支座及垫石所需的10cm：左起第1个箱梁（中线处）只有-5cm。请将[下构布置信息表]中3号桥墩的
 // DeckToCapTop由185加大到200（帽顶降低15cm）。"
 CString SupportRoomLine(const BearingRoom& room);
 
-// Notes every short support of a section on the sheet (in the section's group, under all the section
-// has drawn: the groups whose names hold the group's; in the note style) with the figures and mend
-// the rooms carry (measured and mended at the support, layout/support_room.h), and says it on the
-// terminal under the section's title unless `onTerminal` is false (the automatic layout run, whose
-// elevation has said every support).
-void SayBearingRoom(const std::vector<BearingRoom>& rooms, const CString& title, const CString& group,
-                    const DrawingParameters& dp, bool onTerminal = true);
+// Says every short support of a section on the terminal under the section's title, with the figures
+// and mend the rooms carry (measured and mended at the support, layout/support_room.h), unless
+// `onTerminal` is false (the automatic layout run, whose elevation has said every support). The sheet
+// notes none of them, as it notes nothing of the data it is drawn from: a note under one section
+// would give the one support drawn there and leave the others the terminal says.
+void SayBearingRoom(const std::vector<BearingRoom>& rooms, const CString& title, bool onTerminal = true);

@@ -169,14 +169,14 @@ void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls
             rooms.push_back(draw(project, db, call.side, stake, span, pier, content, direction, m, base, dp));
     }
     // The automatic run's elevation has said every short support on the terminal.
-    SayBearingRoom(rooms, title, SectionGroupName(span, SectionDirectionCode(direction)), dp, !g_AutoLayoutRunning);
+    SayBearingRoom(rooms, title, !g_AutoLayoutRunning);
 }
 
 void HDM() {
     AlignmentCacheScope cache;
     DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutDrawingReady(project)) return;
+    if (!LayoutSpansReady(project)) return;
     GeneralInfoRow info;
     if (ReadFirstRow(project, info).status == RowStatus::Failed) return;
     AcGePoint3d p1, p2;

@@ -6,6 +6,7 @@
 #include "project/general_rows.h"
 #include "project/vocabulary.h"
 #include "shell/drawing_setup.h"
+#include "superstructure/span_stakes.h"
 
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf) {
@@ -31,3 +32,5 @@ bool LayoutDrawingReady(CDaoDatabase* project) {
     }
     return DrawingSetUpWith(kLayoutDrawingLayers, kLayoutDrawingType);
 }
+
+bool LayoutSpansReady(CDaoDatabase* project) { return LayoutDrawingReady(project) && SpansAgreeWithStakes(project); }

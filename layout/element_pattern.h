@@ -38,3 +38,7 @@ CString ElementGroup(const char* base, const ElementTarget& target);
 // says which is missing and what to do first. A drawing never set up has the default scales: what
 // it drew and wrote back into the project (a section scale, the views' base points) would be wrong.
 bool LayoutDrawingReady(CDaoDatabase* project);
+// The first step of the layout commands that place spans or supports (LM, PM, SGLM, XGLM, XGPM, HDM,
+// FactTbl, the automatic run): LayoutDrawingReady, then the spans of the project agreeing with its
+// supports' stakes (superstructure/span_stakes.h), else the refusal told once and nothing drawn.
+bool LayoutSpansReady(CDaoDatabase* project);

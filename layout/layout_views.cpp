@@ -98,7 +98,7 @@ int DrawProjectHalfForSide(int side, const CString& leftOrRight) {
 void LM() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutDrawingReady(project)) return;
+    if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
@@ -132,7 +132,7 @@ void LM() {
 void PM() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutDrawingReady(project)) return;
+    if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;
@@ -150,7 +150,7 @@ void PM() {
 void FactTbl() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutDrawingReady(project)) return;
+    if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     if (!ClearLayoutSheet(project)) return;

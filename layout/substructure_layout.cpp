@@ -56,7 +56,7 @@ constexpr HalfCallRow kPlan[] = {
 };
 
 bool ReadGeneral(CDaoDatabase* project, GeneralInfoRow* info) {
-    if (!LayoutDrawingReady(project)) return false;
+    if (!LayoutSpansReady(project)) return false;
     return ReadFirstRow(project, *info).status != RowStatus::Failed;
 }
 

@@ -18,6 +18,7 @@
 #include "project/project_database.h"
 #include "shell/project_connection.h"
 #include "superstructure/drawer_choice.h"
+#include "superstructure/span_stakes.h"
 #include "superstructure/support_pedestals.h"
 #include "project/refusals.h"
 
@@ -68,7 +69,7 @@ void SGLM() {
     AlignmentCacheScope cache;
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutDrawingReady(project)) return;
+    if (!LayoutSpansReady(project)) return;
     if (!ElevationOriginSet()) {
         acutPrintf("\n立面图原点未定，请先绘制地面线，未绘制上部结构。");
         return;
@@ -83,6 +84,7 @@ void SGLM() {
         return;
     }
     CDaoDatabase* database = target.database == ElementDatabase::OtherHalf ? OtherHalfProject() : project;
+    if (database && database != project && !SpansAgreeWithStakes(database)) return;
     // The pedestals and the room at the supports are measured from the same rows, read once.
     SupportRoomMemoScope supportRooms;
     DrawLayoutElevationSpans(project, database, target.side, context.parameters);

@@ -16,6 +16,7 @@ CDaoDatabase*& g_HalfBridgeDatabase = state.halfBridgeDatabase;
 int& g_CommandSentFlag = state.commandSentFlag;
 bool& g_InitHandedAtLoad = state.initHandedAtLoad;
 bool& g_ParametersRecordedAtLoad = state.parametersRecordedAtLoad;
+bool& g_LoadedNotSetUp = state.loadedNotSetUp;
 DrawingParameters& g_DrawingParameters = state.drawingParameters;
 TitleBlock& g_TitleBlock = state.titleBlock;
 RebarDrawDefaults& g_RebarDrawDefaults = state.rebarDrawDefaults;

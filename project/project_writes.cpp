@@ -69,8 +69,13 @@ ProjectSavepoint::ProjectSavepoint(CDaoDatabase* db, const char* name) : db_(db)
 
 ProjectSavepoint::~ProjectSavepoint() {
     if (!begun_) return;
-    Statement(db_, "ROLLBACK TO " + name_);
-    Statement(db_, "RELEASE " + name_);
+    // A write refused for another program's lock ends the command running (said and noted where it
+    // was met): a destructor lets it end as it is.
+    try {
+        Statement(db_, "ROLLBACK TO " + name_);
+        Statement(db_, "RELEASE " + name_);
+    } catch (...) {
+    }
 }
 
 void ProjectSavepoint::Release() {
@@ -83,6 +88,11 @@ ProjectWriteBatch::ProjectWriteBatch(CDaoDatabase* db) : db_(db) {
 }
 
 ProjectWriteBatch::~ProjectWriteBatch() {
-    // The project may have been closed inside the scope (its writes went with the connection).
-    if (begun_ && db_->IsOpen()) TransactionStatement(db_, "RELEASE write_batch");
+    // The project may have been closed inside the scope (its writes went with the connection). A
+    // commit refused for another program's lock is said and noted where it is met, and refuses the
+    // command: a destructor lets it end as it is.
+    try {
+        if (begun_ && db_->IsOpen()) TransactionStatement(db_, "RELEASE write_batch");
+    } catch (...) {
+    }
 }

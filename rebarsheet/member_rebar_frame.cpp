@@ -257,8 +257,9 @@ std::string SheetRemark(const std::string& line) {
         while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
         const std::string word = line.substr(i, end - i);
         // A column's name, an English word or a code ("BodyHeight", "m1", "H1"), with its meaning
-        // after it in brackets.
-        if (line.compare(end, open.size(), open) == 0) {
+        // after it in brackets; a unit after a figure ("-2.3cm（两筋相交）") is no name.
+        const bool unit = i > 0 && (std::isdigit(static_cast<unsigned char>(line[i - 1])) || line[i - 1] == '.');
+        if (!unit && line.compare(end, open.size(), open) == 0) {
             std::size_t at = end + open.size();
             std::string meaning;
             while (at < line.size() && line.compare(at, close.size(), close) != 0) {

@@ -205,29 +205,49 @@ void SetUpLoadedDrawing() {
     // Any other (a new drawing, another program's file, one of an earlier version) gains what it
     // lacks and keeps every layer and style it holds of the set-up's names as it is.
     DrawingIdentity own;
-    if (LoadDrawingIdentity(&own))
+    const bool recorded = LoadDrawingIdentity(&own) != 0;
+    // Set up by nothing: neither recorded nor set up now, as a home that names no drawing leaves it.
+    g_LoadedNotSetUp = !recorded && ReadRegistryString(kCurrentDrawing, kDrawingNameValue).IsEmpty();
+    if (recorded)
         LoadDrawingState(SetUpParameters::AsSet, HeldSettings::Replaced);
     else
         LoadDrawingState(SetUpParameters::FromLayoutRow, HeldSettings::Kept);
 }
 
+namespace {
+
+// Says that the drawing is to be set up by Init first, and why (`lacking`), and notes the refusal.
+void SayNotSetUp(const CString& lacking, const char* as) {
+    CString said;
+    if (as)
+        said.Format("当前图形尚未用 Init 设置为%s（%s）：先运行 Init，选择%s。", as, static_cast<LPCTSTR>(lacking), as);
+    else
+        said.Format("当前图形尚未用 Init 设置（%s）：先运行 Init。", static_cast<LPCTSTR>(lacking));
+    acutPrintf("\n%s", static_cast<LPCTSTR>(said));
+    NoteRefusal(said);
+}
+
+}  // namespace
+
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {
     for (const char* layer : layers) {
         if (LayerExists(layer)) continue;
-        CString said;
-        if (as)
-            said.Format("当前图形尚未用 Init 设置为%s（没有图层 %s）：先运行 Init，选择%s。", as, layer, as);
-        else
-            said.Format("当前图形尚未用 Init 设置（没有图层 %s）：先运行 Init。", layer);
-        acutPrintf("\n%s", static_cast<LPCTSTR>(said));
-        NoteRefusal(said);
+        SayNotSetUp(CString("没有图层 ") + layer, as);
+        return false;
+    }
+    // The layers of a drawing that nothing set up at its load are its own (another program's drawing
+    // may hold layers of these names): only Init, which records it, sets it up.
+    DrawingIdentity own;
+    if (g_LoadedNotSetUp && !LoadDrawingIdentity(&own)) {
+        SayNotSetUp("图中没有 Init 的记录", as);
         return false;
     }
     return true;
 }
 
 bool DrawingSetUpByInit() {
-    if (std::all_of(std::begin(kLayoutDrawingLayers), std::end(kLayoutDrawingLayers), LayerExists)) return true;
+    if (std::all_of(std::begin(kLayoutDrawingLayers), std::end(kLayoutDrawingLayers), LayerExists))
+        return DrawingSetUpWith(kLayoutDrawingLayers);
     return DrawingSetUpWith(kSheetDrawingLayers);
 }
 
@@ -325,6 +345,7 @@ DrawingSetup::Result DrawingSetup::Apply(const Drawing& drawing, double total, d
     if (!g_ProjectDatabase) {
         // A drawing of no project keeps its scales in itself; one named alone needs its row.
         if (!named) return Result::TableFailed;
+        SaveDrawingIdentity({drawing.name, drawing.type, dp.HalfBridge});
         SaveDrawingParameterRecord(dp);
         return Result::Applied;
     }

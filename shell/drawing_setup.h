@@ -41,15 +41,18 @@ inline constexpr const char* kLayoutDrawingLayers[] = {"地形地物", "地质",
 // set up as one of them, and a whole sheet of a member can be drawn in it.
 inline constexpr const char* kSheetDrawingLayers[] = {"结构", "钢筋"};
 
-// Whether the current drawing holds the layers a command draws on, as the set-up (Init) makes them.
-// When one is missing, what the command would draw and write could not be right (a drawing never
-// set up has the default scales): the command line says once that the drawing is to be set up by
-// Init first (`as`, when given, the drawing to choose there), and the command goes no further (a
+// Whether the drawing was set up with the layers a command draws on: the drawing holds them, and
+// something set it up (Init, which records it, or the set-up at its load as the drawing the settings
+// home names); a drawing nothing set up at its load (g_LoadedNotSetUp) that holds layers of these
+// names, another program's on the same layer standard, is set up only once Init has recorded it. When not, what the command would
+// draw and write could not be right (a drawing never set up has the default scales): the command
+// line says once that the drawing is to be set up by Init first (`as`, when given, the drawing to
+// choose there), naming the layer or the record it lacks, and the command goes no further (a
 // refusal, project/refusals.h).
 bool DrawingSetUpWith(std::span<const char* const> layers, const char* as = nullptr);
 // Whether Init set the drawing up at all, as the bridge layout or as a drawing of sheets: what the
 // commands of any drawing (its frame, its parameters) ask before they change it. When not, said and
-// refused as DrawingSetUpWith says it, naming a layer of the sheets' set-up.
+// refused as DrawingSetUpWith says it, naming a layer of the sheets' set-up or the record.
 bool DrawingSetUpByInit();
 
 // The scales of the current drawing, applied everywhere they are kept: the one writer of the

@@ -63,9 +63,10 @@ double ArrangeOnFramedSheets(const DrawingContext& context, const AcDbObjectIdAr
         GetSheetReferencesExtents(&extents);
         corners.push_back(CentreOf(extents) + toCorner);
     }
-    DrawSheetFrames(context.project, corners, context.drawingName, scale, context.parameters);
-    ConvertGroupToBlock("Breadth", corners.front());
-    const AcDbObjectId reference = InsertSheetBlock("Breadth", corners.front());
-    if (joinBreadth && !reference.isNull()) AddToNamedGroup(reference, "Breadth");
+    DrawSheetFrames(context.project, corners, context.drawingName, scale, context.parameters, [&] {
+        ConvertGroupToBlock("Breadth", corners.front());
+        const AcDbObjectId reference = InsertSheetBlock("Breadth", corners.front());
+        if (joinBreadth && !reference.isNull()) AddToNamedGroup(reference, "Breadth");
+    });
     return scale;
 }

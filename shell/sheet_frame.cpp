@@ -275,26 +275,14 @@ int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingN
 }
 
 int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts, const char* drawingName,
-                    double scale, const DrawingParameters& dp) {
+                    double scale, const DrawingParameters& dp, const std::function<void()>& placed) {
     if (lowerLefts.empty()) return 0;
     const AcGePoint3d lowerLeft = lowerLefts.front();
     ScopedCurrentLayer layer(kLayer);
     LayoutRow row;
+    bool found = false;
     if (db) {
-        bool found = false;
-        RowRead read = FindLayoutRow(db, drawingName, row, found);
-        if (read && found)
-            read = EditLayoutRow(
-                db, drawingName,
-                [&](CDaoRecordset& rs) {
-                    rs.SetFieldValue("LBPX", COleVariant(lowerLeft.x));
-                    rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
-                },
-                [&](DrawingLayoutRow& kept) {
-                    kept.LBPX = lowerLeft.x;
-                    kept.LBPY = lowerLeft.y;
-                });
-        if (!read) {
+        if (!FindLayoutRow(db, drawingName, row, found)) {
             AfxMessageBox(RefusedWriteMessage(db, kNoDrawingLayoutTable), MB_OK);
             return 0;
         }
@@ -302,14 +290,41 @@ int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts
         row.sheet = g_TitleBlock.SheetSize;
     }
     const PaperSizeRow* paper = PaperOf(row.sheet);
-    ScopedCmdEcho quiet;
-    EraseNamedGroup(kGroup);
-    double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
-    for (const AcGePoint3d& corner : lowerLefts)
-        DrawFrameAndTitle(paper->name, corner, length, paper->shortSide, paper->bindingMargin, paper->margin,
-                          row.iconType, row.cornerIcon, scale, dp);
-    if (db && SaveGroupBasePoint(db, kGroup, lowerLeft, kLayoutStateTable) != 1) return 0;
-    ZoomAll();
+    {
+        ScopedCmdEcho quiet;
+        EraseNamedGroup(kGroup);
+        double length = row.breadthLength >= paper->longSide ? row.breadthLength : paper->longSide;
+        for (const AcGePoint3d& corner : lowerLefts)
+            DrawFrameAndTitle(paper->name, corner, length, paper->shortSide, paper->bindingMargin, paper->margin,
+                              row.iconType, row.cornerIcon, scale, dp);
+    }
+    if (placed) placed();
+    const auto zoomAll = [] {
+        ScopedCmdEcho quiet;
+        ZoomAll();
+    };
+    if (!db) {
+        zoomAll();
+        return 1;
+    }
+    // Where the frame stands, kept in the drawing's row and as the base point of its group.
+    const RowRead recorded = !found ? RowRead{}
+                                    : EditLayoutRow(
+                                          db, drawingName,
+                                          [&](CDaoRecordset& rs) {
+                                              rs.SetFieldValue("LBPX", COleVariant(lowerLeft.x));
+                                              rs.SetFieldValue("LBPY", COleVariant(lowerLeft.y));
+                                          },
+                                          [&](DrawingLayoutRow& kept) {
+                                              kept.LBPX = lowerLeft.x;
+                                              kept.LBPY = lowerLeft.y;
+                                          });
+    if (!recorded) {
+        AfxMessageBox(RefusedWriteMessage(db, kNoDrawingLayoutTable), MB_OK);
+        return 0;
+    }
+    if (SaveGroupBasePoint(db, kGroup, lowerLeft, kLayoutStateTable) != 1) return 0;
+    zoomAll();
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // layout row says "不绘制", the sheet-count box and the signature strip. Everything goes on layer
 // 图框 into the named group "Breadth", which is erased first: a drawing holds one frame.
 #pragma once
+#include <functional>
 #include <vector>
 #include "draw/paper_size_table.h"
 #include "platform/dao/dao.h"
@@ -15,9 +16,12 @@
 int DrawSheetFrame(CDaoDatabase* db, AcGePoint3d lowerLeft, const char* drawingName, const DrawingParameters& dp);
 // The same for a drawing of several sheets, each framed with its outer lower-left corner at one of
 // the points, at a scale of its own (drawing units per paper centimetre). The layout row keeps the
-// first frame's corner; every frame joins the group "Breadth".
+// first frame's corner; every frame joins the group "Breadth". The frames are drawn (and `placed`,
+// when given, called: the sheet puts them in their block) before the project records where they
+// stand, so that a record the project refuses (another program's lock ends the command there)
+// leaves the sheet framed.
 int DrawSheetFrames(CDaoDatabase* db, const std::vector<AcGePoint3d>& lowerLefts, const char* drawingName,
-                    double scale, const DrawingParameters& dp);
+                    double scale, const DrawingParameters& dp, const std::function<void()>& placed = {});
 
 // The frame the layout row of the named drawing asks for: A3 of its standard length, "图标1" and
 // "不绘制" without a row or without the layout table (DrawSheetFrame tells that). An unknown sheet

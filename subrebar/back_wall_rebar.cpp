@@ -138,6 +138,14 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
                                     "，低于帽梁顶（H（背墙高）" + TableSizeText(r.H) + "），伸出背墙",
                                 "请减少m1或m2，或减小r1或r2，使5+m1×r1+m2×r2不大于H");
     if (!(r.bp > 5)) return bad("bp（牛腿挑出长）", r.bp, "须大于保护层5");
+    // The corbel hangs from the wall: its top, outer face and sloping underside within its height.
+    if (r.bt + r.bv + r.bs > r.H + 1e-6)
+        return RefuseMemberBars(member,
+                                "的牛腿按" + table + "的bt（牛腿顶距墙顶）" + TableSizeText(r.bt) + "、bv（牛腿外侧高）" +
+                                    TableSizeText(r.bv) + "与bs（牛腿斜底高）" + TableSizeText(r.bs) + "之和" +
+                                    TableSizeText(r.bt + r.bv + r.bs) + "，大于H（背墙高）" + TableSizeText(r.H) +
+                                    "，伸出背墙底面",
+                                "请减小bt、bv或bs，使bt+bv+bs不大于" + TableSizeText(r.H));
     // The vertical bars end in the cap, the horizontal bars in the ear walls, each 5 inside.
     if (cap.row && r.la > cap.row->a3 - 5 + 1e-6)
         return RefuseMemberBars(member,

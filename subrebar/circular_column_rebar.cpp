@@ -26,6 +26,7 @@
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
 #include "subrebar/pile_rebar.h"
+#include "subrebar/spiral_zones.h"
 #include "platform/ed/print.h"
 #include "project/refusals.h"
 
@@ -68,12 +69,23 @@ double ColumnTopRingRadius(const Column& c) { return RingRadius(c, c.TopFlareAng
 
 double ColumnSpiralRadius(const Column& c) { return ColumnAxisRadius(c) + (Od1(c) + Od4(c)) / 20; }
 
+SpiralZones ColumnSpiralZones(const Column& c) { return ZonesAlong(c.BodyHeight, c.TopDenseLength, c.BottomDenseLength); }
+
 double ColumnSpiralLength(const Column& c) {
-    const double C = 2 * kPi * ColumnSpiralRadius(c);
-    const double L1 = c.TopDenseLength, L2 = c.BottomDenseLength, s1 = c.DensePitch, s2 = c.NormalPitch;
-    const int V = 1 + (L1 != 0) + (L2 != 0);
-    return (c.BodyHeight - L1 - L2) * std::sqrt(C * C + s2 * s2) / s2 + (L1 + L2) * std::sqrt(C * C + s1 * s1) / s1 +
-           V * C;
+    const SpiralZones z = ColumnSpiralZones(c);
+    return SpiralLengthOver(z, 2 * kPi * ColumnSpiralRadius(c), c.DensePitch, c.NormalPitch, 1 + (z.top != 0) + (z.foot != 0));
+}
+
+CString ShortenedColumnZonesLine(const Column& c) {
+    const SpiralZones z = ColumnSpiralZones(c);
+    if (!z.shortened) return {};
+    const std::string zones = "TopDenseLength（上端加密区长）" + std::string(TableSizeText(c.TopDenseLength)) +
+                              "与BottomDenseLength（下端加密区长）" + std::string(TableSizeText(c.BottomDenseLength));
+    const std::string laid = "上端加密区" + std::string(TableSizeText(z.top)) + "，下端加密区" + std::string(TableSizeText(z.foot));
+    return ShortenedZonesLine(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)), Column::kTable, zones,
+                              c.TopDenseLength + c.BottomDenseLength,
+                              "BodyHeight（立柱高）" + std::string(TableSizeText(c.BodyHeight)), c.DensePitch, laid)
+        .c_str();
 }
 
 bool CheckCircularColumnRebarRow(const Column& c) {
@@ -81,6 +93,9 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     if (const auto size = FirstNegative(c))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(c.ColumnDiameter > 0)) return bad("ColumnDiameter（立柱直径）", c.ColumnDiameter, "须大于0");
+    // A column of no height, or none of them, is no member to schedule.
+    if (!(c.BodyHeight > 0)) return bad("BodyHeight（立柱高）", c.BodyHeight, "须大于0");
+    if (c.ColumnCount < 1) return bad("ColumnCount（立柱数）", c.ColumnCount, "须不小于1");
     if (c.MainBarCount < 1) return bad("MainBarCount（主筋根数）", c.MainBarCount, "须不小于1");
     if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,
                                                   {{"MainBarCount（主筋根数）", c.MainBarCount},
@@ -155,8 +170,10 @@ std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberCh
         const int members = ClassMembers(choice, k, &piers);
         RebarScheduleBlock block = ClassBlock(CircularColumnBars(c), members);
         block.parameter[1] = FormatNumber("H=%.1f", c.BodyHeight);
-        block.parameter[2] = FormatNumber("L1=%.1f", c.TopDenseLength);
-        block.parameter[3] = FormatNumber("L2=%.1f", c.BottomDenseLength);
+        // The dense zones as laid: a column shorter than the two is dense all along.
+        const SpiralZones z = ColumnSpiralZones(c);
+        block.parameter[2] = FormatNumber("L1=%.1f", z.top);
+        block.parameter[3] = FormatNumber("L2=%.1f", z.foot);
         block.pier[2] = ClassPierNumbers(piers);
         blocks.push_back(block);
     }
@@ -181,16 +198,19 @@ std::string CircularColumnNotes(const RebarMemberChoice<Column>& choice) {
 }
 
 std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const Column& c) {
-    const double D = c.ColumnDiameter, L1 = c.TopDenseLength, L2 = c.BottomDenseLength, s1 = c.DensePitch;
+    const SpiralZones z = ColumnSpiralZones(c);
+    const double D = c.ColumnDiameter, L1 = z.top, L2 = z.foot, s1 = c.DensePitch;
     const double R = ColumnSpiralRadius(c);
     const int a = static_cast<int>(2 * L1 / s1);
-    const int b = static_cast<int>((5.75 * D - L1 - L2) * 0.1);
+    // The middle run at 10 a point, or dense as the rest where the column is dense all along.
+    const double middle = z.normal > 0 ? 10 : s1 / 2;
+    const int b = static_cast<int>((5.75 * D - L1 - L2) / middle);
     const int k = static_cast<int>(2 * L2 / s1);
     std::vector<AcGePoint3d> points;
     auto x = [&](int q) { return q % 2 == 0 ? -R : R; };
     for (int i = 0; i < a; ++i) points.emplace_back(x(i), 6.95 * D - i * s1 / 2, 0);
-    for (int j = 0; j < b; ++j) points.emplace_back(x(j), 6.95 * D - a * s1 / 2 - 10 * j, 0);
-    for (int q = 0; q < k; ++q) points.emplace_back(x(q), 6.95 * D - a * s1 / 2 - 10 * b - q * s1 / 2, 0);
+    for (int j = 0; j < b; ++j) points.emplace_back(x(j), 6.95 * D - a * s1 / 2 - middle * j, 0);
+    for (int q = 0; q < k; ++q) points.emplace_back(x(q), 6.95 * D - a * s1 / 2 - middle * b - q * s1 / 2, 0);
     return points;
 }
 
@@ -267,7 +287,8 @@ void DrawColumnElevationRebar(AcGePoint3d base, const Column& col, const char* g
         line(-x3, foot - k, x3, foot - k, w);
     }
     const double R = r + (Od1(col) + col.SpiralDiameter) / 20;
-    const double L1 = col.TopDenseLength, L2 = col.BottomDenseLength, s1 = col.DensePitch, s2 = col.NormalPitch;
+    const SpiralZones zones = ColumnSpiralZones(col);
+    const double L1 = zones.top, L2 = zones.foot, s1 = col.DensePitch, s2 = col.NormalPitch;
     for (const auto& [count, start, direction, dense] :
          {std::tuple{static_cast<int>(2 * (L1 / s1 + (2 * D - L1) / s2)), top, -1, 2 * L1 / s1},
           std::tuple{static_cast<int>(2 * (L2 / s1 + (2.5 * D - L2) / s2)), foot, 1, 2 * L2 / s1}}) {
@@ -298,7 +319,8 @@ void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, con
     const double h = AnnotationTextHeight(style);
     const char* g = detail.group.c_str();
     const AcGePoint3d p0 = points[0], pLast = points[N - 1];
-    const AcGePoint3d l1End(p0.x, p0.y - c.TopDenseLength, 0), l2Start(p0.x, pLast.y + c.BottomDenseLength, 0);
+    const SpiralZones z = ColumnSpiralZones(c);
+    const AcGePoint3d l1End(p0.x, p0.y - z.top, 0), l2Start(p0.x, pLast.y + z.foot, 0);
     DimensionAcross(dimension, p0, points[1], p0.y + 2 * h, nullptr, g, textStyle);
     DimensionAlong(dimension, p0, l1End, p0.x - 2 * h, "L1", g, textStyle);
     DimensionAlong(dimension, l1End, l2Start, p0.x - 2 * h, "H-L1-L2", g, textStyle);
@@ -324,7 +346,14 @@ void CircleBody() {
                                 "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow,
                                 ReadColumnsOnPiles<RebarMemberChoice<Column>>);
     if (!choice) return;
-    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
+    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
+    SayDifferingColumnHeights(context.project, *choice, said);
+    for (const Column& row : choice->kept)
+        if (const CString line = ShortenedColumnZonesLine(row);
+            !line.IsEmpty() && std::find(said.begin(), said.end(), line) == said.end()) {
+            acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+            said.push_back(line);
+        }
     const Column& col = choice->chosen;
     const int pier = col.PierNo;
 

@@ -18,6 +18,7 @@
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "subrebar/rebar_layout_rows.h"
+#include "subrebar/spiral_zones.h"
 
 // Values of one column row that its details and its schedule rows share (cm).
 double ColumnAxisRadius(const CircularColumnRebarRecord& column);       // r = D/2 - c, N1's axis
@@ -29,7 +30,12 @@ int ColumnStiffenerCount(const CircularColumnRebarRecord& column);
 double ColumnBottomRingRadius(const CircularColumnRebarRecord& column);
 double ColumnTopRingRadius(const CircularColumnRebarRecord& column);
 double ColumnSpiralRadius(const CircularColumnRebarRecord& column);     // N4, R4
+// N4's dense zones at the top and the foot of the column as laid (subrebar/spiral_zones.h): a column
+// shorter than the two the row gives is dense all along.
+SpiralZones ColumnSpiralZones(const CircularColumnRebarRecord& column);
 double ColumnSpiralLength(const CircularColumnRebarRecord& column);
+// What the sheet says of a column whose dense zones it shortened; "" where it laid them as given.
+CString ShortenedColumnZonesLine(const CircularColumnRebarRecord& column);
 
 // Refuses (said) a row the drawing cannot work with: among them bars round the column closer than a
 // bar's diameter (subrebar/bar_room.h), and a column and the pile it stands on that cannot meet as
@@ -48,7 +54,7 @@ std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberCh
 double CircularColumnConcreteVolume(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
 std::string CircularColumnNotes(const RebarMemberChoice<CircularColumnRebarRecord>& choice);
 // The spiral detail's points before they are moved: the top dense run, the middle run at 10 a point
-// and the bottom dense run, each starting on the left.
+// (dense where the column is dense all along) and the bottom dense run, each starting on the left.
 std::vector<AcGePoint3d> ColumnSpiralDetailPoints(const CircularColumnRebarRecord& column);
 
 void DrawColumnElevationRebar(AcGePoint3d base, const CircularColumnRebarRecord& column, const char* group,

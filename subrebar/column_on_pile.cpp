@@ -124,6 +124,11 @@ ColumnOnPile MeetingOf(const PileRebarRecord& pile, double width, const char* co
         m.bars = cage.bars;
         m.reach = cage.reach > 0 ? cage.reach : kFlareHeight;
         m.flare = cage.flare;
+        if (ring > 0) {
+            m.round = true;
+            m.cover = cage.across / 2 - cage.nearest;
+            m.flareAngle = std::atan(cage.flare) / ge::kDegToRad;
+        }
     } else {
         // As many bars as the pile's, of its size, at its cover from the column's face.
         ring = pile.MainCount;
@@ -131,6 +136,8 @@ ColumnOnPile MeetingOf(const PileRebarRecord& pile, double width, const char* co
         m.diameter = m.pileDiameter;
         m.nearest = width / 2 - pile.Cover - m.pileOuter / 2;
         m.reach = kFlareHeight;
+        m.round = std::string(columnTable) == CircularColumnBodyRow::kTable;
+        m.cover = pile.Cover;
         CString said;
         said.Format("%d号墩台：%s中没有该墩，立于桩顶的立柱主筋按桩基主筋的直径和保护层计。", m.pier, cage.table);
         m.said = static_cast<LPCTSTR>(said);
@@ -216,19 +223,20 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
                             const ColumnCage& cage) {
     ColumnOnPile m = MeetingOf(pile, width, columnTable, cage);
     if (!RingsClash(m)) return m;
-    // From six, the fewest main bars a round column or pile is given, up to as many as stand side by
-    // side round the member.
-    constexpr int kFewestAdvised = 6;
+    // From the fewest main bars a member of its kind is given (a bored pile eight, JTG 3363; a round
+    // column six, JTG 3362), up to as many as stand side by side round the member; a count both
+    // share is one a pile may have.
+    constexpr int kFewestPileBars = 8, kFewestColumnBars = 6;
     const int mostPile = static_cast<int>(ge::kPiShort * pile.D / m.pileDiameter);
-    for (int n = kFewestAdvised; n <= mostPile; ++n)
+    for (int n = kFewestPileBars; n <= mostPile; ++n)
         if (n != pile.MainCount && PileCountPasses(pile, n, width, columnTable, cage, m)) m.pileCountsClear.push_back(n);
     if (cage.ring > 0) {
         const int mostColumn = static_cast<int>(ge::kPiShort * cage.across / cage.diameter);
-        for (int n = kFewestAdvised; n <= mostColumn; ++n)
+        for (int n = kFewestColumnBars; n <= mostColumn; ++n)
             if (n != cage.ring && ColumnCountPasses(pile, n, width, columnTable, cage))
                 m.columnCountsClear.push_back(n);
         if (m.pileCountsClear.empty() && m.columnCountsClear.empty())
-            for (int n = kFewestAdvised; n <= std::min(mostPile, mostColumn); ++n) {
+            for (int n = kFewestPileBars; n <= std::min(mostPile, mostColumn); ++n) {
                 ColumnCage other = cage;
                 other.ring = n;
                 if (RingStands(n, cage.across, cage.nearest, cage.diameter, cage.outer) &&
@@ -319,8 +327,12 @@ std::string CountsThatPass(const ColumnOnPile& m) {
     if (!m.columnCountsClear.empty()) ways.push_back("将" + columnCount + "改为" + CountsText(m.columnCountsClear));
     if (!m.sharedCountsClear.empty())
         ways.push_back("将" + pileCount + "与" + columnCount + "同改为" + CountsText(m.sharedCountsClear));
-    if (ways.empty()) return "请减少主筋根数或减小主筋直径。";
+    // No count a pile may have (eight and more) passes: the bars' size is what is left to change.
+    if (ways.empty()) return "桩基主筋根数不少于8根时无论多少根都不能相错穿过，请减小桩基或立柱的主筋直径。";
     std::string change = "请";
+    // Only the column's count left: the pile's counts are said not to serve.
+    if (m.pileCountsClear.empty() && m.sharedCountsClear.empty())
+        change = "桩基主筋根数改为不少于8根的任何根数都不能相错穿过，请";
     for (std::size_t i = 0; i < ways.size(); ++i) change += (i == 0 ? "" : "，或") + ways[i];
     return change + "，两圈方可相错穿过。";
 }
@@ -335,22 +347,41 @@ CString RefusalBeforeCrossing(const ColumnOnPile& m) {
     const char* column = m.columnTables.c_str();
     const double face = m.BarsOuterFace();
     CString message;
-    const bool wider = m.width > m.pileD + 1e-6, outside = face > m.pileD / 2 + 1e-6;
-    if (wider || outside) {
+    // The column's bars in the pile: inside its spiral by a bar's room, the column no wider than the
+    // pile. Said with what each field would have to be: a wider pile, a narrower column, its bars
+    // further in or leaning out less (where they lean out at all).
+    const double room = BarRoomNeeded(m.diameter, m.spiralDiameter), limit = m.spiralInner - room;
+    const bool wider = m.width > m.pileD + 1e-6;
+    if (wider || face > limit + 1e-9) {
+        const double in = face - limit;  // how far the bars must come in
+        const double pileCover = m.pileD / 2 - m.spiralInner;
+        std::vector<std::string> ways;
+        ways.push_back("将桩径（" + pileTable + "的桩径）加大到不小于" +
+                       std::string(TableSizeText(FigureAtLeast(std::max(m.width, 2 * (face + room + pileCover)), false))));
+        if (m.round) {
+            const double across = std::min(m.pileD, m.width - 2 * std::max(in, 0.0));
+            if (across > 0)
+                ways.push_back("将立柱直径（" + std::string(column) + "的立柱直径）减小到不大于" +
+                               std::string(TableSizeText(FigureAtMost(across, false))));
+            if (!wider && !m.columnRebarTable.empty())
+                ways.push_back("将立柱主筋保护层厚度（" + Bracketed(m.columnRebarTable.c_str()) + "的MainBarCover）加大到不小于" +
+                               std::string(TableSizeText(FigureAtLeast(m.cover + in, false))));
+            const double lean = m.flare - in / m.reach;
+            if (!wider && m.flare > 0 && lean >= 0)
+                ways.push_back("将其主筋伸入桩内的扩散角（" + Bracketed(m.columnRebarTable.c_str()) + "的BottomFlareAngle，" +
+                               std::string(FigureText(m.flareAngle)) + "°）减小到不大于" +
+                               std::string(FigureText(std::floor(std::atan(lean) / ge::kDegToRad * 10 + 1e-9) / 10)) + "°");
+        }
+        std::string change = "请";
+        for (std::size_t i = 0; i < ways.size(); ++i) change += (i ? "，或" : "") + ways[i];
         message.Format("数据错误：%d号墩台的立柱（%s）宽%.1fcm，直接立于桩径%.1fcm的桩（%s）顶，%s其主筋伸入桩内%.0fcm，"
-                       "外缘距桩轴%.1fcm%s，不能绘图。请加大桩径，或减小立柱直径或其主筋伸入桩内的扩散。",
+                       "外缘距桩轴%.1fcm，桩螺旋筋内缘距桩轴%.1fcm，两者之间须留出一个钢筋直径%.1fcm（主筋外缘距桩轴不大于%.1fcm），"
+                       "不能绘图。%s，使立柱主筋在桩的螺旋筋以内。",
                        m.pier, column, m.width, m.pileD, pileTable.c_str(), wider ? "宽于桩身，" : "", m.reach, face,
-                       outside ? "，在桩身以外" : "");
+                       m.spiralInner, room, limit, change.c_str());
         return message;
     }
-    // The column's bars in the pile: inside its spiral, and apart from each other, by a bar's room.
     CString what;
-    what.Format("的立柱（%s，宽%.1fcm）伸入桩内%.0fcm的主筋外缘距桩轴%.1fcm，桩（%s，桩径%.1fcm，主筋保护层厚度%.1fcm）"
-                "螺旋筋内缘距桩轴%.1fcm",
-                column, m.width, m.reach, face, pileTable.c_str(), m.pileD, m.pileD / 2 - m.spiralInner, m.spiralInner);
-    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), m.spiralInner - face, m.diameter, m.spiralDiameter,
-                             "请加大桩径，或减小立柱直径、加大立柱主筋保护层厚度，使其伸入桩内的主筋在螺旋筋以内。");
-    if (!message.IsEmpty()) return message;
     what.Format("的立柱（%s，宽%.1fcm）伸入桩（%s）内的%d根主筋（外径%.1fmm）相邻两根之间", column, m.width,
                 pileTable.c_str(), static_cast<int>(m.bars.size()), 10 * m.outer);
     message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), LeastClear(m.bars, m.outer), m.diameter, m.diameter);

@@ -36,6 +36,11 @@ struct ColumnOnPile {
     // unit down.
     std::vector<AcGePoint2d> bars;
     double nearest = 0, outer = 0, diameter = 0, reach = 0, flare = 0;
+    // A round column's: its bars' cover to their centres (its rebar row's MainBarCover, or the pile's
+    // where it has no row) and its bars' outward lean below as an angle (BottomFlareAngle, degrees; 0
+    // where they stand straight or it has no row); `round` false for a rectangular column.
+    bool round = false;
+    double cover = 0, flareAngle = 0;
     // The pile: its diameter, its main bars (count, outer and nominal diameter), their axis circle
     // below the head, the circle they stand on over it and the crank's rise between (0: straight up);
     // the spiral's inner face from the axis and its diameter; the anchorage hoops' outer diameter.

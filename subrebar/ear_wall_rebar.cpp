@@ -218,10 +218,13 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
         if (std::fabs(w.H1 - r.H1) > 0.01) w.RowsLaidForH1 = r.H1;
         std::vector<CString> apart;
         auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
+        // A wall at a skew meets the back wall's thickness along itself: said so, to the millimetre.
+        const bool skewed = differ(w.L - cap->a5, cap->a14);
         if (differ(r.L, w.L))
             apart.push_back("L（自由端至固定端）为" + TableSizeText(r.L) + "，帽梁表a5（耳墙长）" +
-                            TableSizeText(cap->a5) + "与a14（背墙厚）" + TableSizeText(cap->a14) + "合为" +
-                            TableSizeText(w.L));
+                            TableSizeText(cap->a5) + "与a14（背墙厚）" + TableSizeText(cap->a14) +
+                            (skewed ? "沿耳墙方向" + FigureText(w.L - cap->a5) + "合为" + FigureText(w.L)
+                                    : "合为" + TableSizeText(w.L)));
         if (differ(r.t, w.t))
             apart.push_back("t（耳墙厚）为" + TableSizeText(r.t) + "，帽梁表a6（耳墙厚）为" + TableSizeText(w.t));
         if (differ(r.Hf, w.Hf))

@@ -1,6 +1,8 @@
 #include "subrebar/layout_sizes.h"
 
 #include <optional>
+#include "draw/number_text.h"
+#include "substructure/bodies/column_body.h"
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 
@@ -31,6 +33,19 @@ std::vector<RepeatedLayoutSize> CircularColumnLayoutSizes(CDaoDatabase* project,
     return {{"BodyHeight（立柱高）", row.BodyHeight, table, "H（立柱高）", body->H},
             {"ColumnDiameter（立柱直径）", row.ColumnDiameter, table, "D（立柱直径）", body->D},
             {"ColumnCount（立柱数）", static_cast<double>(row.ColumnCount), table, "n（立柱数）", static_cast<double>(body->n)}};
+}
+
+CString DifferingColumnHeightsLine(CDaoDatabase* project, int pier, const char* rebarTable, double bodyHeight) {
+    const std::vector<double> heights = ReadDifferingColumnHeights(project, pier);
+    if (heights.empty()) return {};
+    SubstructureRow support;
+    ReadFirstRow(project, support, SubstructureRowOf(pier));
+    CString line;
+    line.Format("%s：帽梁横坡%s%%，各柱高不同（%s：%s），本图各柱均按%s的BodyHeight（立柱高）%s绘制并计入钢筋明细表。",
+                static_cast<LPCTSTR>(RebarMemberLabel(pier)), static_cast<LPCTSTR>(FigureText(support.PierAbutGradient, 0.001)),
+                support.BodyType == "矩形截面柱式墩身" ? RectColumnBodyRow::kTable : CircularColumnBodyRow::kTable,
+                static_cast<LPCTSTR>(ColumnHeightsText(heights)), rebarTable, static_cast<LPCTSTR>(TableSizeText(bodyHeight)));
+    return line;
 }
 
 std::vector<RepeatedLayoutSize> RectColumnLayoutSizes(CDaoDatabase* project, const RectColumnRebarRecord& row) {

@@ -4,7 +4,9 @@
 // tables keep theirs, and the sheets say where the two differ (rebarsheet/rebar_drawing_frame.h).
 // A member the layout table has no row for (a design variant of another kind) gives no size.
 #pragma once
+#include <algorithm>
 #include <vector>
+#include "platform/ed/print.h"
 #include "platform/dao/dao.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "subrebar/member_rebar_rows.h"
@@ -15,6 +17,22 @@
 std::vector<RepeatedLayoutSize> PileLayoutSizes(CDaoDatabase* project, const PileRebarRecord& row);
 // Against [圆形截面柱式墩身信息表] (H, D, n).
 std::vector<RepeatedLayoutSize> CircularColumnLayoutSizes(CDaoDatabase* project, const CircularColumnRebarRecord& row);
+// Where the cap of a column pier slopes across, its columns differ in height while a column rebar
+// row gives one: the line said of it, naming the layout's height of each column and the one the
+// sheet draws and schedules every column at ("2号墩台：帽梁横坡-2.17%，各柱高不同（…：左柱1349.017，
+// 中柱1339.903，右柱1330.789），本图各柱均按…BodyHeight（立柱高）1349.017绘制并计入钢筋明细表。"); "" where
+// they are alike.
+CString DifferingColumnHeightsLine(CDaoDatabase* project, int pier, const char* rebarTable, double bodyHeight);
+// Says that line for every kept row of a column sheet, once, and adds it to `said`.
+template <class Choice>
+void SayDifferingColumnHeights(CDaoDatabase* project, const Choice& choice, std::vector<CString>& said) {
+    for (const auto& row : choice.kept) {
+        const CString line = DifferingColumnHeightsLine(project, row.PierNo, row.kTable, row.BodyHeight);
+        if (line.IsEmpty() || std::find(said.begin(), said.end(), line) != said.end()) continue;
+        acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        said.push_back(line);
+    }
+}
 // Against [矩形截面柱式墩身信息表] (H, n).
 std::vector<RepeatedLayoutSize> RectColumnLayoutSizes(CDaoDatabase* project, const RectColumnRebarRecord& row);
 // Against [矩形截面实体式墩身信息表] (H).

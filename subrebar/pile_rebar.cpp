@@ -1,6 +1,7 @@
 // PileHT: the bored piles' rebar drawing. The elevation is schematic: the pile's foot part is 3.5 D
 // high, its head part 3 D (from 3.75 D to 6.75 D, the pile head), the zones without main bars and
 // with only the longer ones e and f high; true lengths are written as texts.
+#include "subrebar/spiral_zones.h"
 #include "subrebar/pile_rebar.h"
 
 #include <algorithm>
@@ -113,14 +114,24 @@ int PileStiffenerCount(const PileRebarRecord& p) {
     return 1 - static_cast<int>((p.L - p.L3 - FirstHoopDepth(p)) * -0.005);
 }
 
+SpiralZones PileSpiralZones(const PileRebarRecord& p) { return ZonesAlong(p.L + EmbedmentOf(p) - p.L3, p.DenseLength, 0); }
+
 double PileSpiralLength(const PileRebarRecord& p) {
     const double C = kPi * (p.D - 2 * p.Cover + 0.1 * SpiralOuter(p));
-    // A pile without a dense zone has no dense pitch to divide by.
-    const double dense =
-        p.DenseLength == 0 ? 0 : p.DenseLength * std::sqrt(C * C + p.DensePitch * p.DensePitch) / p.DensePitch;
-    const double normal = (p.L - p.DenseLength + EmbedmentOf(p) - p.L3) *
-                          std::sqrt(C * C + p.NormalPitch * p.NormalPitch) / p.NormalPitch;
-    return dense + normal + (p.DenseLength != 0 ? 2 : 1) * C;
+    const SpiralZones z = PileSpiralZones(p);
+    return SpiralLengthOver(z, C, p.DensePitch, p.NormalPitch, z.top != 0 ? 2 : 1);
+}
+
+CString ShortenedPileZoneLine(const PileRebarRecord& p) {
+    const SpiralZones z = PileSpiralZones(p);
+    if (!z.shortened) return {};
+    const std::string run = "螺旋筋所绕的桩长" + std::string(TableSizeText(z.top)) + "（桩长" + std::string(TableSizeText(p.L)) +
+                            (EmbedmentOf(p) != 0 ? "加桩头嵌入长度" + std::string(TableSizeText(EmbedmentOf(p))) : std::string()) +
+                            "减无主筋段长度" + std::string(TableSizeText(p.L3)) + "）";
+    return ShortenedZonesLine(static_cast<LPCTSTR>(RebarMemberLabel(p.PierNo)), PileRebarRecord::kTable,
+                              "加密段长度" + std::string(TableSizeText(p.DenseLength)), p.DenseLength, run, p.DensePitch,
+                              "加密段" + std::string(TableSizeText(z.top)))
+        .c_str();
 }
 
 double PileAnchorHoopRadius(const PileRebarRecord& p) {
@@ -131,14 +142,6 @@ double PileAnchorHoopRadius(const PileRebarRecord& p) {
     return p.D / 2 - p.Cover + 0.05 * AnchorHoopOuter(p) + t;
 }
 
-namespace {
-
-// A figure a designer's value must reach, to the millimetre the messages give: at least `v`, or more
-// than it (`more`); or at most `v`, or less than it.
-double FigureAtLeast(double v, bool more) { return (more ? std::floor(v * 10 + 1e-6) + 1 : std::ceil(v * 10 - 1e-6)) / 10; }
-double FigureAtMost(double v, bool less) { return (less ? std::ceil(v * 10 - 1e-6) - 1 : std::floor(v * 10 + 1e-6)) / 10; }
-
-}  // namespace
 
 CString PileLengthFault(const PileRebarRecord& p) {
     // The shorter main bars stop L2 above the longer ones' foot and reach below the crank (under a
@@ -197,6 +200,8 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     if (const auto size = FirstNegative(p))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
+    // None of them is no member to schedule.
+    if (p.PileCount < 1) return bad("桩数", p.PileCount, "须不小于1");
     if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");
     if (const CString refused =
             RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
@@ -300,8 +305,9 @@ std::vector<RebarBar> PileBars(const PileRebarRecord& p, const PileZones& z, dou
 
     // The spiral over the schematic height 6.75 D, dense at its top.
     const double spiralX = D / 2 - p.Cover + 0.05 * SpiralOuter(p);
-    const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
-    const int count = static_cast<int>(((6.75 * D - p.DenseLength) / p.NormalPitch + densePoints / 2) * 2);
+    const double dense = PileSpiralZones(p).top;
+    const double densePoints = dense == 0 ? 0 : 2 * (dense / p.DensePitch);
+    const int count = static_cast<int>(((6.75 * D - dense) / p.NormalPitch + densePoints / 2) * 2);
     bars.push_back(GradedBar(numbers.spiral, p.SpiralGrade, p.SpiralDiameter, 1, PileSpiralLength(p),
                              SpiralZigzag(count, spiralX, 6.75 * D, -1, densePoints, p.DensePitch, p.NormalPitch)));
 
@@ -625,14 +631,15 @@ void DrawPileSpirals(PileElevation& v) {
     const PileRebarRecord& p = v.p;
     const double D = v.D;
     const double spiralX = D / 2 - p.Cover + 0.05 * p.SpiralDiameter;
-    const double densePoints = p.DenseLength == 0 ? 0 : 2 * (p.DenseLength / p.DensePitch);
-    const int headPoints = static_cast<int>(((2.5 * D - p.DenseLength) / p.NormalPitch + densePoints / 2) * 2);
+    const double dense = PileSpiralZones(p).top;
+    const double densePoints = dense == 0 ? 0 : 2 * (dense / p.DensePitch);
+    const int headPoints = static_cast<int>(((2.5 * D - dense) / p.NormalPitch + densePoints / 2) * 2);
     std::vector<AcGePoint3d> spiral =
         SpiralZigzag(headPoints, spiralX, v.head, -1, densePoints, p.DensePitch, p.NormalPitch);
     for (AcGePoint3d& q : spiral) q += v.base.asVector();
     if (spiral.size() >= 2) AddPolylineRange(spiral.data(), static_cast<int>(spiral.size()), v.group, v.w, 1);
-    if (p.DenseLength != 0)
-        DimensionAlong(v.dimension, v.at(D / 2, v.head), v.at(D / 2, v.head - p.DenseLength),
+    if (dense != 0)
+        DimensionAlong(v.dimension, v.at(D / 2, v.head), v.at(D / 2, v.head - dense),
                        v.base.x + D / 2 + 5 * v.h, nullptr, v.group, v.style.DimTextStyle);
     spiral =
         SpiralZigzag(static_cast<int>(3 * D / p.NormalPitch * 2), spiralX, v.z.e, 1, 0, p.NormalPitch, p.NormalPitch);
@@ -753,11 +760,11 @@ void PileHT() {
     if (!choice) return;
     std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
     for (const PileRebarRecord& row : choice->kept)
-        if (const CString note = MovedHoopNote(row.OnPile);
-            !note.IsEmpty() && std::find(said.begin(), said.end(), note) == said.end()) {
-            acutPrintf("\n%s", static_cast<LPCTSTR>(note));
-            said.push_back(note);
-        }
+        for (const CString& note : {MovedHoopNote(row.OnPile), ShortenedPileZoneLine(row)})
+            if (!note.IsEmpty() && std::find(said.begin(), said.end(), note) == said.end()) {
+                acutPrintf("\n%s", static_cast<LPCTSTR>(note));
+                said.push_back(note);
+            }
     const PileRebarRecord& pile = choice->chosen;
     const PileZones zones = PileZonesOf(choice->kept);
     const int pier = pile.PierNo;

@@ -20,6 +20,7 @@
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/spiral_zones.h"
 #include "subrebar/rebar_layout_rows.h"
 
 // What the piles of the drawn diameter have: some a foot without main bars (L3), some longer and
@@ -42,6 +43,11 @@ PileBarNumbers PileBarNumbersOf(const PileZones& zones);
 double PileMainBarLength(const PileRebarRecord& pile, bool shorter);
 double PileStiffenerRadius(const PileRebarRecord& pile);
 int PileStiffenerCount(const PileRebarRecord& pile);
+// The spiral's dense zone at the head as laid (subrebar/spiral_zones.h): a pile whose spiral runs
+// shorter than the dense zone its row gives is dense all along it.
+SpiralZones PileSpiralZones(const PileRebarRecord& p);
+// What the sheet says of a pile whose dense zone it shortened; "" where it laid it as given.
+CString ShortenedPileZoneLine(const PileRebarRecord& p);
 double PileSpiralLength(const PileRebarRecord& pile);
 double PileAnchorHoopRadius(const PileRebarRecord& pile);
 

@@ -201,6 +201,8 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     if (!(c.SectionWidth > 0)) return bad(width, c.SectionWidth, "须大于0");
     if (!(c.SectionDepth > 0)) return bad(depth, c.SectionDepth, "须大于0");
     if (!(c.BodyHeight > 0)) return bad(height, c.BodyHeight, "须大于0");
+    // None of them is no member to schedule.
+    if (c.ColumnCount < 1) return bad("ColumnCount（立柱数）", c.ColumnCount, "须不小于1");
     if (!(c.StirrupSpacing > 0)) return bad(stirrups, c.StirrupSpacing, "须大于0");
     if (!(c.TieLevelSpacing > 0)) return bad(tieLevels, c.TieLevelSpacing, "须大于0");
     if (!(c.WidthBarSpacing > 0)) return bad(widthSpacing, c.WidthBarSpacing, "须大于0");
@@ -344,7 +346,8 @@ void RectBody() {
                                     "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow,
                                     ReadColumnsOnPiles<RebarMemberChoice<RectColumn>>);
     if (!choice) return;
-    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
+    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
+    SayDifferingColumnHeights(context.project, *choice, said);
     const RectColumn& col = choice->chosen;
     const int pier = col.PierNo;
 

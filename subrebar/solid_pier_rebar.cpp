@@ -58,6 +58,8 @@ bool CheckSolidPierRebarRow(const Body& b) {
     if (const auto size = FirstNegative(b))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(b.H > 0)) return bad("高度H", b.H, "须大于0");
+    // None of them is no member to schedule.
+    if (b.K < 1) return bad("数量", b.K, "须不小于1");
     if (b.m1 < 2) return bad("N1单面根数", b.m1, "须不小于2");
     if (b.m2 < 0) return bad("N2单面根数", b.m2, "不能小于0");
     if (b.q4 < 0) return bad("每层拉筋数", b.q4, "不能小于0");

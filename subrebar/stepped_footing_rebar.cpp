@@ -46,7 +46,9 @@ SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRec
     const double H1 = r.UpperStepHeight, H2 = r.LowerStepHeight;
     for (int k = 1; k <= 8; ++k) f.o[k] = RebarSpecOfGrade(r.Diameter(k), r.Grade(k)).outerDiameter * 0.1;
     auto fit = FitSpacings;
-    auto whole = WholePart;
+    // Whole spacings, rounded down: a step lower than its covers holds less than none (-1), which
+    // the check refuses, not 0 with a gap of less than nothing left over.
+    auto whole = [](double quotient) { return WholePart(std::floor(quotient)); };
     f.nL = fit(L - 10, r.LengthSpacing);
     f.eL = ((L - 10) - f.nL * r.LengthSpacing) / 2;
     f.nW = fit(W - 10, r.WidthSpacing);

@@ -81,6 +81,8 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
                                             "连接立柱，系梁须连接两根及以上立柱（单柱墩没有系梁）",
                                 "请将nc改为该墩的立柱数；单柱墩不绘系梁钢筋图");
     if (!(r.Dp > r.B)) return bad("Dp（桩径）", r.Dp, "须大于B（系梁宽）" + TableSizeText(r.B), "请修改Dp或B");
+    // The beam runs between columns: a column of no width leaves it nothing to meet.
+    if (!(r.Dc > 0)) return bad("Dc（立柱直径）", r.Dc, "须大于0");
     if (!(r.a2 > 0)) return bad("a2（箍筋间距）", r.a2, "须大于0");
     if (!(r.S > r.Dp)) return bad("S（立柱间距）", r.S, "须大于Dp（桩径）" + TableSizeText(r.Dp), "请修改S或Dp");
     // The main bars' rows stand inside the beam, at least one space across and one up (a negative

@@ -3,7 +3,10 @@
 #include "substructure/component_drawer.h"
 
 #include <cmath>
+#include "draw/number_text.h"
 #include "platform/win/message_box.h"
+#include "project/general_rows.h"
+#include "route/stake_text.h"
 #include "project/read_report.h"
 #include "project/refusals.h"
 
@@ -73,4 +76,25 @@ int GroundElevationKnown(const PierPlacement& placement) {
     message.Format("无法计算%d号墩台处的地面高程！", placement.PierNumber);
     ShowDataError(message);
     return 0;
+}
+
+CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement) {
+    GeneralInfoRow info;
+    ReadFirstRow(db, info);
+    CString label;
+    label.Format("%d号%s（%s）", placement.PierNumber, placement.BentCapType.Find("台帽") >= 0 ? "桥台" : "墩",
+                 static_cast<LPCTSTR>(FormatStakeText(info.LineMark, placement.PierAbutStake)));
+    return label;
+}
+
+CString GroundAboveCapText(const PierPlacement& p, const char* part, double height) {
+    const double foot = p.GroundElevation - p.BelowGroundDepth * 0.01;
+    CString text;
+    text.Format("%s高为%scm，须大于0：[地形资料表]在此的地面高程为%.3f，其下BelowGroundDepth %scm处（高程%.3f）为%s底，"
+                "帽梁底高程为%.3f，不能绘图。请核对[地形资料表]在该桩号的地面高程，或将[下构布置信息表]中该墩台的"
+                "BelowGroundDepth加大到不小于%s。",
+                part, static_cast<LPCTSTR>(FigureText(height)), p.GroundElevation,
+                static_cast<LPCTSTR>(TableSizeText(p.BelowGroundDepth)), foot, part, foot + height * 0.01,
+                static_cast<LPCTSTR>(FigureText(std::ceil((p.BelowGroundDepth - height) * 10 + 1e-6) / 10)));
+    return text;
 }

@@ -54,6 +54,14 @@ struct PierPlacement {
 // 1 when the ground elevation at the pier is known; 0 after "无法计算%d号墩台处的地面高程！": a body
 // whose height runs from the cap down below the ground cannot be drawn without it.
 int GroundElevationKnown(const PierPlacement& placement);
+// The support and its stake as a body's refusal names them: "2号墩（K12+440.000）" ("0号桥台…" under
+// an abutment's cap), the route's mark read from [一般信息表].
+CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement);
+// Why a body standing on the ground is `height` cm high (not above 0) where `part` ("立柱",
+// "左起第3根立柱", "墩台身") stands: the ground from [地形资料表] at the stake, the body's foot
+// BelowGroundDepth under it, the cap's underside above the foot by `height`; and the least
+// BelowGroundDepth, to the millimetre, that leaves it a height. "立柱高为-129.6cm，须大于0：…请…".
+CString GroundAboveCapText(const PierPlacement& placement, const char* part, double height);
 
 // What a cap hands to the parts below; every lower part's ReadData receives it by value. CapKind:
 // 1 "1类墩帽", 2 "2类墩帽", 3 "3类墩帽", 4 "1类台帽", 5 "2类台帽"; 0 for a pier without a cap.

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include "draw/entity_creators.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
 #include "draw/view_title.h"
 #include "platform/dao/quote.h"
 #include "project/project_database.h"
 #include "project/project_rows.h"
+#include "substructure/bodies/column_body.h"
 #include "substructure/component_drawer.h"
 #include "substructure/placement_rows.h"
 
@@ -87,6 +90,27 @@ bool ReadTexts(CDaoDatabase* db, const CString& table, const CString& sql, std::
     return true;
 }
 
+// Under the table, one line for each pier whose columns differ in height: the table's and the
+// drawing's column height is the left column's (the body's H).
+void DrawColumnHeightLines(const DrawingParameters& dp, const std::map<int, std::vector<double>>& heights,
+                           AcGePoint3d topLeft, const CStringArray& cells, int columns, int tableRows) {
+    const double h = TextStyleHeightOrDefault(dp.TableTextStyle);
+    double width = 0;
+    // The table's width as DrawTable sizes it, from its titles.
+    for (int j = 0; j < columns; ++j) width += static_cast<int>((0.4 * cells[j].GetLength() + 2) * h);
+    double y = topLeft.y - tableRows * static_cast<int>(1.8 * h);
+    for (const auto& [pier, columns] : heights) {
+        CString line;
+        line.Format("%d号墩各柱高不同（帽梁横坡）：", pier);
+        const int n = static_cast<int>(columns.size());
+        for (int i = 0; i < n; ++i)
+            line += (i ? "，" : "") + ColumnName(i, n) + FormatNumber("%.1lf", columns[i]);
+        line += "；立面及本表所注柱高均为左柱之高。";
+        y -= 2 * h;
+        AddText(AcGePoint3d(topLeft.x + width / 2, y, 0), line, dp.TableTextStyle, "PA_SizeTable", -1, -1, -1, -1);
+    }
+}
+
 }  // namespace
 
 const char* DimensionTableOfType(const CString& type) {
@@ -111,12 +135,15 @@ int PierSizeTable::ReadPierComponentTables() {
     // The chosen piers' crossfalls and skews, in PierAbutNum order.
     const std::set<int> chosen(Piers.begin(), Piers.end());
     Gradients.clear();
+    GradientPiers.clear();
+    ColumnHeights.clear();
     Angles.clear();
     const RowRead read = ForEachRow<SubstructureRow>(
         Database,
         [&](const SubstructureRow& row) {
             if (!chosen.count(row.PierAbutNum)) return;
             Gradients.push_back(AsReadThroughText(row.PierAbutGradient));
+            GradientPiers.push_back(row.PierAbutNum);
             Angles.push_back(AsReadThroughText(row.PierAbutAngle));
         },
         RowQuery::OrderBy(SubstructureRow::kTable, "PierAbutNum"));
@@ -157,6 +184,7 @@ int PierSizeTable::FindVaryingColumns(Component component) {
     std::vector<CString> names;
     std::vector<std::vector<CString>> rows;
     if (!ReadTexts(Database, table, sql, &names, &rows)) return 0;
+    if (component == kBody) TakeColumnHeights(table, names, rows);
     for (size_t field = 0; field < names.size(); ++field) {
         // The key differs between any two piers and is no size: the table shows it once, first.
         if (names[field].CompareNoCase(kKey) == 0) continue;
@@ -167,6 +195,29 @@ int PierSizeTable::FindVaryingColumns(Component component) {
             }
     }
     return 1;
+}
+
+bool PierSizeTable::TakeColumnHeights(const CString& table, const std::vector<CString>& names,
+                                      const std::vector<std::vector<CString>>& rows) {
+    if (table != "圆形截面柱式墩身信息表" && table != "矩形截面柱式墩身信息表") return false;
+    auto field = [&](const char* name) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i].CompareNoCase(name) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    const int key = field(kKey), count = field("n"), height = field("H"), spacing = field("S");
+    if (key < 0 || count < 0 || height < 0 || spacing < 0) return false;
+    for (const std::vector<CString>& row : rows) {
+        const int pier = std::atoi(row[key]);
+        double g = 0;
+        for (size_t i = 0; i < GradientPiers.size(); ++i)
+            if (GradientPiers[i] == pier) g = Gradients[i];
+        const int n = std::atoi(row[count]);
+        const double S = std::atof(row[spacing]);
+        if (n < 2 || g == 0 || S == 0) continue;
+        ColumnHeights[pier] = ColumnHeightsAlong(std::atof(row[height]), n, S, g);
+    }
+    return !ColumnHeights.empty();
 }
 
 bool PierSizeTable::GradientsDiffer() const { return !AllEqual(Gradients); }
@@ -252,8 +303,9 @@ void PierSizeTable::DrawPierSizeTable(const DrawingParameters& dp) {
     GetPointOrOrigin(&corner, "\n请定位墩台尺寸参数表矩形区域左上角点:", true);
     TableTextPosition(tableRows, n, 4, TextStyleHeightOrDefault(dp.NoteTextStyle), corner, &far);
     EraseNamedGroup("PA_SizeTable");
-    DrawTable(dp, AcGePoint3d(std::min(corner.x, far.x), std::max(corner.y, far.y), 0), tableRows, n, &cells, "尺寸参数表",
-              "PA_SizeTable");
+    const AcGePoint3d topLeft(std::min(corner.x, far.x), std::max(corner.y, far.y), 0);
+    DrawTable(dp, topLeft, tableRows, n, &cells, "尺寸参数表", "PA_SizeTable");
+    DrawColumnHeightLines(dp, ColumnHeights, topLeft, cells, n, tableRows);
     LabelVaryingDimensions();
 }
 

@@ -4,6 +4,7 @@
 // and the skew when they differ. The dimensions of the drawing that show such a size are relabelled
 // with the column's label "L%d", so no view shows the first pier's value for all of them.
 #pragma once
+#include <map>
 #include <vector>
 #include "platform/dao/dao.h"
 #include "platform/mfc/collections.h"
@@ -28,6 +29,10 @@ public:
     // with "您所选择的墩台数据不完整!" when the piers' rows do not make a whole table.
     void DrawPierSizeTable(const DrawingParameters& dp);
     void LabelVaryingDimensions() const;
+    // Fills ColumnHeights from a column body's rows (texts of `names`), each pier's crossfall taken
+    // from Gradients: true when some pier's columns differ in height.
+    bool TakeColumnHeights(const CString& table, const std::vector<CString>& names,
+                           const std::vector<std::vector<CString>>& rows);
 
     // The query of the table's values: the first existing table's key, then the varying columns of
     // the existing tables joined on the key, for the chosen piers in PierAbutNum order; "" when no
@@ -42,10 +47,14 @@ public:
     int FirstPier = 0;
     std::vector<int> Piers;
     std::vector<double> Gradients;  // % as stored, in PierAbutNum order
+    std::vector<int> GradientPiers;  // the pier of each gradient
     std::vector<double> Angles;     // degrees as stored
     CString TypeNames[4];
     CString TableNames[4];          // "无" for a component without a table
     std::vector<CString> Columns[4];
+    // The heights of a pier's columns from the left (cm), where its crossfall makes them differ: said
+    // under the table, whose column and the drawing's dimension give the body's H (the left column's).
+    std::map<int, std::vector<double>> ColumnHeights;
     bool Valid = false;
 };
 

@@ -31,6 +31,7 @@
 #include "superstructure/slab_drawer.h"
 #include "superstructure/section_magnification.h"
 #include "superstructure/span_rows.h"
+#include "superstructure/span_stakes.h"
 #include "superstructure/tbeam_drawer.h"
 #include "project/refusals.h"
 
@@ -53,6 +54,8 @@ void DrawGirderView(DrawingContext& context, GirderView view) {
     if (span == 0 && acedGetInt("\n请指定主梁所在跨号:", &span) != RTNORM) return;
     CString type;
     if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
+    // The span is placed by its supports' stakes: a span that disagrees with them is refused.
+    if (!SpansAgreeWithStakes(context.project, span)) return;
     double m = 0;
     const bool section = view == GirderView::MidSpanSection || view == GirderView::SupportSection;
     if (section && SectionMagnification(&context.parameters, &m, false) == MagnificationAnswer::Cancelled) return;

@@ -6,6 +6,7 @@
 
 #include "draw/number_text.h"
 #include "tendons/duct_room.h"
+#include "tendons/tendon_bends.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct CapPlace {
 struct CapMiss {
     CapPlace place;
     DuctBreach breach;
+    int duct = 0;  // the type whose duct it comes too near, 0 none
 };
 
 // What a miss is laid to: a height to the type's control point nearest along the beam, its Y; a
@@ -58,7 +60,25 @@ struct CapKey {
     bool operator==(const CapKey&) const = default;
 };
 
-std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendonType& t) {
+// Where a type's ducts stand in section k: their centres, none where the type misses the section.
+std::vector<AcGePoint3d> CapDuctsIn(const CapTendonRoomFacts& f, const CapBeamTendonType& t, std::size_t k, double* Yat = nullptr) {
+    const CapTendonBeam& b = f.beam;
+    const std::vector<TendonSectionKind> kinds = CapSectionKinds(b);
+    if (t.Points() < 2 || k >= kinds.size() || k >= t.sections.size() || !t.sections[k]) return {};
+    const std::optional<double> Y = TendonOrdinateAtSection(t, kinds[k], b.A, b.S);
+    if (!Y) return {};  // the sheet says the type misses the section, and draws no duct there
+    if (Yat) *Yat = *Y;
+    const double y = SingleColumn(b) ? TendonElevationPoint(b, 0, *Y).y : -b.H + *Y;
+    std::vector<AcGePoint3d> ducts;
+    for (const double x : t.sections[k]->offsets) ducts.emplace_back(CapTendonSectionCentre(b) + x, y, 0);
+    return ducts;
+}
+
+// The type's ducts along the elevation and in every section the sheet draws, each in a section
+// against the beam and the ducts laid before it there (the types before it, `others`, and its own
+// earlier places; each pair of ducts is the later one's to keep apart).
+std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendonType& t,
+                                 const std::vector<CapBeamTendonType>& others) {
     std::vector<CapMiss> misses;
     if (t.Points() < 2) return misses;
     const CapTendonBeam& b = f.beam;
@@ -73,23 +93,26 @@ std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendo
     for (double X = t.X.front(); X < t.X.back(); X += kCapStep) along(X);
     along(t.X.back());
     // In each section the sheet draws, at every lateral place of the type there.
-    const DuctConcrete section{CapTendonSectionOutline(b), {}};
-    const double centre = CapTendonSectionCentre(b);
     const std::vector<TendonSectionKind> kinds = CapSectionKinds(b);
-    for (std::size_t k = 0; k < kinds.size() && k < t.sections.size(); ++k) {
-        if (!t.sections[k]) continue;
-        const std::optional<double> Y = TendonOrdinateAtSection(t, kinds[k], b.A, b.S);
-        if (!Y) continue;  // the sheet says the type misses the section, and draws no duct there
-        const double y = SingleColumn(b) ? TendonElevationPoint(b, 0, *Y).y : -b.H + *Y;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        double Y = 0;
+        const std::vector<AcGePoint3d> ducts = CapDuctsIn(f, t, k, &Y);
+        if (ducts.empty()) continue;
+        DuctConcrete section{CapTendonSectionOutline(b), {}};
+        std::vector<int> walls;
+        for (const CapBeamTendonType& o : others)
+            for (const AcGePoint3d& at : CapDuctsIn(f, o, k)) section.voids.push_back(DuctWallOf(at, f.ductRadius)), walls.push_back(o.number);
         const double X = kinds[k] == TendonSectionKind::BeamEnd ? t.X.front()
                          : kinds[k] == TendonSectionKind::Support ? b.A
                          : kinds[k] == TendonSectionKind::MidSpan ? b.A + b.S / 2
                                                                   : 0;
-        const std::vector<double>& offsets = t.sections[k]->offsets;
-        for (std::size_t i = 0; i < offsets.size(); ++i)
-            if (const std::optional<DuctBreach> breach =
-                    DuctOutOfConcrete(AcGePoint3d(centre + offsets[i], y, 0), f.ductRadius, section))
-                misses.push_back({{static_cast<int>(k), static_cast<int>(i), X, *Y, offsets[i]}, *breach});
+        for (std::size_t i = 0; i < ducts.size(); ++i) {
+            if (const std::optional<DuctBreach> breach = DuctOutOfConcrete(ducts[i], f.ductRadius, section)) {
+                const int wall = breach->face >= 0 ? walls[static_cast<std::size_t>(breach->face)] : 0;
+                misses.push_back({{static_cast<int>(k), static_cast<int>(i), X, Y, ducts[i].x - CapTendonSectionCentre(b)}, *breach, wall});
+            }
+            section.voids.push_back(DuctWallOf(ducts[i], f.ductRadius)), walls.push_back(t.number);
+        }
     }
     return misses;
 }
@@ -116,14 +139,36 @@ int CapDirectionOf(const CapTendonBeam& b, const DuctBreach& breach) {
     return breach.exit == DuctExit::Above ? down : -down;
 }
 
-std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendonType& t, const CapKey& key, const DuctBreach& b) {
-    return NearestSoundValue(CapValueOf(t, key), CapDirectionOf(f.beam, b), 0.1, kCapReach, [&](double value) {
+std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendonType& t, const CapKey& key, const CapMiss& miss,
+                                const std::vector<CapBeamTendonType>& others) {
+    const DuctBreach& b = miss.breach;
+    const auto sound = [&](double value) {
         CapBeamTendonType changed = t;
         CapValueOf(changed, key) = value;
-        for (const CapMiss& m : CapMissesOf(f, changed))
+        std::vector<AcGePoint3d> points;
+        for (int k = 0; k < changed.Points(); ++k) points.emplace_back(changed.X[k], changed.Y[k], 0);
+        if (!TendonBendsFit(points, changed.R)) return false;
+        // A duct moved across in a section keeps to the concrete it comes into.
+        if (key.section >= 0) {
+            const std::size_t k = static_cast<std::size_t>(key.section);
+            const std::vector<AcGePoint3d> ducts = CapDuctsIn(f, changed, k);
+            DuctConcrete section{CapTendonSectionOutline(f.beam), {}};
+            for (const CapBeamTendonType& o : others)
+                for (const AcGePoint3d& at : CapDuctsIn(f, o, k)) section.voids.push_back(DuctWallOf(at, f.ductRadius));
+            for (int i = 0; i < key.index && i < static_cast<int>(ducts.size()); ++i)
+                section.voids.push_back(DuctWallOf(ducts[static_cast<std::size_t>(i)], f.ductRadius));
+            const AcGePoint3d from(CapTendonSectionCentre(f.beam) + miss.place.x, ducts.empty() ? 0 : ducts.front().y, 0);
+            if (key.index >= static_cast<int>(ducts.size()) || !DuctPathStaysIn(from, ducts[static_cast<std::size_t>(key.index)], section))
+                return false;
+        }
+        for (const CapMiss& m : CapMissesOf(f, changed, others))
             if (CapKeyOf(changed, m) == key) return false;
         return true;
-    });
+    };
+    if (const std::optional<double> value = NearestSoundValue(CapValueOf(t, key), CapDirectionOf(f.beam, b), 0.1, kCapReach, sound)) return value;
+    // Beside another duct either way may part them: their centres may all but meet.
+    if (miss.duct != 0) return NearestSoundValue(CapValueOf(t, key), -CapDirectionOf(f.beam, b), 0.1, kCapReach, sound);
+    return std::nullopt;
 }
 
 CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, char what = 'Y') {
@@ -133,14 +178,18 @@ CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, cha
            "个横向位置";
 }
 
-CString CapFaceOf(const DuctBreach& b) {
-    const CString by = FigureText(b.by) + "cm";
+CString CapFaceOf(const CapMiss& m) {
+    const DuctBreach& b = m.breach;
+    if (m.duct != 0) {
+        const CString duct = "N" + FormatNumber("%d", m.duct);
+        return DuctAtFace(b, "穿入" + duct + "的孔道", duct + "孔道");
+    }
     switch (b.exit) {
-        case DuctExit::Above: return "伸出梁顶" + by;
-        case DuctExit::Below: return "伸出梁底" + by;
+        case DuctExit::Above: return DuctAtFace(b, "伸出梁顶", "梁顶");
+        case DuctExit::Below: return DuctAtFace(b, "伸出梁底", "梁底");
         case DuctExit::Beside: break;
     }
-    return "伸出截面侧面" + by;
+    return DuctAtFace(b, "伸出截面侧面", "截面侧面");
 }
 
 CString CapPlaceOf(const CapTendonRoomFacts& f, const CapPlace& p) {
@@ -174,35 +223,35 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
         }
     }
     // Every value some duct leaves the concrete by, type by type, the sections' lateral places first,
-    // then the heights with those changes made.
-    std::vector<CapChange> changes;
-    for (std::size_t j = 0; j < f.types.size(); ++j) {
-        CapBeamTendonType mended = f.types[j];
-        for (const bool lateral : {true, false})
-            for (const CapMiss& m : CapMissesOf(f, mended)) {
-                const CapKey key = CapKeyOf(mended, m);
-                if ((key.section >= 0) != lateral) continue;
-                if (!FirstMissOf(changes, j, key, m)) continue;
-                CapChange change{j, key, m, CapMended(f, mended, key, m.breach)};
-                if (change.value) CapValueOf(mended, key) = *change.value;
-                changes.push_back(change);
-            }
-    }
+    // then the heights with those changes made; in rounds on the types so changed.
+    const std::vector<CapChange> changes = DuctChangesInRounds<CapKey, CapMiss>(
+        f.types, [&](std::size_t j, CapBeamTendonType& mended, const std::vector<CapBeamTendonType>& others,
+                     std::vector<CapChange>& found) {
+            for (const bool lateral : {true, false})
+                for (const CapMiss& m : CapMissesOf(f, mended, others)) {
+                    const CapKey key = CapKeyOf(mended, m);
+                    if ((key.section >= 0) != lateral) continue;
+                    if (!FirstMissOf(found, j, key, m)) continue;
+                    CapChange change{j, key, m, CapMended(f, mended, key, m, others)};
+                    if (change.value) CapValueOf(mended, key) = *change.value;
+                    found.push_back(change);
+                }
+        });
     if (changes.empty()) return std::nullopt;
     CapTendonRoomRefusal refusal;
-    std::vector<CString> asked;
+    std::vector<CString> asked, unmendable;
     for (const CapChange& c : changes) {
         const int number = f.types[c.member].number;
-        asked.push_back(CapFieldOf(f, number, c.key) +
-                        (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在帽梁内")));
+        if (c.value) asked.push_back(CapFieldOf(f, number, c.key) + "改为" + TableSizeText(*c.value));
+        else unmendable.push_back(CapFieldOf(f, number, c.key));
         if (c.value)
             refusal.changes.push_back({number, c.key.section, c.key.index + 1, c.key.section < 0 ? 'Y' : 'x', *c.value});
     }
     const CapChange& first = changes.front();
     const CapBeamTendonType& t = f.types[first.member];
-    const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（直径" + FigureText(2 * f.ductRadius) + "cm）" +
-                        CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss.breach);
+    const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（波纹管直径" + FigureText(20 * f.ductRadius) + "mm）" +
+                        CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss);
     refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why,
-                               DuctChangesAsked(asked));
+                               DuctChangesAsked(asked, unmendable, "须修改该类钢束的其余导线点或帽梁的尺寸"));
     return refusal;
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/mfc/cstring.h"
+#include "tendons/cap_tendon_beam.h"
 #include "tendons/cap_tendon_types.h"
-#include "tendons/cap_tendon_views.h"
 
 // What the rule reads of one row: its name and table, the beam, the tendon types as parsed with
 // their placements per section, the names of the tendon texts (the elevation's, each section's in

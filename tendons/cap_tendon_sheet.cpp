@@ -1,11 +1,14 @@
 #include "tendons/cap_tendon_sheet.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "platform/ed/print.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
@@ -74,8 +77,42 @@ std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, s
     return parsed.types;
 }
 
+std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
+    const ParsedTendonTypes parsed = ParseTendonElevationText(drawing.elevation);
+    const auto refused = [&](const CString& field, std::string_view text, const std::vector<std::string>& said,
+                             const char* holds) -> std::optional<CString> {
+        const std::vector<std::string_view> lines = TendonTextLines(text);
+        for (const std::string& line : said) {
+            if (line.find("无效") == std::string::npos) continue;  // a blank line places no type: said only
+            const int j = std::atoi(line.c_str() + line.find("第") + std::strlen("第"));
+            if (j < 1 || j > static_cast<int>(lines.size())) continue;
+            const CString where = field + "中第" + FormatNumber("%d", j) + "行（N" + FormatNumber("%d", j) + "）";
+            return BadValueText(drawing.member, drawing.table, where, std::string(lines[static_cast<std::size_t>(j - 1)]).c_str(),
+                                CString("不是") + holds, "请改正" + where);
+        }
+        return std::nullopt;
+    };
+    if (auto r = refused(drawing.elevationField, drawing.elevation, parsed.refused, "可用的导线点（每点“X,Y,R”，点间以“/”分隔）"))
+        return r;
+    const bool single = drawing.beam.kind == CapTendonBeamKind::SingleColumn;
+    for (std::size_t k = 0; k < drawing.sections.size() && k < drawing.sectionFields.size(); ++k) {
+        std::vector<std::string> said;
+        ParseTendonSectionText(drawing.sections[k], single ? TendonSectionFormat::Spacing : TendonSectionFormat::List,
+                               parsed.lines, &said);
+        if (auto r = refused(drawing.sectionFields[k], drawing.sections[k], said,
+                             single ? "可用的布置（“束数,每束股数@间距”，束数0至100）"
+                                    : "可用的布置（“束数*每束股数@各束横向位置”，束数0至100）"))
+            return r;
+    }
+    return std::nullopt;
+}
+
 void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& drawing,
                         std::map<int, int>& ordinals) {
+    if (const std::optional<CString> text = CapTendonTextRefusal(drawing)) {
+        RefuseInMessageBox(*text);
+        return;
+    }
     std::vector<std::string> lines;
     std::vector<CapBeamTendonType> types = CapTendonTypes(drawing, lines);
     Say(lines);
@@ -83,6 +120,11 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
     if (types.empty()) {
         acutPrintf("\n钢束立面中没有可绘制的钢束。");
         NoteRefusal("钢束立面中没有可绘制的钢束。");
+        return;
+    }
+    if (const std::optional<CString> bends =
+            CapTendonBendRefusal(drawing.member, drawing.table, drawing.elevationField, types)) {
+        RefuseInMessageBox(*bends);
         return;
     }
     if (const std::optional<CapTendonRoomRefusal> fault =

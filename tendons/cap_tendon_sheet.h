@@ -4,6 +4,7 @@
 // at the origin in its own group; the sheet arranges them on one framed sheet.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,16 @@ struct CapTendonDrawing {
 // `lines`.
 std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, std::vector<std::string>& lines);
 
+// The refusal, in the one form, of a tendon text with a line no tendon can be drawn from: an
+// elevation line whose numbers no drawing can hold, a section line that is no placement (a count or
+// strands that are no number, below 0 or above 100, an offset no drawing can hold), naming the row,
+// the text, the type's line and what it holds; none where every line can be drawn.
+std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing);
+
 // The sheet from the parsed row on: its tendon types parsed, then model space emptied and the
 // drawing made; ordinals are the command's kind counters. An elevation text without a type to draw: a
-// line, and the drawing as it was; a duct that cannot stand in the beam (tendons/cap_tendon_room.h):
-// refused, and the drawing as it was.
+// line, and the drawing as it was; a text line no tendon can be drawn from, a type whose bends make no
+// tendon or a duct that cannot stand in the beam (tendons/cap_tendon_room.h): refused, and the
+// drawing as it was.
 void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& drawing,
                         std::map<int, int>& ordinals);

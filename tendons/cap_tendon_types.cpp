@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "draw/curved_profile.h"
+#include "draw/number_text.h"
+#include "rebarsheet/member_rebar_frame.h"
+#include "tendons/tendon_bends.h"
 #include "platform/ge/measure.h"
 
 namespace {
@@ -63,22 +66,6 @@ bool ReadPoint(std::string_view piece, CapBeamTendonType& type) {
     type.X.push_back(*X);
     type.Y.push_back(*Y);
     type.R.push_back(*R);
-    return true;
-}
-
-// Whether every fillet lies within its two segments, beside its neighbours': a fillet reaches
-// |k2 - k1| R / 2 along x each way from its point (as the profile is drawn and evaluated). A larger
-// one would run the tendon back on itself.
-bool FilletsFit(const CapBeamTendonType& type) {
-    const int n = type.Points();
-    auto reach = [&](int k) {
-        if (k <= 0 || k >= n - 1) return 0.0;
-        const double k1 = (type.Y[k] - type.Y[k - 1]) / (type.X[k] - type.X[k - 1]);
-        const double k2 = (type.Y[k + 1] - type.Y[k]) / (type.X[k + 1] - type.X[k]);
-        return std::fabs(k2 - k1) * type.R[k] * 0.5;
-    };
-    for (int k = 1; k < n; ++k)
-        if (!(reach(k - 1) + reach(k) <= type.X[k] - type.X[k - 1])) return false;
     return true;
 }
 
@@ -183,14 +170,8 @@ ParsedTendonTypes ParseTendonElevationText(std::string_view text) {
             if (slash == std::string_view::npos) break;
             rest = rest.substr(slash + 1);
         }
-        bool increasing = true;
-        for (int k = 1; k < type.Points(); ++k) increasing = increasing && type.X[k] > type.X[k - 1];
         if (!numbers)
             parsed.refused.push_back(TypeLine("\n第%d号钢束的立面数值无效，未绘制。", j));
-        else if (!increasing)
-            parsed.refused.push_back(TypeLine("\n第%d号钢束的导线点X坐标不是逐点增大，未绘制。", j));
-        else if (!FilletsFit(type))
-            parsed.refused.push_back(TypeLine("\n第%d号钢束的曲线半径过大，相邻曲线重叠，未绘制。", j));
         else
             parsed.types.push_back(std::move(type));
     }
@@ -226,4 +207,20 @@ std::optional<double> TendonOrdinateAt(const CapBeamTendonType& type, double x) 
     double y = 0;
     if (!TryEvaluateCurvedProfile(1, x, counts, xs, ys, radii, &y)) return std::nullopt;
     return y;
+}
+
+std::optional<CString> CapTendonBendRefusal(const CString& member, const char* table, const CString& elevationField,
+                                            const std::vector<CapBeamTendonType>& types) {
+    for (const CapBeamTendonType& t : types) {
+        std::vector<AcGePoint3d> points;
+        for (int k = 0; k < t.Points(); ++k) points.emplace_back(t.X[k], t.Y[k], 0);
+        const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, t.R, 1);
+        if (!fault) continue;
+        const CString type = elevationField + "中N" + FormatNumber("%d", t.number);
+        const TendonBendNames names{[&](int k) { return type + "第" + FormatNumber("%d", k + 1) + "点"; },
+                                    type + "的点数", "的R", "的X", 1};
+        const TendonBendWords words = TendonBendFaultWords(*fault, points, t.R, names);
+        return BadValueText(member, table, words.field, TableSizeText(words.value), words.why, words.change);
+    }
+    return std::nullopt;
 }

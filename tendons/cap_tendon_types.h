@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/mfc/cstring.h"
 #include "tendons/tendon_detail.h"
 
 // The tendons of one type in one section: count, strands per tendon, one lateral offset per tendon.
@@ -53,9 +54,9 @@ std::optional<double> LeadingTendonNumber(std::string_view piece);
 // The lines of a text split at CR LF, the last running to the end (a text without CR LF is one line).
 std::vector<std::string_view> TendonTextLines(std::string_view text);
 
-// The types of the elevation text. An empty line (a trailing CR LF), a line whose X do not increase
-// from point to point, or one holding a number no drawing can hold is left out with a line naming
-// its type.
+// The types of the elevation text. An empty line (a trailing CR LF) or one holding a number no
+// drawing can hold is left out with a line naming its type; whether a type's points and radii make a
+// tendon is CapTendonBendRefusal's.
 ParsedTendonTypes ParseTendonElevationText(std::string_view text);
 
 enum class TendonSectionFormat { List, Spacing };
@@ -78,3 +79,10 @@ std::optional<double> TendonOrdinateAtSection(const CapBeamTendonType& type, Ten
                                               double s);
 // The filleted profile's Y at X; none outside its X or where its fillets leave no ordinate.
 std::optional<double> TendonOrdinateAt(const CapBeamTendonType& type, double X);
+
+// The refusal of the first type whose points and radii make no tendon (tendons/tendon_bends.h: a
+// single point, X not rising, a radius below 0, fillets that do not fit between their points), in
+// the one form naming the row, the elevation text's type and point ("钢束立面中N1第3点的R"), its
+// value and the values that mend it; none where every type makes one.
+std::optional<CString> CapTendonBendRefusal(const CString& member, const char* table, const CString& elevationField,
+                                            const std::vector<CapBeamTendonType>& types);

@@ -17,18 +17,9 @@ namespace {
 
 using Kind = CapTendonBeamKind;
 
-bool DoubleColumn(const CapTendonBeam& b) { return b.kind != Kind::SingleColumn; }
-// The stem of the inverted T stands on the elevation's top line.
-double Stem(const CapTendonBeam& b) { return b.kind == Kind::InvertedT ? b.H2 : 0; }
-
-// The single column's levels: the axis, the right end, the top at both, the bottom at the axis.
-struct SingleColumnLevels {
-    double xc, xr, yc, yr, yb;
-};
-SingleColumnLevels Levels(const CapTendonBeam& b) {
-    const double xc = b.B1 + b.B2, yc = (b.B1 + b.B2) * b.i1;
-    return {xc, xc + b.B3 + b.B4, yc, yc + (b.B3 + b.B4) * b.i2, yc - b.H1};
-}
+bool DoubleColumn(const CapTendonBeam& b) { return CapTendonDoubleColumn(b); }
+double Stem(const CapTendonBeam& b) { return CapTendonStem(b); }
+SingleColumnLevels Levels(const CapTendonBeam& b) { return CapTendonSingleColumnLevels(b); }
 
 // The outline moved to stand by the view's base point, closed in the view's group.
 void AddOutline(std::vector<AcGePoint3d> points, AcGePoint3d by, const char* g) {
@@ -234,67 +225,6 @@ void DrawSingleColumnSection(const CapTendonBeam& b, const std::vector<CapBeamTe
 }
 
 }  // namespace
-
-std::vector<AcGePoint3d> CapTendonElevationOutline(const CapTendonBeam& b) {
-    if (!DoubleColumn(b)) {
-        const SingleColumnLevels v = Levels(b);
-        const double i3 = b.i3;
-        return {XY(0, 0),
-                XY(v.xc, v.yc),
-                XY(v.xr, v.yr),
-                XY(v.xr, v.yr - b.Hr),
-                XY(v.xc + b.B3, v.yb + b.B3 * i3),
-                XY(v.xc, v.yb),
-                XY(b.B1, v.yb - b.B2 * i3),
-                XY(0, -b.Hl)};
-    }
-    const double L = b.L, H = b.H, CL = b.CL, CH = b.CH, BT = b.BT, BH = b.BH, BL = b.BL, BR = b.BR;
-    return {XY(0, 0),       XY(BL, 0),          XY(BL, BH),          XY(BL + BT, BH), XY(BL + BT, 0),
-            XY(L - BR - BT, 0), XY(L - BR - BT, BH), XY(L - BR, BH), XY(L - BR, 0),   XY(L, 0),
-            XY(L, -H + CH), XY(L - CL, -H),     XY(CL, -H),          XY(0, -H + CH)};
-}
-
-std::vector<AcGePoint3d> CapTendonSectionOutline(const CapTendonBeam& b) {
-    const double H = b.H;
-    switch (b.kind) {
-        case Kind::InvertedT: {
-            const double W = b.W, W1 = b.W1, W2 = b.W2, stem = Stem(b);
-            return {XY(0, 0),
-                    XY((W - W1) / 2, 0),
-                    XY((W - W1) / 2, stem),
-                    XY((W + W1) / 2, stem),
-                    XY((W + W1) / 2, -H + b.H3),
-                    XY(W, -H + b.H3),
-                    XY(W, -H + b.H4),
-                    XY((W + W2) / 2, -H),
-                    XY((W - W2) / 2, -H),
-                    XY(0, -H + b.H4)};
-        }
-        case Kind::TSection: {
-            const double Wt = b.Wt, Wb = b.Wb, E = b.E, CH = b.CH;
-            return {XY(0, 0),           XY(Wt, 0),           XY(Wt, -H + CH), XY(Wt - E, -H + CH),
-                    XY((Wt + Wb) / 2, -H), XY((Wt - Wb) / 2, -H), XY(E, -H + CH), XY(0, -H + CH)};
-        }
-        case Kind::SingleColumn: break;
-    }
-    const double yc = Levels(b).yc;
-    return {XY(0, yc), XY(b.C, yc), XY(b.C, yc - b.H1), XY(0, yc - b.H1)};
-}
-
-double CapTendonSectionCentre(const CapTendonBeam& b) {
-    return b.kind == Kind::InvertedT ? b.W / 2 : b.kind == Kind::TSection ? b.Wt / 2 : b.C / 2;
-}
-
-void CompleteSingleColumnHeights(CapTendonBeam& b) {
-    if (b.B1 == 0) b.Hl = b.H1 + (b.i3 - b.i1) * b.B2;
-    b.Hr = b.B4 != 0 ? b.Hl : b.H1 - (b.i3 - b.i2) * b.B3;
-}
-
-AcGePoint3d TendonElevationPoint(const CapTendonBeam& b, double X, double Y) {
-    if (DoubleColumn(b)) return XY(X, -b.H + Y);
-    const SingleColumnLevels v = Levels(b);
-    return XY(v.xc + X, v.yc - Y);
-}
 
 AcGePoint3d TendonDetailBase(const CapTendonBeam& b) {
     if (DoubleColumn(b)) return XY(b.A + b.S / 2, -b.H);

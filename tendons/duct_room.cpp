@@ -1,6 +1,7 @@
 // The rule that a duct stands whole in its member's concrete.
 #include "tendons/duct_room.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw/plane_geometry.h"
@@ -11,6 +12,10 @@
 namespace {
 
 using DuctPolygon = std::vector<AcGePoint3d>;
+
+// The least clear concrete round a duct: half its diameter; and what the figures' rounding may lack.
+double CoverOf(double radius) { return radius; }
+constexpr double kCoverSlack = 1e-6;
 
 double SignedArea(const DuctPolygon& p) {
     double twice = 0;
@@ -84,10 +89,12 @@ std::optional<DuctBreach> DuctOutOfConcrete(AcGePoint3d centre, double radius, c
         TakeNearer(centre, outline, -1, nearest);
         for (std::size_t k = 0; k < concrete.voids.size(); ++k)
             if (concrete.voids[k].size() >= 3) TakeNearer(centre, concrete.voids[k], static_cast<int>(k), nearest);
-        if (nearest.distance >= radius) return std::nullopt;
+        if (nearest.distance >= radius + CoverOf(radius) - kCoverSlack) return std::nullopt;
     }
     DuctBreach breach;
-    breach.by = region == -1 ? radius - nearest.distance : radius + nearest.distance;
+    breach.clear = region == -1 ? nearest.distance - radius : -(nearest.distance + radius);
+    breach.cover = CoverOf(radius);
+    breach.by = breach.cover - breach.clear;
     breach.face = nearest.polygon;
     breach.from = nearest.from;
     breach.to = nearest.to;
@@ -103,6 +110,36 @@ std::optional<DuctBreach> DuctOutOfConcrete(AcGePoint3d centre, double radius, c
     return breach;
 }
 
+std::vector<AcGePoint3d> DuctWallOf(AcGePoint3d centre, double radius) {
+    constexpr int kSides = 32;
+    constexpr double kTurn = 6.283185307179586;
+    const double reach = radius / std::cos(kTurn / (2 * kSides));
+    std::vector<AcGePoint3d> wall;
+    for (int k = 0; k < kSides; ++k)
+        wall.emplace_back(centre.x + reach * std::cos(kTurn * k / kSides), centre.y + reach * std::sin(kTurn * k / kSides), 0);
+    return wall;
+}
+
+bool DuctPathStaysIn(AcGePoint3d from, AcGePoint3d to, const DuctConcrete& concrete) {
+    const auto inConcrete = [&](AcGePoint3d p) {
+        if (ClassifyPointInPolygon(concrete.outline.data(), static_cast<int>(concrete.outline.size()), p) == 0) return false;
+        for (const DuctPolygon& v : concrete.voids)
+            if (v.size() >= 3 && ClassifyPointInPolygon(v.data(), static_cast<int>(v.size()), p) == 2) return false;
+        return true;
+    };
+    constexpr double kPathStep = 0.5;  // cm between two places looked at
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kPathStep)));
+    bool entered = false;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const bool in = inConcrete(AcGePoint3d(from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), 0));
+        if (in) entered = true;
+        else if (entered) return false;
+    }
+    return true;
+}
+
 std::optional<double> NearestSoundValue(double from, int direction, double unit, double reach,
                                         const std::function<bool(double)>& sound) {
     const double step = direction > 0 ? unit : -unit;
@@ -111,15 +148,17 @@ std::optional<double> NearestSoundValue(double from, int direction, double unit,
                                        : (std::ceil(from / unit - 1e-9) - 1) * unit;
     const auto value = [&](long k) { return first + step * static_cast<double>(k); };
     const long most = static_cast<long>(reach / unit);
-    // Out in doubling strides to a sound value, then back to the nearest.
+    // Out in strides growing by a quarter to a sound value, then back to the nearest. The strides grow
+    // slowly: beyond a neighbour's duct or a slab lies unsound ground again, and a window of sound
+    // values between must not be stepped over.
     long unsound = -1, found = -1;
-    for (long k = 0; k <= most; k = k == 0 ? 1 : 2 * k) {
+    for (long k = 0; k <= most; k += std::max(1L, k / 4)) {
         if (sound(value(k))) {
             found = k;
             break;
         }
         unsound = k;
-        if (k != most && 2 * k > most) {
+        if (k != most && k + std::max(1L, k / 4) > most) {
             if (sound(value(most))) found = most;
             break;
         }
@@ -132,10 +171,19 @@ std::optional<double> NearestSoundValue(double from, int direction, double unit,
     return value(found);
 }
 
-CString DuctChangesAsked(const std::vector<CString>& changes) {
+CString DuctAtFace(const DuctBreach& breach, const CString& outThrough, const CString& face) {
+    if (breach.clear < 0) return outThrough + FigureText(-breach.clear) + "cm";
+    return "距" + face + "的净保护层仅" + FigureText(breach.clear) + "cm，小于孔道直径的一半" + FigureText(breach.cover) + "cm";
+}
+
+CString DuctChangesAsked(const std::vector<CString>& changes, const std::vector<CString>& unmendable,
+                         const CString& instead) {
     CString asked;
     for (std::size_t k = 0; k < changes.size(); ++k) asked += (k == 0 ? "请将" : k == 1 ? "；另将" : "、") + changes[k];
-    return asked;
+    if (unmendable.empty()) return asked;
+    if (!asked.IsEmpty()) asked += "。";
+    for (std::size_t k = 0; k < unmendable.size(); ++k) asked += (k == 0 ? "" : "、") + unmendable[k];
+    return asked + "取任何值都不能使孔道在混凝土内留足保护层，" + instead;
 }
 
 CString DuctRefusal(const CString& member, const CString& table, const CString& field, double value,

@@ -1,15 +1,18 @@
-// A tendon's duct stands whole in the concrete of its member, as a bar does: wherever a tendon sheet
-// places it (a section it draws, a point along the tendon, the anchor at its end) the circle of the
-// duct's radius about its centre lies inside the member's outline there and outside every void of
-// it (a box girder's cells). A duct that cannot stand so is no tendon a site can lay: every tendon
-// sheet (the box girder's, the T-beam's and the cap beams') refuses it by this one rule before it
-// draws anything, in the one refusal form, naming the tendon's row, the field that puts the duct
-// there, its value, the face it leaves by and what to change.
+// A tendon's duct stands in the concrete of its member with cover: wherever a tendon sheet places it
+// (a section it draws, a point along the tendon, the anchor at its end) the circle of the duct's
+// radius about its centre lies inside the member's outline there and outside every void of it (a
+// box girder's cells), with at least half the duct's diameter of clear concrete between it and every
+// face (the least cover of a post-tensioning duct). A duct that cannot stand so is no tendon a site
+// can lay: every tendon sheet (the box girder's, the T-beam's and the cap beams') refuses it by this
+// one rule before it draws anything, in the one refusal form, naming the tendon's row, the field that
+// puts the duct there, its value, the face it leaves by or comes too near, the cover it has and needs,
+// and what to change; every value it asks for keeps that cover.
 //
 // The rule is plane geometry, cm, y up: a section across the member or its elevation, as the sheet
 // places the duct in it. What each sheet reads into it and how it names its rows are its own
 // (boxrebar/tendon_room.h, tendons/tbeam_tendon_room.h, tendons/cap_tendon_room.h).
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,19 +33,28 @@ enum class DuctExit { Above, Below, Beside };
 
 struct DuctBreach {
     DuctExit exit = DuctExit::Above;
-    double by = 0;               // how far the duct's edge stands past the face, cm
+    double by = 0;               // how far the duct must move away from the face to have its cover, cm
+    double clear = 0;            // the clear concrete between the duct and the face, cm; below 0 how far it pokes out
+    double cover = 0;            // the clear concrete it needs: half its diameter, cm
     int face = -1;               // -1 a face of the outline, else the void the duct enters
     AcGePoint3d from, to;        // the face it leaves by, a side of that polygon
     AcGeVector3d outward;        // the way it pokes out, away from the concrete, of unit length
 };
 
-// Where the duct of the radius about the centre leaves the concrete, by the face nearest to where
-// it pokes out furthest; none where it stands whole inside.
+// Where the duct of the radius about the centre leaves the concrete or comes nearer a face than its
+// cover (its radius), by the face nearest to it; none where it stands inside with its cover.
 std::optional<DuctBreach> DuctOutOfConcrete(AcGePoint3d centre, double radius, const DuctConcrete& concrete);
+
+// Whether a duct moved from `from` to `to` (its centre, in one section) keeps to the concrete it came
+// into: once its centre is in the concrete it never leaves it on the way (through a face, into a
+// void or another duct), so that a change that mends a duct never carries it across a slab, a cell or
+// a neighbour's duct to the other side.
+bool DuctPathStaysIn(AcGePoint3d from, AcGePoint3d to, const DuctConcrete& concrete);
 
 // The value a designer writes into the row's field instead of `from`, moving the duct the way
 // `direction` says (+1 larger, -1 smaller): the nearest multiple of `unit` beyond `from` at which
-// `sound` holds, searched as far as `reach`; none where no value that far is sound.
+// `sound` holds, searched as far as `reach` in strides that grow by a quarter (a window of sound
+// values narrower than a quarter of its distance may be missed); none where no value that far is sound.
 std::optional<double> NearestSoundValue(double from, int direction, double unit, double reach,
                                         const std::function<bool(double)>& sound);
 
@@ -69,8 +81,52 @@ bool FirstMissOf(std::vector<DuctChange<Key, Miss>>& changes, std::size_t member
     return true;
 }
 
-// What a refusal asks for, each change as "<field>改为<value>": "请将A；另将B、C".
-CString DuctChangesAsked(const std::vector<CString>& changes);
+// Another duct as a void of the concrete, a polygon about its circle (its sides touching it): its
+// wall is a face a duct keeps its cover from, as a void's.
+std::vector<AcGePoint3d> DuctWallOf(AcGePoint3d centre, double radius);
+
+// How the duct stands at the face it breaks, after the words that name the face going out
+// ("伸出梁顶") and the face ("梁顶"): "伸出梁顶3.2cm" for a duct out of the concrete, "距梁顶的净保护层
+// 仅0.1cm，小于孔道直径的一半4cm" for one inside with too little cover.
+CString DuctAtFace(const DuctBreach& breach, const CString& outThrough, const CString& face);
+
+// A rule's changes worked out again on the rows with the changes made, each round's joined to those
+// before (a value asked for again replaces the one before it, the first place each was laid to kept),
+// until no duct is left out or a round asks for no value: so that the changes of the one refusal,
+// applied together, draw (a height mended beside a place mended across, say, at a corner). `round`
+// (place in the list, the member as changed so far, the members before it, the round's changes) lays
+// one member's misses to changes, making each on the member.
+inline constexpr int kDuctAdviceRounds = 12;
+template <class Key, class Miss>
+void JoinDuctChanges(std::vector<DuctChange<Key, Miss>>& changes, const std::vector<DuctChange<Key, Miss>>& round) {
+    for (const DuctChange<Key, Miss>& c : round) {
+        auto same = std::find_if(changes.begin(), changes.end(),
+                                 [&](const DuctChange<Key, Miss>& d) { return d.member == c.member && d.key == c.key; });
+        if (same == changes.end())
+            changes.push_back(c);
+        else
+            same->value = c.value;
+    }
+}
+template <class Key, class Miss, class Member, class Round>
+std::vector<DuctChange<Key, Miss>> DuctChangesInRounds(std::vector<Member> current, Round round) {
+    std::vector<DuctChange<Key, Miss>> changes;
+    for (int pass = 0; pass < kDuctAdviceRounds; ++pass) {
+        std::vector<DuctChange<Key, Miss>> found;
+        for (std::size_t i = 0; i < current.size(); ++i)
+            round(i, current[i], std::vector<Member>(current.begin(), current.begin() + static_cast<long>(i)), found);
+        JoinDuctChanges(changes, found);
+        if (std::none_of(found.begin(), found.end(), [](const DuctChange<Key, Miss>& c) { return c.value.has_value(); }))
+            break;
+    }
+    return changes;
+}
+
+// What a refusal asks for, each change as "<field>改为<value>": "请将A；另将B、C". Fields no value of
+// which puts the duct back with its cover follow, said so plainly with what must change instead:
+// "请将A。D、E取任何值都不能使孔道在混凝土内留足保护层，<instead>".
+CString DuctChangesAsked(const std::vector<CString>& changes, const std::vector<CString>& unmendable = {},
+                         const CString& instead = "");
 
 // The refusal in the one form every sheet gives a value it cannot draw from, the value as the table
 // holds it: "数据错误：<member>：[<table>]的<field>为<value>，<why>，不能用于绘图。<change>。"

@@ -1,40 +1,14 @@
 // YYLDWJ, the tendon-positioning-bar sheet (钢束定位钢筋图) of one precast, simply supported T-beam
 // type: a section of the half beam every 100 cm from mid-span toward the beam end, each with its
-// axis, the base line at the beam bottom and every duct at its lateral place and height there,
-// numbered with the tendon's row in its table; six sections to a row, rows downward.
-//
-// The height of a duct comes from the tendon's elevation profile (the layout sheet's shape, the
-// working length before the anchor), its lateral place from its plan geometry: at mid-span the
-// duct lies at column 11; counting from mid-span toward the end it runs straight for X (column 16),
-// then moves to column 9 on two arcs of the plan radius Rp of opposite turn, each taking half the
-// move h = |column 9 − column 11| over sqrt(Rp·h − h²/4); beyond them it lies at column 9. A plan
-// radius of 0 keeps column 11 everywhere; a radius below h/2 (no such pair of arcs) takes column 11
-// up to X and column 9 after it, and a line names the tendon.
+// axis, the base line at the beam bottom and every duct at its lateral place and height there
+// (tendons/tbeam_tendon_geometry.h), numbered with the tendon's row in its table; six sections to a
+// row, rows downward. A plan radius below half the plan move (no pair of arcs) is said in a line
+// naming the tendon.
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "platform/db/polyline.h"
 #include "project/drawing_context.h"
-#include "tendons/tbeam_tendon_data.h"
-
-// A duct at one section: its lateral offset a, height y, and the section's distance x from the beam end.
-struct TendonSectionPoint {
-    double a = 0, y = 0, x = 0;
-};
-
-// The elevation profile (x from the beam end, y above the beam bottom): the anchor moved back by the
-// working length along the leg, the bend's ends with the arc between them, mid-span. In no drawing.
-std::unique_ptr<AcDbPolyline> TendonProfile(const TBeamTendonRow& row, double beamLength);
-
-// The duct's lateral offset at the distance from mid-span.
-double TendonLateralOffset(const TBeamTendonRow& row, double fromMidSpan);
-// False when the plan radius cannot make the two arcs (0 < Rp < h/2).
-bool HasPlanArcs(const TBeamTendonRow& row);
-
-// The samples from mid-span (x = L/2) every 100 cm while x is not less than the anchor's distance
-// from the end; they stop at a section whose vertical misses the profile.
-std::vector<TendonSectionPoint> SampleTendon(const TBeamTendonRow& row, double beamLength);
+#include "tendons/tbeam_tendon_geometry.h"
 
 // Where section k stands: centre cx, base line cy, and its row's allowance m (the greatest duct
 // height at the row's last section, of the tendons sampled there, and not below 0). The count is

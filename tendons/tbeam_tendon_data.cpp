@@ -6,7 +6,10 @@
 
 #include "platform/dao/quote.h"
 #include "platform/ge/measure.h"
+#include "project/project_database.h"
 #include "project/project_rows.h"
+#include "draw/number_text.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 namespace {
 
@@ -76,10 +79,12 @@ TBeamTendonTable ReadTBeamTendons(CDaoDatabase* project, const CString& type, in
     for (std::size_t r = 0; r < cells.rows.size(); ++r) {
         TBeamTendonRow row;
         if (const std::optional<int> bad = TakeRow(cells.rows[r], columns, row)) {
-            CString line;
-            line.Format("\n%s第%d行第%d列不是可用的数值，该钢束不画。", static_cast<LPCTSTR>(name),
-                        static_cast<int>(r) + 1, *bad + 1);
-            table.skipped.push_back(line);
+            const CString at = "第" + FormatNumber("%d", static_cast<int>(r) + 1) + "行";
+            const CString field = at + "第" + FormatNumber("%d", *bad + 1) + "列（" +
+                                  cells.fields[static_cast<std::size_t>(*bad)].m_strName + "）";
+            const COleVariant& cell = cells.rows[r][static_cast<std::size_t>(*bad)];
+            table.skipped.push_back(BadValueText(type, name, field, cell.vt == VT_NULL ? CString() : VariantToText(cell),
+                                                 "不是可用的数值", "请在" + field + "填入数值"));
             continue;
         }
         row.Row = static_cast<int>(r) + 1;
@@ -107,27 +112,22 @@ TBeamTendonShape DeriveTBeamTendonShape(const TBeamTendonRow& row, AcGePoint3d b
     return s;
 }
 
-std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, std::optional<double> beamLength) {
-    const char* fault = nullptr;
+std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, const CString& type) {
+    const CString table = TBeamTendonTableName(type);
+    const CString name = "第" + FormatNumber("%d", row.Row) + "行（N" + FormatNumber("%d", row.Number) + "）";
+    const auto bad = [&](const char* field, double value, const CString& why, const CString& change) {
+        return BadValueText(type, table, name + "的" + field, TableSizeText(value), why, "请将" + name + "的" + field + change);
+    };
     if (!(row.BendAngle > 0 && row.BendAngle < kRightAngle))
-        fault = "弯起角不在0°与90°之间";
-    else if (row.BendRadius < 0)
-        fault = "弯曲半径小于0";
-    else if (!(row.AnchorHeight > row.MidHeight))
-        fault = "锚固点不高于水平段";
-    else if (!(row.Modulus > 0))
-        fault = "弹性模量不大于0";
-    else {
-        const TBeamTendonShape s = DeriveTBeamTendonShape(row, AcGePoint3d(0, 0, 0), beamLength.value_or(0));
-        if (s.P1.x < s.P0.x)
-            fault = "弯起点在锚固点以外";
-        else if (beamLength && s.P2.x > s.P3.x)
-            fault = "弯止点超过跨中";
-    }
-    if (!fault) return std::nullopt;
-    CString text;
-    text.Format("\nN%d的%s，该钢束不画。", row.Number, fault);
-    return text;
+        return bad("弯起角", row.BendAngle / kDegree, "不在0°与90°之间", "改为大于0°且小于90°的值");
+    if (row.BendRadius < 0)
+        return bad("弯曲半径", row.BendRadius * 0.01, "小于0", "改为" + TableSizeText(-row.BendRadius * 0.01));
+    if (!(row.AnchorHeight > row.MidHeight))
+        return bad("锚固点高", row.AnchorHeight, "不高于跨中高" + TableSizeText(row.MidHeight) + "，钢束须自锚点弯下",
+                   "改为大于" + TableSizeText(row.MidHeight) + "的值，或将跨中高改为小于" + TableSizeText(row.AnchorHeight) + "的值");
+    if (!(row.Modulus > 0))
+        return bad("弹性模量", row.Modulus, "须大于0", "改为钢绞线的弹性模量（如195000）");
+    return std::nullopt;
 }
 
 double SegmentElongation(double sigma, double modulus, double x, double kappa) {

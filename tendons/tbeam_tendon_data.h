@@ -55,13 +55,13 @@ struct TBeamTendonTable {
     TendonTableStatus status = TendonTableStatus::Missing;
     std::vector<TBeamTendonRow> rows;  // in the table's order
     CString message;                   // the line that tells a Missing, FewColumns or Empty table
-    std::vector<CString> skipped;      // a line for each row left out: a number missing or no drawing can hold
+    std::vector<CString> skipped;      // the refusal of each row with a field that holds no number a drawing can take
 };
 
 // Reads the type's table, every row in its order and without a limit on their number; the table's
 // name goes into the query as a quoted name. The duct's diameter (column 18) is read where the table
 // has it as a number, also by a drawing that needs only the columns before it. A row with a null or a text in a column read, or a
-// number no drawing can hold, is left out with a line naming its place.
+// number no drawing can hold, is left out with the refusal naming its place and field.
 TBeamTendonTable ReadTBeamTendons(CDaoDatabase* project, const CString& type, int columns);
 
 // The half profile relative to the base point B (the bottom of the beam at its end): P0 the anchor,
@@ -73,11 +73,12 @@ struct TBeamTendonShape {
 };
 TBeamTendonShape DeriveTBeamTendonShape(const TBeamTendonRow& row, AcGePoint3d base, double beamLength);
 
-// Why a row gives no tendon shape, or none: θ not between 0 and 90°, a bend radius below 0, the
-// anchor not above the stretch, the bend starting before the anchor (P1 beyond P0), a modulus not
-// above 0; with a beam length, also a bend ending past mid-span (the stretch would run backwards).
-// The text names the tendon: "\nN%d的…".
-std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, std::optional<double> beamLength);
+// The refusal, in the one form, of a row no tendon can be drawn from, or none: θ not between 0 and
+// 90°, a bend radius below 0, the anchor not above the stretch, a modulus not above 0; naming the
+// type's table, the row and tendon, the field, its value and the value to write. Whether its bend
+// fits between the anchor and mid-span is TBeamTendonBendRefusal's
+// (tendons/tbeam_tendon_geometry.h).
+std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, const CString& type);
 
 struct TBeamTendonQuantities {
     double leg = 0, bend = 0, stretch = 0;  // m: |P0P1|, θR, |P2P3|

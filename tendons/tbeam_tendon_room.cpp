@@ -10,7 +10,7 @@
 #include "draw/number_text.h"
 #include "superstructure/tbeam_section_shape.h"
 #include "tendons/duct_room.h"
-#include "tendons/tbeam_tendon_bars.h"
+#include "tendons/tbeam_tendon_geometry.h"
 
 namespace {
 
@@ -54,33 +54,70 @@ struct Miss {
     Place place;
     DuctBreach breach;
     TBeamSectionWidths widths;
+    int duct = 0;  // the tendon whose duct it comes too near, 0 none
 };
 
-// The row's ducts checked at the beam-end section and every kBeamStep from mid-span to the anchor;
-// none for a row that gives no tendon.
-std::optional<std::vector<Miss>> MissesOf(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row) {
-    const double L = f.beam.TBeamLength;
-    if (TBeamTendonRowFault(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt)) return std::nullopt;
-    const TBeamFlanges flanges = f.edge ? EdgeBeamFlanges(f.beam) : MiddleBeamFlanges(f.beam);
-    std::vector<Miss> misses;
-    const auto check = [&](const Place& p) {
-        const TBeamSectionWidths widths = TBeamSectionWidthsAlong(f.beam, p.d);
-        const std::array<AcGePoint3d, 14> outline = TBeamSectionOutline(f.beam, flanges, widths, 0, AcGePoint3d(0, 0, 0));
-        const DuctConcrete concrete{{outline.begin(), outline.end()}, {}};
-        if (const std::optional<DuctBreach> breach =
-                DuctOutOfConcrete(AcGePoint3d(widths.bottom / 2 + p.a, p.y, 0), row.DuctDiameter * 0.05, concrete))
-            misses.push_back({p, *breach, widths});
-    };
-    check({0, row.EndOffset, row.AnchorHeight, true});
-    const std::unique_ptr<AcDbPolyline> profile = TendonProfile(row, L);
-    const auto at = [&](double d) {
+// Where a row's duct stands at a distance from the beam end: its lateral place and height, the
+// beam-end section's at the anchor's height and the end's lateral place; none where it does not pass.
+struct DuctPlace {
+    double a = 0, y = 0;
+};
+struct RowDucts {
+    const TBeamTendonRow* row;
+    std::unique_ptr<AcDbPolyline> profile;
+    std::optional<DuctPlace> At(double d, bool endSection, double L) const {
+        if (endSection) return DuctPlace{row->EndOffset, row->AnchorHeight};
         AcDbLine vertical(AcGePoint3d(d, 0, 0), AcGePoint3d(d, 1, 0));
         AcGePoint3dArray met;
         vertical.intersectWith(profile.get(), AcDb::kExtendThis, met);
-        if (!met.isEmpty()) check({d, TendonLateralOffset(row, L / 2 - d), met[0].y, false});
+        if (met.isEmpty() || d < row->AnchorDistance) return std::nullopt;
+        return DuctPlace{TendonLateralOffset(*row, L / 2 - d), met[0].y};
+    }
+};
+
+// The beam's section at a place (x from its bottom's left corner) with the ducts of `others` there as
+// voids; `walls` gets the tendon each void is the duct of.
+DuctConcrete ConcreteAt(const TBeamTendonRoomFacts& f, const Place& p, const std::vector<TBeamTendonRow>& others,
+                        std::vector<int>* walls = nullptr) {
+    const double L = f.beam.TBeamLength;
+    const TBeamFlanges flanges = f.edge ? EdgeBeamFlanges(f.beam) : MiddleBeamFlanges(f.beam);
+    const TBeamSectionWidths widths = TBeamSectionWidthsAlong(f.beam, p.d);
+    const std::array<AcGePoint3d, 14> outline = TBeamSectionOutline(f.beam, flanges, widths, 0, AcGePoint3d(0, 0, 0));
+    DuctConcrete concrete{{outline.begin(), outline.end()}, {}};
+    for (const TBeamTendonRow& o : others) {
+        if (TBeamTendonRowFault(o, f.beam.TBeamType)) continue;
+        const RowDucts n{&o, TendonProfile(o, L)};
+        if (const std::optional<DuctPlace> at = n.At(p.d, p.endSection, L)) {
+            concrete.voids.push_back(DuctWallOf(AcGePoint3d(widths.bottom / 2 + at->a, at->y, 0), o.DuctDiameter * 0.05));
+            if (walls) walls->push_back(o.Number);
+        }
+    }
+    return concrete;
+}
+
+// The row's ducts checked at the beam-end section and every kBeamStep from mid-span to the anchor,
+// against the beam and the ducts of the rows before it (`others`; each pair of ducts is the later
+// row's to keep apart); none for a row that gives no tendon.
+std::optional<std::vector<Miss>> MissesOf(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row,
+                                          const std::vector<TBeamTendonRow>& others) {
+    const double L = f.beam.TBeamLength;
+    if (TBeamTendonRowFault(row, f.beam.TBeamType) ||
+        TBeamTendonBendRefusal(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt, f.beam.TBeamType))
+        return std::nullopt;
+    std::vector<Miss> misses;
+    const auto check = [&](const Place& p) {
+        const TBeamSectionWidths widths = TBeamSectionWidthsAlong(f.beam, p.d);
+        std::vector<int> walls;
+        const DuctConcrete concrete = ConcreteAt(f, p, others, &walls);
+        if (const std::optional<DuctBreach> breach =
+                DuctOutOfConcrete(AcGePoint3d(widths.bottom / 2 + p.a, p.y, 0), row.DuctDiameter * 0.05, concrete))
+            misses.push_back({p, *breach, widths, breach->face >= 0 ? walls[static_cast<std::size_t>(breach->face)] : 0});
     };
-    for (double d = L / 2; d > row.AnchorDistance; d -= kBeamStep) at(d);
-    at(row.AnchorDistance);
+    const RowDucts self{&row, TendonProfile(row, L)};
+    check({0, row.EndOffset, row.AnchorHeight, true});
+    for (double d = L / 2; d > row.AnchorDistance; d -= kBeamStep)
+        if (const std::optional<DuctPlace> at = self.At(d, false, L)) check({d, at->a, at->y, false});
+    if (const std::optional<DuctPlace> at = self.At(row.AnchorDistance, false, L)) check({row.AnchorDistance, at->a, at->y, false});
     return misses;
 }
 
@@ -104,15 +141,29 @@ int DirectionOf(const DuctBreach& b) {
     return b.outward.x > 0 ? -1 : 1;
 }
 
-std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row, int column, const DuctBreach& b) {
-    return NearestSoundValue(ValueOf(row, column), DirectionOf(b), 0.1, kBeamReach, [&](double value) {
+std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row, int column, const Miss& miss,
+                             const std::vector<TBeamTendonRow>& others) {
+    const DuctBreach& b = miss.breach;
+    const auto sound = [&](double value) {
         TBeamTendonRow changed = row;
         ValueOf(changed, column) = value;
-        const std::optional<std::vector<Miss>> misses = MissesOf(f, changed);
+        // The duct moved where the miss stood keeps to the concrete it comes into.
+        const double L = f.beam.TBeamLength;
+        const std::optional<DuctPlace> to =
+            TBeamTendonRowFault(changed, f.beam.TBeamType) ? std::nullopt : RowDucts{&changed, TendonProfile(changed, L)}.At(miss.place.d, miss.place.endSection, L);
+        const double half = TBeamSectionWidthsAlong(f.beam, miss.place.d).bottom / 2;
+        if (!to || !DuctPathStaysIn(AcGePoint3d(half + miss.place.a, miss.place.y, 0), AcGePoint3d(half + to->a, to->y, 0),
+                                    ConcreteAt(f, miss.place, others)))
+            return false;
+        const std::optional<std::vector<Miss>> misses = MissesOf(f, changed, others);
         if (!misses) return false;
         return std::none_of(misses->begin(), misses->end(),
                             [&](const Miss& m) { return ColumnOf(changed, f.beam.TBeamLength, m) == column; });
-    });
+    };
+    if (const std::optional<double> value = NearestSoundValue(ValueOf(row, column), DirectionOf(b), 0.1, kBeamReach, sound)) return value;
+    // Beside another duct either way may part them: their centres may all but meet.
+    if (miss.duct != 0) return NearestSoundValue(ValueOf(row, column), -DirectionOf(b), 0.1, kBeamReach, sound);
+    return std::nullopt;
 }
 
 CString BeamTable(const TBeamTendonRoomFacts& f) {
@@ -134,18 +185,23 @@ CString WidthColumns(const TBeamTendonRoomFacts& f, double d, const char* column
 // The face the duct leaves by and the row that sizes it.
 CString FaceOf(const TBeamTendonRoomFacts& f, const Miss& m) {
     const DuctBreach& b = m.breach;
-    const CString by = FigureText(b.by) + "cm";
+    if (m.duct != 0) {
+        const CString duct = "N" + FormatNumber("%d", m.duct);
+        return DuctAtFace(b, "穿入" + duct + "的孔道", duct + "孔道");
+    }
     const TBeamDimensions& beam = f.beam;
     switch (b.exit) {
         case DuctExit::Above:
-            return "伸出梁顶" + by + "（" + BeamTable(f) + "TBeamHeight（梁高）为" + TableSizeText(beam.TBeamHeight) + "）";
-        case DuctExit::Below: return (std::min(b.from.y, b.to.y) <= 0.01 ? "伸出梁底" : "伸出翼缘板底面") + by;
+            return DuctAtFace(b, "伸出梁顶", "梁顶") + "（" + BeamTable(f) + "TBeamHeight（梁高）为" + TableSizeText(beam.TBeamHeight) + "）";
+        case DuctExit::Below:
+            return std::min(b.from.y, b.to.y) <= 0.01 ? DuctAtFace(b, "伸出梁底", "梁底")
+                                                      : DuctAtFace(b, "伸出翼缘板底面", "翼缘板底面");
         case DuctExit::Beside: break;
     }
     if (std::max(b.from.y, b.to.y) <= m.widths.toe + m.widths.bulb + 0.01)
-        return "伸出马蹄侧面" + by + "（该处马蹄宽" + FigureText(m.widths.bottom) + "，" + BeamTable(f) +
+        return DuctAtFace(b, "伸出马蹄侧面", "马蹄侧面") + "（该处马蹄宽" + FigureText(m.widths.bottom) + "，" + BeamTable(f) +
                WidthColumns(f, m.place.d, "BottomWidth", "马蹄宽", beam.BottomWidth2, beam.BottomWidth1) + "）";
-    return "伸出腹板侧面" + by + "（该处腹板宽" + FigureText(m.widths.web) + "，" + BeamTable(f) +
+    return DuctAtFace(b, "伸出腹板侧面", "腹板侧面") + "（该处腹板宽" + FigureText(m.widths.web) + "，" + BeamTable(f) +
            WidthColumns(f, m.place.d, "WebWidth", "腹板宽", beam.WebWidth2, beam.WebWidth1) + "）";
 }
 
@@ -172,31 +228,33 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                 {{row.Row, kAnchorDistance, 0}}};
         }
     // Every column some duct leaves the beam by, row by row, its lateral places first (a duct beside
-    // the web comes back by its place, not by its height), then its heights with those changes made.
-    std::vector<RowChange> changes;
-    for (std::size_t i = 0; i < f.rows.size(); ++i) {
-        TBeamTendonRow mended = f.rows[i];
-        for (const bool lateral : {true, false}) {
-            const std::optional<std::vector<Miss>> misses = MissesOf(f, mended);
-            if (!misses) break;
-            for (const Miss& m : *misses) {
-                const int column = ColumnOf(mended, f.beam.TBeamLength, m);
-                const bool isLateral = column == kEndOffset || column == kMidOffset;
-                if (isLateral != lateral) continue;
-                if (!FirstMissOf(changes, i, column, m)) continue;
-                RowChange change{i, column, m, Mended(f, mended, column, m.breach)};
-                if (change.value) ValueOf(mended, column) = *change.value;
-                changes.push_back(change);
+    // the web comes back by its place, not by its height), then its heights with those changes made;
+    // in rounds on the rows so changed.
+    const std::vector<RowChange> changes = DuctChangesInRounds<int, Miss>(
+        f.rows, [&](std::size_t i, TBeamTendonRow& mended, const std::vector<TBeamTendonRow>& others,
+                    std::vector<RowChange>& found) {
+            for (const bool lateral : {true, false}) {
+                const std::optional<std::vector<Miss>> misses = MissesOf(f, mended, others);
+                if (!misses) break;
+                for (const Miss& m : *misses) {
+                    const int column = ColumnOf(mended, f.beam.TBeamLength, m);
+                    const bool isLateral = column == kEndOffset || column == kMidOffset;
+                    if (isLateral != lateral) continue;
+                    if (!FirstMissOf(found, i, column, m)) continue;
+                    RowChange change{i, column, m, Mended(f, mended, column, m, others)};
+                    if (change.value) ValueOf(mended, column) = *change.value;
+                    found.push_back(change);
+                }
             }
-        }
-    }
+        });
     if (changes.empty()) return std::nullopt;
     TBeamTendonRoomRefusal refusal;
-    std::vector<CString> asked;
+    std::vector<CString> asked, unmendable;
     for (const RowChange& c : changes) {
         const TBeamTendonRow& row = f.rows[c.member];
-        asked.push_back("第" + FormatNumber("%d", row.Row) + "行的" + MeaningOf(c.key) +
-                        (c.value ? "改为" + TableSizeText(*c.value) : CString("须修改，使孔道全在梁内")));
+        const CString field = "第" + FormatNumber("%d", row.Row) + "行的" + MeaningOf(c.key);
+        if (c.value) asked.push_back(field + "改为" + TableSizeText(*c.value));
+        else unmendable.push_back(field);
         if (c.value) refusal.changes.push_back({row.Row, c.key, *c.value});
     }
     const RowChange& first = changes.front();
@@ -213,6 +271,6 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                static_cast<LPCTSTR>(FigureText(at.y)), static_cast<LPCTSTR>(FigureText(at.a)));
     why += FaceOf(f, first.miss);
     refusal.text = DuctRefusal(f.beam.TBeamType, table, FieldOf(row, first.key), ValueOf(row, first.key), why,
-                               DuctChangesAsked(asked));
+                               DuctChangesAsked(asked, unmendable, "须修改该钢束的其余各列或梁的尺寸"));
     return refusal;
 }

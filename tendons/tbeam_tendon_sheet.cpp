@@ -14,6 +14,7 @@
 #include "draw/view_title.h"
 #include "platform/ed/print.h"
 #include "tendons/tbeam_tendon_beam.h"
+#include "tendons/tbeam_tendon_geometry.h"
 #include "tendons/tbeam_tendon_half_elevation.h"
 #include "tendons/tbeam_tendon_room.h"
 #include "tendons/tendons_state.h"
@@ -106,7 +107,11 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
     const CString& type = beam.dims.TBeamType;
     const double beamLength = beam.dims.TBeamLength;
     const TBeamTendonTable table = ReadTBeamTendons(project, type, columns);
-    for (const CString& line : table.skipped) acutPrintf("%s", static_cast<LPCTSTR>(line));
+    // A row no tendon can be drawn from refuses the sheet: drawn without it, the beam would lack a tendon.
+    if (!table.skipped.empty()) {
+        RefuseInMessageBox(table.skipped.front());
+        return {};
+    }
     if (table.status != TendonTableStatus::Read) {
         if (!table.message.IsEmpty()) acutPrintf("%s", static_cast<LPCTSTR>(table.message));
         NoteRefusal(table.message);
@@ -114,10 +119,14 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
     }
     std::vector<TBeamTendonRow> drawable;
     for (const TBeamTendonRow& row : table.rows) {
-        if (const std::optional<CString> fault =
-                TBeamTendonRowFault(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt)) {
-            acutPrintf("%s", static_cast<LPCTSTR>(*fault));
-            continue;
+        if (const std::optional<CString> fault = TBeamTendonRowFault(row, type)) {
+            RefuseInMessageBox(*fault);
+            return {};
+        }
+        if (const std::optional<CString> bend =
+                TBeamTendonBendRefusal(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt, type)) {
+            RefuseInMessageBox(*bend);
+            return {};
         }
         // A tendon's number names its detail's group: the later of two of one number takes the
         // earlier's place. Said, so that a number typed twice does not lose a tendon unseen.

@@ -15,6 +15,7 @@
 #include "platform/win/file_opening.h"
 #include "platform/win/grid.h"
 #include "project/module_resources.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -27,6 +28,15 @@ void SayAboutFile(const char* format, const CString& path) {
     CString message;
     message.Format(format, static_cast<LPCTSTR>(path));
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A table's file the grid was asked to read and did not: said in its box, and the command (Tbl)
+// noted as refused, so that the run's status says the table lacks what the file holds.
+void RefuseFile(const CString& message) { RefuseInMessageBox(message, MB_OK | MB_ICONEXCLAMATION); }
+void RefuseFile(const char* format, const CString& path) {
+    CString message;
+    message.Format(format, static_cast<LPCTSTR>(path));
+    RefuseFile(message);
 }
 
 // A text file holds no more than the spreadsheet reader takes: a larger one is more cells than a
@@ -102,14 +112,14 @@ void ImportGridFile(CVCF1& grid) {
     long fileRows = 0, fileCols = 0, fromRow = 1, fromCol = 1;
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::path(text::toUtf8(static_cast<LPCTSTR>(path))), error)) {
-        SayAboutFile("%s 是文件夹，不是表格文件，不能读入。", path);
+        RefuseFile("%s 是文件夹，不是表格文件，不能读入。", path);
         return;
     }
     // Opened as every file a save writes: what a stopped save left beside it is said, and a file
     // that may be part new and part old is not read.
     std::string holder, refused;
     if (!win::openToRead(text::pathToBytes(static_cast<LPCTSTR>(path)), win::Opening::Reading, holder, refused)) {
-        AfxMessageBox(CString("表格文件没有读入：") + refused.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        RefuseFile(CString("表格文件没有读入：") + refused.c_str());
         return;
     }
     if (extension == "XLS") {
@@ -119,16 +129,16 @@ void ImportGridFile(CVCF1& grid) {
                 fileRows = grid.GetMaxRow();
                 fileCols = grid.GetMaxCol();
                 break;
-            case kGridFileForeign: SayAboutFile("文件 %s 不是2003 XML格式的电子表格，不能读入。", path); break;
-            case kGridFileTooLarge: SayAboutFile("文件 %s 的表格太大，不能读入。", path); break;
-            default: SayAboutFile("不能读取文件 %s。", path); break;
+            case kGridFileForeign: RefuseFile("文件 %s 不是2003 XML格式的电子表格，不能读入。", path); break;
+            case kGridFileTooLarge: RefuseFile("文件 %s 的表格太大，不能读入。", path); break;
+            default: RefuseFile("不能读取文件 %s。", path); break;
         }
     } else if (extension == "TXT") {
         std::string text;
         if (!LoadTextFileToMemory(path, &text)) return;
         TextExtent(text, &fileRows, &fileCols);
         if (fileRows * std::max(1L, fileCols) > kGridMostCells) {
-            SayAboutFile("文件 %s 的表格太大，不能读入。", path);
+            RefuseFile("文件 %s 的表格太大，不能读入。", path);
             return;
         }
         // A clipboard that failed holds nothing of this file: nothing is pasted.
@@ -137,7 +147,7 @@ void ImportGridFile(CVCF1& grid) {
         fromRow = activeRow;
         fromCol = activeCol;
     } else {
-        SayAboutFile("文件 %s 不是电子表格(*.XLS)或文本文件(*.TXT)，不能读入。", path);
+        RefuseFile("文件 %s 不是电子表格(*.XLS)或文本文件(*.TXT)，不能读入。", path);
         return;
     }
     grid.SetMaxRow(rows);
@@ -171,23 +181,23 @@ bool LoadTextFileToMemory(LPCTSTR path, std::string* text) {
     const std::filesystem::path file(text::toUtf8(path));
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        SayAboutFile(std::filesystem::is_directory(file, error) ? "%s 是文件夹，不是表格文件，不能读入。" : "不能读取文件 %s。",
+        RefuseFile(std::filesystem::is_directory(file, error) ? "%s 是文件夹，不是表格文件，不能读入。" : "不能读取文件 %s。",
                      path);
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
-        SayAboutFile("不能读取文件 %s。", path);
+        RefuseFile("不能读取文件 %s。", path);
         return false;
     }
     if (size > kLargestTextFile) {
-        SayAboutFile("文件 %s 的表格太大，不能读入。", path);
+        RefuseFile("文件 %s 的表格太大，不能读入。", path);
         return false;
     }
     std::ifstream in(file, std::ios::binary);
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!in || (size > 0 && !in.read(bytes.data(), static_cast<std::streamsize>(size)))) {
-        SayAboutFile("不能读取文件 %s。", path);
+        RefuseFile("不能读取文件 %s。", path);
         return false;
     }
     text::FileTextReading reading;
@@ -196,12 +206,12 @@ bool LoadTextFileToMemory(LPCTSTR path, std::string* text) {
     if (reading.unreadableLine > 0 && reading.unheld != 0) {
         message.Format("文件 %s 第%ld行有GBK编码没有的字符（%s），不能读入。", path, reading.unreadableLine,
                        text::codePointName(reading.unheld).c_str());
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        RefuseFile(message);
         return false;
     }
     if (reading.unreadableLine > 0) {
         message.Format("文件 %s 第%ld行既不是UTF-8也不是GBK编码的文字，不能读入。", path, reading.unreadableLine);
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        RefuseFile(message);
         return false;
     }
     if (reading.nulLine > 0) {
@@ -217,7 +227,7 @@ bool CopyTextFileToClipboard(LPCTSTR path, const std::string& text) {
     char* memory = block ? static_cast<char*>(GlobalLock(block)) : nullptr;
     if (!memory) {
         if (block) GlobalFree(block);
-        SayAboutFile("文件 %s 的内容放不进剪贴板，没有读入。", path);
+        RefuseFile("文件 %s 的内容放不进剪贴板，没有读入。", path);
         return false;
     }
     std::memcpy(memory, text.c_str(), text.size() + 1);
@@ -225,13 +235,13 @@ bool CopyTextFileToClipboard(LPCTSTR path, const std::string& text) {
     if (!OpenClipboard(nullptr) || !EmptyClipboard()) {
         GlobalFree(block);
         CloseClipboard();
-        SayAboutFile("剪贴板打不开，文件 %s 没有读入。", path);
+        RefuseFile("剪贴板打不开，文件 %s 没有读入。", path);
         return false;
     }
     if (!SetClipboardData(CF_TEXT, block)) {
         GlobalFree(block);
         CloseClipboard();
-        SayAboutFile("文件 %s 的内容放不进剪贴板，没有读入。", path);
+        RefuseFile("文件 %s 的内容放不进剪贴板，没有读入。", path);
         return false;
     }
     CloseClipboard();

@@ -3,9 +3,11 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/ed/command_abort.h"
 #include "platform/ed/command_line.h"
+#include "platform/rx/host_settings.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/file_holds.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/file_opening.h"
 #include "platform/win/save_gate.h"
 #include <sqlite3.h>
@@ -32,8 +34,13 @@ bool busy(sqlite3* db) {
 
 CString lockedText(const CString& name, sqlite3* db) {
     const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
-    const std::string locker = win::engineLockerOf(file ? file : text::pathToBytes(name.str()));
-    return CString(("项目文件 " + text::shownPath(name.str()) + " 正被" + (locker.empty() ? std::string("另一个程序") : text::fromUtf8(locker)) +
+    const std::string bytes = file ? file : text::pathToBytes(name.str());
+    const std::string locker = win::engineLockerOf(bytes);
+    // The project as the run was given it (--project p.kvt), also where it was opened by another
+    // path (the full path a reopened drawing records).
+    const std::string& given = rx::hostSettings().projectPath;
+    const std::string shown = !given.empty() && win::sameFile(given, bytes) ? text::shownSystemPath(given) : text::shownPath(name.str());
+    return CString(("项目文件 " + shown + " 正被" + (locker.empty() ? std::string("另一个程序") : text::fromUtf8(locker)) +
                     "读写，等了" + std::to_string(kBusyWaitMs / 1000) + "秒仍未完，这次读写没有做")
                        .c_str());
 }
@@ -42,6 +49,20 @@ void refuseLockedRead(const CString& said) {
     win::noteRefusedRead(ed::activeCommand(), static_cast<LPCTSTR>(said));
     // The command that asked for the read goes no further: whatever it would do next (say a table
     // lacks its rows, add a row it found missing, draw without it) would rest on a read not made.
+    ed::refuseRunningCommand(static_cast<LPCTSTR>(said));
+    throwError(kProjectBusy, said);
+}
+
+std::string journalNotAFile(const std::string& projectBytes) {
+    const std::string journal = win::linkedPath(projectBytes) + "-journal";
+    const std::string what = win::notAFile(journal);
+    if (what.empty()) return {};
+    return text::toUtf8(text::shownSystemPath(journal) + " beside " + text::shownSystemPath(projectBytes)) + " is " + what + ", not a file";
+}
+
+void refuseLockedWrite(const CString& said) {
+    CDaoDatabase::noteRefusedWrite();
+    if (!ed::activeCommand().empty()) win::noteRefusedRead(ed::activeCommand(), static_cast<LPCTSTR>(said), true);
     ed::refuseRunningCommand(static_cast<LPCTSTR>(said));
     throwError(kProjectBusy, said);
 }
@@ -100,6 +121,8 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
     const CString shown(text::shownPath(name.str()).c_str());
     if (const std::string what = win::notAFile(pathUtf8); !what.empty())
         dao::throwError(dao::kNotADatabase, "'" + shown + "' is " + CString(what.c_str()) + ", not a file: it is no project file.");
+    if (const std::string journal = dao::journalNotAFile(pathUtf8); !journal.empty())
+        dao::throwError(dao::kNotADatabase, CString(text::fromUtf8(journal + ": the project is not opened while it is there").c_str()));
     bool exists = false;
     if (!hasSqliteHeader(pathUtf8, exists)) {
         if (!exists) dao::throwError(dao::kFileNotFound, "Couldn't find file '" + shown + "'.");
@@ -236,6 +259,8 @@ void CDaoDatabase::execTransactionUtf8(const std::string& sql) {
     if (sqlite3_exec(handle(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         CString why(text::fromUtf8(err ? err : "unknown error").c_str());
         sqlite3_free(err);
+        // The end of a batch is the commit of its writes: refused for the lock, they are refused.
+        if (dao::busy(m_db)) dao::refuseLockedWrite(dao::lockedText(m_name, m_db));
         dao::throwError(dao::kEngineError, why);
     }
 }
@@ -247,8 +272,9 @@ void CDaoDatabase::execUtf8(const std::string& sql) {
     if (fileGone()) refuseWrite("未写入");
     char* err = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        CString why = dao::busy(db) ? dao::lockedText(m_name, db) : CString(text::fromUtf8(err ? err : "unknown error").c_str());
+        const CString why(text::fromUtf8(err ? err : "unknown error").c_str());
         sqlite3_free(err);
+        if (dao::busy(db)) dao::refuseLockedWrite(dao::lockedText(m_name, db));
         refuseWrite(why);
     }
 }

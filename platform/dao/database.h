@@ -114,14 +114,25 @@ CString lastError(sqlite3* db);
 // Whether the last failure on db is the file locked by another run.
 bool busy(sqlite3* db);
 // What a read or write of the project another program kept locked longer than the wait (10 s) says
-// (code page 936), naming the file as the run was given it (`name`) and the process that holds the
-// lock: "项目文件 p.kvt 正被process 4711 (sqlite3)读写，等了10秒仍未完，这次读写没有做".
+// (code page 936), naming the file as the run was given it (the host's --project where that names
+// the file, else `name`) and the process that holds the lock:
+// "项目文件 p.kvt 正被process 4711 (sqlite3)读写，等了10秒仍未完，这次读写没有做".
 CString lockedText(const CString& name, sqlite3* db);
 // A read refused for that lock costs the command that asked it, and nothing more: it is noted for
 // the drawing's saves (win::noteRefusedRead: each save says which command's read it was) and the
 // command running is ended there, said and refused (ed::refuseRunningCommand). Outside a command
 // (the project's opening) it is thrown as a CDaoException of kProjectBusy.
 [[noreturn]] void refuseLockedRead(const CString& said);
+// A write refused for that lock is refused as such a read is, at the command that asked it (noted
+// for the saves as its write, the command ended there, said and refused), and counted as a refused
+// write (CDaoDatabase::refusedWrites); outside a command it is thrown as a CDaoException of
+// kProjectBusy for the writer to say.
+[[noreturn]] void refuseLockedWrite(const CString& said);
+// What is beside a project (its bytes) under its journal's name, the file the database engine plays
+// back into the project as it opens it, when that is no file: "p.kvt-journal beside p.kvt is a named
+// pipe, not a file" (UTF-8), said and nothing opened, as a pipe would keep the engine waiting for
+// ever and a device give it bytes without end. "" for a file or nothing there.
+std::string journalNotAFile(const std::string& projectBytes);
 // A name as an SQLite identifier in UTF-8: "name" with quotes doubled.
 std::string identifier(const CString& nameGbk);
 }  // namespace dao

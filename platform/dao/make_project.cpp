@@ -23,9 +23,12 @@
 #include <sstream>
 #include <utility>
 #include <vector>
+#include "platform/dao/database.h"
 #include "platform/dao/field_type.h"
 #include "platform/dao/placed_literals.h"
 #include "platform/text/encoding.h"
+#include "platform/text/path_bytes.h"
+#include "platform/win/file_holds.h"
 #include "platform/win/file_identity.h"
 #include "platform/win/resource_folder.h"
 #include "platform/win/save_gate.h"
@@ -378,6 +381,45 @@ std::string heldOtherwiseThanAProject(const std::string& file, const std::string
     return "a database of other tables: " + text::fromUtf8(named);
 }
 
+// The old project held for the replace, from before the new one takes its place until after: the
+// database engine's own exclusive lock (BEGIN EXCLUSIVE), so that no other program reads or writes
+// it meanwhile. A write another program has begun in it (its journal, if any, a live one) refuses
+// the replace, naming that program: its commit would land in whatever file is there by then. Reads
+// are waited for (up to 10 s), as a run waits for them. Taking the lock plays a write that was
+// stopped (its journal beside it, hot) back out of the old project: whatever moment the replace
+// stops at, the project is the old one, rolled back, or the new one, never the new one with the old
+// journal beside it. False, with `error`, when it is not held.
+class OldProjectHeld {
+public:
+    OldProjectHeld() = default;
+    ~OldProjectHeld() { sqlite3_close(db_); }
+    OldProjectHeld(const OldProjectHeld&) = delete;
+    OldProjectHeld& operator=(const OldProjectHeld&) = delete;
+
+    bool hold(const std::string& shown, const std::string& file, std::string& error) {
+        if (const std::string writer = win::engineWriterOf(file); !writer.empty()) {
+            error = shown + " is being written by " + writer + ": it is not replaced while that write lasts";
+            return false;
+        }
+        const bool opened = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
+        if (opened) sqlite3_busy_timeout(db_, kWaitMs);
+        if (opened && sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        const int code = sqlite3_errcode(db_) & 0xFF;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            const std::string locker = win::engineLockerOf(file);
+            error = shown + " is being read or written by " + (locker.empty() ? std::string("another program") : locker) +
+                    ": it is not replaced while that lasts (waited " + std::to_string(kWaitMs / 1000) + " s)";
+        } else {
+            error = shown + ": the project there cannot be held for the replace (" + sqlite3_errmsg(db_) + "): it is not replaced";
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kWaitMs = 10000;  // as long as a run waits for another program's write
+    sqlite3* db_ = nullptr;
+};
+
 }  // namespace
 
 std::string schemaPath() {
@@ -394,6 +436,12 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         error = kvtPath + " is there already: it is left as it is";
         if (made) made->refusedAsThere = true;
         return false;
+    }
+    if (counted.replaced) {
+        if (const std::string journal = journalNotAFile(kvtPath); !journal.empty()) {
+            error = journal + ": the project is not touched while it is there";
+            return false;
+        }
     }
     // As every save: a file made read-only stays as it is, one replaced keeps its mode, and one
     // that appears meanwhile where none was to be replaced is left as it is.
@@ -412,25 +460,39 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         file.drop();
         return false;
     }
-    // A project replaced that a write killed in the middle left with its rollback journal (hot): the
-    // journal is the old file's, and SQLite would play it into the new one as it opens it.
-    const std::string journal = win::linkedPath(kvtPath) + "-journal";
-    struct stat journalThere {};
-    const bool oldJournal = counted.replaced && ::lstat(journal.c_str(), &journalThere) == 0 && S_ISREG(journalThere.st_mode);
+    // The old project held (a stopped write in it rolled back) before the new one takes its place.
+    const std::string project = win::linkedPath(kvtPath), journal = project + "-journal";
+    struct stat oldThere {}, journalThere {};
+    const bool oldProject = ::stat(project.c_str(), &oldThere) == 0;  // not a link that names no file
+    const bool hadJournal = oldProject && ::stat(journal.c_str(), &journalThere) == 0 && journalThere.st_size > 0;
+    OldProjectHeld old;
+    if (oldProject && !old.hold(text::toUtf8(text::shownSystemPath(kvtPath)), project, error)) {
+        file.drop();
+        return false;
+    }
+    // A journal the engine did not play into the old project (one of an empty file, one of no
+    // write's) could be played into the new one: it goes first, under the lock.
+    struct stat journalLeft {};
+    if (hadJournal && ::stat(journal.c_str(), &journalLeft) != 0) counted.journalRolledBack = journal;
+    else if (oldProject && ::lstat(journal.c_str(), &journalLeft) == 0 && journalLeft.st_size > 0 && ::unlink(journal.c_str()) == 0)
+        counted.journalRemoved = journal;
     if (!file.commit(refused)) {
         error = text::toUtf8(refused);
         return false;
     }
-    struct stat journalNow {};
-    if (oldJournal && ::lstat(journal.c_str(), &journalNow) == 0 && journalNow.st_ino == journalThere.st_ino &&
-        journalNow.st_dev == journalThere.st_dev && ::unlink(journal.c_str()) == 0)
-        counted.journalRemoved = journal;
     if (made) *made = counted;
     return true;
 }
 
 bool makeProject(const std::string& sqlFileUtf8Path, const std::string& kvtPath, std::string& error, ExistingProject existing,
                  MadeProject* made) {
+    // A folder holds no SQL, and a device gives bytes without end; a pipe gives the SQL a program
+    // writes into it (a shell's <(…)), and /dev/null none.
+    if (const std::string what = win::notAFile(sqlFileUtf8Path);
+        !what.empty() && what != "a named pipe" && !win::sameFile(sqlFileUtf8Path, "/dev/null")) {
+        error = "the SQL " + text::toUtf8(text::shownSystemPath(sqlFileUtf8Path)) + " is " + what + ", not a file: no project is made";
+        return false;
+    }
     std::string schema, project;
     if (!readFile(schemaPath(), schema, error) || !readFile(sqlFileUtf8Path, project, error)) return false;
     return makeProjectFromText(schema, project, kvtPath, error, existing, made);

@@ -21,8 +21,11 @@ struct MadeProject {
     long rows = 0;
     bool replaced = false;
     bool refusedAsThere = false;  // kvtPath was there and was to be refused, so nothing was made
-    std::string journalRemoved;   // the rollback journal a killed write into the project replaced left
-                                  // beside it, removed: it would be played into the new project
+    std::string journalRolledBack;  // the rollback journal a killed write into the project replaced
+                                    // left beside it: played back into the old project (the engine
+                                    // undid that write) before the new one took its place
+    std::string journalRemoved;     // a journal beside it that the engine did not take for a stopped
+                                    // write's, removed before the new project took its place
 };
 
 // Builds kvtPath from the schema (schemaPath()) and the SQL file; false with a message in error

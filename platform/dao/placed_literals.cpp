@@ -159,10 +159,45 @@ private:
         std::size_t at = first;
         if (last - at == 2 && t_[at].kind == Kind::Mark && (t_[at].text[0] == '-' || t_[at].text[0] == '+')) ++at;
         v.literal = last - at == 1 && (t_[at].kind == Kind::Number || t_[at].kind == Kind::Text);
-        for (std::size_t k = first; k < last; ++k)
-            if (t_[k].kind == Kind::Word && (::strcasecmp(t_[k].value.c_str(), "NULL") == 0 || ::strcasecmp(t_[k].value.c_str(), "NULLIF") == 0))
-                v.namesNull = true;
+        v.namesNull = namesNull(first, last);
         return v;
+    }
+
+    bool wordAt(std::size_t k, const char* w) const { return t_[k].kind == Kind::Word && ::strcasecmp(t_[k].value.c_str(), w) == 0; }
+    bool markAt(std::size_t k, char m) const { return t_[k].kind == Kind::Mark && t_[k].text[0] == m; }
+
+    // The token after the parenthesis that closes the one at `open`; `end` when it is not closed.
+    std::size_t closing(std::size_t open, std::size_t end) const {
+        int depth = 0;
+        for (std::size_t k = open; k < end; ++k) {
+            depth += static_cast<int>(markAt(k, '(')) - static_cast<int>(markAt(k, ')'));
+            if (depth == 0) return k + 1;
+        }
+        return end;
+    }
+
+    // Whether the tokens of a value name NULL for it: the word NULL or NULLIF (NULL, CASE … ELSE NULL,
+    // CAST(NULL AS REAL), NULLIF(…)). COALESCE and IFNULL pass over a NULL argument to the next, so
+    // theirs names NULL only when each of their arguments does: in coalesce(NULL, 1/0) the NULL
+    // stored comes from 1/0.
+    bool namesNull(std::size_t first, std::size_t last) const {
+        for (std::size_t k = first; k < last; ++k) {
+            if (wordAt(k, "NULL") || wordAt(k, "NULLIF")) return true;
+            if (!(wordAt(k, "COALESCE") || wordAt(k, "IFNULL")) || k + 1 >= last || !markAt(k + 1, '(')) continue;
+            const std::size_t close = closing(k + 1, last);  // past its ')'
+            bool every = true;
+            int depth = 0;
+            for (std::size_t a = k + 2, from = k + 2; a < close; ++a) {
+                const bool closes = a + 1 == close;
+                if (!closes) depth += static_cast<int>(markAt(a, '(')) - static_cast<int>(markAt(a, ')'));
+                if (!closes && !(depth == 0 && markAt(a, ','))) continue;
+                every = every && namesNull(from, a);
+                from = a + 1;
+            }
+            if (every) return true;
+            k = close - 1;
+        }
+        return false;
     }
 
     // A value given the column (by name, or by its place in the row), noted as the statement's.

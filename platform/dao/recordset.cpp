@@ -49,7 +49,7 @@ void prepare(CDaoDatabase& database, const std::string& sql, const std::vector<s
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &out.st, nullptr) != SQLITE_OK) {
         if (dao::busy(db) && writtenTable) {
             database.noteWrite(*writtenTable);
-            database.refuseWrite(dao::lockedText(database.GetName(), db));
+            dao::refuseLockedWrite(dao::lockedText(database.GetName(), db));
         }
         if (dao::busy(db)) dao::refuseLockedRead(dao::lockedText(database.GetName(), db));
         CString why = dao::lastError(db);
@@ -85,7 +85,8 @@ void write(CDaoDatabase& database, const std::string& table, sqlite3_stmt* st) {
     if (database.fileGone()) database.refuseWrite("未写入");
     if (sqlite3_step(st) != SQLITE_DONE) {
         sqlite3* db = database.handle();
-        database.refuseWrite(dao::busy(db) ? dao::lockedText(database.GetName(), db) : dao::lastError(db));
+        if (dao::busy(db)) dao::refuseLockedWrite(dao::lockedText(database.GetName(), db));
+        database.refuseWrite(dao::lastError(db));
     }
 }
 

@@ -173,10 +173,11 @@ public:
     void markUnchanged();
     const std::string& filename() const { return filename_; }
     void setFilename(const std::string& f) { filename_ = f; }
-    // The file the drawing was read from or last saved to, as it was then (its device and inode):
-    // a file another program put at its path since is not the drawing's own. Unknown for a drawing
-    // never read or saved.
-    const win::FileIdentity& fileIdentity() const { return fileIdentity_; }
+    // The file the drawing was read from or last saved to, as it was then (platform/win/file_identity.h):
+    // a file another program put at its path since, or wrote into since, is not the drawing's own.
+    // Not seen for a drawing never read or saved; a new drawing's is seen with nothing there.
+    const win::FileSeen& fileSeen() const { return file_; }
+    void setFileSeen(const win::FileSeen& seen) { file_ = seen; }
     // The message of the last failed read or save ("line 12: bad number \"1.2.3\""), or of what the
     // last successful read did not keep or save left out ("" when nothing).
     const std::string& lastError() const { return lastError_; }
@@ -216,7 +217,7 @@ private:
     AcDbObjectId nod_, modelSpace_, paperSpace_, layerZero_, ltByLayer_, ltByBlock_, ltContinuous_;
     db::Header h_;
     std::string filename_;
-    win::FileIdentity fileIdentity_;
+    win::FileSeen file_;
     std::string lastError_;
     std::string notKept_;
     std::vector<db::TagList> classRecords_;

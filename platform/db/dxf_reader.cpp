@@ -222,6 +222,10 @@ public:
             if (tag.code != 0) throw ParseError{tag.line, "expected a group 0 (SECTION or EOF)"};
             if (tag.s == "EOF") {
                 sawEof = true;
+                // What follows the end is no part of the drawing, and could be kept nowhere: a file
+                // that goes on (a second drawing, an older one's tail under a shorter one) is refused.
+                if (i_ + 1 < t_.size())
+                    throw ParseError{t_[i_ + 1].line, "the file goes on after its end (EOF, line " + std::to_string(tag.line) + ")"};
                 break;
             }
             if (tag.s != "SECTION") throw ParseError{tag.line, "expected SECTION, found \"" + tag.s + "\""};
@@ -964,7 +968,7 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const std::string& path) {
     }
     swapContents(fresh);
     filename_ = path;
-    fileIdentity_ = win::identityOf(path);
+    file_ = win::seenOf(path);
     lastError_ = message.empty() ? std::string() : path + ": " + message;
     return Acad::eOk;
 }

@@ -507,19 +507,20 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
     }
     Acad::ErrorStatus es = Acad::eFileAccessErr;
     std::string message, refused;
-    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, {filename_, fileIdentity_}, replacing},
+    win::FileSeen written;
+    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, {filename_, file_}, replacing},
                                             [&](int fd, std::string& why) {
                                                 es = db::writeDxfTo(*this, fd, message);
                                                 if (es != Acad::eOk) why = message;
                                                 return es == Acad::eOk;
                                             },
-                                            refused);
+                                            refused, &written);
     if (!saved) {
         lastError_ = refused;
         return es == Acad::eOk ? Acad::eFileAccessErr : es;
     }
     filename_ = path;
-    fileIdentity_ = win::identityOf(path);
+    file_ = written;
     // What was written is the file's bytes: their digest is taken from the file when a question
     // asks it (never, for a run's last save), not from the text at every save.
     savedDigest_.reset();
@@ -548,7 +549,7 @@ bool AcDbDatabase::changedSinceSaved() {
     if ((savedDigest_ || savedToItsFile_) && drawnSince(seedWhenSaved_)) return true;
     // Saved since: the file it wrote, while it is still that file (one changed or put in its place
     // since is not the drawing as saved).
-    if (!savedDigest_ && savedToItsFile_) savedDigest_ = db::digestOfFile(filename_, fileIdentity_);
+    if (!savedDigest_ && savedToItsFile_) savedDigest_ = db::digestOfFile(filename_, file_.identity);
     std::string text;
     const std::string error = lastError_;  // asking changes no message of a read or save
     const bool written = writeDxf(text) == Acad::eOk;

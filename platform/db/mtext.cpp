@@ -47,16 +47,32 @@ void AcDbMText::subAddedToDatabase(AcDbDatabase* db) {
 
 Acad::ErrorStatus AcDbMText::getGeomExtents(AcDbExtents& ext) const {
     double h = height_ > 0 ? height_ : 2.5;
-    // Paragraphs: the widest sets the width (unless a column width is given); lines are 5/3 h apart.
-    int lines = 1;
+    // Paragraphs: the widest sets the width (unless a column width is given), and a paragraph longer
+    // than the column runs on over as many lines as a reader of the drawing breaks it into (a Chinese
+    // character as wide as the text is tall, a Western one 0.6 of it, both narrowed by the style's
+    // width factor); lines are 5/3 h apart.
+    auto* style = AcDbTextStyleTableRecord::cast(style_.isNull() ? nullptr : style_.stub()->object.get());
+    const double factor = style && style->xScale() > 0 ? style->xScale() : 1.0;
+    int lines = 0;
     double widest = 0;
     std::size_t start = 0;
     while (true) {
         std::size_t at = contents_.find("\\P", start);
         std::string_view para(contents_.data() + start, (at == std::string::npos ? contents_.size() : at) - start);
         widest = std::max(widest, textWidth(para, h, 1.0));
-        if (at == std::string::npos) break;
         ++lines;
+        double used = 0;
+        for (std::size_t i = 0; width_ > 0 && i < para.size();) {
+            const bool chinese = text::isLeadByte(static_cast<unsigned char>(para[i])) && i + 1 < para.size();
+            const double wide = h * factor * (chinese ? 1.0 : 0.6);
+            if (used > 0 && used + wide > width_ + 1e-9) {
+                ++lines;
+                used = 0;
+            }
+            used += wide;
+            i += chinese ? 2 : 1;
+        }
+        if (at == std::string::npos) break;
         start = at + 2;
     }
     double w = width_ > 0 ? width_ : widest;

@@ -22,6 +22,7 @@
 #include "platform/rx/run_setbacks.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/message_box.h"
 
 namespace ed {
@@ -393,7 +394,10 @@ std::string drawingFileNameOf(const std::string& typed, std::string& why) {
     }
     const size_t slash = name.find_last_of("/\\");
     const size_t dot = name.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) name += ".dxf";
+    // A name of a device or a pipe is that thing's, not a drawing's to be: it keeps its name, and the
+    // save then says what it is (/dev/null is not saved as /dev/null.dxf).
+    const std::string what = win::notAFile(name);
+    if ((dot == std::string::npos || (slash != std::string::npos && dot < slash)) && (what.empty() || what == "a folder")) name += ".dxf";
     return name;
 }
 

@@ -65,7 +65,7 @@ std::uint64_t commandRunNumber();
 // one reading of such a name: double quotes pair up around a part of it (as a name with blanks is
 // typed at a CAD host's prompt: "my plan.dxf", "my plan".dxf) and are no part of it; blanks at its
 // ends are dropped; a name without an extension is given ".dxf", as a file dialog gives its
-// default extension. "" with `why` (code page 936, naming what was typed) for a quote without its closing one,
+// default extension, unless it names a device or a pipe (/dev/null), which keeps its name. "" with `why` (code page 936, naming what was typed) for a quote without its closing one,
 // or a name of nothing but blanks and quotes.
 std::string drawingFileNameOf(const std::string& typed, std::string& why);
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace win {
 
@@ -99,9 +101,71 @@ void FileBeside::release() {
     fd = lock = -1;
 }
 
+namespace {
+
+// Gives the file open at `fd` (made without a name) the name, never over a file there (nor through a
+// link there): false, with errno, when it cannot.
+bool nameUnnamed(int fd, const std::string& name) {
+    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno == EEXIST) return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// The file made without a name, locked, then given its marked name: a run stopped before that
+// leaves nothing behind, and after it a file that bears the mark. 0 when made; -1 when the folder's
+// file system makes no file without a name (then it is made under a name of its own); else errno.
+int madeUnnamed(const std::string& file, const std::string& prefix, FileBeside& made) {
+    std::vector<int> refused;  // kept open until done, so that their numbers are not given again at once
+    auto done = [&](int result) {
+        for (const int fd : refused) ::close(fd);
+        return result;
+    };
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(folderOf(file).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0) return done(errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno);
+        const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        struct stat st {};
+        if (lock < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0) {
+            const int cause = errno;
+            ::close(fd);
+            if (lock >= 0) ::close(lock);
+            return done(cause);
+        }
+        const std::string marked = prefix + markOf(nameOf(file), st.st_ino);
+        if (nameUnnamed(fd, marked)) {
+            // Written through a descriptor opened by its name, which then names it (a writer or a
+            // look at the process sees the file's name, not a file without one); the lock stays
+            // with the first.
+            const int named = ::open(marked.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+            struct stat now {};
+            if (named >= 0 && ::fstat(named, &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev) {
+                ::close(lock);
+                made = {named, marked, fd};
+            } else {
+                if (named >= 0) ::close(named);
+                made = {fd, marked, lock};
+            }
+            return done(0);
+        }
+        const int cause = errno;
+        ::close(lock);
+        refused.push_back(fd);
+        // A file system that links no unnamed file makes it under a name of its own.
+        if (cause != EEXIST) return done(cause == EPERM || cause == ENOENT || cause == EOPNOTSUPP ? -1 : cause);
+    }
+    return done(EEXIST);
+}
+
+}  // namespace
+
 bool makeFileBeside(const std::string& file, const char* tag, FileBeside& made) {
     made = FileBeside{};
     const std::string prefix = file + tag;
+    if (const int unnamed = madeUnnamed(file, prefix, made); unnamed >= 0) {
+        errno = unnamed;
+        return unnamed == 0;
+    }
     // Made under a name no one can guess (O_CREAT with O_EXCL: never a file that is there, never the
     // file a link there names), then given its mark. A file under the marked name already (put
     // there) keeps the new file from it: another one is made, the first kept until then so that its

@@ -26,7 +26,9 @@ struct FileBeside {
 };
 
 // Makes an empty file beside `file` named "<file's name><tag>" and its mark (mode 0600, locked), in
-// the folder `file` names. False, with errno, when it cannot be made.
+// the folder `file` names: made without a name and named once locked, so that a run stopped while it
+// makes it leaves nothing unnamed behind (where the file system cannot, made under a name of its own
+// first). False, with errno, when it cannot be made.
 bool makeFileBeside(const std::string& file, const char* tag, FileBeside& made);
 
 // Renames `from` to `to` never over a file that is there (nor through a link there); false, with

@@ -46,11 +46,12 @@ void drop(const FileIdentity& file, bool whole) {
 
 // The process a line of /proc/locks names for a lock of the file of that kind ("FLOCK", the holds;
 // "POSIX", the database engine's): its number, or 0.
-long lockerIn(const std::string& line, const FileIdentity& file, const char* kind) {
+long lockerIn(const std::string& line, const FileIdentity& file, const char* kind, bool writersOnly = false) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.size() < 6 || words[1] != kind) return 0;  // a waiter's line reads "->" there
+    if (writersOnly && words[3] != "WRITE") return 0;
     for (std::size_t i = 2; i + 1 < words.size(); ++i) {
         unsigned major = 0, minor = 0;
         unsigned long long number = 0;
@@ -150,12 +151,12 @@ std::string openedReadOnlyFrom(const std::string& path) {
 
 namespace {
 // The first process other than this one that /proc/locks names for a lock of that kind on the file.
-std::string lockerOf(const std::string& path, const char* kind) {
+std::string lockerOf(const std::string& path, const char* kind, bool writersOnly = false) {
     const FileIdentity file = identityOf(path);
     if (!file.known()) return {};
     std::ifstream locks("/proc/locks");
     for (std::string line; std::getline(locks, line);)
-        if (const long pid = lockerIn(line, file, kind); pid != 0 && pid != ::getpid()) return processNamed(pid);
+        if (const long pid = lockerIn(line, file, kind, writersOnly); pid != 0 && pid != ::getpid()) return processNamed(pid);
     return {};
 }
 }  // namespace
@@ -163,5 +164,7 @@ std::string lockerOf(const std::string& path, const char* kind) {
 std::string holderOf(const std::string& path) { return lockerOf(path, "FLOCK"); }
 
 std::string engineLockerOf(const std::string& path) { return lockerOf(path, "POSIX"); }
+
+std::string engineWriterOf(const std::string& path) { return lockerOf(path, "POSIX", true); }
 
 }  // namespace win

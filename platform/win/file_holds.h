@@ -52,5 +52,8 @@ std::string holderOf(const std::string& path);
 // Which other process has the file locked by the database engine's own locks (a write going on, or
 // a read the write waits for): "process 4711 (travenna)"; "" when none.
 std::string engineLockerOf(const std::string& path);
+// Which other process has the file locked for a write by the database engine (a write begun, or
+// being committed): "process 4711 (sqlite3)"; "" when none.
+std::string engineWriterOf(const std::string& path);
 
 }  // namespace win

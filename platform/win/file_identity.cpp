@@ -32,6 +32,17 @@ FileIdentity identityOf(const std::string& path) {
     return identityOf(st);
 }
 
+FileSeen seenOf(const struct stat& st) {
+    return {true, identityOf(st), static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+FileSeen seenOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return kNothingSeen;
+    return seenOf(st);
+}
+
 FilePlace placeOf(const std::string& path) {
     const std::string file = linkedPath(path);
     if (file.empty()) return {};

@@ -21,6 +21,24 @@ FileIdentity identityOf(const struct stat& st);
 // The file the path names (a link followed); not known() when nothing is there.
 FileIdentity identityOf(const std::string& path);
 
+// A file as the run last saw it: which file it was and what it held then, as far as the system tells
+// without reading it (its size, the time of its last write and the time of its last change). Any
+// write into the file, by any program, changes what is seen: the time of the last change moves at
+// every write, also at one that puts the time of the last write back (cp -p, touch -r), and no
+// program sets it. So does a change of the file's mode or of its names (ln): asked about as a write.
+struct FileSeen {
+    bool seen = false;      // looked at; with no identity, nothing was there
+    FileIdentity identity;  // unknown when nothing was there
+    std::uint64_t size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const FileSeen&) const = default;
+};
+FileSeen seenOf(const struct stat& st);
+// The file the path names (a link followed) as it is now; seen with nothing there when none is.
+FileSeen seenOf(const std::string& path);
+// Nothing at the path, as the run saw it (a new drawing's file).
+inline constexpr FileSeen kNothingSeen{true, {}, 0, 0, 0};
+
 // Where a path names a file: its folder (known by its identity) and its own name there, a symbolic
 // link followed to the name it gives. Not known() when the folder is not there.
 struct FilePlace {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <tuple>
 #include "platform/input/stream.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
@@ -259,11 +258,6 @@ bool openToRead(const std::string& path, Opening how, std::string& holder, std::
 
 bool readWhole(const std::string& path, const std::string& holder, const std::function<bool(std::string& why)>& read,
                std::string& error) {
-    const auto stamp = [&] {
-        struct stat st {};
-        ::stat(path.c_str(), &st);
-        return std::tuple(identityOf(st), st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_nsec);
-    };
     const double giveUp = now() + 10;
     for (;;) {
         while (writtenIntoNow(path)) {
@@ -273,10 +267,10 @@ bool readWhole(const std::string& path, const std::string& holder, const std::fu
             }
             ::usleep(50000);
         }
-        const auto before = stamp();
+        const FileSeen before = seenOf(path);
         std::string why;
         const bool done = read(why);
-        if (!writtenIntoNow(path) && stamp() == before) {
+        if (!writtenIntoNow(path) && seenOf(path) == before) {
             if (!done) error = why;
             return done;
         }

@@ -1,6 +1,11 @@
 // Reading and writing the text of ini-kind settings files.
 #include "platform/win/ini_file.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <fstream>
+#include <sstream>
 #include <utility>
 #include "platform/text/encoding.h"
 #include "platform/text/file_text.h"
@@ -109,8 +114,22 @@ void IniFile::load(const std::string& utf8Path) {
     sections_.clear();
     index_.clear();
     skippedLines_ = 0;
-    std::ifstream in(utf8Path, std::ios::binary);
-    if (!in) return;
+    // Only a plain file is read: a named pipe would keep the read waiting, a device give bytes
+    // without end.
+    const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    std::string bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char buffer[1 << 16];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    std::istringstream in(std::move(bytes));
     std::string raw;
     bool first = true;
     IniSection* current = nullptr;

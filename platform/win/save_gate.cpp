@@ -230,11 +230,11 @@ private:
 
 }  // namespace
 
-void noteRefusedRead(const std::string& command, const std::string& said) {
+void noteRefusedRead(const std::string& command, const std::string& said, bool write) {
     std::vector<RefusedRead>& refused = refusedReadsNoted();
     for (const RefusedRead& r : refused)
-        if (r.command == command && r.said == said) return;
-    refused.push_back({command, said});
+        if (r.command == command && r.said == said && r.write == write) return;
+    refused.push_back({command, said, write});
 }
 
 const std::vector<RefusedRead>& refusedReads() { return refusedReadsNoted(); }
@@ -353,19 +353,24 @@ bool GatedWrite::fileWritable(std::string& error) {
 }
 
 // A file other than the drawing's own is replaced only as the writer says. The drawing's own file is
-// the one it was read from or last written to, under any of its names; a file another program put
-// in its place since is another file, never written over unasked.
+// the one it was read from or last written to, under any of its names, as it was then; a file another
+// program put in its place since, wrote into since (whatever its length), or made where the run saw
+// none is another file, never written over unasked.
 bool GatedWrite::replacingAsked(const std::string& path, const HeldOtherwise& heldOtherwise, std::string& error) const {
-    const bool own = ownFile_.identity.known() ? identityOf(old_) == ownFile_.identity : sameFile(old_, ownFile_.path);
-    if (own || replacing_ == Replacing::Never) return true;
-    if (ownFile_.identity.known() && placeOf(target_) == placeOf(ownFile_.path)) {
+    const FileSeen& seen = ownFile_.seen;
+    const bool sameOne = seen.identity.known() ? identityOf(old_) == seen.identity : !seen.seen && sameFile(old_, ownFile_.path);
+    const bool writtenInto = sameOne && seen.seen && seenOf(old_) != seen;
+    if ((sameOne && !writtenInto) || replacing_ == Replacing::Never) return true;
+    if (writtenInto || (seen.seen && placeOf(target_) == placeOf(ownFile_.path))) {
+        const char* how = writtenInto ? "wrote into it" : seen.identity.known() ? "put it in its place" : "made it";
         if (replacing_ == Replacing::SameKindOnly) {
-            error = shown_ + " is not the file this run opened or saved: another program put it in its place since; it is not written " +
+            error = shown_ + " is not the file this run opened or saved: another program " + how + " since; it is not written " +
                     "over (--save FILE writes the drawing to another file)";
             return false;
         }
-        if (askedToReplace(path, "文件 " + shown_ + " 已被另一个程序替换，不是本次打开或保存的图形文件，是否替换？")) return true;
-        error = shown_ + " was put in the drawing's place by another program since this run opened or saved it, and is not replaced";
+        const char* done = writtenInto ? "已被另一个程序改写" : seen.identity.known() ? "已被另一个程序替换" : "是另一个程序新建的";
+        if (askedToReplace(path, "文件 " + shown_ + " " + done + "，不是本次打开或保存的图形文件，是否替换？")) return true;
+        error = shown_ + " is not the file this run opened or saved (another program " + how + " since), and is not replaced";
         return false;
     }
     if (replacing_ == Replacing::Yes) return true;
@@ -466,6 +471,7 @@ bool GatedWrite::commit(std::string& error) {
     struct stat now {};
     const bool otherNames = existed_ && ::lstat(target_.c_str(), &now) == 0 && identityOf(now) == identityOf(old_) &&
                             now.st_nlink > 1;
+    written_ = {};
     if (otherNames) {
         const HeldSignals held;
         const bool done = writeIntoFile(error);
@@ -486,6 +492,8 @@ bool GatedWrite::commit(std::string& error) {
         drop();
         return false;
     }
+    // The file as it now stands at the target (a rename moves the time of its last change).
+    if (struct stat put {}; ::fstat(made_.lock, &put) == 0) written_ = seenOf(put);
     keepDrawingHeld(true);
     made_.release();
     if (heldForWrite_.known()) releaseHold(heldForWrite_);
@@ -502,7 +510,8 @@ void GatedWrite::sayWhatItMayLack() const {
         input::reportProblem("travenna: " + text::toUtf8(shown_ + " is saved, but it may lack what " +
                                                          (r.command.empty() ? std::string("the run was to read outside its commands")
                                                                             : r.command + " was to do") +
-                                                         ": its read of the project was refused (" + r.said + ")"));
+                                                         (r.write ? ": its write into the project was refused (" : ": its read of the project was refused (") +
+                                                         r.said + ")"));
 }
 
 // The file's other names (hard links) show what was written only where the file itself takes it:
@@ -533,6 +542,7 @@ bool GatedWrite::writeIntoFile(std::string& error) {
         return false;
     }
     bool done = copyInto(made_.lock, file) && ::fdatasync(file) == 0;
+    if (struct stat now {}; done && ::fstat(file, &now) == 0) written_ = seenOf(now);
     if (!done) {
         const int cause = errno;
         if (copyInto(old.fd, file)) {
@@ -554,7 +564,7 @@ bool GatedWrite::writeIntoFile(std::string& error) {
 }
 
 bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
-                     std::string& error) {
+                     std::string& error, FileSeen* written) {
     GatedWrite file;
     if (!file.open(target, error)) return false;
     std::string why;
@@ -563,7 +573,9 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
         error = shownFile(target.path) + ": not saved: " + why;
         return false;
     }
-    return file.commit(error);
+    if (!file.commit(error)) return false;
+    if (written) *written = file.written();
+    return true;
 }
 
 }  // namespace win

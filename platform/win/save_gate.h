@@ -53,15 +53,16 @@ enum class Replacing {
                    // the new file was written, is left as it is
 };
 
-// The drawing's own file, replaced without a question: its path, and the file it was read from or
-// last written to (its device and inode), so that a file another program put at its path since is
-// not taken for it. With the identity unknown, the file at the path is the drawing's own.
+// The drawing's own file, replaced without a question: its path, and the file as the run last read
+// or wrote it (platform/win/file_identity.h), so that a file another program put at its path since,
+// wrote into since, or made where the run saw none, is not taken for it. Never seen, the file at the
+// path is the drawing's own.
 struct OwnFile {
     OwnFile() = default;
-    OwnFile(std::string path, FileIdentity identity = {}) : path(std::move(path)), identity(identity) {}
+    OwnFile(std::string path, FileSeen seen = {}) : path(std::move(path)), seen(seen) {}
     OwnFile(const char* path) : path(path) {}
     std::string path;  // "" for none
-    FileIdentity identity;
+    FileSeen seen;
 };
 
 struct SaveTarget {
@@ -99,6 +100,8 @@ public:
     bool write(std::string_view bytes, std::string& why);
     // False, with `error`, when the file could not be put in place: the target is then as it was.
     bool commit(std::string& error);
+    // The file as the commit left it at the target (seen at its end, by the descriptor written).
+    const FileSeen& written() const { return written_; }
     void drop();
 
 private:
@@ -122,13 +125,15 @@ private:
     struct stat old_ {};
     FileBeside made_;
     FileIdentity heldForWrite_;  // the file there, held for this write where the run did not hold it
+    FileSeen written_;
 };
 
 // Writes the file through the gate: `write` puts the whole file into the descriptor it is given (a
 // new file beside the target) and says why when it cannot. False, with `error` (English, naming the
 // file), when nothing was written: the file at the path is then as it was.
+// `written`, when given, takes the file as the save left it.
 bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
-                     std::string& error);
+                     std::string& error, FileSeen* written = nullptr);
 
 // The first control character a file's own name holds (the path's last part: its folders are as
 // the person found them), named for a message ("a line feed (U+000A)"); "" when it holds none. No
@@ -142,16 +147,17 @@ std::string shownOnOneLine(const std::string& path);
 // Writes all the bytes into the descriptor; false, with `why` ("writing failed (…)"), when it cannot.
 bool writeWhole(int fd, std::string_view bytes, std::string& why);
 
-// A read of the project the drawing is drawn from that was refused (another program kept the
-// project locked longer than the wait): the command that met it (its global name; "" outside any
-// command, as at the project's opening) and what was said (code page 936). The drawing is saved
-// whenever the person asks, and every save of it from then on says which command's read was
-// refused, so that the person knows what it may lack.
+// A read of the project the drawing is drawn from, or a write into it, that was refused (another
+// program kept the project locked longer than the wait): the command that met it (its global name;
+// "" outside any command, as at the project's opening) and what was said (code page 936). The
+// drawing is saved whenever the person asks, and every save of it from then on says which command's
+// read or write was refused, so that the person knows what it may lack.
 struct RefusedRead {
     std::string command;
     std::string said;
+    bool write = false;
 };
-void noteRefusedRead(const std::string& command, const std::string& said);
+void noteRefusedRead(const std::string& command, const std::string& said, bool write = false);
 const std::vector<RefusedRead>& refusedReads();
 
 // A file no save writes over from now on, while the path still names that file: every project

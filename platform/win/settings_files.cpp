@@ -24,30 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What tells one version of a file from another: a rewrite renames a new file over it.
-struct Stamp {
-    bool exists = false;
-    FileIdentity file;
-    std::uint64_t size = 0;
-    std::int64_t modified = 0, changed = 0;  // nanoseconds
-    bool operator==(const Stamp&) const = default;
-};
-
-Stamp stampOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
-    return {true,
-            identityOf(st),
-            static_cast<std::uint64_t>(st.st_size),
-            st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
-            st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
-}
-
 // A file as this run holds it: as last read or written, with the changes that could not be written.
 struct Held {
     explicit Held(bool quoted) : file(quoted) {}
     bool loaded = false;
-    Stamp stamp;
+    FileSeen stamp;  // the file as last read or written: a rewrite renames a new file over it
     IniFile file;
     int skipped = 0;  // lines of the file on disk that could not be read
     bool unwritable = false;
@@ -78,7 +59,7 @@ std::uint64_t& reads() {
     return n;
 }
 
-void load(Held& h, const std::string& path, const Stamp& now) {
+void load(Held& h, const std::string& path, const FileSeen& now) {
     ++reads();
     h.file.load(path);
     h.skipped = h.file.skippedLines();
@@ -90,7 +71,7 @@ void load(Held& h, const std::string& path, const Stamp& now) {
 
 // The file as it is on disk now, read again only when it changed since this run last saw it.
 void refresh(Held& h, const std::string& path) {
-    const Stamp now = stampOf(path);
+    const FileSeen now = seenOf(path);
     if (!h.loaded || !(now == h.stamp)) load(h, path, now);
 }
 
@@ -102,11 +83,12 @@ void sayCannotBeWritten(const std::string& path) {
     const std::string home = settingsHome();
     const bool inHome = path.size() > home.size() && path.compare(0, home.size(), home) == 0 && path[home.size()] == '/';
     const std::string folder = inHome ? home : fs::path(path).parent_path().string();
-    // A settings file that is a folder is what cannot be written, not the folder it is in.
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
+    // A settings file that is a folder (a pipe, a device) is what cannot be written, not the folder
+    // it is in.
+    if (const std::string what = notAFile(path); !what.empty()) {
         if (said.insert(path).second)
-            input::transcript("\n设置文件" + shown(path) + "是文件夹，不能写入，本次运行中改变的设置只在运行期间有效，不会保存。\n");
+            input::transcript("\n设置文件" + shown(path) + (what == "a folder" ? "是文件夹" : "不是文件") +
+                              "，不能写入，本次运行中改变的设置只在运行期间有效，不会保存。\n");
         return;
     }
     if (!said.insert(folder).second) return;
@@ -204,7 +186,8 @@ IniUpdate updateIniFile(const std::string& utf8Path, bool quotedKeys, std::funct
     // One buffer serves every write: a large file's text is not laid out in new memory each time.
     static std::string& text = *new std::string;
     if (written) h.file.writeText(text);
-    written = written && writeAtomically(utf8Path, text);
+    // Nothing is put in the place of what is no file (a pipe, a device, a folder).
+    written = written && notAFile(utf8Path).empty() && writeAtomically(utf8Path, text);
     if (!written) {
         h.unwritable = true;
         sayCannotBeWritten(utf8Path);
@@ -213,7 +196,7 @@ IniUpdate updateIniFile(const std::string& utf8Path, bool quotedKeys, std::funct
     // The file now holds what was kept, and only lines that can be read.
     h.kept.clear();
     h.skipped = 0;
-    h.stamp = stampOf(utf8Path);
+    h.stamp = seenOf(utf8Path);
     h.generation = nextGeneration();
     return IniUpdate::Saved;
 }

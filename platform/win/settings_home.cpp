@@ -1,5 +1,6 @@
 // The settings home and its folders.
 #include "platform/win/settings_home.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/settings_files.h"
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,19 @@ void openSettingsHome(const std::string& utf8Path) {
     setSettingsHome(utf8Path);
     makeFolders(utf8Path);
     for (const char* folder : {"", "windows", "acad"}) clearStaleCopies(settingsPath(folder));
+}
+
+std::string settingsFileNotAFile() {
+    std::error_code ec;
+    for (const char* folder : {"", "windows", "acad"}) {
+        const std::string in = settingsPath(folder);
+        for (const auto& entry : std::filesystem::directory_iterator(in, ec)) {
+            const std::string path = entry.path().string();
+            if (entry.path().extension() != ".ini") continue;
+            if (const std::string what = notAFile(path); !what.empty() && what != "a folder") return path + " is " + what;
+        }
+    }
+    return {};
 }
 
 bool makeFolders(const std::string& utf8Path) {

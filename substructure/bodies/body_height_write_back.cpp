@@ -19,18 +19,19 @@ int HeldBodyHeights::Write() {
     waiting.swap(waiting_);
     int all = 1;
     for (const Height& h : waiting)
-        if (!WriteBackBodyHeight(h.db, h.table.c_str(), h.column.c_str(), h.pier, h.abutment, h.stored, h.height)) all = 0;
+        if (!WriteBackBodyHeight(h.db, h.table.c_str(), h.column.c_str(), h.pier, h.abutment, h.stored, h.height, h.remark))
+            all = 0;
     return all;
 }
 
 int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
-                        double stored, double height) {
+                        double stored, double height, const CString& remark) {
     if (g_HeldBodyHeights) {
         auto same = [&](const HeldBodyHeights::Height& h) {
             return h.db == db && h.table == table && h.column == column && h.pier == pier;
         };
         std::erase_if(g_HeldBodyHeights->waiting_, same);
-        g_HeldBodyHeights->waiting_.push_back({db, table, column, pier, abutment, stored, height});
+        g_HeldBodyHeights->waiting_.push_back({db, table, column, pier, abutment, stored, height, remark});
         return 1;
     }
     // The table keeps three decimals: the height is written as it will read back, so that the next
@@ -50,8 +51,9 @@ int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column,
                },
                rows::WalkKind::Write);
     if (written) {
-        acutPrintf("\n%d号%s：%s %s %s → %s（按布置计算）", pier, abutment ? "桥台" : "墩", table, column,
-                   static_cast<const char*>(TableSizeText(stored)), static_cast<const char*>(TableSizeText(kept)));
+        acutPrintf("\n%d号%s：%s %s %s → %s（按布置计算）%s%s", pier, abutment ? "桥台" : "墩", table, column,
+                   static_cast<const char*>(TableSizeText(stored)), static_cast<const char*>(TableSizeText(kept)),
+                   remark.IsEmpty() ? "" : "，", static_cast<const char*>(remark));
         return 1;
     }
     CString message;

@@ -12,8 +12,9 @@
 // old to the new ("5号墩：圆形截面柱式墩身信息表 H 1380 → 1374.378（按布置计算）"), so that a height typed
 // into the table is never replaced silently. The caller has validated the height. 1 when the table
 // holds the height; 0 after a message naming the pier when the write failed.
+// `remark`, where given, follows the brackets ("（按布置计算），为左柱之高；…").
 int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
-                        double stored, double height);
+                        double stored, double height, const CString& remark = {});
 
 // While one lives, the heights WriteBackBodyHeight is given wait in it, unsaid: Write() writes (and
 // says) them, and its end without Write() drops them. A sheet that loads its piers to see whether it
@@ -34,10 +35,11 @@ public:
         int pier;
         bool abutment;
         double stored, height;
+        CString remark;
     };
 
 private:
-    friend int WriteBackBodyHeight(CDaoDatabase*, const char*, const char*, int, bool, double, double);
+    friend int WriteBackBodyHeight(CDaoDatabase*, const char*, const char*, int, bool, double, double, const CString&);
     std::vector<Height> waiting_;
     HeldBodyHeights* outer_;
 };

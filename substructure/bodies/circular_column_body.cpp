@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <vector>
+#include "draw/number_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/plane_geometry.h"
@@ -40,7 +41,8 @@ int CCircularColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         return 0;
     }
     values::FromRow(row, kCircularColumnBodyValues, *this);
-    return TakeHeightUnderCap(db, CircularColumnBodyRow::kTable, "H", row.H, Diameter > 0);
+    return TakeHeightUnderCap(db, CircularColumnBodyRow::kTable, "H", row.H,
+                              Diameter > 0 ? CString() : "D（立柱直径）为" + TableSizeText(Diameter));
 }
 
 void CCircularColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {

@@ -2,6 +2,8 @@
 // through the elevation base point E: Ti = (E.x + xi, E.y + xi·g/100).
 #include "substructure/bodies/column_body.h"
 
+#include <cmath>
+#include <optional>
 #include <variant>
 #include <vector>
 #include "draw/entity_creators.h"
@@ -10,8 +12,11 @@
 #include "substructure/bodies/body_height_write_back.h"
 #include "substructure/bodies/column_shape.h"
 #include "substructure/caps/cap_values.h"
+#include "substructure/member_rows.h"
+#include "substructure/placement_rows.h"
 #include "substructure/view_support.h"
-#include "project/refusals.h"
+#include "draw/number_text.h"
+#include "project/read_report.h"
 
 void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth) {
     if (std::holds_alternative<std::monostate>(ReadCapRecord(cap))) return;
@@ -33,21 +38,85 @@ void DrawBrokenColumnSide(const DrawingParameters& style, const ColumnSide& side
 }
 
 int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
-                                          double stored, bool sectionValid) {
+                                          double stored, const CString& badSection) {
     if (!GroundElevationKnown(Placement)) return 0;
     ColumnRowValues& columns = Columns();
     const double height = Placement.PierHeight -
                           ((columns.ColumnCount - 1) * columns.Spacing * 0.5 - Placement.BodyOffsetX) *
                               Placement.Gradient * 0.01 -
                           CapDepth;
-    // Only a height that makes a column is stored: a refused pier leaves its table as it was.
-    if (columns.ColumnCount <= 0 || !sectionValid || height <= 0) {
-        RefuseInMessageBox("墩柱数据错误！");
+    columns.Height = height;
+    // Only a height that makes every column is stored: a refused pier leaves its table as it was.
+    CString why;
+    if (columns.ColumnCount <= 0) {
+        why.Format("[%s]的n（立柱数）为%d，须大于0，不能绘图。请修改n。", table, columns.ColumnCount);
+    } else if (!badSection.IsEmpty()) {
+        why.Format("[%s]的%s，须大于0，不能绘图。请修改其值。", table, static_cast<LPCTSTR>(badSection));
+    } else {
+        int lowest = 0;
+        for (int i = 1; i < columns.ColumnCount; ++i)
+            if (ColumnHeight(i) < ColumnHeight(lowest)) lowest = i;
+        if (ColumnHeight(lowest) <= 0)
+            why = GroundAboveCapText(Placement, ColumnName(lowest, columns.ColumnCount), ColumnHeight(lowest));
+    }
+    if (!why.IsEmpty()) {
+        TellDataErrorOnce("墩柱数据错误！" + SupportAtStake(db, Placement) + "：" + why);
         return 0;
     }
-    WriteBackBodyHeight(db, table, heightColumn, PierNumber, Placement.BentCapType.Find("台帽") >= 0, stored, height);
-    columns.Height = height;
+    WriteBackBodyHeight(db, table, heightColumn, PierNumber, Placement.BentCapType.Find("台帽") >= 0, stored, height,
+                        EveryColumnHeight());
     return 1;
+}
+
+double CColumnBodyDrawer::ColumnHeight(int i) const {
+    const ColumnRowValues& columns = Columns();
+    return ColumnHeightsAlong(columns.Height, i + 1, columns.Spacing, Placement.Gradient)[i];
+}
+
+CString CColumnBodyDrawer::EveryColumnHeight() const {
+    const ColumnRowValues& columns = Columns();
+    if (columns.ColumnCount < 2 || Placement.Gradient == 0 || columns.Spacing == 0) return {};
+    CString text = "为" + ColumnName(0, columns.ColumnCount) + "之高；帽梁横坡" + FigureText(Placement.Gradient, 0.001) +
+                   "%，";
+    for (int i = 1; i < columns.ColumnCount; ++i)
+        text += (i > 1 ? "，" : "") + ColumnName(i, columns.ColumnCount) + "高" + TableSizeText(ColumnHeight(i));
+    return text;
+}
+
+std::vector<double> ColumnHeightsAlong(double first, int count, double spacing, double gradient) {
+    std::vector<double> heights;
+    for (int i = 0; i < count; ++i) heights.push_back(first + i * spacing * gradient * 0.01);
+    return heights;
+}
+
+std::vector<double> ReadDifferingColumnHeights(CDaoDatabase* db, int pier) {
+    SubstructureRow support;
+    if (!ReadFirstRow(db, support, SubstructureRowOf(pier)) || support.PierAbutGradient == 0) return {};
+    std::optional<double> first, spacing;
+    int count = 0;
+    if (support.BodyType == "圆形截面柱式墩身") {
+        if (const auto body = ReadMemberRow<CircularColumnBodyRow>(db, pier)) first = body->H, count = body->n, spacing = body->S;
+    } else if (support.BodyType == "矩形截面柱式墩身") {
+        if (const auto body = ReadMemberRow<RectColumnBodyRow>(db, pier)) first = body->H, count = body->n, spacing = body->S;
+    }
+    if (!first || count < 2 || *spacing == 0) return {};
+    return ColumnHeightsAlong(*first, count, *spacing, support.PierAbutGradient);
+}
+
+CString ColumnHeightsText(const std::vector<double>& heights) {
+    CString text;
+    const int n = static_cast<int>(heights.size());
+    for (int i = 0; i < n; ++i) text += (i ? "，" : "") + ColumnName(i, n) + TableSizeText(heights[i]);
+    return text;
+}
+
+CString ColumnName(int i, int count) {
+    if (count == 1) return "立柱";
+    if (count == 2) return i == 0 ? "左柱" : "右柱";
+    if (count == 3) return i == 0 ? "左柱" : i == 1 ? "中柱" : "右柱";
+    CString name;
+    name.Format("左起第%d柱", i + 1);
+    return name;
 }
 
 void CColumnBodyDrawer::ComputeLowerInterface() {
@@ -109,6 +178,14 @@ void CColumnBodyDrawer::DrawColumnsElevation(double scale, const char* group, co
         const double heightFoot = form.heightFromFirstTop ? yFoot : E.y - 5.3 * s * D;
         dims.Vertical(T0, AcGePoint3d(T0.x, heightFoot, 0), AcGePoint3d(T0.x - s * D / 2 - 4 * y, T0.y, 0),
                       DimensionText(columns.Height, Style), "body.H");
+        // Where the crossfall makes the columns differ, each column's own height beside it; a drawing
+        // that stands for several piers gives them under its dimension table.
+        if (!LayoutMode && DrawElevationTexts && !EveryColumnHeight().IsEmpty())
+            for (int i = 1; i < columns.ColumnCount; ++i) {
+                const AcGePoint3d T = tops[i];
+                dims.Vertical(T, AcGePoint3d(T.x, heightFoot, 0), AcGePoint3d(T.x - s * D / 2 - 4 * y, T.y, 0),
+                              DimensionText(ColumnHeight(i), Style), "body.H");
+            }
     }
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.BodyOffsetX, E.y - 5.3 * s * D, 0);
 }

@@ -5,10 +5,24 @@
 // a top piece two widths long and a bottom piece from 2.3 to 5.3 widths under the base point,
 // whatever the real height, which the height dimension and the marks give.
 #pragma once
+#include <vector>
 #include "platform/ge/point.h"
 #include "substructure/bodies/body_values.h"
 #include "substructure/bodies/column_shape.h"
 #include "substructure/component_drawer.h"
+
+// Column i of `count` as the drawings and messages name it, from the left of the pier's elevation:
+// "立柱" alone; "左柱", "右柱"; "左柱", "中柱", "右柱"; else "左起第3柱".
+CString ColumnName(int i, int count);
+
+// The heights of a row of `count` columns from the left (cm): the first `first` (the body's H), each
+// next one S·g/100 taller as its top rises on the crossfall g (%), the feet standing level.
+std::vector<double> ColumnHeightsAlong(double first, int count, double spacing, double gradient);
+// The pier's columns' heights as its rows give them (the column body's H, n and S, the support's
+// PierAbutGradient), where they differ; empty for a pier of one column, a level cap or no column body.
+std::vector<double> ReadDifferingColumnHeights(CDaoDatabase* db, int pier);
+// "左柱1349.017，中柱1339.903，右柱1330.789".
+CString ColumnHeightsText(const std::vector<double>& heights);
 
 // The cap's width along the bridge (Wc) and its depth (Dc) by the cap's kind; both 0 without a cap.
 void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth);
@@ -24,6 +38,12 @@ public:
 
     // The column tops: BottomElevation + H, rising by S·g per column.
     void ComputeLowerInterface() override;
+    // Column i's height (cm): the first column's (H) and the rise of the crossfall to column i, the
+    // feet standing level.
+    double ColumnHeight(int i) const;
+    // Where the crossfall makes the columns differ, what the written H is and the others' heights
+    // ("为左柱之高；帽梁横坡-2.17%，中柱高1339.917，右柱高1330.817"); empty where they are alike.
+    CString EveryColumnHeight() const;
     // The row of columns: every kind is its own record (bodies/body_values.h).
     virtual ColumnRowValues& Columns() = 0;
     const ColumnRowValues& Columns() const { return const_cast<CColumnBodyDrawer*>(this)->Columns(); }
@@ -35,10 +55,12 @@ public:
 protected:
     // The first column's height: the pier height at its distance (n - 1)·S/2 - BodyOffsetX from the
     // cap centre, over which the crossfall lowers the cap, less the cap's depth. A column count,
-    // section (sectionValid) and height that make columns are written back and give 1; anything
-    // else gives "墩柱数据错误！" and 0, the table left as it was.
+    // section (`badSection` empty; else the size that makes none, "D（立柱直径）为0") and heights that
+    // make every column are written back (with every column's height where they differ) and give 1;
+    // anything else gives 0 after "墩柱数据错误！" naming the pier, its stake and why (the ground above
+    // the cap for a column of no height), told once; the table is left as it was.
     int TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn, double stored,
-                           bool sectionValid);
+                           const CString& badSection);
 
     // What differs between the column kinds in the elevation.
     struct ElevationForm {

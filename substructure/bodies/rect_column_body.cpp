@@ -3,6 +3,7 @@
 #include "substructure/bodies/rect_column_body.h"
 
 #include <vector>
+#include "draw/number_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "drafting/annotation_symbols.h"
@@ -38,7 +39,12 @@ int CRectColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         return 0;
     }
     values::FromRow(row, kRectColumnBodyValues, *this);
-    return TakeHeightUnderCap(db, RectColumnBodyRow::kTable, "H", row.H, SideAlongBridge > 0 && SideAlongCap != 0);
+    CString badSection;
+    if (!(SideAlongBridge > 0))
+        badSection = "A（顺桥向边长）为" + TableSizeText(SideAlongBridge);
+    else if (SideAlongCap == 0)
+        badSection = "B（横桥向边长）为0";
+    return TakeHeightUnderCap(db, RectColumnBodyRow::kTable, "H", row.H, badSection);
 }
 
 void CRectColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {

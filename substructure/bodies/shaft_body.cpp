@@ -23,11 +23,14 @@ int CShaftBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, co
         refusal = "%d号墩台身侧坡必须不小于零";
     else if (checks && !checks->sizesPositive)
         refusal = "%d号墩台身尺寸参数必须大于零";
-    else if (height <= 0)
-        refusal = "%d号墩台身高度必须大于零";
+    const bool noHeight = !refusal && height <= 0;
+    if (noHeight) refusal = "%d号墩台身高度必须大于零";
     if (refusal) {
         CString message;
         message.Format(refusal, PierNumber);
+        // A shaft of no height stands where the ground rises above its cap: said where and why.
+        if (noHeight)
+            message += "，" + SupportAtStake(db, Placement) + "：" + GroundAboveCapText(Placement, "墩台身", height);
         ShowDataError(message);
         return 0;
     }

@@ -130,14 +130,15 @@ const RefusedCase kRefused[] = {
     {"DZMLGJ", "UPDATE [独柱墩帽梁钢筋布置信息表] SET [帽梁长度B1]=-1", "单柱墩帽梁", "帽梁长度B1"},
     {"MLGJ32", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [帽梁高度]=0", "1号墩帽梁(T形)", "帽梁高度"},
     {"MLGJ22", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁长度B1]=0", "1号墩帽梁(倒T)", "帽梁长度B1"},
-    // The tendon sheets parse their tendons, and read the beams' tendon rows, before anything goes.
+    // The tendon sheets parse their tendons, and read the beams' tendon rows, before anything goes: a
+    // tendon turning back is refused naming its point.
     {"MLGJ31", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [钢束立面]='0,95,0/-275,125,800'", "1号墩帽梁(T形)",
-     "没有可绘制的钢束"},
+     "钢束立面中N1第2点的X为-275，小于钢束立面中N1第1点的X（0），钢束在此折返"},
     {"MLGJ21", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [钢束立面]='0,140,0/-275,160,600'",
-     "1号墩帽梁(倒T)", "没有可绘制的钢束"},
+     "1号墩帽梁(倒T)", "钢束立面中N1第2点的X为-275"},
     {"DZMLYYL", "UPDATE [独柱墩帽梁钢筋布置信息表] SET [钢束立面布置]='500,50,0/0,25,2000'", "单柱墩帽梁",
-     "没有可绘制的钢束"},
-    {"YYLHT", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "弹性模量不大于0"},
+     "钢束立面布置中N1第2点的X为0"},
+    {"YYLHT", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "第1行（N1）的弹性模量为0，须大于0"},
     // A duct that cannot stand in the concrete refuses a tendon sheet as its rows are read.
     {"DRAWBOXSTEELYYL", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight]=150", "(3,5)箱梁",
      "[第1号钢束竖弯几何参数表]的导线点3的Y坐标为1.55"},
@@ -150,7 +151,7 @@ const RefusedCase kRefused[] = {
      "梁端钢束横断面中N1的第1个横向位置为-48"},
     {"DZMLYYL", "UPDATE [独柱墩帽梁钢筋布置信息表] SET [钢束横断面布置]='3,7@98' || char(13) || char(10) || '2,7@50'",
      "单柱墩帽梁", "钢束横断面布置中N1的第1个横向位置为-98"},
-    {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "弹性模量不大于0"},
+    {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "第1行（N1）的弹性模量为0，须大于0"},
     // The box girders' sheets load the girder and read its rebar row before they empty the drawing.
     {"DRAWBOXLINES", "UPDATE [下构布置信息表] SET [PierAbutAngle]=0 WHERE [PierAbutNum]=4", "(3,5)连续箱梁(多跨)",
      "PierAbutAngle"},

@@ -78,7 +78,7 @@ TEST_F(TendonRoomTest, TendonRowsAgainstTheSections) {
          // Low in spans 1 and 2 it stands in the cell's bottom chamfers; rising through span 3 it
          // enters the cell there, by the plan's row at the girder's end.
          {"[第1号钢束平弯几何参数表]的导线点2的Z坐标为2.5", "第3跨跨中横断面处中心高68.3、距中线250",
-          "穿过腹板内侧面伸入箱室9cm", "Position为'3_跨中'的WebPly（腹板厚）为45", "请将导线点2的Z坐标改为2.608"}},
+          "穿过腹板内侧面伸入箱室9cm", "Position为'3_跨中'的WebPly（腹板厚）为45", "请将导线点2的Z坐标改为2.656"}},
         {"out of a web's outer face", web, {{1, 0, 3.0, 0}, {2, 89.92, 3.0, 0}},
          {"[第1号钢束平弯几何参数表]的导线点1的Z坐标为3", "伸出腹板外侧面", "WebPly（腹板厚）为"}},
         {"an anchor off the girder's start", vertical(1, -0.5, 0.9), leftWeb,
@@ -134,10 +134,19 @@ TEST_F(TendonRoomTest, OnSkewedEndsTheAnchorsStandOnTheEndFaces) {
 // them as its rows are read, in the refusal's words; the values the refusal asks for, written into
 // the rows, draw it.
 TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
+    // A fourth tendon along the bottom slab, 11 cm up and 150 left of the centre line.
+    const std::string slabTendon =
+        "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 4, [钢束编号] = '1,2,3,4';"
+        "INSERT INTO [钢束基本信息表] VALUES (4, 0.7, 2, 1);"
+        "CREATE TABLE [第4号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);"
+        "CREATE TABLE [第4号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);"
+        "INSERT INTO [第4号钢束竖弯几何参数表] VALUES (1, 0, 0.11, 0), (2, 89.92, 0.11, 0);"
+        "INSERT INTO [第4号钢束平弯几何参数表] VALUES (1, 0, 1.5, 0), (2, 89.92, 1.5, 0);";
     const struct {
         const char* what;
-        const char* sql;
+        std::string sql;
         std::vector<std::string> said;  // empty: drawn
+        bool mends = true;              // whether the values the refusal asks for draw
     } cases[] = {
         {"the demo as it is", "", {}},
         {"a deeper box", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = 220", {}},
@@ -145,19 +154,33 @@ TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
         {"a box 150 deep",
          "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = 150",
          {"(3,5)箱梁：[第1号钢束竖弯几何参数表]的导线点3的Y坐标为1.55", "第3跨右支点横断面处", "伸出梁顶8.7cm",
-          "该处梁顶高144.5", "BoxHeight（梁高）为150", "[第2号钢束竖弯几何参数表]导线点5的Y坐标改为",
-          "或将各跨的BoxHeight（梁高）加大到159"}},
+          "该处梁顶高144.5", "BoxHeight（梁高）为150", "请将导线点3的Y坐标改为1.41",
+          "[第2号钢束竖弯几何参数表]导线点5的Y坐标改为1.41",
+          // N3 under N1 comes down with it, to keep half a duct's diameter of concrete between them.
+          "[第3号钢束竖弯几何参数表]导线点3的Y坐标改为1.292", "或将各跨的BoxHeight（梁高）加大到163"}},
+        // The last refusal's advice (1.453) left 1 mm of concrete over the ducts.
+        {"a duct 1 mm under the deck",
+         "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = 150;"
+         "UPDATE [第1号钢束竖弯几何参数表] SET [Y坐标] = 1.453 WHERE [导线点编号] IN (3, 5);"
+         "UPDATE [第2号钢束竖弯几何参数表] SET [Y坐标] = 1.453 WHERE [导线点编号] IN (3, 5)",
+         {"[第1号钢束竖弯几何参数表]的导线点3的Y坐标为1.453", "距梁顶的净保护层仅0.1cm，小于孔道直径的一半4cm",
+          // N3 stood 2.7 cm under N1: it comes down with it, and no deeper girder alone mends that.
+          "请将导线点3的Y坐标改为1.41", "[第3号钢束竖弯几何参数表]导线点3的Y坐标改为1.292"}},
         {"a thinner bottom slab under tendons laid in it",
-         "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 4, [钢束编号] = '1,2,3,4';"
-         "INSERT INTO [钢束基本信息表] VALUES (4, 0.7, 2, 1);"
-         "CREATE TABLE [第4号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);"
-         "CREATE TABLE [第4号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);"
-         "INSERT INTO [第4号钢束竖弯几何参数表] VALUES (1, 0, 0.11, 0), (2, 89.92, 0.11, 0);"
-         "INSERT INTO [第4号钢束平弯几何参数表] VALUES (1, 0, 1.5, 0), (2, 89.92, 1.5, 0);"
+         slabTendon +
+         "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 18 WHERE [Position] LIKE '%跨中';"
+         "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 33 WHERE [Position] LIKE '%支点'",
+         {"[第4号钢束竖弯几何参数表]的导线点1的Y坐标为0.11", "第3跨跨中横断面处",
+          "距底板顶面的净保护层仅3cm，小于孔道直径的一半4cm", "Position为'3_跨中'的BottomDeckPly（底板厚）为18",
+          "请将导线点1的Y坐标改为0.09"}},
+        // A slab thinner than a duct with its cover above and below holds no such tendon.
+        {"a bottom slab too thin for the tendons laid in it",
+         slabTendon +
          "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 14 WHERE [Position] LIKE '%跨中';"
          "UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly] = 29 WHERE [Position] LIKE '%支点'",
-         {"[第4号钢束竖弯几何参数表]的导线点1的Y坐标为0.11", "第3跨跨中横断面处", "穿过底板顶面伸入箱室1cm",
-          "Position为'3_跨中'的BottomDeckPly（底板厚）为14"}},
+         {"[第4号钢束竖弯几何参数表]的导线点1的Y坐标为0.11", "穿过底板顶面伸入箱室1cm",
+          "导线点1的Y坐标、[第4号钢束竖弯几何参数表]导线点2的Y坐标取任何值都不能使孔道在混凝土内留足保护层"},
+         false},
         {"a tendon moved into the cell", "UPDATE [第1号钢束平弯几何参数表] SET [Z坐标] = 2.5",
          {"[第1号钢束平弯几何参数表]的导线点1的Z坐标为2.5", "穿过腹板内侧面伸入箱室",
           "Position为'3_跨中'的WebPly（腹板厚）为45"}},
@@ -208,6 +231,7 @@ TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
         const std::optional<BoxTendonRoomRefusal> refusal = BoxTendonRoomFault(facts(rows));
         ASSERT_TRUE(refusal);
         EXPECT_EQ(said[0], std::string(static_cast<LPCTSTR>(refusal->text)));
+        if (!c.mends) continue;
         Apply(refusal->changes, rows);
         const std::optional<BoxTendonRoomRefusal> again = BoxTendonRoomFault(facts(rows));
         EXPECT_FALSE(again) << again->text;

@@ -163,9 +163,14 @@ TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
     const std::string girder2 = "INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] VALUES ('(1,2)箱梁', 50, 0, 0, 1, '1');\n";
     const Case cases[] = {
         {"no row of the girder", girder2, "数据库中没有所需箱梁的预应力钢束信息", 0},
-        {"a number without basic data", TendonRows(3, "1,2,3"), "数据库中没有所需箱梁的预应力钢束基本信息", 3},
-        {"no physical data",
-         TendonRows(1, "1") + "DELETE FROM [钢束物理参数表];\n", "数据库中没有所需箱梁的预应力钢束基本信息", 1},
+        // Rows that disagree name both rows.
+        {"a number without basic data", TendonRows(3, "1,2,3"),
+         "数据库中没有所需箱梁的预应力钢束基本信息：[钢筋混凝土箱梁预应力钢束布置信息表]中(1,3)箱梁的钢束编号有3号钢束，"
+         "[钢束基本信息表]中没有钢束编号为3的行。",
+         3},
+        {"no physical data", TendonRows(1, "1") + "DELETE FROM [钢束物理参数表];\n",
+         "数据库中没有所需箱梁的预应力钢束基本信息：[钢束基本信息表]中1号钢束的物理类型编号为1，[钢束物理参数表]中没有物理类型编号为1的行。",
+         1},
         {"no vertical bend table",
          TendonRows(2, "1,2") + "DROP TABLE [第2号钢束竖弯几何参数表];\n", "数据库中没有所需箱梁的预应力钢束竖弯几何信息", 2},
         {"no horizontal bend table",
@@ -187,7 +192,7 @@ TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
 
 // A value no tendon has is refused naming its table and column before anything is drawn: a duct of a
 // negative size once became a circle of no radius, a list of 1,000 tendons gigabytes of drawing; and a
-// bend table whose points make no profile, naming the girder and the table.
+// bend table whose points make no profile, naming the girder, the table, the point and its value.
 TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
     const struct {
         const char* what;
@@ -211,11 +216,17 @@ TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
         // A bend table no profile can be drawn from: once the sections and the elevation were drawn
         // and the sheet refused at the tendon's detail ("该编号大样信息无效!").
         {"a plan profile without points", "DELETE FROM [第2号钢束平弯几何参数表];",
-         "数据错误：(1,3)箱梁：[第2号钢束平弯几何参数表]的导线点有0个，须至少两个且X坐标逐点增大，不能用于绘图。"
-         "请在[第2号钢束平弯几何参数表]中补足或修改2号钢束的导线点。"},
+         "数据错误：(1,3)箱梁：[第2号钢束平弯几何参数表]的导线点数为0，一条钢束须至少两个导线点，不能用于绘图。"
+         "请补足导线点，使其至少两个且X逐点增大。"},
         {"an elevation profile turning back", "UPDATE [第1号钢束竖弯几何参数表] SET [X坐标] = 10 WHERE [导线点编号] = 3;",
-         "数据错误：(1,3)箱梁：[第1号钢束竖弯几何参数表]的导线点有5个，须至少两个且X坐标逐点增大，不能用于绘图。"
-         "请在[第1号钢束竖弯几何参数表]中补足或修改1号钢束的导线点。"},
+         "数据错误：(1,3)箱梁：[第1号钢束竖弯几何参数表]的导线点3的X坐标为10，小于导线点2的X坐标（15），钢束在此折返，"
+         "不能用于绘图。请将导线点3的X坐标改为大于15且小于45的值，使X逐点增大。"},
+        // Fillets that do not fit between their points: R 200 m on legs of 15 m drew the tendon running
+        // back on itself, its length and coordinates another line's.
+        {"fillets that do not fit", "UPDATE [第1号钢束竖弯几何参数表] SET [半径R] = 200 WHERE [导线点编号] BETWEEN 2 AND 4;",
+         "数据错误：(1,3)箱梁：[第1号钢束竖弯几何参数表]的导线点3的半径R为200，该点圆弧沿X的长度为16.667，与导线点2的圆弧沿X的长度"
+         "12.667之和超过两点间的X距离15，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为28，不能用于绘图。"
+         "请将导线点2的半径R改为102.2；另将导线点3的半径R改为102.2、导线点4的半径R改为113.4。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

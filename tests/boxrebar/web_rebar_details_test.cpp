@@ -225,6 +225,8 @@ TEST_F(WebRebarDetails, EveryPieceOfABentBarTakesItsOwnStretchOfWeb) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The route read once for the thousands of stations sampled below, as the sheet reads it.
+        AlignmentCacheScope alignment;
         // The skeleton detail's bent bars, as the elevation draws them.
         std::map<std::string, std::vector<AcGePoint3d>> drawn;
         auto keep = [&] {

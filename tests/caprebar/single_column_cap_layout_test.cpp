@@ -107,6 +107,11 @@ TEST(SingleColumnCapLayout, RowsNoDrawingCanTake) {
         {[](SingleColumnCapBeamRecord& r) { r.C = 0; }, "帽梁宽度C"},
         {[](SingleColumnCapBeamRecord& r) { r.BentA = "25@-100/2,2"; }, "骨架A弯起钢筋位置"},
         {[](SingleColumnCapBeamRecord& r) { r.ShortA = "25@0/2"; }, "骨架A短斜筋位置"},
+        // Stirrups round the main bars outside the concrete, past the beam's end or through its end cover.
+        {[](SingleColumnCapBeamRecord& r) { r.TopCover = 1; }, "上缘保护层"},
+        {[](SingleColumnCapBeamRecord& r) { r.SideCover = 0.5; }, "边缘保护层"},
+        {[](SingleColumnCapBeamRecord& r) { r.EndDistance = 0.5; }, "最外侧箍筋到梁端距离"},
+        {[](SingleColumnCapBeamRecord& r) { r.Dense = 60; }, "中柱两侧箍筋加密个数"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.column);

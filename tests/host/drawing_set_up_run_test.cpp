@@ -645,17 +645,30 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
 }
 
 // A sheet command on a drawing Init never set up (a new home names no drawing; or the drawing was
-// set up as the bridge layout) says that Init comes first and draws nothing: no entity, no row of
-// the project (the sheet's frame is not recorded), and the run ends with status 3. Before, the
-// whole sheet came out on layer 0 with texts 2.5 high, the project gained the frame's row, status 0.
+// set up as the bridge layout; or another program's drawing holds every layer of the set-up, but no
+// record of Init) says that Init comes first and draws nothing: no entity, no row of the project
+// (the sheet's frame is not recorded), and the run ends with status 3. Before, the whole sheet came
+// out on layer 0 with texts 2.5 high, the project gained the frame's row, status 0; and on the other
+// program's drawing the sheet, and TK's frame written over the layout drawing's place, were drawn.
 TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
     const std::string project = DemoProject("p.kvt");
     const std::string layoutSetUp = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
+    // Another program's drawing on the system's layer standard: every layer of the sheets' set-up.
+    const std::string layers = "import ezdxf, sys\nd = ezdxf.new('R2010')\n"
+                               "for n in sys.argv[2:]: d.layers.add(n)\nd.saveas(sys.argv[1])\n";
+    const std::string other = Path("other.dxf");
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"" + layers + "\" '" + other + "' " +
+                           text::toUtf8("图框 标注 注释 表格 标题 附注 虚线 点划线 桥梁 结构 钢筋 Travenna 排图"))
+                              .c_str()),
+              0);
     struct Case {
         const char* what;
         std::string script;       // run in a new settings home
         std::string setUp = "";   // run before it on the same drawing, which it saves
+        bool others = false;      // the drawing is the other program's
     } cases[] = {
+        {"pile sheet on another program's drawing of the system's layers", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n", "", true},
+        {"the frame on another program's drawing of the system's layers", "TK\n5000,-9000\n", "", true},
         {"pile sheet, nothing set up", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n"},
         {"cap-beam sheet, nothing set up", "MLGJ1\n@dialog 1098:select=\"1号墩帽梁\" OK\n"},
         {"box top-slab sheet, nothing set up", "DRAWBOXSTEELTOP\n@dialog 1098:select=\"(3,5)箱梁\" OK\n"},
@@ -666,6 +679,7 @@ TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(text::toUtf8(c.what));
         const std::string drawing = "d" + std::to_string(++n) + ".dxf";
+        if (c.others) fs::copy_file(other, Path(drawing));
         if (!c.setUp.empty()) {
             const Outcome set = Travenna("--home h" + std::to_string(n) + " --project " + project + " --drawing " + drawing +
                                          " --script " + Script("set" + std::to_string(n) + ".scr", c.setUp) + " --save");

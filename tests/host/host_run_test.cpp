@@ -832,8 +832,9 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
         }
     }
     // A write killed in the middle leaves its rollback journal beside the file (hot): a project is
-    // still a project, replaced, and its journal, which would be played into the new project, goes;
-    // another program's database is still that, kept with its journal.
+    // still a project, replaced once the stopped write is rolled back out of it (its journal, which
+    // would be played into the new project, goes with that); another program's database is still
+    // that, kept with its journal.
     auto killedInAWrite = [](const std::string& file, const std::string& table) {
         const std::string write = "/usr/bin/python3 -c \"import os, sqlite3, sys\n"
                                   "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
@@ -846,8 +847,8 @@ TEST_F(Host, MakeProjectRefusesAProjectThatIsThereUnlessToldToReplaceIt) {
     ASSERT_TRUE(killedInAWrite((dir / "hot.kvt").string(), "\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8"));  // 一般信息表
     const Outcome overHot = travenna("--make-project " + sql + " " + (dir / "hot.kvt").string() + " --replace");
     EXPECT_EQ(overHot.status, 0) << overHot.err;
-    EXPECT_NE(overHot.out.find("removed " + (dir / "hot.kvt-journal").string() +
-                               ", the journal of a write into the project replaced that was stopped: it would have been played into the new one\n"),
+    EXPECT_NE(overHot.out.find("rolled back the write into the old project that was stopped (its journal " + (dir / "hot.kvt-journal").string() +
+                               ") before the new one took its place\n"),
               std::string::npos)
         << overHot.out;
     EXPECT_FALSE(fs::exists(dir / "hot.kvt-journal"));

@@ -45,12 +45,12 @@ mode_t modeOf(const std::string& p) {
 const std::string kProjectRefused = "is a project database opened in this run";
 
 // The program run with stop_in_write preloaded (tests/host/stop_in_write.cpp): it stops right after
-// its `at`th write into a file whose path matches `pattern` and waits there, at the same point of
-// every run, while the test signals it, kills it or runs another save; its output goes to "out" and
-// "err" in the folder it runs in.
+// its `at`th write into a file whose path matches `pattern` (with `namesToo`, or its `at`th write or
+// name given or taken away) and waits there, at the same point of every run, while the test signals
+// it, kills it or runs another save; its output goes to "out" and "err" in the folder it runs in.
 class HeldRun {
 public:
-    HeldRun(const std::string& folder, const std::vector<std::string>& args, const std::string& pattern, int at) {
+    HeldRun(const std::string& folder, const std::vector<std::string>& args, const std::string& pattern, int at, bool namesToo = false) {
         int said[2], wait[2];
         if (::pipe2(said, O_CLOEXEC) != 0 || ::pipe2(wait, O_CLOEXEC) != 0) return;
         pid_ = ::fork();
@@ -69,6 +69,7 @@ public:
             ::setenv("STOP_WRITE_PATTERN", pattern.c_str(), 1);
             ::setenv("STOP_WRITE_AT", std::to_string(at).c_str(), 1);
             ::setenv("STOP_WRITE_FDS", "20,21", 1);
+            if (namesToo) ::setenv("STOP_NAMES_TOO", "1", 1);
             // A sanitized build's runtime would refuse to come after the library preloaded.
             const char* asan = std::getenv("ASAN_OPTIONS");
             ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
@@ -183,6 +184,26 @@ protected:
         return move;
     }
 
+    // A step at the terminal: the text waited for, then the keys typed.
+    struct Step {
+        std::string then, keys;
+    };
+    // The program at a terminal in the test's folder with the options given: the steps before, then
+    // `meanwhile` (another program at work), then the steps after; its status and what it showed.
+    std::pair<int, std::string> atTerminal(const std::string& options, const std::vector<Step>& before,
+                                           const std::function<void()>& meanwhile, const std::vector<Step>& after) const {
+        PtySession pty(std::vector<std::string>{"/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' " + options});
+        for (const std::vector<Step>* steps : {&before, &after}) {
+            for (const Step& step : *steps) {
+                if (!pty.waitFor(step.then)) return {-1, pty.output};
+                pty.type(step.keys);
+            }
+            if (steps == &before) meanwhile();
+        }
+        const int status = pty.finish();
+        return {status, pty.output};
+    }
+
     TestFolder folder_;
 };
 
@@ -261,7 +282,8 @@ TEST_F(Saving, SaveAsOntoAnotherExistingFileAsksFirst) {
     EXPECT_NE(r.out.find("Saved as " + own), std::string::npos) << r.out;
 }
 
-// A SAVEAS name that names no file ("sub/", ".dxf") is refused with a word; no hidden file is made.
+// A SAVEAS name that names no file ("sub/", ".dxf"), or names a device or a pipe, is refused with a
+// word; no hidden file is made, nor one beside the device.
 TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
     fs::create_directories(path("sub"));
     for (const char* typed : {"sub/", ".dxf"}) {
@@ -272,6 +294,17 @@ TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
     }
     EXPECT_FALSE(fs::exists(path(".dxf")));
     EXPECT_FALSE(fs::exists(path("sub/.dxf")));
+    // A name of a device or a named pipe is that thing's: it keeps its name (no ".dxf" added, which
+    // would make a file beside it, in /dev), and is refused for what it is.
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+    const bool nullDxf = fs::exists("/dev/null.dxf");
+    for (const std::string& typed : {std::string("/dev/null"), path("pipe")}) {
+        SCOPED_TRACE(typed);
+        const Outcome r = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n" + typed + "\n")});
+        EXPECT_NE(r.out.find("The drawing was not saved: " + typed + " is not a file a drawing can be saved to"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(fs::exists("/dev/null.dxf"), nullDxf);
+    EXPECT_FALSE(fs::exists(path("pipe.dxf")));
 }
 
 // A file name holding a control character (a line feed, a tab) is refused wherever it is given,
@@ -423,22 +456,8 @@ TEST_F(Saving, AReadOnlyDrawingIsKeptAndASavedOneKeepsItsMode) {
 TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
     std::string oldDrawing, newDrawing;
     oldAndNewDrawings(oldDrawing, newDrawing);
-    struct Step {
-        std::string then, keys;
-    };
     const auto run = [&](const std::string& options, const std::vector<Step>& before, const std::function<void()>& meanwhile,
-                         const std::vector<Step>& after) {
-        PtySession pty(std::vector<std::string>{"/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' " + options});
-        for (const std::vector<Step>* steps : {&before, &after}) {
-            for (const Step& step : *steps) {
-                if (!pty.waitFor(step.then)) return std::pair{-1, pty.output};
-                pty.type(step.keys);
-            }
-            if (steps == &before) meanwhile();
-        }
-        const int status = pty.finish();
-        return std::pair{status, pty.output};
-    };
+                         const std::vector<Step>& after) { return atTerminal(options, before, meanwhile, after); };
     // Without a project, the drawing's Init says so in a box first.
     const std::vector<Step> line = {{"@msgbox ", "\r"}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "3,4\r"},
                                     {"next point", "\r"}, {"Command: ", ""}};
@@ -463,7 +482,7 @@ TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
         const auto [status, output] =
             run("--drawing d.dxf", line, putInItsPlace,
                 {{"", "SAVE\r"}, {text::toUtf8("文件 d.dxf 已被另一个程序替换，不是本次打开或保存的图形文件，是否替换？"), ""}, {"@msgbox ", "n\r"},
-                 {"d.dxf was put in the drawing's place by another program since this run opened or saved it, and is not replaced", ""},
+                 {"d.dxf is not the file this run opened or saved (another program put it in its place since), and is not replaced", ""},
                  {"Command: ", "\x04"}, {text::toUtf8("是否保存为DXF文件？"), "n\r"}});
         EXPECT_EQ(status, 0) << output;
         EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
@@ -479,6 +498,76 @@ TEST_F(Saving, TheDrawingsOwnFileIsTheOneTheRunHolds) {
             << output;
         EXPECT_TRUE(FileBytes(path("d.dxf")) == newDrawing) << "the other program's file is kept";
     }
+}
+
+// Another program's write into the drawing's own file (cp over it, a shell's redirection, an editor
+// saving in place: the same file, its number unchanged) makes it another file, whatever length the
+// write leaves it: SAVE and SAVEAS to its own name ask before they replace it (No keeps it), and
+// --save does not write over it (status 2), as for a file put in its place; so for a file another
+// program made where a new drawing had none. Before, all three wrote over the other program's
+// drawing with "Saved as d.dxf" and status 0.
+TEST_F(Saving, AnotherProgramsWriteIntoTheDrawingsFileIsNeverWrittenOver) {
+    std::string oldDrawing, newDrawing;
+    oldAndNewDrawings(oldDrawing, newDrawing);
+    std::string sameSize = oldDrawing;
+    sameSize[sameSize.rfind("\n1.0\n") + 1] = '2';
+    const struct Content {
+        const char* what;
+        std::string bytes;
+    } contents[] = {
+        {"a longer drawing", "999\nanother program's drawing\n" + oldDrawing},
+        {"a shorter drawing", newDrawing.substr(0, newDrawing.size() / 2)},
+        {"a drawing of the same size", sameSize},
+    };
+    const std::vector<Step> line = {{"@msgbox ", "\r"}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "3,4\r"},
+                                    {"next point", "\r"}, {"Command: ", ""}};
+    const std::string asked = text::toUtf8("文件 d.dxf 已被另一个程序改写，不是本次打开或保存的图形文件，是否替换？");
+    const std::string kept = "d.dxf is not the file this run opened or saved (another program wrote into it since), and is not replaced";
+    const std::string refused = "travenna: cannot save the drawing to d.dxf: d.dxf is not the file this run opened or saved: another program "
+                                "wrote into it since; it is not written over (--save FILE writes the drawing to another file)";
+    const struct Way {
+        const char* what;
+        std::string options;
+        std::vector<Step> before, after;
+        int status;
+    } ways[] = {
+        {"SAVE", "--drawing d.dxf", line,
+         {{"", "SAVE\r"}, {asked, ""}, {"@msgbox ", "n\r"}, {kept, ""}, {"Command: ", "\x04"}, {text::toUtf8("是否保存为DXF文件？"), "n\r"}}, 0},
+        {"SAVEAS to its own name", "--drawing d.dxf", line,
+         {{"", "SAVEAS\r"}, {"Save drawing as", "d.dxf\r"}, {asked, ""}, {"@msgbox ", "n\r"}, {kept, ""}, {"Command: ", "\x04"},
+          {text::toUtf8("是否保存为DXF文件？"), "n\r"}},
+         0},
+        {"--save, the drawing saved once since it was opened", "--drawing d.dxf --save",
+         {line[0], line[1], line[2], line[3], line[4], {"Command: ", "SAVE\r"}, {"Saved as d.dxf", ""}, {"Command: ", ""}}, {{"", "\x04"}, {refused, ""}},
+         2},
+    };
+    for (const Way& way : ways)
+        for (const Content& c : contents) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            fs::copy_file(path("old.dxf"), path("d.dxf"), fs::copy_options::overwrite_existing);
+            struct stat before {};
+            const auto [status, output] = atTerminal(way.options, way.before,
+                                                     [&] {
+                                                         ::stat(path("d.dxf").c_str(), &before);
+                                                         std::ofstream(path("d.dxf"), std::ios::binary) << c.bytes;
+                                                     },
+                                                     way.after);
+            EXPECT_EQ(status, way.status) << output;
+            EXPECT_TRUE(FileBytes(path("d.dxf")) == c.bytes) << "the other program's drawing is kept";
+            struct stat after {};
+            ::stat(path("d.dxf").c_str(), &after);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "written into, not put in its place";
+        }
+    SCOPED_TRACE("a new drawing, its file made by another program meanwhile");
+    fs::remove(path("d.dxf"));
+    const auto [status, output] = atTerminal("--drawing d.dxf --save", line, [&] { std::ofstream(path("d.dxf"), std::ios::binary) << oldDrawing; },
+                                             {{"", "\x04"}});
+    EXPECT_EQ(status, 2) << output;
+    EXPECT_NE(output.find("travenna: cannot save the drawing to d.dxf: d.dxf is not the file this run opened or saved: another program "
+                          "made it since; it is not written over"),
+              std::string::npos)
+        << output;
+    EXPECT_TRUE(FileBytes(path("d.dxf")) == oldDrawing);
 }
 
 // At a terminal: SAVEAS onto an existing file asks, and Ctrl+D there is No; the question at the end
@@ -875,6 +964,41 @@ TEST_F(Saving, ASaveKilledInTheWriteIntoAFileWithOtherNamesIsSaidWhenTheDrawingI
     }
 }
 
+// A save stopped at any of its steps (each lock taken, write, name given or taken away, in the file
+// and beside it), of a drawing with one name and of one with two: whatever it left beside the drawing
+// the next save of it removes (an unfinished file) or names (a whole copy). Before, a save stopped
+// between making its file beside and giving it its marked name left a file under a name of chance
+// that no save named or removed.
+TEST_F(Saving, ASaveStoppedAtAnyStepLeavesNothingTheNextSaveDoesNotName) {
+    ASSERT_EQ(travenna({"--home", home(), "--script", script(kLine), "--save", path("base.dxf")}).status, 0);
+    const std::string circle = script("CIRCLE\n0,0\n5\nSAVE\n");
+    for (const bool twoNames : {false, true})
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(std::string(twoNames ? "two names" : "one name") + ", stopped after step " + std::to_string(step));
+            for (const std::string& name : namesBeginning(folder_.path(), "y.dxf")) fs::remove(path(name));
+            fs::remove(path("z.dxf"));
+            fs::copy_file(path("base.dxf"), path("y.dxf"));
+            if (twoNames) fs::create_hard_link(path("y.dxf"), path("z.dxf"));
+            bool stopped = false;
+            {
+                HeldRun save(folder_.path(), {"--home", home(), "--drawing", path("y.dxf"), "--script", circle}, path("y.dxf") + "*", step, true);
+                stopped = save.stopped();
+                if (stopped) ASSERT_TRUE(WIFSIGNALED(save.kill(SIGKILL)));
+                else EXPECT_EQ(WEXITSTATUS(save.kill(0)), 0) << FileBytes(path("err"));  // it ended: its status
+            }
+            std::vector<std::string> left = namesBeginning(folder_.path(), "y.dxf.");
+            const Outcome next = travenna({"--home", home(), "--drawing", path("y.dxf"), "--script", circle});
+            for (const std::string& name : left)
+                EXPECT_TRUE(!fs::exists(path(name)) || next.err.find(path(name)) != std::string::npos)
+                    << name << " is neither removed nor named:\n" << next.err;
+            EXPECT_EQ(namesBeginning(folder_.path(), "y.dxf.tmp-"), std::vector<std::string>{}) << next.err;
+            if (!stopped) {
+                EXPECT_GT(step, 3) << "the steps were met";
+                break;
+            }
+        }
+}
+
 // The start heights of a drawing's lines, each with how many lines start there.
 std::map<double, int> lineStarts(const std::string& dxf) {
     std::map<double, int> starts;
@@ -1102,7 +1226,9 @@ TEST_F(Saving, AProjectAKilledMakeLeftPartNewAndPartOldIsNotDrawnFrom) {
 }
 
 // Another program holding the project's write lock, as the test tells it: "lock" takes the lock
-// (BEGIN EXCLUSIVE), "unlock" gives it back; each answered once done.
+// (BEGIN EXCLUSIVE), "reserve" only the lock of a write to come (BEGIN IMMEDIATE: reads pass, writes
+// wait), "write" begins a write and makes it (one more to each pile's length: its journal beside the
+// project), "unlock" ends it (COMMIT); each answered once done.
 class ProjectLocker {
 public:
     explicit ProjectLocker(const std::string& kvt) {
@@ -1116,7 +1242,13 @@ public:
                     "import sqlite3, sys\n"
                     "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
                     "for line in sys.stdin:\n"
-                    "    c.execute('BEGIN EXCLUSIVE' if line.strip() == 'lock' else 'COMMIT')\n"
+                    "    if line.strip() == 'write':\n"
+                    "        c.execute('BEGIN')\n"
+                    "        c.execute('UPDATE [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] SET PileLength = PileLength + 1')\n"
+                    "    elif line.strip() == 'reserve':\n"
+                    "        c.execute('BEGIN IMMEDIATE')\n"
+                    "    else:\n"
+                    "        c.execute('BEGIN EXCLUSIVE' if line.strip() == 'lock' else 'COMMIT')\n"
                     "    print(line.strip() + 'ed', flush=True)\n",
                     kvt.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
@@ -1135,6 +1267,8 @@ public:
     ProjectLocker& operator=(const ProjectLocker&) = delete;
 
     bool lock() { return tell("lock"); }
+    bool reserve() { return tell("reserve"); }
+    bool write() { return tell("write"); }
     bool unlock() { return tell("unlock"); }
     // How the lock's holder is named: "process 4711 (python3)".
     std::string named() const { return "process " + std::to_string(pid_) + " (python3)"; }
@@ -1255,6 +1389,154 @@ TEST_F(Saving, AProjectLockedPastTheWaitCostsOnlyTheCommandThatMetIt) {
     EXPECT_NE(dxf.find("\n-55.0\n"), std::string::npos);
     EXPECT_NE(dxf.find("桩基钢筋构造图"), std::string::npos);
     EXPECT_EQ(askProject(kvt, "pragma integrity_check"), "ok\n");
+}
+
+// Another program holding only the lock of its write to come (reads pass, writes wait) past the
+// wait: a command's write refused for it is said as a refused read is, naming the lock, its process
+// and the project as the run was given it where it is met, and that command ends there, refused
+// (Init, which then records nothing);
+// a sheet meets it only once it is drawn, framed, when it records where its frame stands. Each save
+// says the command's write was refused. Before, Init said its table could not be opened, and the
+// sheet was saved without its frame, nothing saying why.
+TEST_F(Saving, AWriteRefusedForAnotherProgramsLockIsSaidAsTheLock) {
+    project();
+    // A drawing that records its project by its full path: reopened, the project is opened by it, and
+    // still named as the run was given it.
+    const std::string init = text::toUtf8("1188=桩基钢筋构造图 105:select=A2 1103=200 OK\r");
+    ASSERT_EQ(travenna({"--home", home(), "--project", "p.kvt", "--drawing", "d.dxf", "--save", "--script",
+                        script("Init\n@dialog " + init.substr(0, init.size() - 1) + "\n0,0\n")})
+                  .status,
+              0);
+    ProjectLocker other(path("p.kvt"));
+    const std::string locked = text::toUtf8("项目文件 p.kvt 正被" + other.named() + "读写，等了10秒仍未完，这次读写没有做");
+    PtySession pty(std::vector<std::string>{
+        "/bin/sh", "-c", "cd '" + folder_.path() + "' && exec " TRAVENNA_EXE " --home '" + home() + "' --project p.kvt --drawing d.dxf"});
+    const auto steps = [&](const std::vector<Step>& all) {
+        for (const Step& step : all) {
+            if (!pty.waitFor(step.then, 30)) return ::testing::AssertionFailure() << "waiting for \"" << step.then << "\": " << pty.output;
+            pty.type(step.keys);
+        }
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(steps({{"Command: ", ""}}));
+    ASSERT_TRUE(other.reserve());
+    ASSERT_TRUE(steps({{"", "Init\r"}, {"@dialog ", init}, {locked + "\r\n*Cancel*", ""}}));
+    ASSERT_TRUE(other.unlock());
+    ASSERT_TRUE(steps({{"Command: ", "Init\r"}, {"@dialog ", init}, {text::toUtf8("定位图幅左下角点"), "0,0\r"}, {"Command: ", ""}}));
+    ASSERT_TRUE(other.reserve());
+    ASSERT_TRUE(steps({{"", "PileHT\r"}, {"@dialog ", text::toUtf8("1098:select=\"1号墩台\" OK\r")}, {locked + "\r\n*Cancel*", ""}}));
+    ASSERT_TRUE(other.unlock());
+    ASSERT_TRUE(steps({{"Command: ", "SAVE\r"},
+                       {"d.dxf is saved, but it may lack what INIT was to do: its write into the project was refused (" + locked + ")", ""},
+                       {"d.dxf is saved, but it may lack what PILEHT was to do: its write into the project was refused (" + locked + ")", ""},
+                       {"Saved as d.dxf", ""}, {"Command: ", "\x04"}}));
+    EXPECT_EQ(pty.finish(), 1) << pty.output;
+    EXPECT_EQ(pty.output.find(text::toUtf8("图形布置信息表失败")), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: INIT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: refused: PILEHT: " + locked), std::string::npos) << pty.output;
+    EXPECT_NE(pty.output.find("travenna: the project file refused 2 writes"), std::string::npos) << pty.output;
+    // The sheet saved is framed: its frame's block placed on it.
+    const std::string dxf = FileBytes(path("d.dxf"));
+    bool framed = false;
+    for (std::size_t at = dxf.find("\nINSERT\n"); at != std::string::npos && !framed; at = dxf.find("\nINSERT\n", at + 1)) {
+        const std::size_t end = dxf.find("\n  0\n", at + 1);
+        framed = dxf.substr(at, end - at).find("\n  2\nBreadth\n") != std::string::npos;
+    }
+    EXPECT_TRUE(framed) << "the frame is on the sheet";
+    EXPECT_EQ(askProject(path("p.kvt"), "pragma integrity_check"), "ok\n");
+}
+
+// A write into the project another program was killed in the middle of, its pages partly in the
+// project and its rollback journal beside it (hot): pier piles one longer, the general row deleted.
+bool writeStoppedIn(const std::string& kvt) {
+    const std::string write = "/usr/bin/python3 -c \"import os, sqlite3, sys\n"
+                              "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                              "c.execute('PRAGMA cache_size = 1'); c.execute('BEGIN')\n"
+                              "c.execute('UPDATE [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] "
+                              "SET PileLength = PileLength + 1')\n"
+                              "c.execute('DELETE FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]')\n"
+                              "for i in range(3000): c.execute('CREATE TABLE IF NOT EXISTS pad (x)'); c.execute('INSERT INTO pad VALUES (zeroblob(300))')\n"
+                              "os._exit(9)\" '" + kvt + "'";
+    return std::system(write.c_str()) != -1 && fs::exists(kvt + "-journal") && fs::file_size(kvt + "-journal") > 0;
+}
+
+// --make-project --replace over a project a killed write left with its journal (hot), stopped at
+// each of its steps (each write into the project or its journal, each name given or taken there,
+// with one name and with two): the project is then the old one, rolled back, or the new one, never
+// the new one with the old journal beside it, which the next opening would play into it. Before, the
+// journal was removed only after the new project was in place: stopped between the two, the next run
+// drew from the new project with the old bridge's rows played into it, without a word.
+TEST_F(Saving, AReplaceStoppedAtAnyStepLeavesTheOldProjectOrTheNew) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    std::string renamed = FileBytes(sql);
+    const std::string oldName = text::toUtf8("清水河大桥"), newName = text::toUtf8("清水河新桥");
+    for (std::size_t at = renamed.find(oldName); at != std::string::npos; at = renamed.find(oldName, at)) renamed.replace(at, oldName.size(), newName);
+    std::ofstream(path("new.sql"), std::ios::binary) << renamed;
+    ASSERT_EQ(travenna({"--make-project", sql, path("old.kvt")}).status, 0);
+    ASSERT_EQ(travenna({"--make-project", path("new.sql"), path("new.kvt")}).status, 0);
+    const std::string oldDump = askProject(path("old.kvt"), ".dump"), newDump = askProject(path("new.kvt"), ".dump");
+    ASSERT_TRUE(oldDump != newDump);
+    fs::copy_file(path("old.kvt"), path("hot.kvt"));
+    ASSERT_TRUE(writeStoppedIn(path("hot.kvt")));
+    const std::string hot = FileBytes(path("hot.kvt")), journal = FileBytes(path("hot.kvt-journal"));
+    const std::string kvt = path("p.kvt"), steps = kvt + ":" + kvt + "-journal";
+    for (const bool twoNames : {false, true})
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(std::string(twoNames ? "two names" : "one name") + ", stopped after step " + std::to_string(step));
+            for (const std::string& name : namesBeginning(folder_.path(), "p.kvt")) fs::remove(path(name));
+            fs::remove(path("q.kvt"));
+            std::ofstream(kvt, std::ios::binary) << hot;
+            std::ofstream(kvt + "-journal", std::ios::binary) << journal;
+            if (twoNames) fs::create_hard_link(kvt, path("q.kvt"));
+            bool stopped = false;
+            {
+                HeldRun make(folder_.path(), {"--make-project", path("new.sql"), kvt, "--replace"}, steps, step, true);
+                stopped = make.stopped();
+                if (stopped) ASSERT_TRUE(WIFSIGNALED(make.kill(SIGKILL)));
+                else EXPECT_EQ(WEXITSTATUS(make.kill(0)), 0) << FileBytes(path("err"));  // it ended: its status
+            }
+            const Outcome opened = travenna({"--home", home(), "--project", kvt, "--script", "/dev/null"});
+            if (opened.status == 2) {
+                // Stopped in the write into a project with two names: not used, as for any such save.
+                EXPECT_TRUE(twoNames) << opened.err;
+                EXPECT_NE(opened.err.find("it may begin as the new one and end as the old"), std::string::npos) << opened.err;
+                continue;
+            }
+            EXPECT_EQ(opened.status, 0) << opened.out << opened.err;
+            const std::string dump = askProject(kvt, ".dump");
+            EXPECT_TRUE(dump == oldDump || dump == newDump) << "neither the old project nor the new:\n" << askProject(kvt, "SELECT * FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]");
+            EXPECT_EQ(askProject(kvt, "pragma integrity_check"), "ok\n");
+            if (!stopped) {
+                EXPECT_TRUE(dump == newDump);
+                EXPECT_GT(step, 3) << "the steps were met";
+                break;
+            }
+        }
+}
+
+// --make-project --replace while another program is in the middle of a write into the project (it
+// holds the engine's lock, its journal beside the project): the write is live, not stopped, so the
+// replace is refused naming that process (status 2), project and journal left as they are; the other
+// program's write then ends into the old project.
+// Before, the live journal was removed as a stopped write's and the other program's commit landed
+// in the new project (written into in place: the project has two names).
+TEST_F(Saving, AReplaceDuringAnotherProgramsWriteIsRefusedNamingIt) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    const std::string kvt = project();
+    fs::create_hard_link(kvt, path("q.kvt"));
+    const std::string piles = "SELECT group_concat(PileLength) FROM [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]";
+    const std::string before = askProject(kvt, piles);
+    ProjectLocker other(kvt);
+    ASSERT_TRUE(other.write());
+    ASSERT_TRUE(fs::exists(kvt + "-journal"));
+    const Outcome r = travenna({"--make-project", sql, kvt, "--replace"});
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_EQ(r.err, "travenna: " + kvt + " is being written by " + other.named() + ": it is not replaced while that write lasts\n");
+    EXPECT_TRUE(fs::exists(kvt + "-journal")) << "the live write's journal is kept";
+    ASSERT_TRUE(other.unlock());
+    EXPECT_EQ(askProject(path("q.kvt"), "pragma integrity_check"), "ok\n");
+    EXPECT_NE(askProject(path("q.kvt"), piles), before) << "the other program's write is in the old project";
+    EXPECT_EQ(askProject(path("q.kvt"), "SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]"), "1\n");
 }
 
 // --make-project --replace puts the new project where every save would: through a symbolic link

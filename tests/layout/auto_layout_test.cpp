@@ -126,6 +126,7 @@ TEST_F(AutoLayoutRunTest, TheNestedCommandsTakeTheirOwnAnswersAndTheMeterGoesToT
 #include "platform/ed/command_line.h"
 #include "project/drawing_coordinate_systems.h"
 #include "substructure/pier_abutment_assembly.h"
+#include "substructure/member_rows.h"
 #include "substructure/pier_views.h"
 #include "draw/sheet_blocks.h"
 #include "platform/db/block_reference.h"
@@ -377,6 +378,57 @@ TEST_F(AutoLayoutRunTest, ARefusalTheRunMeetsIsSaidThoughTheRoomIsMeasuredQuietl
         const std::vector<std::string>& refused = rx::runSetbacks().refused;
         ASSERT_FALSE(refused.empty());
         EXPECT_NE(refused.front().find(text::toUtf8(c.said.front())), std::string::npos) << refused.front();
+    }
+}
+
+// Rows that cannot stand together are refused before anything is drawn or written, in one box that
+// names both tables, the rows and the values that agree: girders would stand on nothing. A pier the
+// ground rises above is refused once, by its number, stake and why, the others drawn.
+TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsDrawnOrWritten) {
+    const struct {
+        const char* what;
+        const char* rows;
+        std::vector<std::string> said;  // in the one box
+        bool drawn;
+    } cases[] = {
+        {"a support's stake off the span table", "UPDATE [下构布置信息表] SET PierAbutStake = 12465 WHERE PierAbutNum = 3;",
+         {"[上构布置明细表]第3孔的SpanLength为30，[下构布置信息表]中2号、3号墩台的PierAbutStake为12440、12465，相距25",
+          "请将[下构布置信息表]中3号墩台的PierAbutStake改为12470，或将[上构布置明细表]第3孔的SpanLength改为25、第4孔的SpanLength改为35。"},
+         false},
+        {"two supports at one stake", "UPDATE [下构布置信息表] SET PierAbutStake = 12440 WHERE PierAbutNum = 3;",
+         {"2号、3号墩台的PierAbutStake同为12440（两墩台重合）"}, false},
+        {"a span of no length", "UPDATE [上构布置明细表] SET SpanLength = 0 WHERE SpanNumber = 3;",
+         {"第3孔的SpanLength为0", "请将[上构布置明细表]第3孔的SpanLength改为30。"}, false},
+        {"numbered against the stakes", "UPDATE [下构布置信息表] SET PierAbutStake = 12390 WHERE PierAbutNum = 1;",
+         {"[下构布置信息表]的PierAbutStake须随PierAbutNum增大", "1号墩台的PierAbutStake为12390，小于0号墩台的12400"}, false},
+        {"the ground above pier 2's cap",
+         "UPDATE [地形资料表] SET Elevation = 110 WHERE Stake = 12440;",
+         {"墩柱数据错误！2号墩（K12+440.000）：左柱高为", "[地形资料表]在此的地面高程为110.000"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Heights the layout would write, were it drawn.
+        OpenProjectOf(layouttest::DemoRows() + "UPDATE [圆形截面柱式墩身信息表] SET H = 1000;" + c.rows + "\n");
+        std::vector<CircularColumnBodyRow> before, after;
+        ASSERT_TRUE(ReadAllRows(project(), before));
+        win::messageBoxLog().clear();
+        rx::clearRunSetbacks();
+        autoDrawBridgeLayout();
+        ASSERT_EQ(MessageBoxes().size(), 1u) << ::testing::PrintToString(MessageBoxes());
+        for (const std::string& part : c.said) EXPECT_NE(MessageBoxes()[0].find(part), std::string::npos) << MessageBoxes()[0];
+        EXPECT_FALSE(rx::runSetbacks().refused.empty());
+        ASSERT_TRUE(ReadAllRows(project(), after));
+        int written = 0;
+        for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) written += before[i].H != after[i].H;
+        if (c.drawn) {
+            // Piers 1, 3 and 4 drawn, their heights written; pier 2 keeps its own.
+            EXPECT_FALSE(ModelSpace().empty());
+            EXPECT_EQ(written, 3);
+            EXPECT_EQ(before[1].H, after[1].H);
+        } else {
+            EXPECT_TRUE(ModelSpace().empty());
+            EXPECT_EQ(written, 0);
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // The room a layout cross-section leaves each girder over its support's cap, as the section draws
 // it: every support's section of the demo bridge, on the demo's data and on variants of abutment 0's
 // cap and of the deck's crossfall. Where every girder has the room its bearing needs nothing is said;
-// where one has not, the terminal and a note under the section give the figures drawn, the girder
-// and its side, and the row's values that mend it.
+// where one has not, the terminal gives the figures drawn, the girder and its side, and the row's
+// values that mend it; the sheet notes it under no section, as the terminal says every support.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -160,7 +160,7 @@ TEST_F(BearingRoomTest, EverySupportsSectionSaysAGirderShortOfRoomWithTheFigures
 
             // The room each girder is drawn with, and which are short of it.
             const double axis = beams.empty() ? 0 : (beams.front().x + beams.back().x) / 2;
-            std::vector<std::string> shortBeams, shortNoted;
+            std::vector<std::string> shortBeams;
             for (size_t i = 0; i < beams.size(); ++i) {
                 const double room = (beams[i].y - DrawnCapTop(pier, beams[i].x, beams[i].y)) / kM;
                 if (std::round(room * 10) / 10 >= kLeastBearingRoom) continue;
@@ -172,37 +172,15 @@ TEST_F(BearingRoomTest, EverySupportsSectionSaysAGirderShortOfRoomWithTheFigures
                     std::snprintf(beam, sizeof beam, "左起第%zu片梁（中线%s侧%.0fcm）", i + 1, offset < 0 ? "左" : "右",
                                   std::fabs(offset));
                 shortBeams.push_back(std::string(beam) + "只有" + OneDecimal(room) + "cm");
-                shortNoted.push_back(std::string(beam) + "梁底距" + (s.pier == 0 || s.pier == 5 ? "台帽" : "墩帽") +
-                                     "顶" + OneDecimal(room) + "cm");
             }
+            // No section notes a support on the sheet, short or not.
+            for (const std::string& text : note) EXPECT_EQ(std::string::npos, text.find("注：")) << text;
             if (shortBeams.empty()) {
                 EXPECT_EQ(std::string::npos, said.find("支座及垫石")) << said;
-                for (const std::string& text : note) EXPECT_EQ(std::string::npos, text.find("注：")) << text;
                 continue;
             }
             EXPECT_NE(std::string::npos, said.find(std::string("横断面Ⅰ—Ⅰ：") + s.member + "上的梁底距")) << said;
-            for (size_t i = 0; i < shortBeams.size(); ++i) {
-                EXPECT_NE(std::string::npos, said.find(shortBeams[i])) << said;
-                EXPECT_TRUE(std::any_of(note.begin(), note.end(), [&](const std::string& t) {
-                    return t.find(shortNoted[i]) != std::string::npos;
-                })) << shortNoted[i];
-            }
-            ASSERT_FALSE(note.empty());
-            EXPECT_NE(std::string::npos, note.front().find(std::string("注：") + s.member)) << note.front();
-            // The sheet names the row's fields by their meaning, the command line by their columns.
-            for (const std::string& text : note)
-                for (const char* column : {"PierAbutGradient", "DeckToCapTop"})
-                    EXPECT_EQ(std::string::npos, text.find(column)) << text;
-            EXPECT_NE(std::string::npos, note.back().find("请将帽顶")) << note.back();
-            // The note (all the section's own group holds here: the title is drawn by the command)
-            // stands under everything else the section drew.
-            double lowest = 1e300, noteTop = -1e300;
-            for (const Seen& t : Group(section)) noteTop = std::max(noteTop, t.points[0].y + t.height);
-            for (const std::string& group : GroupNames())
-                if (group != static_cast<const char*>(section) && group.find(static_cast<const char*>(section)) != std::string::npos)
-                    for (const Seen& e : Group(group.c_str()))
-                        for (const AcGePoint3d& p : e.points) lowest = std::min(lowest, p.y);
-            EXPECT_LT(noteTop, lowest);
+            for (const std::string& beam : shortBeams) EXPECT_NE(std::string::npos, said.find(beam)) << said;
             if (s.pier == 0 && v.mend) {
                 EXPECT_NE(std::string::npos, said.find(std::string("请将[下构布置信息表]中0号桥台的") + v.mend + "。"))
                     << said;

@@ -71,7 +71,7 @@ TEST(MemberRebarNotes, LinesSaidOfTheTablesAreNumberedOnAfterTheNotes) {
 }
 
 // A note on a sheet to be signed names a field by its meaning, not by its column, an English name
-// or a code; a symbol written without a meaning stays.
+// or a code; a symbol written without a meaning stays, and so does a unit after its figure.
 TEST(MemberRebarNotes, ASheetNamesAFieldByItsMeaningNotByItsColumn) {
     const struct {
         const char* said;
@@ -83,6 +83,9 @@ TEST(MemberRebarNotes, ASheetNamesAFieldByItsMeaningNotByItsColumn) {
         {"帽梁表a5（耳墙长）与a14（背墙厚）合为350；n5 6，D5 20。", "帽梁表耳墙长与背墙厚合为350；n5 6，D5 20。"},
         {"m1（第一区间隔数）12×r1（第一区间距）15", "第一区间隔数12×第一区间距15"},
         {"BodyHeight为1300，Width（）。", "BodyHeight为1300，Width（）。"},
+        // A unit after its figure is kept, with the bracket after it.
+        {"则与之净距仅-2.3cm（两筋相交）。", "则与之净距仅-2.3cm（两筋相交）。"},
+        {"第一道加劲箍筋设于桩顶以下100cm（在主筋以下）。", "第一道加劲箍筋设于桩顶以下100cm（在主筋以下）。"},
     };
     for (const auto& c : cases) EXPECT_EQ(AppendNotes("", {c.said}), std::string("\n2.") + c.noted);
 }

@@ -39,6 +39,10 @@ const std::string kOneColumn =
     "UPDATE [桩基础钢筋布置信息表] SET [桩数]=1 WHERE [墩台号]=1;"
     "UPDATE [桥墩系梁钢筋布置信息表] SET [nc]=1 WHERE [N]=1; UPDATE [墩台帽梁钢筋布置信息表] SET [立柱个数]=1;";
 
+// Pier 1's column Ø160 on its Ø150 pile, in both column tables.
+const std::string kColumn160 = "UPDATE [圆形截面柱式墩身信息表] SET [D]=160 WHERE [PierAbutmentNum]=1;"
+                               "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=160 WHERE [PierNo]=1;";
+
 struct AdviceCase {
     const char* what;
     std::string fault;          // the designer's change of the demo's rows
@@ -64,7 +68,7 @@ const AdviceCase kCases[] = {
     {"column and pile 30 Φ28: equal counts alone still 2.6 apart, both counts alike advised",
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=30, [MainBarDiameter]=28 WHERE [PierNo]=1;"
      "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=30 WHERE [墩台号]=1;",
-     kPile, "1号墩台", {"净距仅2.6cm", "与立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）同改为6～29"},
+     kPile, "1号墩台", {"净距仅2.6cm", "与立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）同改为8～29"},
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=29 WHERE [PierNo]=1;"
      "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=29 WHERE [墩台号]=1;",
      ""},
@@ -77,6 +81,41 @@ const AdviceCase kCases[] = {
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=26 WHERE [PierNo]=1;"
      "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=28 WHERE [墩台号]=1;",
      kColumn, "1号墩台", {"改为13或26"}, "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=13 WHERE [墩台号]=1;", ""},
+    // A column whose bars, carried into its pile, reach the pile's spiral: the limit the sheets hold
+    // them to and the value of each field that draws, each applied; a millimetre short is refused.
+    {"a column of 160 on its pile of 150, the pile widened as named", kColumn160, kColumn, "1号墩台",
+     {"主筋外缘距桩轴不大于65.5cm", "[桩基础钢筋布置信息表]的桩径）加大到不小于169.7"},
+     "UPDATE [桩基础钢筋布置信息表] SET [桩径]=169.7 WHERE [墩台号]=1; UPDATE [单排桩基础信息表] SET [PileDiameter]=169.7 WHERE [PierAbutmentNum]=1;",
+     ""},
+    {"the same, the column narrowed as named", kColumn160, kPile, "1号墩台", {"的立柱直径）减小到不大于140.3"},
+     "UPDATE [圆形截面柱式墩身信息表] SET [D]=140.3 WHERE [PierAbutmentNum]=1;"
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=140.3 WHERE [PierNo]=1;",
+     ""},
+    {"a column of 150 on its pile of 150, its cover enlarged a millimetre less than named",
+     "UPDATE [圆形截面柱式墩身信息表] SET [D]=150 WHERE [PierAbutmentNum]=1;"
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=150 WHERE [PierNo]=1;",
+     kColumn, "1号墩台", {"MainBarCover）加大到不小于10.9"},
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=10.8 WHERE [PierNo]=1;", "主筋外缘距桩轴不大于65.5cm"},
+    {"the same, enlarged as named",
+     "UPDATE [圆形截面柱式墩身信息表] SET [D]=150 WHERE [PierAbutmentNum]=1;"
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=150 WHERE [PierNo]=1;",
+     kColumn, "1号墩台", {"MainBarCover）加大到不小于10.9"},
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCover]=10.9 WHERE [PierNo]=1;", ""},
+    {"a column of 136 whose bars flare 3 degrees into the pile, the flare reduced as named",
+     "UPDATE [圆形截面柱式墩身信息表] SET [D]=136 WHERE [PierAbutmentNum]=1;"
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=136, [BottomFlareAngle]=3 WHERE [PierNo]=1;",
+     kColumn, "1号墩台", {"BottomFlareAngle，3°）减小到不大于1.3°"},
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [BottomFlareAngle]=1.3 WHERE [PierNo]=1;", ""},
+    // A cap's dense stirrup zones past its end, or past each other between its columns: the most
+    // that fit, applied.
+    {"a cap's outer dense zone past its end", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30;", kCapBeam,
+     "1号墩帽梁", {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁（至多21个）"},
+     "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=21;", ""},
+    {"a cap's span dense zones through each other", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=30;",
+     kCapBeam, "1号墩帽梁", {"两侧加密区共60个", "两侧加密箍筋相互穿过（至多24个）"},
+     "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=25;", "两侧加密箍筋相互穿过"},
+    {"the same, at the most named", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=30;", kCapBeam,
+     "1号墩帽梁", {"至多24个"}, "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱内侧箍筋加密个数]=24;", ""},
     // A pile too short for its bars: every length it needs at once, and the least figures that draw.
     {"a 10 m pile: its zones and the crank into the column",
      "UPDATE [桩基础钢筋布置信息表] SET [桩长]=1000 WHERE [墩台号]=1;", kPile, "1号墩台",

@@ -185,6 +185,25 @@ TEST_F(CircleBodyTest, AColumnSizeTheLayoutTableGivesOtherwiseIsSaidOnTheSheet) 
         << text::toUtf8(notes);
 }
 
+// A pier whose cap falls across it has columns of different heights while its rebar row gives one:
+// the sheet says each column's height and the one it draws and schedules every column at, at the
+// terminal and in its notes; a level pier says nothing of it.
+TEST_F(CircleBodyTest, TheColumnsOfASlopedCapAreSaidWithTheHeightTheSheetDrawsThemAt) {
+    OpenDemo("UPDATE [下构布置信息表] SET [PierAbutGradient] = -2 WHERE [PierAbutNum] = 2;\n");
+    Answers("@dialog 1098:select=\"1号墩台\" OK\n");
+    CircleBody();
+    const char* said = "2号墩台：帽梁横坡-2%，各柱高不同（圆形截面柱式墩身信息表：左柱1144.378，右柱1132.378），本图各柱均按"
+                       "圆形截面柱式墩身钢筋布置信息表的BodyHeight（立柱高）1144.378绘制并计入钢筋明细表。";
+    EXPECT_TRUE(Printed(said)) << Transcript();
+    EXPECT_EQ(Transcript().find("1号墩台：帽梁横坡"), std::string::npos);
+    std::string notes;
+    for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
+    EXPECT_NE(notes.find("第2号墩台：帽梁横坡-2%，各柱高不同（圆形截面柱式墩身信息表：左柱1144.378，右柱1132.378），本图各柱均按"
+                         "圆形截面柱式墩身钢筋布置信息表的立柱高1144.378绘制并计入钢筋明细表。"),
+              std::string::npos)
+        << text::toUtf8(notes);
+}
+
 TEST_F(CircleBodyTest, TheElevationDrawsHalfTheMainBarsRoundTheColumn) {
     // Pier 7's 15 bars: i = 0 to 7; 16 bars: i = 0 to 8, each flared at both ends.
     for (const auto& [bars, drawn] : {std::pair{15, 8}, {16, 9}}) {

@@ -128,6 +128,32 @@ const Change kChanges[] = {
     {"pilecover2", "UPDATE [桩基础钢筋布置信息表] SET [主筋保护层厚度]=2 WHERE [墩台号]=2;"},
     {"solidcover4", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1保护层e2]=4 WHERE [墩台号]=3;"},
     {"solid60", "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [N1单面根数]=60 WHERE [墩台号]=3;"},
+    // Rows whose zones, lengths or counts no member can hold, as a sweep of each field's value found
+    // them: a column Ø160 wider than its Ø150 pile; a Ø136 one with its bars flared 3° into the
+    // pile; a column 150 high under dense zones of 100 and 100; a pile dense over 5000 of its 2300;
+    // no piles, columns or bodies; a back wall's corbel below its foot; a tie beam between columns
+    // of no width.
+    {"column160", "UPDATE [圆形截面柱式墩身信息表] SET [D]=160 WHERE [PierAbutmentNum]=1;"
+                  "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=160 WHERE [PierNo]=1;"},
+    {"column136flared", "UPDATE [圆形截面柱式墩身信息表] SET [D]=136 WHERE [PierAbutmentNum]=1;"
+                        "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=136, [BottomFlareAngle]=3 WHERE [PierNo]=1;"},
+    {"column150high", "UPDATE [圆形截面柱式墩身信息表] SET [H]=150 WHERE [PierAbutmentNum]=1;"
+                      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [BodyHeight]=150 WHERE [PierNo]=1;"},
+    {"piledense", "UPDATE [桩基础钢筋布置信息表] SET [加密段长度]=5000 WHERE [墩台号]=1;"},
+    {"nomembers", "UPDATE [桩基础钢筋布置信息表] SET [桩数]=0 WHERE [墩台号]=1;"
+                  "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnCount]=0 WHERE [PierNo]=1;"
+                  "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [ColumnCount]=0 WHERE [PierNo]=1;"
+                  "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [数量]=0 WHERE [墩台号]=3;"},
+    {"corbelbelow", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [bt]=350 WHERE [N]=0;"},
+    {"tiebeamdc0", "UPDATE [桥墩系梁钢筋布置信息表] SET [Dc]=0 WHERE [N]=1;"},
+    // A footing's lower step lower than its covers: its side bars would stand below the step.
+    {"lowstep0", "UPDATE [台阶状扩大基础钢筋布置信息表] SET [LowerStepHeight]=0 WHERE [PierAbutmentNumber]=2;"},
+    // Cap beams whose stirrups would stand outside their concrete: a top cover of 3 to the main bars'
+    // centres; outer dense zones of 30 stirrups past the ends.
+    {"capcover3", "UPDATE [墩台帽梁钢筋布置信息表] SET [上缘保护层]=3; UPDATE [双柱墩帽梁钢筋布置信息表] SET [上缘保护层]=3;"
+                  "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [上缘保护层]=3;"},
+    {"capdense30", "UPDATE [墩台帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30; UPDATE [双柱墩帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30;"
+                   "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [边柱外侧箍筋加密个数]=30;"},
 };
 
 enum class Outcome { Drawn, Refused };
@@ -179,9 +205,32 @@ const Case kCases[] = {
     {"demo", "approach_slab_rebar", "2号搭板", Drawn, {}},
     // A column and the pile it stands on whose bars cannot be placed: both sheets refuse, every pile
     // of the diameter with pier 1's; the other piers' columns draw.
-    {"column150", "pile_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]", "主筋外缘距桩轴70.3cm", "螺旋筋内缘距桩轴68.0cm", "净距仅-2.3cm"}},
-    {"column150", "pile_rebar", "0号墩台", Refused, {"数据错误：1号墩台的立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]，宽150.0cm）"}},
-    {"column150", "column_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]", "桩径150.0cm", "净距仅-2.3cm（两筋相交），小于钢筋直径2.5cm"}},
+    // Refused naming the limit the sheets hold the bars to (the pile spiral's inner face less a bar)
+    // and the value of each field that draws: the pile, the column, the column's cover where the
+    // column is no wider than the pile, its flare where its bars lean out.
+    {"column150", "pile_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]", "外缘距桩轴70.3cm", "桩螺旋筋内缘距桩轴68.0cm",
+                                                   "主筋外缘距桩轴不大于65.5cm", "加大到不小于159.7", "减小到不大于140.3",
+                                                   "MainBarCover）加大到不小于10.9"}},
+    {"column150", "pile_rebar", "0号墩台", Refused, {"数据错误：1号墩台的立柱（[圆形截面柱式墩身信息表]、[圆形截面柱式墩身钢筋布置信息表]）宽150.0cm"}},
+    {"column150", "column_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]", "桩径150.0cm", "主筋外缘距桩轴不大于65.5cm"}},
+    {"column160", "column_rebar", "1号墩台", Refused, {"宽160.0cm", "宽于桩身", "外缘距桩轴75.4cm", "加大到不小于169.7", "减小到不大于140.3"}},
+    {"column136flared", "column_rebar", "1号墩台", Refused, {"BottomFlareAngle，3°）减小到不大于"}},
+    {"column150high", "column_rebar", "1号墩台", Drawn, {"TopDenseLength（上端加密区长）100与BottomDenseLength（下端加密区长）100之和200大于BodyHeight（立柱高）150",
+                                                       "（上端加密区100，下端加密区50）"}},
+    {"piledense", "pile_rebar", "1号墩台", Drawn, {"加密段长度5000大于螺旋筋所绕的桩长2300", "（加密段2300）"}},
+    {"nomembers", "pile_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]的桩数为0，须不小于1"}},
+    {"nomembers", "column_rebar", "1号墩台", Refused, {"ColumnCount（立柱数）为0，须不小于1"}},
+    {"nomembers", "rect_column_rebar", "1号墩台", Refused, {"ColumnCount（立柱数）为0，须不小于1"}},
+    {"nomembers", "solid_pier_rebar", "3号墩台", Refused, {"的数量为0，须不小于1"}},
+    {"corbelbelow", "back_wall_rebar", "0号桥台", Refused, {"bt（牛腿顶距墙顶）350", "大于H（背墙高）160", "使bt+bv+bs不大于160"}},
+    {"tiebeamdc0", "tie_beam_rebar", "1号墩台", Refused, {"Dc（立柱直径）为0，须大于0"}},
+    {"lowstep0", "footing_rebar", "2号墩台", Refused, {"LowerStepHeight（下层台阶高）为0", "排不下一个间距"}},
+    {"capcover3", "cap_beam_rebar", "1号墩帽梁", Refused, {"上缘保护层为3", "箍筋外缘距表面仅0.2，小于保护层1.5（须不小于4.3）"}},
+    {"capcover3", "t_cap_beam_rebar", "1号墩帽梁(T形)", Refused, {"上缘保护层为3", "小于保护层1.5"}},
+    {"capcover3", "cap_invt_rebar", "1号墩帽梁(倒T)", Refused, {"上缘保护层为3", "小于保护层1.5"}},
+    {"capdense30", "cap_beam_rebar", "1号墩帽梁", Refused, {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁（至多21个）"}},
+    {"capdense30", "t_cap_beam_rebar", "1号墩帽梁(T形)", Refused, {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁"}},
+    {"capdense30", "cap_invt_rebar", "1号墩帽梁(倒T)", Refused, {"边柱外侧箍筋加密个数为30", "箍筋伸出帽梁"}},
     {"column150", "column_rebar", "2号墩台", Drawn, {}},
     {"column40", "pile_rebar", "1号墩台", Refused, {"宽40.0cm", "24根主筋（外径27.0mm）相邻两根之间，净距仅1.0cm，小于钢筋直径2.5cm"}},
     {"column40", "column_rebar", "1号墩台", Refused, {"[圆形截面柱式墩身钢筋布置信息表]", "立柱直径ColumnDiameter 40.0cm", "24根主筋", "净距仅1.0cm"}},
@@ -232,7 +281,7 @@ const Case kCases[] = {
     {"column26bars", "column_rebar", "2号墩台", Refused,
      {"1号墩台的桩基主筋", "请将桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，24）改为13或26", "以上为1号墩台的行所致"}},
     {"pile21bars", "pile_rebar", "1号墩台", Refused,
-     {"请将桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，21）改为6、8、12或24，或将立柱主筋根数"
+     {"请将桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，21）改为8、12或24，或将立柱主筋根数"
       "（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），24）改为7或21"}},
     {"pile16bars32", "pile_rebar", "2号墩台", Refused, {"[桩基础钢筋布置信息表]", "净距仅0.5cm", "请"}},
     {"threeribs", "rib_abutment_rebar", "", Drawn, {"有该桥台的2行（每块肋板一行），其肋板数为3", "n（肋板数）为3", "请为每块肋板各列一行"}},

@@ -67,6 +67,13 @@ TEST_F(PierTables, TheDimensionTableHasAColumnForEachValueThatDiffers) {
     for (const char* cell : {"尺寸参数表", "墩台编号", "i(%%)", "1", "5", "2000.0", "2060.0", "2.000", "0.000"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), cell), texts.end()) << cell;
     for (const char* key : {"1.0", "5.0"}) EXPECT_EQ(std::find(texts.begin(), texts.end(), key), texts.end()) << key;
+    // Pier 1's cap falls 2 % across its two columns 600 apart: under the table, each column's height
+    // (the table's and the drawing's is the left one's); pier 5's level cap says nothing.
+    const std::vector<std::string> lines = {"1号墩各柱高不同（帽梁横坡）：左柱400.0，右柱412.0；立面及本表所注柱高均为左柱之高。"};
+    std::vector<std::string> said;
+    for (const std::string& t : texts)
+        if (t.find("各柱高") != std::string::npos) said.push_back(t);
+    EXPECT_EQ(said, lines);
 }
 
 TEST_F(PierTables, CrossfallAndSkewColumnsComeLast) {

@@ -93,14 +93,14 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              return d;
          }(),
          {"数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的Y为148",
-          "在支点横断面中心高148、横向位置-60", "伸出梁顶1.5cm", "请将钢束立面中N1第2点的Y改为146.5"}},
+          "在支点横断面中心高148、横向位置-60", "伸出梁顶1.5cm", "请将钢束立面中N1第2点的Y改为143"}},
         {"a sharp low point under the T cap's bottom",
          [] {
              CapTendonDrawing d = TCap();
              d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,100,800/575,2,0/875,100,800/1150,65,0";
              return d;
          }(),
-         {"钢束立面中N2第3点的Y为2", "伸出梁底1.5cm", "改为3.5"}},
+         {"钢束立面中N2第3点的Y为2", "伸出梁底1.5cm", "改为7"}},
         {"a duct beside the T cap's lower part at mid-span",
          [] {
              CapTendonDrawing d = TCap();
@@ -109,6 +109,15 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
          }(),
          {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为108", "在跨中横断面", "伸出截面侧面",
           "请将跨中钢束横断面中N2的第2个横向位置改为"}},
+        // Ducts side by side in a section keep half a duct's diameter between them; the later moves.
+        {"two ducts of a type side by side at mid-span",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.sections[2] = "2*7@-60,60" + kCrLf + "2*7@-25,-20";
+             return d;
+         }(),
+         {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为-20", "穿入N2的孔道2cm",
+          "请将跨中钢束横断面中N2的第2个横向位置改为-14.4"}},
         {"an anchor beyond the T cap's left end",
          [] {
              CapTendonDrawing d = TCap();
@@ -123,7 +132,7 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              return d;
          }(),
          {"[倒T形截面双柱墩帽梁钢筋布置信息表]的梁端钢束横断面中N1的第1个横向位置为-48", "在梁端横断面中心高140",
-          "伸出截面侧面1.5cm", "另将梁端钢束横断面中N1的第2个横向位置改为46.5"}},
+          "伸出截面侧面1.5cm", "另将梁端钢束横断面中N1的第2个横向位置改为43"}},
         {"the single column's tendon over its top at the axis",
          [] {
              CapTendonDrawing d = SingleColumnCap();
@@ -145,7 +154,43 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
         ASSERT_FALSE(refusal->changes.empty());
         Apply(refusal->changes, facts.types);
         const std::optional<CapTendonRoomRefusal> again = CapTendonRoomFault(facts);
-        EXPECT_FALSE(again) << again->text;
+        EXPECT_FALSE(again) << text << "\n" << again->text;
+    }
+}
+
+// A tendon text line no tendon can be drawn from refuses the sheet, naming the text and the line: it
+// was left out of a sheet drawn without it, with a line at the terminal.
+TEST(CapTendonRoom, TextLinesNoTendonCanBeDrawnFromAreRefused) {
+    const struct {
+        const char* what;
+        CapTendonDrawing drawing;
+        const char* refusal;  // none: drawn
+    } cases[] = {
+        {"the T cap's texts", TCap(), nullptr},
+        {"a negative count",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.sections[0] = "-2*7@-60,60" + kCrLf + "2*7@-25,25";
+             return d;
+         }(),
+         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的梁端钢束横断面中第1行（N1）为-2*7@-60,60，"
+         "不是可用的布置（“束数*每束股数@各束横向位置”，束数0至100），不能用于绘图。请改正梁端钢束横断面中第1行（N1）。"},
+        {"an elevation number no drawing holds",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.elevation = "0,95,0/275,125,800/575,55,600/875,125,800/1150,95,0" + kCrLf + "0,65,0/275,1e400,800/1150,65,0";
+             return d;
+         }(),
+         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的钢束立面中第2行（N2）为0,65,0/275,1e400,800/1150,65,0，"
+         "不是可用的导线点（每点“X,Y,R”，点间以“/”分隔），不能用于绘图。请改正钢束立面中第2行（N2）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<CString> refusal = CapTendonTextRefusal(c.drawing);
+        ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
+        if (refusal) {
+            EXPECT_EQ(std::string(*refusal), c.refusal);
+        }
     }
 }
 

@@ -68,16 +68,12 @@ TEST(CapTendonText, LinesTheDrawingCannotTakeAreLeftOutAndSaid) {
     } cases[] = {
         {"0,1,0/9,1,0\r\n", {1}, 2, {"\n第2号钢束的立面没有导线点，未绘制。"}},
         {"\r\n0,1,0/9,1,0", {2}, 2, {"\n第1号钢束的立面没有导线点，未绘制。"}},
-        {"0,1,0/0,5,0/9,1,0\r\n0,1,0/9,1,0", {2}, 2, {"\n第1号钢束的导线点X坐标不是逐点增大，未绘制。"}},
-        {"9,1,0/0,1,0", {}, 1, {"\n第1号钢束的导线点X坐标不是逐点增大，未绘制。"}},
         {"0,1e400,0/9,1,0", {}, 1, {"\n第1号钢束的立面数值无效，未绘制。"}},
         {"   ", {}, 1, {"\n第1号钢束的立面没有导线点，未绘制。"}},
-        // Fillets reaching |k2 - k1| R / 2 along x: 150 + 150 fit the 300 between them, 151 + 151
-        // run back; 1 × 300 / 2 = 150 fits the last segment's 150, 1 × 302 / 2 does not.
-        {"0,0,0/200,100,300/500,-50,300/700,50,0", {1}, 1, {}},
-        {"0,0,0/200,100,302/500,-50,302/700,50,0", {}, 1, {"\n第1号钢束的曲线半径过大，相邻曲线重叠，未绘制。"}},
-        {"0,0,0/150,0,300/300,150,0", {1}, 1, {}},
-        {"0,0,0/150,0,302/300,150,0\r\n0,1,0/9,1,0", {2}, 2, {"\n第1号钢束的曲线半径过大，相邻曲线重叠，未绘制。"}},
+        // Points and radii that make no tendon are read as given: the sheet refuses them
+        // (CapTendonBendRefusal).
+        {"9,1,0/0,1,0", {1}, 1, {}},
+        {"0,0,0/200,100,302/500,-50,302/700,50,0", {1}, 1, {}},
     };
     for (const Case& c : cases) {
         const ParsedTendonTypes parsed = ParseTendonElevationText(c.text);
@@ -86,6 +82,45 @@ TEST(CapTendonText, LinesTheDrawingCannotTakeAreLeftOutAndSaid) {
         EXPECT_EQ(numbers, c.numbers) << c.text;
         EXPECT_EQ(parsed.lines, c.lines) << c.text;
         EXPECT_EQ(parsed.refused, c.said) << c.text;
+    }
+}
+
+// A type whose points and radii make no tendon is refused naming the row, the type's point and its
+// value, with the values that mend it. Fillets reach |k2 − k1|·R/2 along x and R·tan(Δ/2) along
+// their legs: 150 + 150 fit the 300 between them, 151 + 151 run back; 1 × 300 / 2 = 150 fits the last
+// segment's 150, 1 × 302 / 2 does not.
+TEST(CapTendonText, TypesThatMakeNoTendonAreRefusedNamingThePoint) {
+    const struct {
+        const char* text;
+        const char* refusal;  // none: drawn
+    } cases[] = {
+        {"0,0,0/200,100,300/500,-50,300/700,50,0", nullptr},
+        {"0,0,0/150,0,300/300,150,0", nullptr},
+        {"0,1,0/0,5,0/9,1,0\r\n0,1,0/9,1,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的X为0，与钢束立面中N1第1点的X同为0，两点在同一竖线上，"
+         "钢束无从折弯，不能用于绘图。请将钢束立面中N1第2点的X改为大于0且小于9的值，使X逐点增大。"},
+        {"9,1,0/0,1,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的X为0，小于钢束立面中N1第1点的X（9），钢束在此折返，"
+         "不能用于绘图。请将钢束立面中N1第2点的X改为大于9的值，使X逐点增大。"},
+        {"0,1,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1的点数为1，一条钢束须至少两个导线点，不能用于绘图。"
+         "请补足导线点，使其至少两个且X逐点增大。"},
+        {"0,1,0/9,1,0\r\n0,0,0/200,100,302/500,-50,302/700,50,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N2第2点的R为302，该点圆弧沿X的长度为151，与钢束立面中N2第3点的"
+         "圆弧沿X的长度151之和超过两点间的X距离300，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为298，不能用于绘图。"
+         "请将钢束立面中N2第2点的R改为300；另将钢束立面中N2第3点的R改为300。"},
+        {"0,0,0/150,0,302/300,150,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的R为302，该点圆弧沿X的长度为151，超过到钢束立面中N1第1点的"
+         "X距离150，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为300，不能用于绘图。请将钢束立面中N1第2点的R改为300。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<CString> refusal =
+            CapTendonBendRefusal("1号墩帽梁", "双柱墩帽梁钢筋布置信息表", "钢束立面", ParseTendonElevationText(c.text).types);
+        ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
+        if (refusal) {
+            EXPECT_EQ(std::string(*refusal), c.refusal);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
-// The rule every tendon sheet keeps: a duct stands whole in its member's concrete, and where it does
-// not, the face it leaves by, which way and how far; and the search for the nearest value that puts
-// it back.
+// The rule every tendon sheet keeps: a duct stands in its member's concrete with half its diameter
+// of cover, and where it does not, the face it leaves by or comes too near, which way and how far;
+// the words for it; and the search for the nearest value that puts it back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,20 +29,23 @@ TEST(DuctRoom, WhereADuctLeavesTheConcreteWhicheverWayItsFacesTurn) {
         AcGePoint3d centre;
         std::optional<DuctExit> exit;  // none: it stands
         int face;                      // -1 the outline, 0 the cell
-        double by;
+        double by;    // how far it must move to have its cover: 4 less the clear concrete it has
         double side;  // beside: the way it pokes out, -1 left, +1 right
     } cases[] = {
         {"in the middle of the web", DuctAt(22.5, 50), std::nullopt, 0, 0, 0},
-        {"its radius from the cell's face", DuctAt(41, 50), std::nullopt, 0, 0, 0},
-        {"in the bottom slab under the cell", DuctAt(300, 11), std::nullopt, 0, 0, 0},
-        {"3 from the cell's face: into the cell", DuctAt(42, 50), DuctExit::Beside, 0, 1, 1},
-        {"in the cell, nearest its floor", DuctAt(300, 50), DuctExit::Above, 0, 32, 0},
-        {"hanging from the top slab into the cell", DuctAt(300, 157), DuctExit::Below, 0, 2, 0},
-        {"through the soffit", DuctAt(300, 2), DuctExit::Below, -1, 2, 0},
-        {"through the deck", DuctAt(300, 178), DuctExit::Above, -1, 2, 0},
-        {"above the deck", DuctAt(300, 190), DuctExit::Above, -1, 14, 0},
-        {"outside the web", DuctAt(-10, 50), DuctExit::Beside, -1, 14, -1},
-        {"through the right web's outer face", DuctAt(598, 50), DuctExit::Beside, -1, 2, 1},
+        {"its diameter from the cell's face: its half diameter of cover", DuctAt(37, 50), std::nullopt, 0, 0, 0},
+        {"in the bottom slab under the cell, 7 clear each way", DuctAt(300, 11), std::nullopt, 0, 0, 0},
+        // Inside the concrete with less than half its diameter of cover: it must move the rest.
+        {"its radius from the cell's face: no cover", DuctAt(41, 50), DuctExit::Beside, 0, 4, 1},
+        {"1 cm of cover under the deck", DuctAt(300, 175), DuctExit::Above, -1, 3, 0},
+        {"3 from the cell's face: into the cell", DuctAt(42, 50), DuctExit::Beside, 0, 5, 1},
+        {"in the cell, nearest its floor", DuctAt(300, 50), DuctExit::Above, 0, 36, 0},
+        {"hanging from the top slab into the cell", DuctAt(300, 157), DuctExit::Below, 0, 6, 0},
+        {"through the soffit", DuctAt(300, 2), DuctExit::Below, -1, 6, 0},
+        {"through the deck", DuctAt(300, 178), DuctExit::Above, -1, 6, 0},
+        {"above the deck", DuctAt(300, 190), DuctExit::Above, -1, 18, 0},
+        {"outside the web", DuctAt(-10, 50), DuctExit::Beside, -1, 18, -1},
+        {"through the right web's outer face", DuctAt(598, 50), DuctExit::Beside, -1, 6, 1},
     };
     for (const bool clockwise : {false, true}) {
         const DuctConcrete box = Box(clockwise);
@@ -54,6 +57,8 @@ TEST(DuctRoom, WhereADuctLeavesTheConcreteWhicheverWayItsFacesTurn) {
             EXPECT_EQ(breach->exit, *c.exit);
             EXPECT_EQ(breach->face, c.face);
             EXPECT_NEAR(breach->by, c.by, 1e-9);
+            EXPECT_NEAR(breach->cover, 4, 1e-9);
+            EXPECT_NEAR(breach->clear, 4 - c.by, 1e-9);
             if (c.side != 0) {
                 EXPECT_NEAR(breach->outward.x, c.side, 1e-9);
             }
@@ -61,6 +66,16 @@ TEST(DuctRoom, WhereADuctLeavesTheConcreteWhicheverWayItsFacesTurn) {
     }
     // An outline of fewer than three points holds nothing to leave.
     EXPECT_FALSE(DuctOutOfConcrete(DuctAt(0, 0), 4.0, DuctConcrete{{DuctAt(0, 0), DuctAt(1, 0)}, {}}));
+}
+
+TEST(DuctRoom, TheWordsSayTheDuctOutOrItsCoverShort) {
+    const DuctConcrete box = Box(false);
+    const auto words = [&](double y) {
+        return std::string(DuctAtFace(*DuctOutOfConcrete(DuctAt(300, y), 4.0, box), "伸出梁顶", "梁顶"));
+    };
+    EXPECT_EQ(words(178), "伸出梁顶2cm");
+    EXPECT_EQ(words(175.9), "距梁顶的净保护层仅0.1cm，小于孔道直径的一半4cm");
+    EXPECT_EQ(words(176), "距梁顶的净保护层仅0cm，小于孔道直径的一半4cm");
 }
 
 TEST(DuctRoom, TheNearestSoundValueOnTheTablesUnit) {

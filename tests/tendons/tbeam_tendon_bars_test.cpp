@@ -184,10 +184,11 @@ std::string BeamWithTendons(const std::string& rows) {
 }
 
 TEST_F(TBeamTendonBarSheetTest, ATendonAnchoredNearerMidSpanHasNoDuctInTheLastSections) {
-    // Row 2 (number 7) is anchored 500 cm from the end: samples at 998 ... 598 only.
+    // Row 2 (number 7) is anchored 500 cm from the end: samples at 998 ... 598 only. It stays over row
+    // 1's stretch (at 15 it had run down through row 1's duct).
     OpenProjectOf(BeamWithTendons(
         "(1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 110, 0, 30, 0, 0, 10, 30, 70, 0, 0, 55),"
-        " (7, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 60, 0, 15, 0, 500, 5, 10, 70, 0, 0, 55)"));
+        " (7, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 60, 0, 45, 0, 500, 5, 10, 70, 0, 0, 55)"));
     Run();
     for (int k = 1; k <= 10; ++k) {
         const std::map<std::string, AcGePoint3d> labels = Labels("N" + std::to_string(k));

@@ -2,6 +2,7 @@
 // columns, no rows, no table, a type text with brackets, more than 100 rows), the half profile, the
 // rows no shape can be made of, the quantities and the one-end elongation.
 #include "tendons/tbeam_tendon_data.h"
+#include "tendons/tbeam_tendon_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,9 @@ TEST_F(TBeamTendonDataTest, ReadsTheTypesTableByPosition) {
     // The row with a null stress is left out and named; the next keeps its place in the table.
     EXPECT_EQ(table.rows[1].Row, 3);
     ASSERT_EQ(table.skipped.size(), 1u);
-    EXPECT_NE(std::string(table.skipped[0]).find("T20中梁钢束信息表第2行第6列"), std::string::npos);
+    EXPECT_NE(std::string(table.skipped[0]).find("数据错误：T20中梁：[T20中梁钢束信息表]的第2行第6列（控制应力）为空"),
+              std::string::npos)
+        << table.skipped[0];
 }
 
 TEST_F(TBeamTendonDataTest, TablesTheDrawingsCannotRead) {
@@ -125,34 +128,69 @@ TEST(TBeamTendonShape, TheExampleTendon) {
     EXPECT_NEAR(s.P2.y - 500, 20.00, 1e-9);
     EXPECT_NEAR(s.P3.x - 1000, 998, 1e-9);
     EXPECT_NEAR(s.bulge, std::tan(2.5 * kDegree), 1e-12);
-    EXPECT_FALSE(TBeamTendonRowFault(Example(), 1996));
+    EXPECT_FALSE(TBeamTendonRowFault(Example(), "T20中梁"));
 }
 
 TEST(TBeamTendonShape, RowsNoShapeCanBeMadeOfAreNamed) {
     const struct {
         const char* what;
         void (*change)(TBeamTendonRow&);
-        double beamLength;
+        const char* said;
     } cases[] = {
-        {"θ 0", [](TBeamTendonRow& r) { r.BendAngle = 0; }, 1996},
-        {"θ below 0", [](TBeamTendonRow& r) { r.BendAngle = -5 * kDegree; }, 1996},
-        {"θ 90°", [](TBeamTendonRow& r) { r.BendAngle = 90 * kDegree; }, 1996},
-        {"anchor at the stretch's height", [](TBeamTendonRow& r) { r.AnchorHeight = 20; }, 1996},
-        {"anchor below the stretch", [](TBeamTendonRow& r) { r.AnchorHeight = 10; }, 1996},
-        {"P1 beyond P0: the bend longer than the leg", [](TBeamTendonRow& r) { r.BendRadius = 30000; }, 1996},
-        {"P2 past mid-span", [](TBeamTendonRow&) {}, 1600},
-        {"a modulus of 0", [](TBeamTendonRow& r) { r.Modulus = 0; }, 1996},
-        {"a radius below 0", [](TBeamTendonRow& r) { r.BendRadius = -1; }, 1996},
+        {"θ 0", [](TBeamTendonRow& r) { r.BendAngle = 0; }, "的弯起角为0，不在0°与90°之间，不能用于绘图。请将第1行（N7）的弯起角改为大于0°且小于90°的值。"},
+        {"θ below 0", [](TBeamTendonRow& r) { r.BendAngle = -5 * kDegree; }, "的弯起角为-5，不在0°与90°之间"},
+        {"θ 90°", [](TBeamTendonRow& r) { r.BendAngle = 90 * kDegree; }, "的弯起角为90，不在0°与90°之间"},
+        {"anchor at the stretch's height", [](TBeamTendonRow& r) { r.AnchorHeight = 20; },
+         "的锚固点高为20，不高于跨中高20，钢束须自锚点弯下，不能用于绘图。请将第1行（N7）的锚固点高改为大于20的值，或将跨中高改为小于20的值。"},
+        {"anchor below the stretch", [](TBeamTendonRow& r) { r.AnchorHeight = 10; }, "的锚固点高为10，不高于跨中高20"},
+        {"a modulus of 0", [](TBeamTendonRow& r) { r.Modulus = 0; }, "的弹性模量为0，须大于0，不能用于绘图。请将第1行（N7）的弹性模量改为钢绞线的弹性模量（如195000）。"},
+        {"a radius below 0", [](TBeamTendonRow& r) { r.BendRadius = -100; }, "的弯曲半径为-1，小于0，不能用于绘图。请将第1行（N7）的弯曲半径改为1。"},
     };
     for (const auto& c : cases) {
         TBeamTendonRow row = Example();
+        row.Row = 1;
         c.change(row);
-        const std::optional<CString> fault = TBeamTendonRowFault(row, c.beamLength);
+        const std::optional<CString> fault = TBeamTendonRowFault(row, "T20中梁");
         ASSERT_TRUE(fault) << c.what;
-        EXPECT_EQ(std::string(*fault).rfind("\nN7的", 0), 0u) << c.what << ": " << *fault;
+        const std::string text(*fault);
+        EXPECT_EQ(text.rfind("数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）", 0), 0u) << c.what << ": " << text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << c.what << ": " << text;
     }
-    // Where the stretch is not drawn (the positioning bars), a bend past mid-span is no fault.
-    EXPECT_FALSE(TBeamTendonRowFault(Example(), std::nullopt));
+}
+
+// The bend between the anchor's leg (575.9 cm) and the stretch to mid-span (L/2 − 597.1) fits with a
+// tangent of R·tan 5° at most the shorter; beyond that the sheets refuse the row, naming its bend
+// radius and the largest that fits, or, where the leg meets the stretch past mid-span, its angle.
+TEST(TBeamTendonShape, ABendThatDoesNotFitIsRefusedNamingTheRadiusThatDoes) {
+    const struct {
+        const char* what;
+        double radius;
+        std::optional<double> beamLength;
+        const char* refusal;  // none: it fits
+    } cases[] = {
+        {"the demo-like bend", 3000, 1996, nullptr},
+        {"the bend longer than the leg", 30000, 1996,
+         "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的弯曲半径为300，该点圆弧切线长为26.247，超过到锚固点的导线长"
+         "5.759，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为45.8，不能用于绘图。请将第1行（N7）的弯曲半径改为45.8。"},
+        {"the bend past mid-span", 3000, 1600,
+         "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的弯曲半径为30，该点圆弧切线长为2.625，超过到跨中的导线长2.029，"
+         "圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为23.1，不能用于绘图。请将第1行（N7）的弯曲半径改为23.1。"},
+        {"the positioning bars draw no stretch", 3000, std::nullopt, nullptr},
+        {"the leg meets the stretch past mid-span", 3000, 1000,
+         "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的弯起角为10，锚固点（高120、距梁端30）以此角弯下，到跨中高20时已过跨中，"
+         "任何弯曲半径都放不下，不能用于绘图。请将第1行（N7）的弯起角改为大于12.01°的值，并使弯曲半径放得下。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBeamTendonRow row = Example();
+        row.Row = 1;
+        row.BendRadius = c.radius;
+        const std::optional<CString> refusal = TBeamTendonBendRefusal(row, c.beamLength, "T20中梁");
+        ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
+        if (refusal) {
+            EXPECT_EQ(std::string(*refusal), c.refusal);
+        }
+    }
 }
 
 TEST(TBeamTendonQuantities, LengthForceAndElongation) {

@@ -1,7 +1,8 @@
-// A T-beam type's tendons stand in its beam: a duct through the top, the bottom, the web's or the
-// bulb's side, at the beam-end section or anywhere from the anchor to mid-span, or an anchor beyond
-// the beam end, refuses both T-beam tendon sheets in the one form, naming the tendon table's row and
-// column; the values the refusal asks for, written into the rows, stand.
+// A T-beam type's tendons stand in its beam with half a duct's diameter of concrete round them: a duct
+// through or too near the top, the bottom, the web's or the bulb's side or another row's duct, at the
+// beam-end section or anywhere from the anchor to mid-span, or an anchor beyond the beam end, refuses
+// both T-beam tendon sheets in the one form, naming the tendon table's row and column; the values the
+// refusal asks for, written into the rows, stand.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,14 +64,21 @@ TEST(TBeamTendonRoom, TendonRowsAgainstTheBeam) {
         {"the demo's tendons", [](auto&) {}, {}},
         {"an anchor through the top", [](auto& r) { r[0].AnchorHeight = 148; },
          {"[T20中梁钢束信息表]的第1行（N1）的锚固点高为148", "在梁端横断面中心高148", "伸出梁顶0.8cm",
-          "[中梁尺寸信息表]中T20中梁的TBeamHeight（梁高）为150", "请将第1行的锚固点高改为147.2"}},
+          "[中梁尺寸信息表]中T20中梁的TBeamHeight（梁高）为150", "请将第1行的锚固点高改为144.5"}},
         {"a stretch through the bottom", [](auto& r) { r[2].MidHeight = 1; },
-         {"第3行（N3）的跨中高为1", "伸出梁底1.8cm", "请将第3行的跨中高改为2.8"}},
+         {"第3行（N3）的跨中高为1", "伸出梁底1.8cm", "请将第3行的跨中高改为5.5"}},
         {"a duct out of the bulb's side at mid-span", [](auto& r) { r[1].MidOffset = -24; },
          {"第2行（N2）的跨中横向位置为-24", "伸出马蹄侧面", "BottomWidth1（跨中马蹄宽）为50", "请将第2行的跨中横向位置改为"}},
         {"a duct out of the end web's side", [](auto& r) { r[0].EndOffset = 9; },
          {"第1行（N1）的梁端横向位置为9", "在梁端横断面", "伸出腹板侧面1.8cm", "WebWidth2（梁端腹板宽）为20",
-          "请将第1行的梁端横向位置改为7.2"}},
+          "请将第1行的梁端横向位置改为4.5"}},
+        // Inside the beam with less than half the duct's diameter (2.75) of concrete over it.
+        {"a stretch 1 cm over the bottom", [](auto& r) { r[2].MidHeight = 4.75; },
+         {"第3行（N3）的跨中高为4.75", "距梁底的净保护层仅2cm，小于孔道直径的一半2.8cm", "请将第3行的跨中高改为5.5"}},
+        // Two ducts side by side keep half a duct's diameter between them; the later row moves.
+        {"N3 laid beside N2 at mid-span", [](auto& r) { r[2].MidOffset = -6; },
+         {"第3行（N3）的跨中横向位置为-6", "距N2孔道的净保护层仅0.5cm，小于孔道直径的一半2.8cm",
+          "请将第3行的跨中横向位置改为-3.7"}},
         {"an anchor beyond the beam end", [](auto& r) { r[1].AnchorDistance = -5; },
          {"第2行（N2）的锚固点距梁端为-5", "N2的锚点在梁端以外5cm", "请将第2行的锚固点距梁端改为0"}},
     };

@@ -337,24 +337,25 @@ TEST_F(TBeamTendonSheetTest, RowsTheDrawingCannotTake) {
     } cases[] = {
         {"no rows", "", {"T20中梁钢束信息表中没有钢束数据。"}, false},
         {"no table", "DROP", {"数据库中没有T20中梁钢束信息表。"}, false},
+        // A row no tendon can be drawn from refuses the sheet, naming it: drawn without it, the beam
+        // lacked a tendon and the terminal alone said so.
         {"θ 0 and a null",
          std::string("(1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 110, 0, 30, 0, 0, 0, 30, 70, 0, 0, 55), (2, ") +
              "15.2, 140, 5, 1.101, NULL, 195000, 0.25, 110, 0, 30, 0, 0, 10, 30, 70, 0, 0, 55)",
-         {"N1的弯起角不在0°与90°之间，该钢束不画。", "T20中梁钢束信息表第2行第6列不是可用的数值，该钢束不画。",
-          "T20中梁钢束信息表中没有可画的钢束。"},
+         {"数据错误：T20中梁：[T20中梁钢束信息表]的第2行第6列（f）为空，不是可用的数值，不能用于绘图。"},
          false},
         {"the anchor below its stretch, then a good row",
          std::string("(1, 15.2, 140, 5, 1.101, 1395, 195000, 0.25, 10, 0, 30, 0, 0, 10, 30, 70, 0, 0, 55), (2, ") +
              kTendonTail + ")",
-         {"N1的锚固点不高于水平段，该钢束不画。"},
-         true},
+         {"数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N1）的锚固点高为10，不高于跨中高30"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         OpenProjectOf(c.rows == "DROP" ? SmallProject("") + "DROP TABLE [T20中梁钢束信息表];\n" : SmallProject(c.rows));
         ClearTranscript();
         Run("T20中梁");
-        for (const char* line : c.told) EXPECT_TRUE(Printed(line)) << line;
+        for (const char* line : c.told) EXPECT_TRUE(Printed(line)) << line << "\n" << Transcript();
         EXPECT_EQ(Has("N2"), c.drawn);
         EXPECT_EQ(Has("N1"), false);
         EXPECT_EQ(Has("Breadth"), c.drawn);

@@ -26,6 +26,7 @@
 #include "platform/text/encoding.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/message_box.h"
+#include "platform/rx/run_setbacks.h"
 #include "project/drawing_parameters.h"
 #include "tests/common/file_size_limit.h"
 #include "tests/drafting/symbol_fixture.h"
@@ -294,8 +295,15 @@ TEST_F(TableCommands, ATableFileAStoppedWriteMayHaveLeftPartNewAndPartOldIsNotRe
         const std::string path = text::fromUtf8(file);
         Answers("0,300\n300,0\n@dialog 1180=kept 1180:rclick=1,1\n@menu 1316\n@file \"" + path + "\"\n" + (c.read ? "" : "@msgbox OK\n") +
                 "@dialog OK\n");
+        rx::clearRunSetbacks();
         Tbl();
         const Kept k = KeptTable(("Tbl_" + std::to_string(n++)).c_str());
+        // A file not read is the command's refusal: the run's status says the table lacks it.
+        const std::vector<std::string>& refused = rx::runSetbacks().refused;
+        EXPECT_EQ(refused.size(), c.read ? 0u : 1u);
+        if (!refused.empty()) {
+            EXPECT_NE(refused[0].find(text::toUtf8("表格文件没有读入：")), std::string::npos) << refused[0];
+        }
         if (c.read) {
             EXPECT_EQ(k.cells[0], c.now.substr(0, 3));
             EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});

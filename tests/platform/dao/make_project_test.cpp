@@ -138,6 +138,13 @@ TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
         {"a division by zero in the second row", "INSERT INTO [桩] ([桩长]) VALUES (NULL),\n (2 * (1 % 0));",
          "project SQL line 3: 2 * (1 % 0) in [桩].[桩长] (DOUBLE) of row 2 is not a number a project can hold: it gives no number, and would be "
          "stored as NULL"},
+        // COALESCE and IFNULL pass over a NULL argument: the NULL stored comes from the expression.
+        {"NULL passed over by COALESCE", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, coalesce(NULL, 1/0));",
+         "project SQL line 3: coalesce(NULL, 1/0) in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and "
+         "would be stored as NULL"},
+        {"NULL an IFNULL falls back to", "INSERT INTO [桩] ([墩台号], [桩长]) VALUES (2, IFNULL(1/0, NULL));",
+         "project SQL line 3: IFNULL(1/0, NULL) in [桩].[桩长] (DOUBLE) of row 1 is not a number a project can hold: it gives no number, and "
+         "would be stored as NULL"},
         // Whatever statement wrote the row: a SELECT's list, a common table's column, a column's own
         // value divided by 0, a trigger.
         {"a division by zero in a SELECT", "INSERT INTO [桩] ([墩台号], [桩长]) SELECT 2, 1/0;",
@@ -165,6 +172,7 @@ TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
                                                              "UPDATE [桩] SET [重] = (SELECT NULL);\n"
                                                              "INSERT INTO [桩] ([墩台号], [桩长]) SELECT 3, CASE WHEN 1 THEN NULL ELSE 2 END;\n"
                                                              "INSERT INTO [桩] DEFAULT VALUES;\n"
+                                                             "INSERT INTO [桩] ([桩长], [根数]) VALUES (coalesce(NULL, NULL), ifnull(NULL, NULLIF(1, 1)));\n"
                                                              "UPDATE [桩] SET [墩台号] = 4 WHERE [墩台号] IS NULL;", ""},
         {"zeros, small numbers and texts that only look like them", "INSERT INTO [桩] VALUES (0, '0.0e-400', 0, 1e-300, 0, '1e-400', NULL);\n"
                                                                      "INSERT INTO [桩] ([名], [桩长]) VALUES ('1e999', -0.0);", ""},

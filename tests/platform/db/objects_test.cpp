@@ -21,6 +21,7 @@
 #include "platform/db/text_metrics.h"
 #include "platform/db/group.h"
 #include "platform/db/line.h"
+#include "platform/db/mtext.h"
 #include "platform/db/text.h"
 #include "platform/db/xrecord.h"
 #include "tests/common/test_folder.h"
@@ -104,6 +105,34 @@ TEST(Text, AnAdjustedPositionIsTheStartOfTheBaseLine) {
         if (c.rotation == 0 && c.h != AcDb::kTextAlign) {
             EXPECT_TRUE(box.minPoint().isEqualTo(text.position())) << "the box starts at the position";
         }
+    }
+}
+
+// A multiline text in a column runs a paragraph longer than the column on over the lines a reader
+// breaks it into (a Chinese character a height wide, a Western one 0.6 of it): its extents hold them,
+// 5/3 of a height apart, so a sheet arranged by them keeps the text inside its frame.
+TEST(MText, AParagraphLongerThanItsColumnRunsOnOverItsLines) {
+    const struct {
+        const char* what;
+        std::string contents;
+        double width;
+        int lines;
+    } cases[] = {
+        {"no column: one line a paragraph", std::string(40, 'x') + "\\Py", 0, 2},
+        {"ten characters in a column of four", "\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6\xb8\xd6", 40, 3},
+        {"a Western run: 0.6 of a height a letter", std::string(20, 'x'), 60, 2},
+        {"a paragraph that fits, and one more", "\xb8\xd6\xb8\xd6\\P\xb8\xd6", 40, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbMText m;
+        m.setTextHeight(10);
+        m.setLocation(AcGePoint3d(0, 0, 0));
+        m.setContents(c.contents.c_str());
+        m.setWidth(c.width);
+        AcDbExtents box;
+        ASSERT_EQ(Acad::eOk, m.getGeomExtents(box));
+        EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 10 + (c.lines - 1) * 10 * 5.0 / 3.0, 1e-9);
     }
 }
 

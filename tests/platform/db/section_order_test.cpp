@@ -2,7 +2,9 @@
 // drawing as from its sections in order, every entity of its blocks and model space with it; one
 // whose sections are not each closed is refused naming a line, as in any order. A section of a name
 // in small letters is read as its name; one the reader does not read (a thumbnail, ACDSDATA) is kept
-// and written back; a table or a block given twice is refused naming the line of the second.
+// and written back; a table or a block given twice is refused naming the line of the second, and a
+// file that goes on after its EOF (a second drawing, the tail of a longer one a shorter one was
+// written over) naming the line after it.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
@@ -174,6 +176,9 @@ TEST(SectionOrder, ATableOrABlockGivenTwiceIsRefusedNamingItsLine) {
              return inOrder(s, kInOrder);
          }(),
          "a second definition of block \"" + blockName + "\""},
+        {"a second drawing after the end", file + file, "the file goes on after its end (EOF, line "},
+        {"the tail of a longer drawing after the end", file + file.substr(file.find("\n  0\n", file.size() / 2) + 1),
+         "the file goes on after its end (EOF, line "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

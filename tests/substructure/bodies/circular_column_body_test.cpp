@@ -44,7 +44,8 @@ TEST_F(CircularColumns, TheHeightUnderTheCapIsWrittenBackOnlyWhenItChanged) {
     };
     const Case cases[] = {
         // 1000 less 250·2 % at the first column, less the cap's 150.
-        {"changed", 800, 1000, 845, true, 845, "1号墩：圆形截面柱式墩身信息表 H 800 → 845（按布置计算）"},
+        // The two columns 500 apart differ by 500·2 %: the line says which one H is.
+        {"changed", 800, 1000, 845, true, 845, "1号墩：圆形截面柱式墩身信息表 H 800 → 845（按布置计算），为左柱之高；帽梁横坡2%，右柱高855"},
         {"equal", 845, 1000, 845, false, 845, nullptr},
         {"a millimetre off", 844.999, 1000, 845, true, 845, "1号墩：圆形截面柱式墩身信息表 H 844.999 → 845（按布置计算）"},
         // The table keeps three decimals: the next run reads 845.123 and must not write again.
@@ -73,24 +74,33 @@ TEST_F(CircularColumns, InvalidDataIsRefusedBeforeAnythingIsWritten) {
     struct Case {
         const char* what;
         const char* row;
-        double pierHeight;
-        const char* message;
+        double gradient, pierHeight;
+        const char* message;  // how the one box begins
+        const char* why;      // what it also says
     };
+    // Two columns 500 apart: at 2 % the right one stands 10 taller than the left.
     const Case cases[] = {
-        {"no columns", "(1, 0, 120, 400, 500)", 1000, "墩柱数据错误！"},
-        {"no diameter", "(1, 2, 0, 400, 500)", 1000, "墩柱数据错误！"},
-        {"no height left under the cap", "(1, 2, 120, 400, 500)", 150, "墩柱数据错误！"},
-        {"no row", "(2, 2, 120, 400, 500)", 1000, "圆形截面柱式墩身信息表中没有1号墩台的墩台身数据！"},
+        {"no columns", "(1, 0, 120, 400, 500)", 2, 1000, "墩柱数据错误！1号墩（", "n（立柱数）为0，须大于0"},
+        {"no diameter", "(1, 2, 0, 400, 500)", 2, 1000, "墩柱数据错误！1号墩（", "D（立柱直径）为0，须大于0"},
+        {"no height left under the cap", "(1, 2, 120, 400, 500)", 2, 150, "墩柱数据错误！1号墩（",
+         "左柱高为-5cm，须大于0：[地形资料表]在此的地面高程为0.000，其下BelowGroundDepth 0cm处（高程0.000）为左柱底，"
+         "帽梁底高程为-0.050，不能绘图。请核对[地形资料表]在该桩号的地面高程，或将[下构布置信息表]中该墩台的"
+         "BelowGroundDepth加大到不小于5.1。"},
+        {"the right column none under a cap falling to the right", "(1, 2, 120, 400, 500)", -2, 150,
+         "墩柱数据错误！1号墩（", "右柱高为-5cm，须大于0"},
+        {"no row", "(2, 2, 120, 400, 500)", 2, 1000, "圆形截面柱式墩身信息表中没有1号墩台的墩台身数据！", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenRows(std::string("INSERT INTO [圆形截面柱式墩身信息表] VALUES ") + c.row + ";");
         win::messageBoxLog().clear();
         const dao::ChangeStamp before = g_ProjectDatabase->changeStamp();
-        CCircularColumnBodyDrawer body(1, SquarePier(2, c.pierHeight));
+        CCircularColumnBodyDrawer body(1, SquarePier(c.gradient, c.pierHeight));
         EXPECT_EQ(body.ReadData(g_ProjectDatabase, Cap(100, 150)), 0);
         EXPECT_FALSE(g_ProjectDatabase->writtenSince(before));
-        EXPECT_EQ(MessageBoxes(), std::vector<std::string>{c.message});
+        ASSERT_EQ(MessageBoxes().size(), 1u);
+        EXPECT_EQ(MessageBoxes()[0].rfind(c.message, 0), 0u) << MessageBoxes()[0];
+        EXPECT_NE(MessageBoxes()[0].find(c.why), std::string::npos) << MessageBoxes()[0];
     }
 }
 
@@ -198,6 +208,14 @@ TEST_F(CircularColumns, TheElevationIsBrokenButDimensionedWithTheRealSizes) {
     EXPECT_EQ(scaledDims, dims);
     EXPECT_TRUE(Texts(Drawn("S")).empty());
     ExpectPoint(body.BottomElevationPoint, 0, -1272);
+
+    // A drawing of this pier alone, its values written: each column's own height beside it.
+    body.SetLayoutMode(0);
+    body.SetDrawElevationTexts(1);
+    body.DrawElevation(1.0, 0, "A");
+    std::vector<std::string> alone;
+    for (const Seen& d : OfKind(Drawn("A"), "dimension")) alone.push_back(d.text);
+    EXPECT_EQ(alone, (std::vector<std::string>{"120", "120", "500", "845", "855"}));
 }
 
 TEST_F(CircularColumns, TheLayoutSideViewShowsTheWholeShaft) {

@@ -77,7 +77,8 @@ TEST_F(ShaftBodies, EachShaftRefusesWithItsOwnMessages) {
         const char* capType;
         CapInterface cap;
         std::function<std::unique_ptr<CPierBodyDrawer>(const PierPlacement&)> make;
-        const char* message;  // empty: read
+        const char* message;  // how the one box begins; empty: read
+        const char* why = "";  // what it also says
     };
     auto rectColumns = [](const PierPlacement& p) { return std::make_unique<CRectColumnBodyDrawer>(1, p); };
     auto pointed = [](const PierPlacement& p) { return std::make_unique<CPointedSolidBodyDrawer>(1, p); };
@@ -94,9 +95,9 @@ TEST_F(ShaftBodies, EachShaftRefusesWithItsOwnMessages) {
     const Case cases[] = {
         {"rect columns: no row", "", "1类墩帽", Cap1(180, 150), rectColumns, "矩形截面柱式墩身信息表中没有1号墩台的墩台身数据！"},
         {"rect columns: B 0", (s + rectCol + "(1, 2, 120, 0, 0, 500);"), "1类墩帽", Cap1(180, 150),
-         rectColumns, "墩柱数据错误！"},
+         rectColumns, "墩柱数据错误！1号墩（", "[矩形截面柱式墩身信息表]的B（横桥向边长）为0，须大于0"},
         {"rect columns: A 0", (s + rectCol + "(1, 2, 0, 100, 0, 500);"), "1类墩帽", Cap1(180, 150),
-         rectColumns, "墩柱数据错误！"},
+         rectColumns, "墩柱数据错误！1号墩（", "[矩形截面柱式墩身信息表]的A（顺桥向边长）为0，须大于0"},
         {"rect columns: a negative B passes", (s + rectCol + "(1, 2, 120, -100, 0, 500);"), "1类墩帽",
          Cap1(180, 150), rectColumns, ""},
         {"pointed: under a type-1 cap", (s + pt + "(1, 50, 300, 160, 0, 20);"), "1类墩帽", Cap1(180, 150),
@@ -115,7 +116,10 @@ TEST_F(ShaftBodies, EachShaftRefusesWithItsOwnMessages) {
         {"round-ended: under a type-3 cap", (s + re + "(1, 300, 160, 0, 20);"), "3类墩帽", CapInterface{},
          roundEnd, "圆端形截面实体式墩身对应帽梁必须为2类帽梁。(1号桥墩)"},
         {"rect solid: no height under the cap", (s + rs + "(1, 300, 160, 0, 20);"), "1类墩帽",
-         Cap1(180, 1500), rectSolid, "1号墩台身高度必须大于零"},
+         Cap1(180, 1500), rectSolid, "1号墩台身高度必须大于零，1号墩（",
+         "墩台身高为-500cm，须大于0：[地形资料表]在此的地面高程为0.000，其下BelowGroundDepth 0cm处（高程0.000）为墩台身底，"
+         "帽梁底高程为-5.000，不能绘图。请核对[地形资料表]在该桩号的地面高程，或将[下构布置信息表]中该墩台的"
+         "BelowGroundDepth加大到不小于500.1。"},
         {"rect solid: W 0", (s + rs + "(1, 300, 0, 0, 20);"), "1类墩帽", Cap1(180, 150), rectSolid,
          "1号墩台身尺寸参数必须大于零"},
         {"thin wall: no row", "", "1类墩帽", Cap1(180, 150), thinWall, "没有1号墩台身数据！"},
@@ -142,7 +146,13 @@ TEST_F(ShaftBodies, EachShaftRefusesWithItsOwnMessages) {
         EXPECT_EQ(body->ReadData(g_ProjectDatabase, c.cap), refused ? 0 : 1);
         if (refused) {
             ASSERT_EQ(win::messageBoxLog().size(), 1u);
-            EXPECT_EQ(win::messageBoxLog()[0].text, c.message);
+            const std::string& said = win::messageBoxLog()[0].text;
+            // A message that names no more than the old one says it whole.
+            if (*c.why)
+                EXPECT_EQ(said.rfind(c.message, 0), 0u) << said;
+            else
+                EXPECT_EQ(said, c.message);
+            EXPECT_NE(said.find(c.why), std::string::npos) << said;
         } else {
             EXPECT_TRUE(win::messageBoxLog().empty());
         }
