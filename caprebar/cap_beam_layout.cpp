@@ -120,8 +120,6 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     if (c.n < 1) return Fault("立柱个数", c.n, "须不小于1");
     if (c.n > 1 && !(r.ColumnSpacing > 0)) return Fault("立柱间距", r.ColumnSpacing, "立柱多于一根时须大于0");
     if (!(r.Skew > 0 && r.Skew < 180)) return Fault("桥墩斜度", r.Skew, "须大于0且小于180（度）");
-    if (r.ChamferLength < 0) return Fault("抹角长度", r.ChamferLength, "不能小于0");
-    if (r.ChamferHeight < 0) return Fault("抹角高度", r.ChamferHeight, "不能小于0");
     if (c.cages < 2) return Fault("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
     for (char letter : std::string(static_cast<LPCTSTR>(r.Cages)))
         if (letter < 'A' || letter > 'D') return Fault("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");

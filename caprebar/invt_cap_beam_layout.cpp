@@ -51,6 +51,7 @@ AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.
 }  // namespace
 
 InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& record) {
+    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
     InvtCapBeamLayoutResult result;
     if ((record.W1 == 0 && record.H2 != 0) || record.W2 > record.W) {
         result.unreasonable = true;
@@ -61,24 +62,19 @@ InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord&
     if (!(r.B1 > 0)) return Fault("帽梁长度B1", r.B1, "须大于0");
     if (!(r.W > 0)) return Fault("帽梁全宽W", r.W, "须大于0");
     if (!(r.W2 > 0)) return Fault("帽梁底宽W2", r.W2, "须大于0");
-    if (r.W1 < 0) return Fault("帽梁顶宽W1", r.W1, "不能小于0");
     if (r.W1 > r.W) return Fault("帽梁顶宽W1", r.W1, "大于帽梁全宽W " + TableSizeText(r.W));
     if (!(r.H1 > 0)) return Fault("帽梁高度H1", r.H1, "须大于0");
     if (!(r.H3 > 0)) return Fault("帽梁高度H3", r.H3, "须大于0");
     if (!(r.H1 + r.H2 > 0)) return Fault("帽梁高度H2", r.H2, "与帽梁高度H1 " + TableSizeText(r.H1) + "之和须大于0");
-    if (r.H4 < 0) return Fault("帽梁高度H4", r.H4, "不能小于0");
     if (r.H4 > std::min(r.H1, r.H3))
         return Fault("帽梁高度H4", r.H4,
                      "大于帽梁高度H1 " + TableSizeText(r.H1) + "与H3 " + TableSizeText(r.H3) + "中的较小者");
-    if (r.B2 < 0) return Fault("抹角长度B2", r.B2, "不能小于0");
     if (2 * r.B2 > r.B1) return Fault("抹角长度B2", r.B2, "两端之和大于帽梁长度B1 " + TableSizeText(r.B1));
-    if (r.H5 < 0) return Fault("抹角高度H5", r.H5, "不能小于0");
     if (!(r.H5 < r.H1)) return Fault("抹角高度H5", r.H5, "不小于帽梁高度H1 " + TableSizeText(r.H1));
     return result;
 }
 
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
-    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
     InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
     if (result.unreasonable || result.fault) return result;
     InvtCapBeamLayout c;
@@ -94,7 +90,6 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
         return Fault("上缘保护层", r.TopCover,
                      "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
                          TableSizeText(r.H1 + r.H2) + "，骨架没有高度");
-    if (r.Cages < 0) return Fault("骨架片数", r.Cages, "不能小于0");
     if (r.Legs < 2 || r.Legs > 9) return Fault("箍筋肢数", r.Legs, "须在2至9之间");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度B1", r.B1))
         return *fault;

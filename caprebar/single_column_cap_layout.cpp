@@ -114,10 +114,8 @@ const SingleColumnCageType* SingleColumnCapLayout::TypeOf(char letter) const {
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& r) {
     SingleColumnCapLayoutResult result;
     if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
-    if (r.B1 < 0) return Fault("帽梁长度B1", r.B1, "不能小于0");
     if (!(r.B2 > 0)) return Fault("帽梁长度B2", r.B2, "须大于0");
     if (!(r.B3 > 0)) return Fault("帽梁长度B3", r.B3, "须大于0");
-    if (r.B4 < 0) return Fault("帽梁长度B4", r.B4, "不能小于0");
     if (!(r.H1 > 0)) return Fault("帽梁高度H1", r.H1, "须大于0");
     if (!(r.C > 0)) return Fault("帽梁宽度C", r.C, "须大于0");
     if (r.Legs < 2) return Fault("箍筋肢数", r.Legs, "须不小于2");
@@ -126,8 +124,6 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
             {{"柱顶箍筋间距", r.ColumnTopPitch}, {"箍筋加密间距", r.DensePitch}, {"悬臂箍筋间距", r.ArmPitch}}, nullptr,
             r.B1 + r.B2 + r.B3 + r.B4))
         return *fault;
-    if (r.SideBars < 0) return Fault("根数", r.SideBars, "不能小于0");
-    if (r.Dense < 0) return Fault("中柱两侧箍筋加密个数", r.Dense, "不能小于0");
     const std::string letters = static_cast<LPCTSTR>(r.Cages);
     if (letters.size() < 2 || letters == "NULL")
         return Fault("骨架布置方式", QuotedValue(letters == "NULL" ? CString() : r.Cages),

@@ -88,19 +88,16 @@ bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
 }
 
 TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
+    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
     if (!(r.L > 0)) return Fault("帽梁长度", r.L, "须大于0");
     if (!(r.TopWidth > 0)) return Fault("上缘宽度", r.TopWidth, "须大于0");
     if (!(r.BottomWidth > 0)) return Fault("下缘宽度", r.BottomWidth, "须大于0");
     if (!(r.H > 0)) return Fault("帽梁高度", r.H, "须大于0");
-    if (r.Ledge < 0) return Fault("襟边宽度", r.Ledge, "不能小于0");
-    if (r.ChamferLength < 0) return Fault("抹角长度", r.ChamferLength, "不能小于0");
-    if (r.ChamferHeight < 0) return Fault("抹角高度", r.ChamferHeight, "不能小于0");
     if (!(r.H - r.ChamferHeight > 0)) return Fault("抹角高度", r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
     return {};
 }
 
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
-    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
     if (TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) return sizes;
     if (!(r.H - r.TopCover - r.BottomCover > 0))
         return Fault("帽梁高度", r.H,

@@ -125,8 +125,6 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     if ((r.L - 10) / r.s > kMostBarsInARow)
         return bad("L（背墙长）", r.L, "按s（竖向钢筋间距）" + TableSizeText(r.s) + "排多于" +
                                           TableSizeText(kMostBarsInARow) + "根竖向钢筋");
-    if (r.m1 < 0) return bad("m1（第一区间隔数）", r.m1, "不能小于0");
-    if (r.m2 < 0) return bad("m2（第二区层数）", r.m2, "不能小于0");
     if (r.m1 > 0 && !(r.r1 >= d2)) return bad("r1（第一区间距）", r.r1, thinner(d2));
     if (r.m2 > 0 && !(r.r2 >= d2)) return bad("r2（第二区间距）", r.r2, thinner(d2));
     // The rows down from the top's cover stand inside the wall, none below the cap's top.

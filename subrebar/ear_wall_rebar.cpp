@@ -377,9 +377,6 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
         return bad(size->field, size->value, kNotBelowZero);
     if (!(r.alpha > 0 && r.alpha < 180)) return bad("alpha", r.alpha, "须大于0且小于180（度）");
     if (!(r.r1 > 0)) return bad("r1（第一区间距）", r.r1, "须大于0");
-    for (const auto& [count, column] : {std::pair{r.q1, "q1（第一区箍筋间隔数）"}, {r.q2, "q2（第二区箍筋间隔数）"},
-                                        {r.m1, "m1（第一区间隔数）"}, {r.m2, "m2（第二区间隔数）"}})
-        if (count < 0) return bad(column, count, "不能小于0");
     // Rows and hoops one bar's diameter apart at least (as the bar table gives it: its thinnest bar
     // for a pair it lacks), and no more of them than centimetres in the wall's full depth and in the
     // bottom bar's run: lines that miss the bottom bar are said and left out, but 32767 rows drew

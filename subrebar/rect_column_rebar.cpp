@@ -207,9 +207,7 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     if (!(c.TieLevelSpacing > 0)) return bad(tieLevels, c.TieLevelSpacing, "须大于0");
     if (!(c.WidthBarSpacing > 0)) return bad(widthSpacing, c.WidthBarSpacing, "须大于0");
     if (!(c.DepthBarSpacing > 0)) return bad(depthSpacing, c.DepthBarSpacing, "须大于0");
-    if (c.WidthBarIntervals < 0) return bad(widthIntervals, c.WidthBarIntervals, "不能小于0");
     if (c.DepthBarIntervals < 1) return bad(depthIntervals, c.DepthBarIntervals, "须不小于1");
-    if (c.TiesPerLevel < 0) return bad(ties, c.TiesPerLevel, "不能小于0");
     // The main bars of a face stand inside it, and a level's ties each hold a bar of the width face:
     // counts beyond these no column holds (32767 ties a level drew for minutes).
     if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth)

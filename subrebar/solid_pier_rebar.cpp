@@ -61,8 +61,6 @@ bool CheckSolidPierRebarRow(const Body& b) {
     // None of them is no member to schedule.
     if (b.K < 1) return bad("数量", b.K, "须不小于1");
     if (b.m1 < 2) return bad("N1单面根数", b.m1, "须不小于2");
-    if (b.m2 < 0) return bad("N2单面根数", b.m2, "不能小于0");
-    if (b.q4 < 0) return bad("每层拉筋数", b.q4, "不能小于0");
     // The bars of a face stand between its edge distances, a bar's diameter apart at least, clear, at
     // the top and at the bottom (subrebar/bar_room.h); the stirrups and the tie levels a diameter
     // apart; a level's ties each hold a bar of a wide face (32767 bars a narrow face drew 100 MB
