@@ -164,6 +164,15 @@ struct Column {
     std::optional<double> (*number)(const Column&, const Row&);
 };
 
+// The label of the column the row type declares for the member (rows::Column::label), so that a check
+// wording a rule of its own names the column as the declaration does; "" for a member it does not declare.
+template <class Row, class T>
+const char* LabelOf(T Row::*member) {
+    for (const Column<Row>& column : Row::Columns())
+        if (column.member == reinterpret_cast<char Row::*>(member)) return column.label;
+    return "";
+}
+
 template <class Row, class T>
 std::optional<double> MemberNumber(const Column<Row>& column, const Row& row) {
     const T& held = row.*reinterpret_cast<T Row::*>(column.member);
