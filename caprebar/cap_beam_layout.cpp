@@ -100,6 +100,7 @@ CString CageTextsForOtherColumns(const CapBeamRebarLayout& c) {
 }  // namespace
 
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
+    using R = CapBeamRebarRecord;
     if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
     CapBeamLayoutResult result;
     CapBeamRebarLayout c;
@@ -114,31 +115,29 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     }
     c.n = r.ColumnCount;
     c.cages = static_cast<int>(std::string(static_cast<LPCTSTR>(r.Cages)).size());
-    if (!(r.L > 0)) return Fault("帽梁长度", r.L, "须大于0");
-    if (!(r.W > 0)) return Fault("帽梁宽度", r.W, "须大于0");
-    if (!(r.H > 0)) return Fault("帽梁高度", r.H, "须大于0");
-    if (c.n < 1) return Fault("立柱个数", c.n, "须不小于1");
-    if (c.n > 1 && !(r.ColumnSpacing > 0)) return Fault("立柱间距", r.ColumnSpacing, "立柱多于一根时须大于0");
-    if (!(r.Skew > 0 && r.Skew < 180)) return Fault("桥墩斜度", r.Skew, "须大于0且小于180（度）");
-    if (r.ChamferLength < 0) return Fault("抹角长度", r.ChamferLength, "不能小于0");
-    if (r.ChamferHeight < 0) return Fault("抹角高度", r.ChamferHeight, "不能小于0");
+    if (!(r.L > 0)) return Fault(rows::LabelOf(&R::L), r.L, "须大于0");
+    if (!(r.W > 0)) return Fault(rows::LabelOf(&R::W), r.W, "须大于0");
+    if (!(r.H > 0)) return Fault(rows::LabelOf(&R::H), r.H, "须大于0");
+    if (c.n < 1) return Fault(rows::LabelOf(&R::ColumnCount), c.n, "须不小于1");
+    if (c.n > 1 && !(r.ColumnSpacing > 0)) return Fault(rows::LabelOf(&R::ColumnSpacing), r.ColumnSpacing, "立柱多于一根时须大于0");
+    if (!(r.Skew > 0 && r.Skew < 180)) return Fault(rows::LabelOf(&R::Skew), r.Skew, "须大于0且小于180（度）");
     if (c.cages < 2) return Fault("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
     for (char letter : std::string(static_cast<LPCTSTR>(r.Cages)))
         if (letter < 'A' || letter > 'D') return Fault("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
-    if (r.Legs < 2) return Fault("箍筋肢数", r.Legs, "须不小于2");
-    if (c.hasTop && r.TopLegs < 2) return Fault("梁顶箍筋肢数", r.TopLegs, "帽梁顶部有台阶时须不小于2");
-    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
+    if (r.Legs < 2) return Fault(rows::LabelOf(&R::Legs), r.Legs, "须不小于2");
+    if (c.hasTop && r.TopLegs < 2) return Fault(rows::LabelOf(&R::TopLegs), r.TopLegs, "帽梁顶部有台阶时须不小于2");
+    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
         return *fault;
-    if (r.SideBars < 1) return Fault("水平分布钢筋根数", r.SideBars, "须不小于1");
+    if (r.SideBars < 1) return Fault(rows::LabelOf(&R::SideBars), r.SideBars, "须不小于1");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0))
-        return Fault("水平分布钢筋间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
-    if (c.hasTop && !(r.TopBarPitch > 0)) return Fault("梁顶分布钢筋间距", r.TopBarPitch, "帽梁顶部有台阶时须大于0");
+        return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+    if (c.hasTop && !(r.TopBarPitch > 0)) return Fault(rows::LabelOf(&R::TopBarPitch), r.TopBarPitch, "帽梁顶部有台阶时须大于0");
     if (!(c.CageHeight() > 0))
-        return Fault("帽梁高度", r.H,
+        return Fault(rows::LabelOf(&R::H), r.H,
                      "不大于帽梁顶部高度" + TableSizeText(r.StepDepth) + "、上缘保护层" + TableSizeText(r.TopCover) +
                          "与下缘保护层" + TableSizeText(r.BottomCover) + "之和，骨架没有高度");
     if (!(r.W - r.StepWidth - 2 * r.SideCover > 0))
-        return Fault("边缘保护层", r.SideCover,
+        return Fault(rows::LabelOf(&R::SideCover), r.SideCover,
                      "两侧之和不小于帽梁宽度" + TableSizeText(r.W) + "减帽梁顶部宽度" + TableSizeText(r.StepWidth) +
                          "，骨架没有宽度");
 
@@ -149,7 +148,8 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     c.rightEnd = r.L - r.FirstColumn - (c.n - 1) * r.ColumnSpacing;
     {
         // Every dense zone inside the beam, and those of a span clear of each other.
-        const char *outer = "边柱外侧箍筋加密个数", *edge = "边柱内侧箍筋加密个数", *inner = "中柱两侧箍筋加密个数";
+        const char *outer = rows::LabelOf(&R::EdgeOuterDense), *edge = rows::LabelOf(&R::EdgeInnerDense),
+                   *inner = rows::LabelOf(&R::InnerDense);
         std::vector<CapDenseZone> zones = {{outer, r.EdgeOuterDense, "", 0, r.FirstColumn, false},
                                            {outer, r.EdgeOuterDense, "", 0, c.rightEnd, false}};
         for (int i = 0; i + 1 < c.n; ++i)
@@ -165,8 +165,8 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     c.DtopBar = c.hasTop ? OuterDiameter(r.TopBarDiameter, CapBeamBarKind(r.TopBarGrade)) : 0;
     c.DtopStirrup = c.hasTop ? OuterDiameter(r.TopStirrupDiameter, CapBeamBarKind(r.TopStirrupGrade)) : 0;
     // The stirrups round the main bars inside the concrete by their cover.
-    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.Dtop}, {"下缘保护层", r.BottomCover, c.Dbot},
-                                            {"边缘保护层", r.SideCover, std::max(c.Dtop, c.Dbot)}})
+    for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dtop}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Dbot},
+                                            {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dtop, c.Dbot)}})
         if (const auto fault = CapCoverFault(field, cover, bar, c.Dstirrup)) return *fault;
     c.beam = {c.n, r.L, r.FirstColumn, r.ColumnSpacing, c.rightEnd, r.TopCover, r.BottomCover, r.ChamferLength,
               r.ChamferHeight, c.Dtop, c.Dbot, c.theta, c.squareEnds, true};

@@ -16,6 +16,7 @@ std::optional<int> CapBeamPierNumber(const CapBeamRebarRecord& row) {
 }
 
 std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const CapBeamRebarRecord& row) {
+    using R = CapBeamRebarRecord;
     const std::optional<int> pier = CapBeamPierNumber(row);
     if (!pier) return {};
     SubstructureRow support;
@@ -24,40 +25,40 @@ std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const 
     if (support.BentCapType == "1类墩帽") {
         if (const auto cap = ReadMemberRow<PierCap1Row>(project, *pier)) {
             const char* table = PierCap1Row::kTable;
-            sizes = {{"帽梁长度", row.L, table, "L（帽梁长）", cap->L},
-                     {"帽梁宽度", row.W, table, "B（帽梁宽）", cap->B},
-                     {"帽梁高度", row.H, table, "H（帽梁高）", cap->H},
-                     {"抹角长度", row.ChamferLength, table, "cL（端部抹角长）", cap->cL},
-                     {"抹角高度", row.ChamferHeight, table, "cH（端部抹角高）", cap->cH},
-                     {"挡块厚度", row.BlockThickness, table, "t（挡块厚）", cap->t},
-                     {"挡块高度", row.BlockHeight, table, "hB（挡块高）", cap->hB},
-                     {"挡块左襟边", row.BlockLeft, table, "eL（左挡块距梁端）", cap->eL},
-                     {"挡块右襟边", row.BlockRight, table, "eR（右挡块距梁端）", cap->eR}};
+            sizes = {{rows::LabelOf(&R::L), row.L, table, "L（帽梁长）", cap->L},
+                     {rows::LabelOf(&R::W), row.W, table, "B（帽梁宽）", cap->B},
+                     {rows::LabelOf(&R::H), row.H, table, "H（帽梁高）", cap->H},
+                     {rows::LabelOf(&R::ChamferLength), row.ChamferLength, table, "cL（端部抹角长）", cap->cL},
+                     {rows::LabelOf(&R::ChamferHeight), row.ChamferHeight, table, "cH（端部抹角高）", cap->cH},
+                     {rows::LabelOf(&R::BlockThickness), row.BlockThickness, table, "t（挡块厚）", cap->t},
+                     {rows::LabelOf(&R::BlockHeight), row.BlockHeight, table, "hB（挡块高）", cap->hB},
+                     {rows::LabelOf(&R::BlockLeft), row.BlockLeft, table, "eL（左挡块距梁端）", cap->eL},
+                     {rows::LabelOf(&R::BlockRight), row.BlockRight, table, "eR（右挡块距梁端）", cap->eR}};
         }
     } else if (support.BentCapType == "1类台帽") {
         if (const auto cap = ReadMemberRow<AbutmentCapRow>(project, *pier)) {
             const char* table = AbutmentCapRow::kTable;
-            sizes = {{"帽梁长度", row.L, table, "a1（帽梁长）", cap->a1},
-                     {"帽梁宽度", row.W, table, "a2（帽梁宽）", cap->a2},
-                     {"帽梁高度", row.H, table, "a3（帽梁高）", cap->a3}};
+            sizes = {{rows::LabelOf(&R::L), row.L, table, "a1（帽梁长）", cap->a1},
+                     {rows::LabelOf(&R::W), row.W, table, "a2（帽梁宽）", cap->a2},
+                     {rows::LabelOf(&R::H), row.H, table, "a3（帽梁高）", cap->a3}};
         }
     }
     const double count = static_cast<double>(row.ColumnCount);
     if (support.BodyType == "圆形截面柱式墩身") {
         if (const auto c = ReadMemberRow<CircularColumnBodyRow>(project, *pier)) {
             const char* table = CircularColumnBodyRow::kTable;
-            sizes.push_back({"立柱个数", count, table, "n（立柱数）", static_cast<double>(c->n)});
-            if (row.ColumnCount > 1) sizes.push_back({"立柱间距", row.ColumnSpacing, table, "S（立柱间距）", c->S});
-            sizes.push_back({"立柱横桥向宽", row.ColumnAcross, table, "D（立柱直径）", c->D});
-            sizes.push_back({"立柱顺桥向宽", row.ColumnAlong, table, "D（立柱直径）", c->D});
+            sizes.push_back({rows::LabelOf(&R::ColumnCount), count, table, "n（立柱数）", static_cast<double>(c->n)});
+            if (row.ColumnCount > 1) sizes.push_back({rows::LabelOf(&R::ColumnSpacing), row.ColumnSpacing, table, "S（立柱间距）", c->S});
+            sizes.push_back({rows::LabelOf(&R::ColumnAcross), row.ColumnAcross, table, "D（立柱直径）", c->D});
+            sizes.push_back({rows::LabelOf(&R::ColumnAlong), row.ColumnAlong, table, "D（立柱直径）", c->D});
         }
     } else if (support.BodyType == "矩形截面柱式墩身") {
         if (const auto c = ReadMemberRow<RectColumnBodyRow>(project, *pier)) {
             const char* table = RectColumnBodyRow::kTable;
-            sizes.push_back({"立柱个数", count, table, "n（立柱数）", static_cast<double>(c->n)});
-            if (row.ColumnCount > 1) sizes.push_back({"立柱间距", row.ColumnSpacing, table, "S（立柱间距）", c->S});
-            sizes.push_back({"立柱横桥向宽", row.ColumnAcross, table, "B（立柱沿帽梁边长）", c->B});
-            sizes.push_back({"立柱顺桥向宽", row.ColumnAlong, table, "A（立柱顺桥向边长）", c->A});
+            sizes.push_back({rows::LabelOf(&R::ColumnCount), count, table, "n（立柱数）", static_cast<double>(c->n)});
+            if (row.ColumnCount > 1) sizes.push_back({rows::LabelOf(&R::ColumnSpacing), row.ColumnSpacing, table, "S（立柱间距）", c->S});
+            sizes.push_back({rows::LabelOf(&R::ColumnAcross), row.ColumnAcross, table, "B（立柱沿帽梁边长）", c->B});
+            sizes.push_back({rows::LabelOf(&R::ColumnAlong), row.ColumnAlong, table, "A（立柱顺桥向边长）", c->A});
         }
     }
     return sizes;

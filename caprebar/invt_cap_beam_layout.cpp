@@ -51,6 +51,8 @@ AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.
 }  // namespace
 
 InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& record) {
+    using R = InvertedTCapBeamRebarRecord;
+    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
     InvtCapBeamLayoutResult result;
     if ((record.W1 == 0 && record.H2 != 0) || record.W2 > record.W) {
         result.unreasonable = true;
@@ -58,51 +60,46 @@ InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord&
     }
     InvertedTCapBeamRebarRecord r = record;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.B1 > 0)) return Fault("帽梁长度B1", r.B1, "须大于0");
-    if (!(r.W > 0)) return Fault("帽梁全宽W", r.W, "须大于0");
-    if (!(r.W2 > 0)) return Fault("帽梁底宽W2", r.W2, "须大于0");
-    if (r.W1 < 0) return Fault("帽梁顶宽W1", r.W1, "不能小于0");
-    if (r.W1 > r.W) return Fault("帽梁顶宽W1", r.W1, "大于帽梁全宽W " + TableSizeText(r.W));
-    if (!(r.H1 > 0)) return Fault("帽梁高度H1", r.H1, "须大于0");
-    if (!(r.H3 > 0)) return Fault("帽梁高度H3", r.H3, "须大于0");
-    if (!(r.H1 + r.H2 > 0)) return Fault("帽梁高度H2", r.H2, "与帽梁高度H1 " + TableSizeText(r.H1) + "之和须大于0");
-    if (r.H4 < 0) return Fault("帽梁高度H4", r.H4, "不能小于0");
+    if (!(r.B1 > 0)) return Fault(rows::LabelOf(&R::B1), r.B1, "须大于0");
+    if (!(r.W > 0)) return Fault(rows::LabelOf(&R::W), r.W, "须大于0");
+    if (!(r.W2 > 0)) return Fault(rows::LabelOf(&R::W2), r.W2, "须大于0");
+    if (r.W1 > r.W) return Fault(rows::LabelOf(&R::W1), r.W1, "大于帽梁全宽W " + TableSizeText(r.W));
+    if (!(r.H1 > 0)) return Fault(rows::LabelOf(&R::H1), r.H1, "须大于0");
+    if (!(r.H3 > 0)) return Fault(rows::LabelOf(&R::H3), r.H3, "须大于0");
+    if (!(r.H1 + r.H2 > 0)) return Fault(rows::LabelOf(&R::H2), r.H2, "与帽梁高度H1 " + TableSizeText(r.H1) + "之和须大于0");
     if (r.H4 > std::min(r.H1, r.H3))
-        return Fault("帽梁高度H4", r.H4,
+        return Fault(rows::LabelOf(&R::H4), r.H4,
                      "大于帽梁高度H1 " + TableSizeText(r.H1) + "与H3 " + TableSizeText(r.H3) + "中的较小者");
-    if (r.B2 < 0) return Fault("抹角长度B2", r.B2, "不能小于0");
-    if (2 * r.B2 > r.B1) return Fault("抹角长度B2", r.B2, "两端之和大于帽梁长度B1 " + TableSizeText(r.B1));
-    if (r.H5 < 0) return Fault("抹角高度H5", r.H5, "不能小于0");
-    if (!(r.H5 < r.H1)) return Fault("抹角高度H5", r.H5, "不小于帽梁高度H1 " + TableSizeText(r.H1));
+    if (2 * r.B2 > r.B1) return Fault(rows::LabelOf(&R::B2), r.B2, "两端之和大于帽梁长度B1 " + TableSizeText(r.B1));
+    if (!(r.H5 < r.H1)) return Fault(rows::LabelOf(&R::H5), r.H5, "不小于帽梁高度H1 " + TableSizeText(r.H1));
     return result;
 }
 
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
-    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
+    using R = InvertedTCapBeamRebarRecord;
     InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
     if (result.unreasonable || result.fault) return result;
     InvtCapBeamLayout c;
     c.row = record;
     InvertedTCapBeamRebarRecord& r = c.row;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.C > 0)) return Fault("立柱间距C", r.C, "须大于0");
+    if (!(r.C > 0)) return Fault(rows::LabelOf(&R::C), r.C, "须大于0");
     if (r.A + r.C > r.B1)
         return Fault(
-            "立柱间距C", r.C,
+            rows::LabelOf(&R::C), r.C,
             "加左立柱距离A " + TableSizeText(r.A) + "大于帽梁长度B1 " + TableSizeText(r.B1) + "，右立柱在帽梁以外");
     if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
-        return Fault("上缘保护层", r.TopCover,
+        return Fault(rows::LabelOf(&R::TopCover), r.TopCover,
                      "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
                          TableSizeText(r.H1 + r.H2) + "，骨架没有高度");
-    if (r.Cages < 0) return Fault("骨架片数", r.Cages, "不能小于0");
-    if (r.Legs < 2 || r.Legs > 9) return Fault("箍筋肢数", r.Legs, "须在2至9之间");
-    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度B1", r.B1))
+    if (r.Legs < 2 || r.Legs > 9) return Fault(rows::LabelOf(&R::Legs), r.Legs, "须在2至9之间");
+    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::B1), r.B1))
         return *fault;
     // Every dense zone inside the beam, and the span's two clear of each other.
     if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
                                                     r.DensePitch))
         return *fault;
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
     // the concrete (a list may stop short).
     const double ledge = (r.W - r.W1) / 2 - 2 * r.SideCover;
@@ -130,7 +127,7 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     }
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();
-    if (r.Cages > stemBars) return Fault("骨架片数", r.Cages, "多于上缘中部主筋的根数" + TableSizeText(stemBars));
+    if (r.Cages > stemBars) return Fault(rows::LabelOf(&R::Cages), r.Cages, "多于上缘中部主筋的根数" + TableSizeText(stemBars));
     for (int k = 0; k < r.Cages; ++k) {
         const int i = r.Cages == 1 ? (stemBars - 1) / 2
                                    : static_cast<int>(std::lround(static_cast<double>(k) * (stemBars - 1) / (r.Cages - 1)));
@@ -161,8 +158,8 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     c.Dt = RibbedOuterCm(r.TopCageDiameter), c.Db = RibbedOuterCm(r.BottomCageDiameter);
     // The stirrups round the main bars inside the concrete by their cover.
     const double stirrup = GetRebarOuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade)) * 0.1;
-    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.Dt}, {"下缘保护层", r.BottomCover, c.Db},
-                                            {"边缘保护层", r.SideCover, std::max(c.Dt, c.Db)}})
+    for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dt}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Db},
+                                            {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dt, c.Db)}})
         if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
     c.Dc = r.H1 + r.H2 - r.TopCover - r.BottomCover;
     c.chamfered = r.B2 > 0 && r.H5 > 0;

@@ -112,22 +112,19 @@ const SingleColumnCageType* SingleColumnCapLayout::TypeOf(char letter) const {
 }
 
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& r) {
+    using R = SingleColumnCapBeamRecord;
     SingleColumnCapLayoutResult result;
     if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
-    if (r.B1 < 0) return Fault("帽梁长度B1", r.B1, "不能小于0");
-    if (!(r.B2 > 0)) return Fault("帽梁长度B2", r.B2, "须大于0");
-    if (!(r.B3 > 0)) return Fault("帽梁长度B3", r.B3, "须大于0");
-    if (r.B4 < 0) return Fault("帽梁长度B4", r.B4, "不能小于0");
-    if (!(r.H1 > 0)) return Fault("帽梁高度H1", r.H1, "须大于0");
-    if (!(r.C > 0)) return Fault("帽梁宽度C", r.C, "须大于0");
-    if (r.Legs < 2) return Fault("箍筋肢数", r.Legs, "须不小于2");
+    if (!(r.B2 > 0)) return Fault(rows::LabelOf(&R::B2), r.B2, "须大于0");
+    if (!(r.B3 > 0)) return Fault(rows::LabelOf(&R::B3), r.B3, "须大于0");
+    if (!(r.H1 > 0)) return Fault(rows::LabelOf(&R::H1), r.H1, "须大于0");
+    if (!(r.C > 0)) return Fault(rows::LabelOf(&R::C), r.C, "须大于0");
+    if (r.Legs < 2) return Fault(rows::LabelOf(&R::Legs), r.Legs, "须不小于2");
     // The beam's length is its four parts'.
     if (const auto fault = CapStirrupPitchFault(
-            {{"柱顶箍筋间距", r.ColumnTopPitch}, {"箍筋加密间距", r.DensePitch}, {"悬臂箍筋间距", r.ArmPitch}}, nullptr,
+            {{rows::LabelOf(&R::ColumnTopPitch), r.ColumnTopPitch}, {rows::LabelOf(&R::DensePitch), r.DensePitch}, {rows::LabelOf(&R::ArmPitch), r.ArmPitch}}, nullptr,
             r.B1 + r.B2 + r.B3 + r.B4))
         return *fault;
-    if (r.SideBars < 0) return Fault("根数", r.SideBars, "不能小于0");
-    if (r.Dense < 0) return Fault("中柱两侧箍筋加密个数", r.Dense, "不能小于0");
     const std::string letters = static_cast<LPCTSTR>(r.Cages);
     if (letters.size() < 2 || letters == "NULL")
         return Fault("骨架布置方式", QuotedValue(letters == "NULL" ? CString() : r.Cages),
@@ -146,30 +143,30 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     c.sR = c.B4 == 0 ? c.i3 : ((c.B4 + c.B3) * c.i2 + c.H1 - c.HR - c.i3 * c.B3) / c.B4;
     // Without a left arm the left end's height follows from the slopes.
     if (!(c.H2 > 0))
-        return Fault("帽梁高度H2", r.H2,
+        return Fault(rows::LabelOf(&R::H2), r.H2,
                      c.B1 == 0 ? "（帽梁长度B1为0）按帽梁高度H1及坡度算得左端高" + FigureText(c.H2) + "，须大于0"
                                : CString("须大于0"));
     if (!(c.HR > 0))
-        return c.B4 == 0 ? Fault("帽梁坡度i2", r.i2, "（帽梁长度B4为0）使右端高算得" + FigureText(c.HR) + "，须大于0")
-                         : Fault("帽梁高度H2", r.H2, "须大于0");
+        return c.B4 == 0 ? Fault(rows::LabelOf(&R::i2), r.i2, "（帽梁长度B4为0）使右端高算得" + FigureText(c.HR) + "，须大于0")
+                         : Fault(rows::LabelOf(&R::H2), r.H2, "须大于0");
     c.oT = OuterCm(r.TopBarDiameter, 1);
     c.oB = OuterCm(r.BottomBarDiameter, 1);
     c.oS = OuterCm(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade));
     c.oG = OuterCm(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
     // The stirrups round the main bars inside the concrete by their cover, the outermost inside the
     // beam's ends, and the dense zones either side of the column short of the outermost.
-    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.oT}, {"下缘保护层", r.BottomCover, c.oB},
-                                            {"边缘保护层", r.SideCover, std::max(c.oT, c.oB)}})
+    for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.oT}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.oB},
+                                            {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.oT, c.oB)}})
         if (const auto fault = CapCoverFault(field, cover, bar, c.oG)) return *fault;
     if (r.EndDistance - c.oG / 2 < kLeastStirrupCover - 1e-9)
-        return Fault("最外侧箍筋到梁端距离", r.EndDistance,
+        return Fault(rows::LabelOf(&R::EndDistance), r.EndDistance,
                      "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，小于保护层" + FigureText(kLeastStirrupCover) + "（须不小于" +
                          FigureText(std::ceil((kLeastStirrupCover + c.oG / 2) * 10 - 1e-6) / 10) + "）");
     {
         const double g = (c.oT + c.oB) / 2, reach = WholePart(r.ColumnAcross / r.ColumnTopPitch) * r.ColumnTopPitch / 2;
         const double keep = r.EndDistance + g;
-        if (const auto fault = CapDenseZonesFault({{"中柱两侧箍筋加密个数", r.Dense, "", 0, c.L1, false, keep},
-                                                   {"中柱两侧箍筋加密个数", r.Dense, "", 0, c.L2, false, keep}},
+        if (const auto fault = CapDenseZonesFault({{rows::LabelOf(&R::Dense), r.Dense, "", 0, c.L1, false, keep},
+                                                   {rows::LabelOf(&R::Dense), r.Dense, "", 0, c.L2, false, keep}},
                                                   reach, r.DensePitch))
             return *fault;
     }

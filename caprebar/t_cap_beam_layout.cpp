@@ -88,34 +88,33 @@ bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
 }
 
 TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
-    if (!(r.L > 0)) return Fault("帽梁长度", r.L, "须大于0");
-    if (!(r.TopWidth > 0)) return Fault("上缘宽度", r.TopWidth, "须大于0");
-    if (!(r.BottomWidth > 0)) return Fault("下缘宽度", r.BottomWidth, "须大于0");
-    if (!(r.H > 0)) return Fault("帽梁高度", r.H, "须大于0");
-    if (r.Ledge < 0) return Fault("襟边宽度", r.Ledge, "不能小于0");
-    if (r.ChamferLength < 0) return Fault("抹角长度", r.ChamferLength, "不能小于0");
-    if (r.ChamferHeight < 0) return Fault("抹角高度", r.ChamferHeight, "不能小于0");
-    if (!(r.H - r.ChamferHeight > 0)) return Fault("抹角高度", r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
+    using R = DoubleColumnCapBeamRecord;
+    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
+    if (!(r.L > 0)) return Fault(rows::LabelOf(&R::L), r.L, "须大于0");
+    if (!(r.TopWidth > 0)) return Fault(rows::LabelOf(&R::TopWidth), r.TopWidth, "须大于0");
+    if (!(r.BottomWidth > 0)) return Fault(rows::LabelOf(&R::BottomWidth), r.BottomWidth, "须大于0");
+    if (!(r.H > 0)) return Fault(rows::LabelOf(&R::H), r.H, "须大于0");
+    if (!(r.H - r.ChamferHeight > 0)) return Fault(rows::LabelOf(&R::ChamferHeight), r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
     return {};
 }
 
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
-    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
+    using R = DoubleColumnCapBeamRecord;
     if (TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) return sizes;
     if (!(r.H - r.TopCover - r.BottomCover > 0))
-        return Fault("帽梁高度", r.H,
+        return Fault(rows::LabelOf(&R::H), r.H,
                      "不大于上缘保护层" + TableSizeText(r.TopCover) + "与下缘保护层" + TableSizeText(r.BottomCover) +
                          "之和，骨架没有高度");
-    if (r.Cages < 1) return Fault("骨架片数", r.Cages, "须不小于1");
-    if (r.Cages > 1 && !(r.CageSpacing > 0)) return Fault("骨架间距", r.CageSpacing, "骨架多于一片时须大于0");
-    if (!(r.ColumnSpacing > 0)) return Fault("立柱间距", r.ColumnSpacing, "须大于0");
-    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, "帽梁长度", r.L))
+    if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
+    if (r.Cages > 1 && !(r.CageSpacing > 0)) return Fault(rows::LabelOf(&R::CageSpacing), r.CageSpacing, "骨架多于一片时须大于0");
+    if (!(r.ColumnSpacing > 0)) return Fault(rows::LabelOf(&R::ColumnSpacing), r.ColumnSpacing, "须大于0");
+    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
         return *fault;
     // Every dense zone inside the beam, and the span's two clear of each other.
     if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.FirstColumn, r.ColumnSpacing, r.L,
                                                     r.ColumnAcross, r.ColumnTopPitch, r.DensePitch))
         return *fault;
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault("间距", r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
 
     TCapBeamLayoutResult result;
     TCapBeamLayout c;
@@ -138,7 +137,7 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     for (int k = 0; k < r.Cages; ++k) c.cageX.push_back(r.TopWidth / 2 - ((r.Cages - 1) / 2) * r.CageSpacing + k * r.CageSpacing);
     for (double x : c.cageX)
         if (std::fabs(x - r.TopWidth / 2) > r.BottomWidth / 2 - r.SideCover + kListSlack)
-            return Fault("骨架间距", r.CageSpacing,
+            return Fault(rows::LabelOf(&R::CageSpacing), r.CageSpacing,
                          "乘骨架片数" + TableSizeText(r.Cages) + "减1，使外侧骨架伸出下缘宽度" +
                              TableSizeText(r.BottomWidth) + "的边缘保护层" + TableSizeText(r.SideCover) + "以外");
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
@@ -166,8 +165,8 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     c.Dt = OuterDiameter(r.TopCageDiameter, 1), c.Db = OuterDiameter(r.BottomCageDiameter, 1);
     // The stirrups round the main bars inside the concrete by their cover.
     const double stirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
-    for (const auto& [field, cover, bar] : {std::tuple{"上缘保护层", r.TopCover, c.Dt}, {"下缘保护层", r.BottomCover, c.Db},
-                                            {"边缘保护层", r.SideCover, std::max(c.Dt, c.Db)}})
+    for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dt}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Db},
+                                            {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dt, c.Db)}})
         if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
     CageBeam& b = c.beam;
     b.n = 2, b.L = r.L, b.firstColumn = r.FirstColumn, b.spacing = r.ColumnSpacing;

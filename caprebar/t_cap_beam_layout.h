@@ -70,8 +70,8 @@ struct TCapBeamLayoutResult {
     CapLayoutFault fault;
 };
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& row);
-// The size of the row the beam's solid cannot take (the first of those above: its fault), or a
-// result with no fault; either way no layout.
+// The size of the row the beam's solid cannot take (the first of those above: its fault; first of
+// all a length, count or spacing below 0), or a result with no fault; either way no layout.
 TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& row);
 
 // The elevation's frame: the cage top at the beam top.

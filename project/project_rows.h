@@ -1,6 +1,6 @@
 // Project rows declared once. A row type names its table and lists its columns (name, member,
-// whether the reader's scale multiplies it, whether a number must be there, and for a size no member
-// has below 0 the label its refusal names it by); the readers below
+// whether the reader's scale multiplies it, whether a number must be there, whether it is a size no
+// member has below 0, and where its name is a code the label a refusal names it by); the readers below
 // open the recordset, walk it, turn each field into its member by one rule, close it and catch the
 // project file's failures, so no reader repeats that walk.
 //
@@ -85,6 +85,9 @@ enum ColumnFlags : unsigned {
     kLength = 256,    // a length of the member (cm): more than kLongestMember is refused on reading
     kBarCount = 512,  // a count of the member's bars (or their spaces): more than kMostBarsOfAKind refused
     kSection = 1024,  // a member's diameter or width across (cm): more than kWidestSection is refused on reading
+    // A length, count or spacing no member has below 0: the rebar sheets' first sweep of a row's sizes
+    // (FirstNegative) refuses the first one below 0, naming it by the column's label.
+    kNotBelowZero = 2048,
 };
 
 // No member of a bridge comes in more than this many in one place (piles under a cap, columns of a
@@ -143,25 +146,32 @@ struct Column {
     // The member is kept type-erased and turned back by the assigner made for its own type.
     template <class T>
     Column(const char* name, T Row::*member, unsigned flags = kPlain)
-        : name(name), flags(flags), kind(KindOf<T>()), member(reinterpret_cast<char Row::*>(member)),
+        : name(name), flags(flags), kind(KindOf<T>()), label(name), member(reinterpret_cast<char Row::*>(member)),
           assign(&AssignField<Row, T>), number(&MemberNumber<Row, T>) {}
-    // A length, count or spacing no member has below 0, with the label a refusal names it by.
+    // A column whose name is a code, with the label that gives its meaning ("m1（第一区间隔数）").
     template <class T>
     Column(const char* name, T Row::*member, unsigned flags, const char* label) : Column(name, member, flags) {
-        static_assert(std::is_same_v<T, double> || std::is_same_v<T, int> || std::is_same_v<T, short>,
-                      "a size is a double, int or short member");
         this->label = label;
     }
     const char* name;
     unsigned flags;
     Kind kind;
-    // The column with its meaning as a refusal writes it ("kx（横向间隔数）", "帽梁长度B1"); null where
-    // the column is no size that must not be below 0 (a member's number, a grade, an angle, a text).
-    const char* label = nullptr;
+    // The column as a refusal names it: its name, or its name with its meaning where the name is a
+    // code ("kx（横向间隔数）").
+    const char* label;
     char Row::*member;
     FieldFit (*assign)(const Column&, Row&, const COleVariant&, double);
     std::optional<double> (*number)(const Column&, const Row&);
 };
+
+// The label of the column the row type declares for the member (rows::Column::label), so that a check
+// wording a rule of its own names the column as the declaration does; "" for a member it does not declare.
+template <class Row, class T>
+const char* LabelOf(T Row::*member) {
+    for (const Column<Row>& column : Row::Columns())
+        if (column.member == reinterpret_cast<char Row::*>(member)) return column.label;
+    return "";
+}
 
 template <class Row, class T>
 std::optional<double> MemberNumber(const Column<Row>& column, const Row& row) {

@@ -1,5 +1,5 @@
 // The sizes of a row no member has below 0 (its lengths, counts and spacings, the columns its row
-// type declares with a label) and the first of them a row holds below 0, which every drawing that
+// type declares rows::kNotBelowZero) and the first of them a row holds below 0, which every drawing that
 // reads such a row refuses in the one form of a bad value (project/refusals.h, BadValueText).
 #pragma once
 #include <optional>
@@ -16,13 +16,13 @@ struct RowSize {
     double value;
 };
 // The first of a row's sizes below 0, in the order its columns are declared, none where each is 0 or
-// more: the sizes are the columns its row type declares with a label (rows::Column::label), and the
-// size found is named by that label. Every check sweeps its table's lengths, counts and spacings
+// more: the sizes are the columns its row type declares rows::kNotBelowZero, and the size found is
+// named by its label (rows::Column::label). Every check sweeps its table's lengths, counts and spacings
 // first and refuses the first one below 0 in the one form, `bad(size->field, size->value, kNotBelowZero)`.
 template <class Row>
 std::optional<RowSize> FirstNegative(const Row& row) {
     for (const rows::Column<Row>& column : Row::Columns())
-        if (column.label)
+        if (column.flags & rows::kNotBelowZero)
             if (const std::optional<double> value = column.number(column, row); value && *value < 0)
                 return RowSize{column.label, *value};
     return std::nullopt;

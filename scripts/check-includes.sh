@@ -65,8 +65,9 @@ def sources_of(path):
     return [(os.path.relpath(path, root), False)]
 
 def alone_flags(entry, path):
-    # The entry's compile command without its output, dependency file, precompiled header and debug
-    # information, checking syntax only.
+    # The entry's compile command without its output, dependency file, precompiled header, debug
+    # information and optimisation (the same check, and the same digest, in every configuration),
+    # checking syntax only.
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     flags, drop = [], False
     for a in args[1:]:
@@ -74,7 +75,7 @@ def alone_flags(entry, path):
             drop = False
         elif a in ("-o", "-MT", "-MF", "-include"):
             drop = True
-        elif not (a in ("-c", "-MD", "-Winvalid-pch") or a.startswith("-g")
+        elif not (a in ("-c", "-MD", "-Winvalid-pch") or a.startswith("-g") or a.startswith("-O")
                   or os.path.join(entry["directory"], a) == path):
             flags.append(a)
     return [args[0]] + flags + ["-fsyntax-only"]

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the drawing checks need, when any is missing.
 set -euo pipefail
-pkgs=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3 libcli11-dev python3-ezdxf libedit-dev
+pkgs=(g++ cmake make ninja-build lld ccache libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3 libcli11-dev python3-ezdxf libedit-dev
       librsvg2-bin python3-pil fonts-liberation2 fonts-wqy-microhei)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -120,11 +120,12 @@ constexpr double kMostSlabCrossings = 200000;
 }  // namespace
 
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
+    using R = ApproachSlabRebarRecord;
     const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
     const BadValue bad{member, ApproachSlabRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
-    const CString transverse = "TransverseSpaces（横向钢筋间隔数）", longitudinal = "LongitudinalSpaces（纵向钢筋间隔数）";
+    const CString transverse = rows::LabelOf(&R::TransverseSpaces), longitudinal = rows::LabelOf(&R::LongitudinalSpaces);
     if (r.TransverseSpaces < 1) return bad(transverse, r.TransverseSpaces, "须不小于1");
     if (r.LongitudinalSpaces < 1) return bad(longitudinal, r.LongitudinalSpaces, "须不小于1");
     // A tie at every second crossing: counts whose crossings run past any slab's are a typing error
@@ -139,10 +140,10 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
     if (!(r.EndAngle > 0 && r.EndAngle < 180)) return bad("EndAngle（终端角度）", r.EndAngle, angleWhy);
     // The bars lie 5 inside every face.
     const CString coversWhy = "须大于两侧保护层之和10";
-    if (!(r.SlabLength > 10)) return bad("SlabLength（搭板长）", r.SlabLength, coversWhy);
-    if (!(r.SlabThickness > 10)) return bad("SlabThickness（搭板厚）", r.SlabThickness, coversWhy);
-    if (!(r.StartWidth > 10)) return bad("StartWidth（起端宽）", r.StartWidth, coversWhy);
-    if (!(r.EndWidth > 10)) return bad("EndWidth（终端宽）", r.EndWidth, coversWhy);
+    if (!(r.SlabLength > 10)) return bad(rows::LabelOf(&R::SlabLength), r.SlabLength, coversWhy);
+    if (!(r.SlabThickness > 10)) return bad(rows::LabelOf(&R::SlabThickness), r.SlabThickness, coversWhy);
+    if (!(r.StartWidth > 10)) return bad(rows::LabelOf(&R::StartWidth), r.StartWidth, coversWhy);
+    if (!(r.EndWidth > 10)) return bad(rows::LabelOf(&R::EndWidth), r.EndWidth, coversWhy);
     // An end line the sides cannot cut 5 inside, or cut shorter than its covers.
     if (const char* column = ComputeApproachSlabPlan(r, c, XY(0, 0)).unworkable) {
         const CString name = column;
@@ -151,9 +152,9 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
         if (name == "EndAngle")
             return bad("EndAngle（终端角度）", r.EndAngle, "终端线内移5后与两侧边不相交", "请修改EndAngle或EndWidth");
         if (name == "StartWidth")
-            return bad("StartWidth（起端宽）", r.StartWidth, "起端线内移5后在两侧边间不长于两侧保护层之和10",
+            return bad(rows::LabelOf(&R::StartWidth), r.StartWidth, "起端线内移5后在两侧边间不长于两侧保护层之和10",
                        "请修改StartWidth或StartAngle");
-        return bad("EndWidth（终端宽）", r.EndWidth, "终端线内移5后在两侧边间不长于两侧保护层之和10",
+        return bad(rows::LabelOf(&R::EndWidth), r.EndWidth, "终端线内移5后在两侧边间不长于两侧保护层之和10",
                    "请修改EndWidth或EndAngle");
     }
     // Each run of bars a bar apart, clear (subrebar/bar_room.h): the longitudinal bars N1, N2 shared

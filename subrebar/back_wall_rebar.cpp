@@ -61,20 +61,21 @@ std::optional<BackWallCap> ReadBackWallCap(CDaoDatabase* project, int abutment) 
 }
 
 std::vector<RepeatedLayoutSize> BackWallLayoutSizes(const BackWallRebarRecord& r, const AbutmentCapRow& cap) {
+    using R = BackWallRebarRecord;
     const char* table = AbutmentCapRow::kTable;
     // Between the ear walls the cap row gives, each a6 thick square to the cap's end, which stands at
     // the wall's angle to the road.
     const EarWalls walls = EarWallsOf(cap.EarWallType);
     const int count = (walls.left ? 1 : 0) + (walls.right ? 1 : 0);
     const double between = cap.a1 - count * cap.a6 / std::sin(r.alpha * ge::kDegToRad);
-    return {{"t（背墙厚）", r.t, table, "a14（背墙厚）", cap.a14},
-            {"H（背墙高）", r.H, table, "a15（背墙高）", cap.a15},
-            {"L（背墙长）", r.L, table, count == 2 ? "a1（帽梁长）减两侧a6（耳墙厚）" : "a1（帽梁长）减a6（耳墙厚）", between},
-            {"L（背墙长）", r.L, table, "a16（牛腿长）", cap.a16},
-            {"bp（牛腿挑出长）", r.bp, table, "a17（牛腿挑出长）", cap.a17},
-            {"bt（牛腿顶距墙顶）", r.bt, table, "a20（牛腿顶距背墙顶）", cap.a20},
-            {"bv（牛腿外侧高）", r.bv, table, "a18（牛腿外侧高及斜底高）", cap.a18},
-            {"bs（牛腿斜底高）", r.bs, table, "a18（牛腿外侧高及斜底高）", cap.a18}};
+    return {{rows::LabelOf(&R::t), r.t, table, "a14（背墙厚）", cap.a14},
+            {rows::LabelOf(&R::H), r.H, table, "a15（背墙高）", cap.a15},
+            {rows::LabelOf(&R::L), r.L, table, count == 2 ? "a1（帽梁长）减两侧a6（耳墙厚）" : "a1（帽梁长）减a6（耳墙厚）", between},
+            {rows::LabelOf(&R::L), r.L, table, "a16（牛腿长）", cap.a16},
+            {rows::LabelOf(&R::bp), r.bp, table, "a17（牛腿挑出长）", cap.a17},
+            {rows::LabelOf(&R::bt), r.bt, table, "a20（牛腿顶距背墙顶）", cap.a20},
+            {rows::LabelOf(&R::bv), r.bv, table, "a18（牛腿外侧高及斜底高）", cap.a18},
+            {rows::LabelOf(&R::bs), r.bs, table, "a18（牛腿外侧高及斜底高）", cap.a18}};
 }
 
 namespace {
@@ -97,6 +98,7 @@ std::vector<BarGap> BackWallBarGaps(const BackWallRebarRecord& r) {
 }
 
 bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
+    using R = BackWallRebarRecord;
     const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
     const BadValue bad{member, BackWallRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
@@ -104,31 +106,29 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     if (!EarWallsOf(cap.arrangement).known)
         return BadMemberValue(member, AbutmentCapRow::kTable, "EarWallType（耳墙布置）", QuotedValue(cap.arrangement),
                               "须为左有耳墙、右有耳墙或左右有耳墙");
-    if (!(r.alpha > 0 && r.alpha < 180)) return bad("alpha", r.alpha, "须大于0且小于180（度）");
+    if (!(r.alpha > 0 && r.alpha < 180)) return bad(rows::LabelOf(&R::alpha), r.alpha, "须大于0且小于180（度）");
     // Bars one diameter apart at least (as the bar table gives it: its thinnest bar for a pair it
     // lacks): the vertical bars along the wall, the top row's across the thickness between the
     // covers, the rows down the wall, all of them inside the wall's height (32767 rows drew 56 MB
     // without a word).
     const double d1 = 0.1 * RowBarSpec(r, 1).diameter, d2 = 0.1 * RowBarSpec(r, 2).diameter;
     auto thinner = [](double diameter) { return "小于钢筋直径" + FigureText(diameter); };
-    if (!(r.s >= d1)) return bad("s（竖向钢筋间距）", r.s, thinner(d1));
-    if (!(r.t > 10)) return bad("t（背墙厚）", r.t, "须大于两侧保护层之和10");
-    if (r.nh <= 0) return bad("nh（顶层钢筋横向间隔数）", r.nh, "须大于0");
+    if (!(r.s >= d1)) return bad(rows::LabelOf(&R::s), r.s, thinner(d1));
+    if (!(r.t > 10)) return bad(rows::LabelOf(&R::t), r.t, "须大于两侧保护层之和10");
+    if (r.nh <= 0) return bad(rows::LabelOf(&R::nh), r.nh, "须大于0");
     if ((r.t - 10) / r.nh < d2)
-        return bad("nh（顶层钢筋横向间隔数）", r.nh,
+        return bad(rows::LabelOf(&R::nh), r.nh,
                    "t（背墙厚）" + TableSizeText(r.t) + "减保护层10分为" + TableSizeText(r.nh) + "份，每份" +
                        FigureText((r.t - 10) / r.nh) + "，" + thinner(d2),
                    "请减少nh");
     // Two spacings at least between the end bars, rows at least the top one, a corbel to bend bar 4 in.
     if (!(r.L - 10 >= 2 * r.s))
-        return bad("L（背墙长）", r.L, "减保护层10后不足两个s（竖向钢筋间距）" + TableSizeText(r.s));
+        return bad(rows::LabelOf(&R::L), r.L, "减保护层10后不足两个s（竖向钢筋间距）" + TableSizeText(r.s));
     if ((r.L - 10) / r.s > kMostBarsInARow)
-        return bad("L（背墙长）", r.L, "按s（竖向钢筋间距）" + TableSizeText(r.s) + "排多于" +
+        return bad(rows::LabelOf(&R::L), r.L, "按s（竖向钢筋间距）" + TableSizeText(r.s) + "排多于" +
                                           TableSizeText(kMostBarsInARow) + "根竖向钢筋");
-    if (r.m1 < 0) return bad("m1（第一区间隔数）", r.m1, "不能小于0");
-    if (r.m2 < 0) return bad("m2（第二区层数）", r.m2, "不能小于0");
-    if (r.m1 > 0 && !(r.r1 >= d2)) return bad("r1（第一区间距）", r.r1, thinner(d2));
-    if (r.m2 > 0 && !(r.r2 >= d2)) return bad("r2（第二区间距）", r.r2, thinner(d2));
+    if (r.m1 > 0 && !(r.r1 >= d2)) return bad(rows::LabelOf(&R::r1), r.r1, thinner(d2));
+    if (r.m2 > 0 && !(r.r2 >= d2)) return bad(rows::LabelOf(&R::r2), r.r2, thinner(d2));
     // The rows down from the top's cover stand inside the wall, none below the cap's top.
     const CString table = BackWallRebarRecord::kTable;
     const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2;
@@ -137,7 +137,7 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
                                 "的" + BackWallRowsLaid(r) + "，最低一层在墙顶以下" + FigureText(lowest) +
                                     "，低于帽梁顶（H（背墙高）" + TableSizeText(r.H) + "），伸出背墙",
                                 "请减少m1或m2，或减小r1或r2，使5+m1×r1+m2×r2不大于H");
-    if (!(r.bp > 5)) return bad("bp（牛腿挑出长）", r.bp, "须大于保护层5");
+    if (!(r.bp > 5)) return bad(rows::LabelOf(&R::bp), r.bp, "须大于保护层5");
     // The corbel hangs from the wall: its top, outer face and sloping underside within its height.
     if (r.bt + r.bv + r.bs > r.H + 1e-6)
         return RefuseMemberBars(member,

@@ -92,15 +92,15 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     const BadValue bad{RebarMemberLabel(c.PierNo), Column::kTable};
     if (const auto size = FirstNegative(c))
         return bad(size->field, size->value, kNotBelowZero);
-    if (!(c.ColumnDiameter > 0)) return bad("ColumnDiameter（立柱直径）", c.ColumnDiameter, "须大于0");
+    if (!(c.ColumnDiameter > 0)) return bad(rows::LabelOf(&Column::ColumnDiameter), c.ColumnDiameter, "须大于0");
     // A column of no height, or none of them, is no member to schedule.
-    if (!(c.BodyHeight > 0)) return bad("BodyHeight（立柱高）", c.BodyHeight, "须大于0");
-    if (c.ColumnCount < 1) return bad("ColumnCount（立柱数）", c.ColumnCount, "须不小于1");
-    if (c.MainBarCount < 1) return bad("MainBarCount（主筋根数）", c.MainBarCount, "须不小于1");
+    if (!(c.BodyHeight > 0)) return bad(rows::LabelOf(&Column::BodyHeight), c.BodyHeight, "须大于0");
+    if (c.ColumnCount < 1) return bad(rows::LabelOf(&Column::ColumnCount), c.ColumnCount, "须不小于1");
+    if (c.MainBarCount < 1) return bad(rows::LabelOf(&Column::MainBarCount), c.MainBarCount, "须不小于1");
     if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,
-                                                  {{"MainBarCount（主筋根数）", c.MainBarCount},
-                                                   {"MainBarDiameter", c.MainBarDiameter},
-                                                   {"ColumnDiameter（立柱直径）", c.ColumnDiameter}},
+                                                  {{rows::LabelOf(&Column::MainBarCount), c.MainBarCount},
+                                                   {rows::LabelOf(&Column::MainBarDiameter), c.MainBarDiameter},
+                                                   {rows::LabelOf(&Column::ColumnDiameter), c.ColumnDiameter}},
                                                   "请减少MainBarCount");
         !refused.IsEmpty()) {
         RefuseInMessageBox(refused);
@@ -109,8 +109,8 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     // A spiral's pitch its bar's diameter at least (a pitch of 0.01 cm drew a polyline of millions of
     // vertices).
     const CString spiral = "小于螺旋筋直径" + FigureText(0.1 * c.SpiralDiameter);
-    if (c.DensePitch < 0.1 * c.SpiralDiameter) return bad("DensePitch（加密段螺距）", c.DensePitch, spiral);
-    if (c.NormalPitch < 0.1 * c.SpiralDiameter) return bad("NormalPitch（一般螺距）", c.NormalPitch, spiral);
+    if (c.DensePitch < 0.1 * c.SpiralDiameter) return bad(rows::LabelOf(&Column::DensePitch), c.DensePitch, spiral);
+    if (c.NormalPitch < 0.1 * c.SpiralDiameter) return bad(rows::LabelOf(&Column::NormalPitch), c.NormalPitch, spiral);
     if (!(std::fabs(c.TopFlareAngle) < 90)) return bad("TopFlareAngle", c.TopFlareAngle, "须在-90与90（度）之间");
     if (!(std::fabs(c.BottomFlareAngle) < 90))
         return bad("BottomFlareAngle", c.BottomFlareAngle, "须在-90与90（度）之间");

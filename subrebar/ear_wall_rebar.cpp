@@ -371,15 +371,13 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
 }
 
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
+    using R = EarWallRebarRecord;
     const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
     const BadValue bad{member, EarWallRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
-    if (!(r.alpha > 0 && r.alpha < 180)) return bad("alpha", r.alpha, "须大于0且小于180（度）");
-    if (!(r.r1 > 0)) return bad("r1（第一区间距）", r.r1, "须大于0");
-    for (const auto& [count, column] : {std::pair{r.q1, "q1（第一区箍筋间隔数）"}, {r.q2, "q2（第二区箍筋间隔数）"},
-                                        {r.m1, "m1（第一区间隔数）"}, {r.m2, "m2（第二区间隔数）"}})
-        if (count < 0) return bad(column, count, "不能小于0");
+    if (!(r.alpha > 0 && r.alpha < 180)) return bad(rows::LabelOf(&R::alpha), r.alpha, "须大于0且小于180（度）");
+    if (!(r.r1 > 0)) return bad(rows::LabelOf(&R::r1), r.r1, "须大于0");
     // Rows and hoops one bar's diameter apart at least (as the bar table gives it: its thinnest bar
     // for a pair it lacks), and no more of them than centimetres in the wall's full depth and in the
     // bottom bar's run: lines that miss the bottom bar are said and left out, but 32767 rows drew
@@ -387,16 +385,16 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     auto d = [&](int bar) { return 0.1 * RowBarSpec(r, bar).diameter; };
     auto thinner = [](double diameter) { return "小于钢筋直径" + FigureText(diameter); };
     const double depth = r.H1 + r.H2, run = r.L + r.la;
-    if (r.r1 < std::min(d(1), d(2))) return bad("r1（第一区间距）", r.r1, thinner(std::min(d(1), d(2))));
-    if (r.m2 > 0 && !(r.r2 >= d(3))) return bad("r2（第二区间距）", r.r2, thinner(d(3)));
-    if (r.q1 > 0 && !(r.s1 >= d(6))) return bad("s1（第一区箍筋间距）", r.s1, thinner(d(6)));
-    if (r.q2 > 0 && !(r.s2 >= d(5))) return bad("s2（第二区箍筋间距）", r.s2, thinner(d(5)));
+    if (r.r1 < std::min(d(1), d(2))) return bad(rows::LabelOf(&R::r1), r.r1, thinner(std::min(d(1), d(2))));
+    if (r.m2 > 0 && !(r.r2 >= d(3))) return bad(rows::LabelOf(&R::r2), r.r2, thinner(d(3)));
+    if (r.q1 > 0 && !(r.s1 >= d(6))) return bad(rows::LabelOf(&R::s1), r.s1, thinner(d(6)));
+    if (r.q2 > 0 && !(r.s2 >= d(5))) return bad(rows::LabelOf(&R::s2), r.s2, thinner(d(5)));
     if (!(r.m1 + r.m2 <= depth))
-        return bad(r.m1 > depth ? "m1（第一区间隔数）" : "m2（第二区间隔数）", r.m1 > depth ? r.m1 : r.m2,
+        return bad(r.m1 > depth ? rows::LabelOf(&R::m1) : rows::LabelOf(&R::m2), r.m1 > depth ? r.m1 : r.m2,
                    "m1+m2为" + TableSizeText(r.m1 + r.m2) + "，多于耳墙全高（H1+H2）" + TableSizeText(depth) +
                        "可排的层数（每厘米至多一层）");
     if (!(r.q1 + r.q2 <= run))
-        return bad(r.q1 > run ? "q1（第一区箍筋间隔数）" : "q2（第二区箍筋间隔数）", r.q1 > run ? r.q1 : r.q2,
+        return bad(r.q1 > run ? rows::LabelOf(&R::q1) : rows::LabelOf(&R::q2), r.q1 > run ? r.q1 : r.q2,
                    "q1+q2为" + TableSizeText(r.q1 + r.q2) + "，多于耳墙全长（L+la）" + TableSizeText(run) +
                        "可排的箍筋数（每厘米至多一道）");
     return true;

@@ -75,35 +75,36 @@ PileCapBarLayout ComputePileCapBarLayout(const PileCapRebarRecord& r, double h) 
 }
 
 bool CheckPileCapRecord(const PileCapRebarRecord& r) {
+    using R = PileCapRebarRecord;
     const CString member = MemberLabel(r.CapNumber, kPileCapTexts.suffix);
     const BadValue bad{member, PileCapRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
-    const CString along = "SpacingAlongLength（s1，N2、N4间距）", across = "SpacingAcrossWidth（s2，N1、N3间距）",
-                  side = "SideBarSpacing（s3，侧面钢筋层距）";
+    const CString along = rows::LabelOf(&R::SpacingAlongLength), across = rows::LabelOf(&R::SpacingAcrossWidth),
+                  side = rows::LabelOf(&R::SideBarSpacing);
     if (!(r.SpacingAlongLength > 0)) return bad(along, r.SpacingAlongLength, "须大于0");
     if (!(r.SpacingAcrossWidth > 0)) return bad(across, r.SpacingAcrossWidth, "须大于0");
     if (!(r.SideBarSpacing > 0)) return bad(side, r.SideBarSpacing, "须大于0");
     if (r.CapLength - 10 < r.SpacingAlongLength)
-        return bad("CapLength（承台长）", r.CapLength, "减保护层10后小于s1 " + TableSizeText(r.SpacingAlongLength),
+        return bad(rows::LabelOf(&R::CapLength), r.CapLength, "减保护层10后小于s1 " + TableSizeText(r.SpacingAlongLength),
                    "请修改CapLength或SpacingAlongLength");
     if ((r.CapLength - 10) / r.SpacingAlongLength > kMostBarsInARow)
-        return bad("CapLength（承台长）", r.CapLength,
+        return bad(rows::LabelOf(&R::CapLength), r.CapLength,
                    "按s1 " + TableSizeText(r.SpacingAlongLength) + "排多于" + TableSizeText(kMostBarsInARow) + "根钢筋",
                    "请修改CapLength或SpacingAlongLength");
     if (r.CapWidth - 10 < r.SpacingAcrossWidth)
-        return bad("CapWidth（承台宽）", r.CapWidth, "减保护层10后小于s2 " + TableSizeText(r.SpacingAcrossWidth),
+        return bad(rows::LabelOf(&R::CapWidth), r.CapWidth, "减保护层10后小于s2 " + TableSizeText(r.SpacingAcrossWidth),
                    "请修改CapWidth或SpacingAcrossWidth");
     if ((r.CapWidth - 10) / r.SpacingAcrossWidth > kMostBarsInARow)
-        return bad("CapWidth（承台宽）", r.CapWidth,
+        return bad(rows::LabelOf(&R::CapWidth), r.CapWidth,
                    "按s2 " + TableSizeText(r.SpacingAcrossWidth) + "排多于" + TableSizeText(kMostBarsInARow) + "根钢筋",
                    "请修改CapWidth或SpacingAcrossWidth");
     if (r.CapThickness - 5 - r.BottomLayerHeight < 0)
-        return bad("BottomLayerHeight（a，N2中心距承台底）", r.BottomLayerHeight,
+        return bad(rows::LabelOf(&R::BottomLayerHeight), r.BottomLayerHeight,
                    "大于CapThickness（承台厚）" + TableSizeText(r.CapThickness) + "减顶面保护层5",
                    "请修改BottomLayerHeight或CapThickness");
     if ((r.CapThickness - 5 - r.BottomLayerHeight) / r.SideBarSpacing > kMostBarsInARow)
-        return bad("CapThickness（承台厚）", r.CapThickness,
+        return bad(rows::LabelOf(&R::CapThickness), r.CapThickness,
                    "按s3 " + TableSizeText(r.SideBarSpacing) + "排多于" + TableSizeText(kMostBarsInARow) + "层侧面钢筋",
                    "请修改CapThickness或SideBarSpacing");
     // The bottom layer stands 5 over the bottom face, as every bar stands 5 inside the other faces.
@@ -137,20 +138,20 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
                    "大于CapThickness（承台厚）" + TableSizeText(r.CapThickness) + "减顶面保护层5及BottomLayerHeight " +
                        TableSizeText(r.BottomLayerHeight) + "，排不下一层侧面钢筋");
     // The pile group stands under the cap, at least one pile each way, piles apart.
-    if (r.PilesAlongLength < 1) return bad("PilesAlongLength（每排桩数）", r.PilesAlongLength, "须不小于1");
-    if (r.PilesAlongWidth < 1) return bad("PilesAlongWidth（桩排数）", r.PilesAlongWidth, "须不小于1");
+    if (r.PilesAlongLength < 1) return bad(rows::LabelOf(&R::PilesAlongLength), r.PilesAlongLength, "须不小于1");
+    if (r.PilesAlongWidth < 1) return bad(rows::LabelOf(&R::PilesAlongWidth), r.PilesAlongWidth, "须不小于1");
     if (r.PilesAlongLength > 1 && !(r.PileSpacingAlongLength > 0))
-        return bad("PileSpacingAlongLength（桩距）", r.PileSpacingAlongLength, "每排多于一根桩时须大于0");
+        return bad(rows::LabelOf(&R::PileSpacingAlongLength), r.PileSpacingAlongLength, "每排多于一根桩时须大于0");
     if (!(r.CapLength - (r.PilesAlongLength - 1) * r.PileSpacingAlongLength >= 0))
         return bad(
-            "PileSpacingAlongLength（桩距）", r.PileSpacingAlongLength,
+            rows::LabelOf(&R::PileSpacingAlongLength), r.PileSpacingAlongLength,
             "乘" + TableSizeText(r.PilesAlongLength - 1) + "个桩距大于CapLength（承台长）" + TableSizeText(r.CapLength),
             "请修改PileSpacingAlongLength或PilesAlongLength");
     if (r.PilesAlongWidth > 1 && !(r.PileSpacingAlongWidth > 0))
-        return bad("PileSpacingAlongWidth（排距）", r.PileSpacingAlongWidth, "多于一排桩时须大于0");
+        return bad(rows::LabelOf(&R::PileSpacingAlongWidth), r.PileSpacingAlongWidth, "多于一排桩时须大于0");
     if (!(r.CapWidth - (r.PilesAlongWidth - 1) * r.PileSpacingAlongWidth >= 0))
         return bad(
-            "PileSpacingAlongWidth（排距）", r.PileSpacingAlongWidth,
+            rows::LabelOf(&R::PileSpacingAlongWidth), r.PileSpacingAlongWidth,
             "乘" + TableSizeText(r.PilesAlongWidth - 1) + "个排距大于CapWidth（承台宽）" + TableSizeText(r.CapWidth),
             "请修改PileSpacingAlongWidth或PilesAlongWidth");
     return true;

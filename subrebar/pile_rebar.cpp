@@ -179,7 +179,8 @@ CString PileLengthFault(const PileRebarRecord& p) {
         change += CString("，或减短无主筋段长度") + (barsFit ? "" : "或长主筋段长度") + "，使";
         for (std::size_t i = 0; i < zones.size(); ++i) change += (i == 0 ? "" : "且") + zones[i];
     }
-    return BadValueText(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable, "桩长", TableSizeText(p.L), why, change);
+    return BadValueText(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable, rows::LabelOf(&PileRebarRecord::L), TableSizeText(p.L), why,
+                        change);
 }
 
 namespace {
@@ -195,17 +196,18 @@ bool CheckPileHeadRoom(const PileRebarRecord& p) {
 }  // namespace
 
 bool CheckPileRebarRow(const PileRebarRecord& p) {
+    using R = PileRebarRecord;
     const BadValue bad{RebarMemberLabel(p.PierNo), PileRebarRecord::kTable};
     // No length, count or spacing below 0.
     if (const auto size = FirstNegative(p))
         return bad(size->field, size->value, kNotBelowZero);
-    if (!(p.D > 0)) return bad("桩径", p.D, "须大于0");
+    if (!(p.D > 0)) return bad(rows::LabelOf(&R::D), p.D, "须大于0");
     // None of them is no member to schedule.
-    if (p.PileCount < 1) return bad("桩数", p.PileCount, "须不小于1");
-    if (p.MainCount < 2) return bad("主筋根数", p.MainCount, "须不小于2");
+    if (p.PileCount < 1) return bad(rows::LabelOf(&R::PileCount), p.PileCount, "须不小于1");
+    if (p.MainCount < 2) return bad(rows::LabelOf(&R::MainCount), p.MainCount, "须不小于2");
     if (const CString refused =
             RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
-                              {{"主筋根数", p.MainCount}, {"主筋直径", p.MainDiameter}, {"桩径", p.D}});
+                              {{rows::LabelOf(&R::MainCount), p.MainCount}, {rows::LabelOf(&R::MainDiameter), p.MainDiameter}, {rows::LabelOf(&R::D), p.D}});
         !refused.IsEmpty()) {
         RefuseInMessageBox(refused);
         return false;
@@ -234,8 +236,8 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // A spiral's pitch its bar's diameter at least (a pitch of 0.0001 cm drew four million vertices);
     // a pile without a dense zone has no dense pitch to hold.
     const CString spiral = "小于螺旋筋直径" + FigureText(0.1 * p.SpiralDiameter);
-    if (p.DenseLength != 0 && p.DensePitch < 0.1 * p.SpiralDiameter) return bad("加密段螺距", p.DensePitch, spiral);
-    if (p.NormalPitch < 0.1 * p.SpiralDiameter) return bad("一般螺距", p.NormalPitch, spiral);
+    if (p.DenseLength != 0 && p.DensePitch < 0.1 * p.SpiralDiameter) return bad(rows::LabelOf(&R::DensePitch), p.DensePitch, spiral);
+    if (p.NormalPitch < 0.1 * p.SpiralDiameter) return bad(rows::LabelOf(&R::NormalPitch), p.NormalPitch, spiral);
     if (!CheckPileHeadRoom(p)) return false;
     if (const CString fault = PileLengthFault(p); !fault.IsEmpty()) {
         RefuseInMessageBox(fault);

@@ -180,8 +180,8 @@ CString RectSectionBarRoomRefusal(const RectColumn& c) {
     const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(c);
     const RectCage cage{c.WidthBarIntervals, c.WidthBarSpacing, c.DepthBarIntervals, c.DepthBarSpacing,
                         c.MainBarDiameter, od.od1, c.SideBarDiameter, od.od2,
-                        "宽度面钢筋间距WidthBarSpacing", "厚度面钢筋间距DepthBarSpacing", "MainBarDiameter",
-                        "SideBarDiameter"};
+                        "宽度面钢筋间距WidthBarSpacing", "厚度面钢筋间距DepthBarSpacing",
+                        rows::LabelOf(&RectColumn::MainBarDiameter), rows::LabelOf(&RectColumn::SideBarDiameter)};
     return RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)),
                                   "的立柱（[" + std::string(RectColumn::kTable) + "]", cage);
 }
@@ -190,26 +190,25 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     // A column of no width, depth or height has nothing to reinforce (a null section width drew the
     // bars of a column 0 wide without a word).
     const BadValue bad{RebarMemberLabel(c.PierNo), RectColumn::kTable};
-    const CString width = "SectionWidth（截面宽度）", depth = "SectionDepth（截面厚度）",
-                  height = "BodyHeight（立柱高）", stirrups = "StirrupSpacing（箍筋间距）",
-                  tieLevels = "TieLevelSpacing（拉筋层距）", widthSpacing = "WidthBarSpacing（宽度面钢筋间距）",
-                  depthSpacing = "DepthBarSpacing（厚度面钢筋间距）",
-                  widthIntervals = "WidthBarIntervals（宽度面钢筋间隔数）",
-                  depthIntervals = "DepthBarIntervals（厚度面钢筋间隔数）", ties = "TiesPerLevel（每层拉筋数）";
+    using R = RectColumn;
+    const CString width = rows::LabelOf(&R::SectionWidth), depth = rows::LabelOf(&R::SectionDepth),
+                  height = rows::LabelOf(&R::BodyHeight), stirrups = rows::LabelOf(&R::StirrupSpacing),
+                  tieLevels = rows::LabelOf(&R::TieLevelSpacing), widthSpacing = rows::LabelOf(&R::WidthBarSpacing),
+                  depthSpacing = rows::LabelOf(&R::DepthBarSpacing),
+                  widthIntervals = rows::LabelOf(&R::WidthBarIntervals),
+                  depthIntervals = rows::LabelOf(&R::DepthBarIntervals), ties = rows::LabelOf(&R::TiesPerLevel);
     if (const auto size = FirstNegative(c))
         return bad(size->field, size->value, kNotBelowZero);
     if (!(c.SectionWidth > 0)) return bad(width, c.SectionWidth, "须大于0");
     if (!(c.SectionDepth > 0)) return bad(depth, c.SectionDepth, "须大于0");
     if (!(c.BodyHeight > 0)) return bad(height, c.BodyHeight, "须大于0");
     // None of them is no member to schedule.
-    if (c.ColumnCount < 1) return bad("ColumnCount（立柱数）", c.ColumnCount, "须不小于1");
+    if (c.ColumnCount < 1) return bad(rows::LabelOf(&R::ColumnCount), c.ColumnCount, "须不小于1");
     if (!(c.StirrupSpacing > 0)) return bad(stirrups, c.StirrupSpacing, "须大于0");
     if (!(c.TieLevelSpacing > 0)) return bad(tieLevels, c.TieLevelSpacing, "须大于0");
     if (!(c.WidthBarSpacing > 0)) return bad(widthSpacing, c.WidthBarSpacing, "须大于0");
     if (!(c.DepthBarSpacing > 0)) return bad(depthSpacing, c.DepthBarSpacing, "须大于0");
-    if (c.WidthBarIntervals < 0) return bad(widthIntervals, c.WidthBarIntervals, "不能小于0");
     if (c.DepthBarIntervals < 1) return bad(depthIntervals, c.DepthBarIntervals, "须不小于1");
-    if (c.TiesPerLevel < 0) return bad(ties, c.TiesPerLevel, "不能小于0");
     // The main bars of a face stand inside it, and a level's ties each hold a bar of the width face:
     // counts beyond these no column holds (32767 ties a level drew for minutes).
     if (c.WidthBarIntervals * c.WidthBarSpacing >= c.SectionWidth)

@@ -150,6 +150,7 @@ RibPlate RibPlateOf(const RibPlateRebarRecord& r) {
 }
 
 bool CheckRibPlate(const RibPlate& p, int number) {
+    using R = RibPlateRebarRecord;
     const RibPlateRebarRecord& r = p.row;
     CString member;
     member.Format("%d号肋板", number);
@@ -157,13 +158,13 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
     const std::pair<double, const char*> positive[] = {
-        {r.m, "前坡m"},          {r.D1, "横向间距D1"}, {r.D2, "箍筋间距D2"},
-        {r.D3, "锚固区箍筋间距D3"}, {r.D4, "顶厚间距D4"}, {r.D5, "N2间距D5"}};
+        {r.m, rows::LabelOf(&R::m)},          {r.D1, rows::LabelOf(&R::D1)}, {r.D2, rows::LabelOf(&R::D2)},
+        {r.D3, rows::LabelOf(&R::D3)}, {r.D4, rows::LabelOf(&R::D4)}, {r.D5, rows::LabelOf(&R::D5)}};
     for (const auto& [value, column] : positive)
         if (!(value > 0)) return bad(column, value, "须大于0");
-    const std::pair<int, const char*> counts[] = {{r.n1, "横向间隔数n1"},       {r.n2, "箍筋间隔数n2"},
-                                                  {r.n3, "锚固区箍筋间隔数n3"}, {r.n4, "顶厚间隔数n4"},
-                                                  {r.n5, "侧面N2根数n5"}};
+    const std::pair<int, const char*> counts[] = {{r.n1, rows::LabelOf(&R::n1)},       {r.n2, rows::LabelOf(&R::n2)},
+                                                  {r.n3, rows::LabelOf(&R::n3)}, {r.n4, rows::LabelOf(&R::n4)},
+                                                  {r.n5, rows::LabelOf(&R::n5)}};
     for (const auto& [value, column] : counts)
         if (value < 0) return bad(column, value, "不能小于0");
     // The side bars N2 are detailed, marked and scheduled as a bar of the sheet: none of them would
@@ -175,7 +176,7 @@ bool CheckRibPlate(const RibPlate& p, int number) {
         if (!(p.d[j] > 0) || RebarSpecOfGrade(p.d[j], p.g[j]).diameter != p.d[j])
             return BadMemberValue(member, RibPlateRebarRecord::kTable, kBarColumns[j], QuotedValue(barTexts[j]),
                                   "不是钢筋表中的钢筋（等级及直径）");
-    if (!(r.H > 0)) return bad("高度H", r.H, "须大于0");
+    if (!(r.H > 0)) return bad(rows::LabelOf(&R::H), r.H, "须大于0");
     // The bars stand one diameter apart at least (N1 across the width and the top thickness, N2 along
     // the slope, the stirrups N5 up the plate) and inside the plate: the width, the top thickness, the
     // slope's run and the height each hold their intervals (32767 intervals across the top thickness
@@ -188,10 +189,10 @@ bool CheckRibPlate(const RibPlate& p, int number) {
         int count;
         const char* roomText;
     } faces[] = {
-        {r.D1, p.d[0], "横向间距D1", r.n1 * r.D1, r.T, "横向间隔数n1", r.n1, "宽度T"},
-        {r.D4, p.d[0], "顶厚间距D4", r.n4 * r.D4, r.L1, "顶厚间隔数n4", r.n4, "顶厚L1"},
-        {r.D5, p.d[1], "N2间距D5", r.n5 * r.D5, r.H / r.m + p.C2, "侧面N2根数n5", r.n5, "侧面可排长度（高度H/前坡m加顶厚边距）"},
-        {r.D2, p.d[4], "箍筋间距D2", r.n2 * r.D2, r.H, "箍筋间隔数n2", r.n2, "高度H"},
+        {r.D1, p.d[0], rows::LabelOf(&R::D1), r.n1 * r.D1, r.T, rows::LabelOf(&R::n1), r.n1, rows::LabelOf(&R::T)},
+        {r.D4, p.d[0], rows::LabelOf(&R::D4), r.n4 * r.D4, r.L1, rows::LabelOf(&R::n4), r.n4, rows::LabelOf(&R::L1)},
+        {r.D5, p.d[1], rows::LabelOf(&R::D5), r.n5 * r.D5, r.H / r.m + p.C2, rows::LabelOf(&R::n5), r.n5, "侧面可排长度（高度H/前坡m加顶厚边距）"},
+        {r.D2, p.d[4], rows::LabelOf(&R::D2), r.n2 * r.D2, r.H, rows::LabelOf(&R::n2), r.n2, rows::LabelOf(&R::H)},
     };
     for (const auto& f : faces) {
         if (f.spacing < 0.1 * f.diameter)
@@ -204,15 +205,15 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     }
     // The elevation's plate zone holds a stirrup every D2 up the height.
     if (r.H / r.D2 > kMostBarsInARow)
-        return bad("高度H", r.H,
+        return bad(rows::LabelOf(&R::H), r.H,
                    "按箍筋间距D2 " + TableSizeText(r.D2) + "排多于" + TableSizeText(kMostBarsInARow) + "道箍筋",
                    "请修改高度H或箍筋间距D2");
     // The anchorage zones (N4 in the cap, N5 in the foundation) are as deep as their stirrups reach:
     // no more intervals than centimetres of the plate's height (32767 drew 68 MB).
     if (r.D3 < 0.1 * std::min(p.d[3], p.d[4]))
-        return bad("锚固区箍筋间距D3", r.D3, "小于钢筋直径" + FigureText(0.1 * std::min(p.d[3], p.d[4])));
+        return bad(rows::LabelOf(&R::D3), r.D3, "小于钢筋直径" + FigureText(0.1 * std::min(p.d[3], p.d[4])));
     if (r.n3 > r.H)
-        return bad("锚固区箍筋间隔数n3", r.n3, "多于高度H " + TableSizeText(r.H) + "可排的箍筋数（每厘米至多一道）");
+        return bad(rows::LabelOf(&R::n3), r.n3, "多于高度H " + TableSizeText(r.H) + "可排的箍筋数（每厘米至多一道）");
     // The bars reach the plate: the plate's stirrups, centred on its height, leave each end no more
     // than the anchorage zone's stirrups cover (they stand in the cap and the foundation); the outer
     // bars across the width and the top thickness no further from the faces than their spacing, their
@@ -233,9 +234,10 @@ bool CheckRibPlate(const RibPlate& p, int number) {
 }
 
 std::vector<FaceBarRun> RibPlateFaceRuns(const RibPlate& p) {
+    using R = RibPlateRebarRecord;
     const RibPlateRebarRecord& r = p.row;
-    return {FaceBarRun{"横向间隔数n1", r.n1, "横向间距D1", r.D1, "宽度T", r.T, p.C1},
-            FaceBarRun{"顶厚间隔数n4", r.n4, "顶厚间距D4", r.D4, "顶厚L1", r.L1, p.C2}};
+    return {FaceBarRun{rows::LabelOf(&R::n1), r.n1, rows::LabelOf(&R::D1), r.D1, rows::LabelOf(&R::T), r.T, p.C1},
+            FaceBarRun{rows::LabelOf(&R::n4), r.n4, rows::LabelOf(&R::D4), r.D4, rows::LabelOf(&R::L1), r.L1, p.C2}};
 }
 
 std::vector<BarGap> RibPlateBarGaps(const std::vector<RibPlate>& plates) {

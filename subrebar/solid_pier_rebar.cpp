@@ -57,23 +57,21 @@ bool CheckSolidPierRebarRow(const Body& b) {
     const BadValue bad{RebarMemberLabel(b.PierNo), Body::kTable};
     if (const auto size = FirstNegative(b))
         return bad(size->field, size->value, kNotBelowZero);
-    if (!(b.H > 0)) return bad("高度H", b.H, "须大于0");
+    if (!(b.H > 0)) return bad(rows::LabelOf(&Body::H), b.H, "须大于0");
     // None of them is no member to schedule.
-    if (b.K < 1) return bad("数量", b.K, "须不小于1");
-    if (b.m1 < 2) return bad("N1单面根数", b.m1, "须不小于2");
-    if (b.m2 < 0) return bad("N2单面根数", b.m2, "不能小于0");
-    if (b.q4 < 0) return bad("每层拉筋数", b.q4, "不能小于0");
+    if (b.K < 1) return bad(rows::LabelOf(&Body::K), b.K, "须不小于1");
+    if (b.m1 < 2) return bad(rows::LabelOf(&Body::m1), b.m1, "须不小于2");
     // The bars of a face stand between its edge distances, a bar's diameter apart at least, clear, at
     // the top and at the bottom (subrebar/bar_room.h); the stirrups and the tie levels a diameter
     // apart; a level's ties each hold a bar of a wide face (32767 bars a narrow face drew 100 MB
     // without a word).
     if (!(std::min(b.B1, b.B2) - 2 * b.e1 > 0))
         return bad(
-            "N1边距e1", b.e1,
+            rows::LabelOf(&Body::e1), b.e1,
             "两侧之和不小于" + CString(b.B1 <= b.B2 ? "顶宽B1 " : "底宽B2 ") + TableSizeText(std::min(b.B1, b.B2)));
     if (!(std::min(b.T1, b.T2) - 2 * b.e2 > 0))
         return bad(
-            "N1保护层e2", b.e2,
+            rows::LabelOf(&Body::e2), b.e2,
             "两侧之和不小于" + CString(b.T1 <= b.T2 ? "顶厚T1 " : "底厚T2 ") + TableSizeText(std::min(b.T1, b.T2)));
     const SolidPierValues v = SolidPierValuesOf(b);
     // A bar's diameter in cm as the bar table gives it (its first, thinnest bar for a pair it lacks).
@@ -101,7 +99,7 @@ bool CheckSolidPierRebarRow(const Body& b) {
                        "mm，N2钢筋穿过绕于N1钢筋外的箍筋",
                    "请将N2直径改为不大于N1直径" + TableSizeText(b.d1));
     // The stirrups N3 round the vertical bars keep their cover to the faces.
-    for (const auto& [edge, column] : {std::pair{b.e1, "N1边距e1"}, {b.e2, "N1保护层e2"}}) {
+    for (const auto& [edge, column] : {std::pair{b.e1, rows::LabelOf(&Body::e1)}, {b.e2, rows::LabelOf(&Body::e2)}}) {
         CString what;
         what.Format("的墩身（[%s]）箍筋（N3直径 %.0fmm）绕于N1钢筋（N1直径 %.0fmm，%s %.1fcm，计至钢筋中心）以外", Body::kTable,
                     b.d3, b.d1, column, edge);
@@ -112,20 +110,20 @@ bool CheckSolidPierRebarRow(const Body& b) {
             return false;
         }
     }
-    if (!(b.t3 > 0)) return bad("箍筋间距", b.t3, "须大于0");
-    if (b.t3 < diameter(b.d3, b.g3)) return bad("箍筋间距", b.t3, "小于箍筋（N3）直径" + FigureText(diameter(b.d3, b.g3)));
-    if (!(b.t4 > 0)) return bad("拉筋层距", b.t4, "须大于0");
-    if (b.t4 < diameter(b.d4, b.g4)) return bad("拉筋层距", b.t4, "小于拉筋（N4）直径" + FigureText(diameter(b.d4, b.g4)));
+    if (!(b.t3 > 0)) return bad(rows::LabelOf(&Body::t3), b.t3, "须大于0");
+    if (b.t3 < diameter(b.d3, b.g3)) return bad(rows::LabelOf(&Body::t3), b.t3, "小于箍筋（N3）直径" + FigureText(diameter(b.d3, b.g3)));
+    if (!(b.t4 > 0)) return bad(rows::LabelOf(&Body::t4), b.t4, "须大于0");
+    if (b.t4 < diameter(b.d4, b.g4)) return bad(rows::LabelOf(&Body::t4), b.t4, "小于拉筋（N4）直径" + FigureText(diameter(b.d4, b.g4)));
     if (v.tied / std::min(b.t3, b.t4) > kMostBarsInARow)
-        return bad("高度H", b.H,
-                   "按" + CString(b.t3 <= b.t4 ? "箍筋间距" : "拉筋层距") + TableSizeText(std::min(b.t3, b.t4)) +
+        return bad(rows::LabelOf(&Body::H), b.H,
+                   "按" + CString(b.t3 <= b.t4 ? rows::LabelOf(&Body::t3) : rows::LabelOf(&Body::t4)) + TableSizeText(std::min(b.t3, b.t4)) +
                        "排多于" + TableSizeText(kMostBarsInARow) + "层",
                    "请修改高度H、箍筋间距或拉筋层距");
     // Bars reaching into the cap (c below 0) stand no higher there than the body is high: a sign or
     // a digit off in c would draw bars many metres over the pier.
     if (!(-b.c <= b.H) || !(b.c < b.H))
         return bad("竖筋顶距c", b.c, "须在高度H " + TableSizeText(b.H) + "以内（伸入盖梁时为负，其绝对值不大于H）");
-    if (b.q4 > b.m1) return bad("每层拉筋数", b.q4, "多于N1单面根数" + TableSizeText(b.m1));
+    if (b.q4 > b.m1) return bad(rows::LabelOf(&Body::q4), b.q4, "多于N1单面根数" + TableSizeText(b.m1));
     return true;
 }
 

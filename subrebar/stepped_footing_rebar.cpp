@@ -69,6 +69,7 @@ SteppedFootingBarLayout ComputeSteppedFootingLayout(const SteppedFootingRebarRec
 }
 
 bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f) {
+    using R = SteppedFootingRebarRecord;
     const CString member = MemberLabel(r.PierAbutmentNumber, kSteppedFootingTexts.suffix);
     const BadValue bad{member, SteppedFootingRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
@@ -76,9 +77,9 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
     const struct {
         double spacing;
         const char* column;
-    } spacings[] = {{r.LengthSpacing, "LengthSpacing（sL）"},         {r.ProjectionSpacing, "ProjectionSpacing（sQ）"},
-                    {r.UpperSideSpacing, "UpperSideSpacing（sU）"}, {r.LowerSideSpacing, "LowerSideSpacing（sD）"},
-                    {r.WidthSpacing, "WidthSpacing（sW）"}};
+    } spacings[] = {{r.LengthSpacing, rows::LabelOf(&R::LengthSpacing)}, {r.ProjectionSpacing, rows::LabelOf(&R::ProjectionSpacing)},
+                    {r.UpperSideSpacing, rows::LabelOf(&R::UpperSideSpacing)}, {r.LowerSideSpacing, rows::LabelOf(&R::LowerSideSpacing)},
+                    {r.WidthSpacing, rows::LabelOf(&R::WidthSpacing)}};
     for (const auto& s : spacings)
         if (!(s.spacing > 0)) return bad(s.column, s.spacing, "须大于0");
     // Each size holds a count of its spacing: none below zero (a size shorter than its covers), none
@@ -89,12 +90,12 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
         double size;
         const char* spacingColumn;
         double spacing;
-    } counts[] = {{f.nL, "UpperStepLength（上层台阶长）", r.UpperStepLength, "LengthSpacing", r.LengthSpacing},
-                  {f.nW, "UpperStepWidth（上层台阶宽）", r.UpperStepWidth, "WidthSpacing", r.WidthSpacing},
-                  {f.nQ, "LengthProjection（长向襟边）", r.LengthProjection, "ProjectionSpacing", r.ProjectionSpacing},
-                  {f.nP, "WidthProjection（宽向襟边）", r.WidthProjection, "WidthSpacing", r.WidthSpacing},
-                  {f.nU, "UpperStepHeight（上层台阶高）", r.UpperStepHeight, "UpperSideSpacing", r.UpperSideSpacing},
-                  {f.nD, "LowerStepHeight（下层台阶高）", r.LowerStepHeight, "LowerSideSpacing", r.LowerSideSpacing}};
+    } counts[] = {{f.nL, rows::LabelOf(&R::UpperStepLength), r.UpperStepLength, "LengthSpacing", r.LengthSpacing},
+                  {f.nW, rows::LabelOf(&R::UpperStepWidth), r.UpperStepWidth, "WidthSpacing", r.WidthSpacing},
+                  {f.nQ, rows::LabelOf(&R::LengthProjection), r.LengthProjection, "ProjectionSpacing", r.ProjectionSpacing},
+                  {f.nP, rows::LabelOf(&R::WidthProjection), r.WidthProjection, "WidthSpacing", r.WidthSpacing},
+                  {f.nU, rows::LabelOf(&R::UpperStepHeight), r.UpperStepHeight, "UpperSideSpacing", r.UpperSideSpacing},
+                  {f.nD, rows::LabelOf(&R::LowerStepHeight), r.LowerStepHeight, "LowerSideSpacing", r.LowerSideSpacing}};
     for (const auto& c : counts) {
         const std::string column = c.column;
         const CString change = ("请修改" + column.substr(0, column.find("（")) + "或" + c.spacingColumn).c_str();

@@ -60,8 +60,9 @@ TieBeamLayout ComputeTieBeamLayout(const TieBeamRebarRecord& r) {
 }
 
 std::vector<FaceBarRun> TieBeamFaceRuns(const TieBeamRebarRecord& r, const TieBeamLayout& t) {
-    return {FaceBarRun{"kx（横向间隔数）", r.kx, "ax（横向间距）", r.ax, "B（系梁宽）", r.B, t.hm},
-            FaceBarRun{"ky（竖向间隔数）", r.ky, "ay（竖向间距）", r.ay, "H（系梁高）", r.H, t.vm}};
+    using R = TieBeamRebarRecord;
+    return {FaceBarRun{rows::LabelOf(&R::kx), r.kx, rows::LabelOf(&R::ax), r.ax, rows::LabelOf(&R::B), r.B, t.hm},
+            FaceBarRun{rows::LabelOf(&R::ky), r.ky, rows::LabelOf(&R::ay), r.ay, rows::LabelOf(&R::H), r.H, t.vm}};
 }
 
 std::vector<BarGap> TieBeamBarGaps(const TieBeamRebarRecord& r) {
@@ -72,6 +73,7 @@ std::vector<BarGap> TieBeamBarGaps(const TieBeamRebarRecord& r) {
 }
 
 bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
+    using R = TieBeamRebarRecord;
     const CString member = MemberLabel(r.N, kTieBeamTexts.suffix);
     const BadValue bad{member, TieBeamRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
@@ -82,39 +84,39 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
                                             TableSizeText(r.nc) +
                                             "连接立柱，系梁须连接两根及以上立柱（单柱墩没有系梁）",
                                 "请将nc改为该墩的立柱数；单柱墩不绘系梁钢筋图");
-    if (!(r.Dp > r.B)) return bad("Dp（桩径）", r.Dp, "须大于B（系梁宽）" + TableSizeText(r.B), "请修改Dp或B");
+    if (!(r.Dp > r.B)) return bad(rows::LabelOf(&R::Dp), r.Dp, "须大于B（系梁宽）" + TableSizeText(r.B), "请修改Dp或B");
     // The beam runs between columns: a column of no width leaves it nothing to meet.
-    if (!(r.Dc > 0)) return bad("Dc（立柱直径）", r.Dc, "须大于0");
-    if (!(r.a2 > 0)) return bad("a2（箍筋间距）", r.a2, "须大于0");
-    if (!(r.S > r.Dp)) return bad("S（立柱间距）", r.S, "须大于Dp（桩径）" + TableSizeText(r.Dp), "请修改S或Dp");
+    if (!(r.Dc > 0)) return bad(rows::LabelOf(&R::Dc), r.Dc, "须大于0");
+    if (!(r.a2 > 0)) return bad(rows::LabelOf(&R::a2), r.a2, "须大于0");
+    if (!(r.S > r.Dp)) return bad(rows::LabelOf(&R::S), r.S, "须大于Dp（桩径）" + TableSizeText(r.Dp), "请修改S或Dp");
     // The main bars' rows stand inside the beam, at least one space across and one up (a negative
     // count drew the rows outside the beam without a word; 32767 of them for seconds).
-    if (!(r.ax > 0)) return bad("ax（横向间距）", r.ax, "须大于0");
-    if (!(r.ay > 0)) return bad("ay（竖向间距）", r.ay, "须大于0");
+    if (!(r.ax > 0)) return bad(rows::LabelOf(&R::ax), r.ax, "须大于0");
+    if (!(r.ay > 0)) return bad(rows::LabelOf(&R::ay), r.ay, "须大于0");
     // The main bars stand a bar apart, clear, across and up (subrebar/bar_room.h).
     const RebarSpecRow& n1 = RebarSpecOfGrade(r.d1, r.g1);
-    for (const auto& [field, spacing] : {std::pair{"ax（横向间距）", r.ax}, {"ay（竖向间距）", r.ay}})
+    for (const auto& [field, spacing] : {std::pair{rows::LabelOf(&R::ax), r.ax}, {rows::LabelOf(&R::ay), r.ay}})
         if (const CString refused = BarRunRefusal(member, TieBeamRebarRecord::kTable,
                                                   {field, spacing, spacing, "N1钢筋", double(n1.diameter), n1.outerDiameter});
             !refused.IsEmpty()) {
             RefuseInMessageBox(refused);
             return false;
         }
-    if (r.kx < 1) return bad("kx（横向间隔数）", r.kx, "须不小于1");
+    if (r.kx < 1) return bad(rows::LabelOf(&R::kx), r.kx, "须不小于1");
     if (!(r.kx * r.ax < r.B))
-        return bad("kx（横向间隔数）", r.kx,
+        return bad(rows::LabelOf(&R::kx), r.kx,
                    "乘ax（横向间距）" + TableSizeText(r.ax) + "为" + TableSizeText(r.kx * r.ax) +
                        "，不小于B（系梁宽）" + TableSizeText(r.B),
                    "请减少kx或减小ax");
-    if (r.ky < 1) return bad("ky（竖向间隔数）", r.ky, "须不小于1");
+    if (r.ky < 1) return bad(rows::LabelOf(&R::ky), r.ky, "须不小于1");
     if (!(r.ky * r.ay < r.H))
-        return bad("ky（竖向间隔数）", r.ky,
+        return bad(rows::LabelOf(&R::ky), r.ky,
                    "乘ay（竖向间距）" + TableSizeText(r.ay) + "为" + TableSizeText(r.ky * r.ay) +
                        "，不小于H（系梁高）" + TableSizeText(r.H),
                    "请减少ky或减小ay");
     // The stirrups of one bay, every a2 between the piles.
     if ((r.S - r.Dp) / r.a2 > kMostBarsInARow)
-        return bad("S（立柱间距）", r.S,
+        return bad(rows::LabelOf(&R::S), r.S,
                    "按a2（箍筋间距）" + TableSizeText(r.a2) + "每跨排多于" + TableSizeText(kMostBarsInARow) + "道箍筋",
                    "请修改S或a2");
     // The stirrup round the main bars inside the concrete; the bars end inside the outer piles, 5

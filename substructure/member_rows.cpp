@@ -19,10 +19,14 @@ std::span<const rows::Column<PierCap1Row>> PierCap1Row::Columns() {
     using R = PierCap1Row;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"L", &R::L, kNumber, "L（帽梁长）"}, {"B", &R::B, kNumber, "B（帽梁宽）"}, {"H", &R::H, kNumber, "H（帽梁高）"},
-        {"cL", &R::cL, kNumber, "cL（端部倒角长）"}, {"cH", &R::cH, kNumber, "cH（倒角高）"},
-        {"cW", &R::cW, kNumber, "cW（侧面倒角宽）"}, {"t", &R::t, kNumber, "t（挡块厚）"},
-        {"hB", &R::hB, kNumber, "hB（挡块高）"},
+        {"L", &R::L, kNumber | rows::kNotBelowZero, "L（帽梁长）"},
+        {"B", &R::B, kNumber | rows::kNotBelowZero, "B（帽梁宽）"},
+        {"H", &R::H, kNumber | rows::kNotBelowZero, "H（帽梁高）"},
+        {"cL", &R::cL, kNumber | rows::kNotBelowZero, "cL（端部倒角长）"},
+        {"cH", &R::cH, kNumber | rows::kNotBelowZero, "cH（倒角高）"},
+        {"cW", &R::cW, kNumber | rows::kNotBelowZero, "cW（侧面倒角宽）"},
+        {"t", &R::t, kNumber | rows::kNotBelowZero, "t（挡块厚）"},
+        {"hB", &R::hB, kNumber | rows::kNotBelowZero, "hB（挡块高）"},
         {"eL", &R::eL, kNumber}, {"eR", &R::eR, kNumber},
     };
     return columns;
@@ -41,7 +45,9 @@ std::span<const rows::Column<PileCap1Row>> PileCap1Row::Columns() {
     using R = PileCap1Row;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"L", &R::L, kNumber, "L（承台长）"}, {"B", &R::B, kNumber, "B（承台宽）"}, {"H", &R::H, kNumber, "H（承台高）"},
+        {"L", &R::L, kNumber | rows::kNotBelowZero, "L（承台长）"},
+        {"B", &R::B, kNumber | rows::kNotBelowZero, "B（承台宽）"},
+        {"H", &R::H, kNumber | rows::kNotBelowZero, "H（承台高）"},
         {"Theta", &R::Theta, kNumber},
     };
     return columns;
@@ -51,7 +57,8 @@ std::span<const rows::Column<TieBeamRow>> TieBeamRow::Columns() {
     using R = TieBeamRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"b", &R::b, kNumber, "b（系梁宽）"}, {"Hb", &R::Hb, kNumber, "Hb（系梁高）"},
+        {"b", &R::b, kNumber | rows::kNotBelowZero, "b（系梁宽）"},
+        {"Hb", &R::Hb, kNumber | rows::kNotBelowZero, "Hb（系梁高）"},
     };
     return columns;
 }
@@ -63,7 +70,7 @@ std::span<const rows::Column<SingleRowPileRow>> SingleRowPileRow::Columns() {
         {"PileCount", &R::PileCount, kNumber | rows::kAtMostMembers},
         {"PileDiameter", &R::PileDiameter, kNumber},
         {"PileLength", &R::PileLength, kNumber | rows::kLength},
-        {"PileSpacing", &R::PileSpacing, kNumber, "PileSpacing（桩间距）"},
+        {"PileSpacing", &R::PileSpacing, kNumber | rows::kNotBelowZero, "PileSpacing（桩间距）"},
     };
     return columns;
 }
@@ -72,9 +79,14 @@ std::span<const rows::Column<PierCap2Row>> PierCap2Row::Columns() {
     using R = PierCap2Row;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"CapShape", &R::CapShape}, {"R", &R::R, kNumber, "R（端部长）"}, {"M", &R::M, kNumber, "M（中段长）"},
-        {"B", &R::B, kNumber, "B（帽梁宽）"}, {"H", &R::H, kNumber, "H（帽梁高）"}, {"t", &R::t, kNumber, "t（挡块厚）"},
-        {"hB", &R::hB, kNumber, "hB（挡块高）"}, {"eL", &R::eL, kNumber},
+        {"CapShape", &R::CapShape},
+        {"R", &R::R, kNumber | rows::kNotBelowZero, "R（端部长）"},
+        {"M", &R::M, kNumber | rows::kNotBelowZero, "M（中段长）"},
+        {"B", &R::B, kNumber | rows::kNotBelowZero, "B（帽梁宽）"},
+        {"H", &R::H, kNumber | rows::kNotBelowZero, "H（帽梁高）"},
+        {"t", &R::t, kNumber | rows::kNotBelowZero, "t（挡块厚）"},
+        {"hB", &R::hB, kNumber | rows::kNotBelowZero, "hB（挡块高）"},
+        {"eL", &R::eL, kNumber},
         {"eR", &R::eR, kNumber},
     };
     return columns;
@@ -97,16 +109,26 @@ std::span<const rows::Column<AbutmentCapRow>> AbutmentCapRow::Columns() {
     using R = AbutmentCapRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"a1", &R::a1, kNumber, "a1（帽梁长）"}, {"a2", &R::a2, kNumber, "a2（帽梁宽）"},
-        {"a3", &R::a3, kNumber, "a3（帽梁高）"}, {"a4", &R::a4, kNumber, "a4（耳墙前缘距背墙前面）"},
-        {"a5", &R::a5, kNumber, "a5（耳墙伸出帽梁后面长）"}, {"a6", &R::a6, kNumber, "a6（耳墙厚）"},
-        {"a7", &R::a7, kNumber, "a7（耳墙前缘台阶高）"}, {"a8", &R::a8, kNumber, "a8（耳墙前下角距帽梁底）"},
-        {"EarWallType", &R::EarWallType}, {"a10", &R::a10, kNumber, "a10（挡块厚）"},
-        {"a11", &R::a11, kNumber, "a11（挡块高）"}, {"a12", &R::a12, kNumber}, {"a13", &R::a13, kNumber},
-        {"a14", &R::a14, kNumber, "a14（背墙厚）"}, {"a15", &R::a15, kNumber, "a15（背墙高）"},
-        {"a16", &R::a16, kNumber, "a16（牛腿长）"}, {"a17", &R::a17, kNumber, "a17（牛腿伸出背墙长）"},
-        {"a18", &R::a18, kNumber, "a18（牛腿外侧高及斜底高）"}, {"a19", &R::a19, kNumber, "a19（牛腿距帽梁端）"},
-        {"a20", &R::a20, kNumber, "a20（牛腿顶低于背墙顶）"},
+        {"a1", &R::a1, kNumber | rows::kNotBelowZero, "a1（帽梁长）"},
+        {"a2", &R::a2, kNumber | rows::kNotBelowZero, "a2（帽梁宽）"},
+        {"a3", &R::a3, kNumber | rows::kNotBelowZero, "a3（帽梁高）"},
+        {"a4", &R::a4, kNumber | rows::kNotBelowZero, "a4（耳墙前缘距背墙前面）"},
+        {"a5", &R::a5, kNumber | rows::kNotBelowZero, "a5（耳墙伸出帽梁后面长）"},
+        {"a6", &R::a6, kNumber | rows::kNotBelowZero, "a6（耳墙厚）"},
+        {"a7", &R::a7, kNumber | rows::kNotBelowZero, "a7（耳墙前缘台阶高）"},
+        {"a8", &R::a8, kNumber | rows::kNotBelowZero, "a8（耳墙前下角距帽梁底）"},
+        {"EarWallType", &R::EarWallType},
+        {"a10", &R::a10, kNumber | rows::kNotBelowZero, "a10（挡块厚）"},
+        {"a11", &R::a11, kNumber | rows::kNotBelowZero, "a11（挡块高）"},
+        {"a12", &R::a12, kNumber},
+        {"a13", &R::a13, kNumber},
+        {"a14", &R::a14, kNumber | rows::kNotBelowZero, "a14（背墙厚）"},
+        {"a15", &R::a15, kNumber | rows::kNotBelowZero, "a15（背墙高）"},
+        {"a16", &R::a16, kNumber | rows::kNotBelowZero, "a16（牛腿长）"},
+        {"a17", &R::a17, kNumber | rows::kNotBelowZero, "a17（牛腿伸出背墙长）"},
+        {"a18", &R::a18, kNumber | rows::kNotBelowZero, "a18（牛腿外侧高及斜底高）"},
+        {"a19", &R::a19, kNumber | rows::kNotBelowZero, "a19（牛腿距帽梁端）"},
+        {"a20", &R::a20, kNumber | rows::kNotBelowZero, "a20（牛腿顶低于背墙顶）"},
     };
     return columns;
 }

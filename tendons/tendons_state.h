@@ -1,5 +1,5 @@
 // What the tendon drawings keep for the rest of the run: each sheet command's ordinal counters of its
-// sheet tags, counted on from run to run. One object owns them; ResetApplicationState() resets it.
+// sheet tags, counted on from run to run. One object owns them; ResetTendonsState() resets it.
 #pragma once
 #include <map>
 #include <string>

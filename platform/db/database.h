@@ -12,7 +12,8 @@
 #include "platform/db/header.h"
 #include "platform/db/object.h"
 #include "platform/db/symbol_tables.h"
-#include "platform/win/save_gate.h"
+#include "platform/win/file_identity.h"
+#include "platform/win/replacing.h"
 
 class AcDbDictionary;
 

@@ -22,6 +22,7 @@
 #include "platform/db/entity.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/file_identity.h"
+#include "platform/win/save_gate.h"
 
 namespace db {
 

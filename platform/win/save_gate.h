@@ -30,6 +30,7 @@
 #include <sys/stat.h>
 #include "platform/win/file_beside.h"
 #include "platform/win/file_holds.h"
+#include "platform/win/replacing.h"
 
 namespace win {
 
@@ -40,17 +41,6 @@ enum class SavedKind {
     File,     // any other file the program writes: results, distances, a table
     Project,  // a project database made anew (--make-project): it may take the place of one the
               // run opened, as a project made again replaces the one it was made before
-};
-
-// What becomes of an existing file that is not the drawing's own.
-enum class Replacing {
-    Yes,           // replaced: the person chose it where they were asked already (a save dialog)
-    Ask,           // the person is asked first ("文件 … 已存在，是否替换？"): a script answers it
-                   // with @msgbox YES; no answer, and the end of the input, are No
-    SameKindOnly,  // replaced when it holds a drawing (a picture for a picture) or nothing: a file
-                   // named on the command line; any other file is refused
-    Never,         // made only where nothing is: a file (or a link) there, or one put there while
-                   // the new file was written, is left as it is
 };
 
 // The drawing's own file, replaced without a question: its path, and the file as the run last read

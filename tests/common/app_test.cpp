@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/dao/make_project.h"
-#include "app/application_state.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
+#include "tests/common/linked_state.h"
 
 const char* const kSmallProjectRows =
     "INSERT INTO [一般信息表] (BridgeName, ProjectName, DeptName, TransectType, LeftOrRight) VALUES "
@@ -17,11 +17,11 @@ const char* const kSmallProjectRows =
 
 void AppTest::SetUp() {
     DrawingTest::SetUp();
-    ResetApplicationState();
+    ResetLinkedState();
 }
 
 void AppTest::TearDown() {
-    ResetApplicationState();
+    ResetLinkedState();
     DrawingTest::TearDown();
 }
 

@@ -1,5 +1,6 @@
-// The third layer: the whole application as the program starts it (ResetApplicationState before
-// and after each test: no project open, every setting at its start value, no menu window), on top
+// The third layer: the application as the program starts it, as far as the test program links it
+// (ResetLinkedState before and after each test: no project open, every setting at its start value,
+// no menu window), on top
 // of the test's own drawing, home, answers, transcript and message boxes. Projects are made from
 // rows of SQL in the test's folder and opened as the program's open project.
 #pragma once

@@ -92,6 +92,23 @@ struct IdRow {
     int Id = 0;
 };
 
+// A column whose name is a code and its label, a column named by its meaning, and a member not declared.
+struct LabelledRow {
+    static constexpr const char* kTable = "样例表";
+    static std::span<const rows::Column<LabelledRow>> Columns() {
+        static const rows::Column<LabelledRow> columns[] = {
+            {"Angle", &LabelledRow::Angle},
+            {"m1", &LabelledRow::m1, rows::kNotBelowZero, "m1（第一区间隔数）"},
+            {"桩长", &LabelledRow::Length, rows::kLength | rows::kNotBelowZero},
+        };
+        return columns;
+    }
+    double Angle = 0;
+    short m1 = 0;
+    double Length = 0;
+    double Undeclared = 0;
+};
+
 // Rows: id 1 plain numbers, 2 nulls, 3 texts in numeric columns, 4 out of range, 5 a name with
 // quotes and brackets; in [小数表] also 6, more decimals than a field's text keeps.
 const char* kSchema =
@@ -154,6 +171,21 @@ TEST_F(ProjectRowsTest, EachColumnKindFollowsTheOneRule) {
         EXPECT_EQ(row.Small, c.small);
         EXPECT_EQ(row.Flag, c.flag);
     }
+}
+
+TEST(RowLabelsTest, AColumnIsNamedByItsLabelOrElseItsName) {
+    struct Case {
+        const char* what;
+        const char* label;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a code with its meaning", "m1（第一区间隔数）", rows::LabelOf(&LabelledRow::m1)},
+        {"a name that is its meaning", "桩长", rows::LabelOf(&LabelledRow::Length)},
+        {"a column with no flags", "Angle", rows::LabelOf(&LabelledRow::Angle)},
+        {"a member no column declares", "", rows::LabelOf(&LabelledRow::Undeclared)},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(c.found, c.label) << c.what;
 }
 
 TEST_F(ProjectRowsTest, OnlyScaledColumnsTakeTheScale) {

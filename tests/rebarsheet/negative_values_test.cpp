@@ -3,7 +3,7 @@
 // number column of each sheet's table (its declared row type) is set below 0 in turn on the demo's
 // member, but the columns that are no length, count or spacing the sheet reads, each listed with
 // why; a column added to a table later joins the sweep by itself. A column its row type declares
-// with a label is refused by the sheet's first sweep of sizes, named by that label.
+// not below zero is refused by the sheet's first sweep of sizes, named by its label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +34,7 @@ namespace {
 
 struct NumberColumn {
     std::string name;
-    std::string label;  // the size's label its row type declares; "" for none
+    std::string label;  // the size's label, where its row type declares it not below zero; "" for none
 };
 
 struct Sheet {
@@ -56,7 +56,7 @@ std::vector<NumberColumn> NumberColumns() {
     std::vector<NumberColumn> columns;
     for (const rows::Column<Row>& c : Row::Columns())
         if (c.kind != rows::Kind::Text && c.kind != rows::Kind::Flag && !(c.flags & rows::kBarDiameter))
-            columns.push_back({c.name, c.label ? c.label : ""});
+            columns.push_back({c.name, (c.flags & rows::kNotBelowZero) ? c.label : ""});
     return columns;
 }
 
