@@ -118,7 +118,7 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     if (r.nh <= 0) return bad(rows::LabelOf(&R::nh), r.nh, "须大于0");
     if ((r.t - 10) / r.nh < d2)
         return bad(rows::LabelOf(&R::nh), r.nh,
-                   "t（背墙厚）" + TableSizeText(r.t) + "减保护层10分为" + TableSizeText(r.nh) + "份，每份" +
+                   rows::LabelOf(&R::t) + TableSizeText(r.t) + "减保护层10分为" + TableSizeText(r.nh) + "份，每份" +
                        FigureText((r.t - 10) / r.nh) + "，" + thinner(d2),
                    "请减少nh");
     // Two spacings at least between the end bars, rows at least the top one, a corbel to bend bar 4 in.

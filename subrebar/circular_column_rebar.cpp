@@ -84,7 +84,7 @@ CString ShortenedColumnZonesLine(const Column& c) {
     const std::string laid = "上端加密区" + std::string(TableSizeText(z.top)) + "，下端加密区" + std::string(TableSizeText(z.foot));
     return ShortenedZonesLine(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)), Column::kTable, zones,
                               c.TopDenseLength + c.BottomDenseLength,
-                              "BodyHeight（立柱高）" + std::string(TableSizeText(c.BodyHeight)), c.DensePitch, laid)
+                              rows::LabelOf(&Column::BodyHeight) + std::string(TableSizeText(c.BodyHeight)), c.DensePitch, laid)
         .c_str();
 }
 

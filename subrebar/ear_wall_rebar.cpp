@@ -327,7 +327,7 @@ std::vector<BarGap> EarWallBarGaps(const EarWallRebarRecord& w) {
     const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2, end = w.L - 5;
     return {{member, EarWallRowsLaid(w),
              "最低一层在墙顶以下" + FigureText(lowest) + "，距底部钢筋（墙顶以下" + FigureText(bottomBar) + "）", bottomBar - lowest,
-             widest, "r3（第二区末层至底部钢筋）" + TableSizeText(w.r3) + "及各区间距", "其间没有水平钢筋"},
+             widest, rows::LabelOf(&EarWallRebarRecord::r3) + TableSizeText(w.r3) + "及各区间距", "其间没有水平钢筋"},
             {member, EarWallHoopsLaid(w), "距固定端以内5（距自由端" + FigureText(end) + "）", end - last,
              std::max(w.s1, w.s2), "箍筋间距", "其间没有箍筋"}};
 }

@@ -129,7 +129,7 @@ CString ShortenedPileZoneLine(const PileRebarRecord& p) {
                             (EmbedmentOf(p) != 0 ? "加桩头嵌入长度" + std::string(TableSizeText(EmbedmentOf(p))) : std::string()) +
                             "减无主筋段长度" + std::string(TableSizeText(p.L3)) + "）";
     return ShortenedZonesLine(static_cast<LPCTSTR>(RebarMemberLabel(p.PierNo)), PileRebarRecord::kTable,
-                              "加密段长度" + std::string(TableSizeText(p.DenseLength)), p.DenseLength, run, p.DensePitch,
+                              rows::LabelOf(&PileRebarRecord::DenseLength) + std::string(TableSizeText(p.DenseLength)), p.DenseLength, run, p.DensePitch,
                               "加密段" + std::string(TableSizeText(z.top)))
         .c_str();
 }

@@ -83,7 +83,7 @@ bool CheckSolidPierRebarRow(const Body& b) {
                      top ? "顶" : "底", Body::kTable, top ? "顶宽B1 " : "底宽B2 ", top ? b.B1 : b.B2,
                      top ? "顶厚T1 " : "底厚T2 ", top ? b.T1 : b.T2, b.e1, b.e2, b.m1, b.m2);
         const RectCage cage{v.k1, top ? v.s1t : v.s1b, v.k2, top ? v.s2t : v.s2b, b.d1, v.D1, b.d2, v.D2,
-                            "宽面钢筋间距", "窄面钢筋间距", "N1直径", "N2直径"};
+                            "宽面钢筋间距", "窄面钢筋间距", rows::LabelOf(&Body::d1), rows::LabelOf(&Body::d2)};
         if (const CString refused = RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(b.PierNo)),
                                                            static_cast<LPCTSTR>(whose), cage);
             !refused.IsEmpty()) {

@@ -220,6 +220,7 @@ TEST_F(CapBeamSolidsTest, SizesNoBeamHasAreNamed) {
         {CBSLD3, "1号墩帽梁(T形)", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [抹角长度]=-1", "抹角长度"},
         {CBSLD4, "1号墩帽梁(倒T)", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁高度H1]=-1", "帽梁高度H1"},
         {CBSLD4, "1号墩帽梁(倒T)", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁长度B1]=0", "帽梁长度B1"},
+        {CBSLD4, "1号墩帽梁(倒T)", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [抹角长度B2]=-1", "抹角长度B2为-1，不能小于0"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.set);
