@@ -1,8 +1,8 @@
 #include "boxgirder/multi_box_section.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "boxgirder/box_section_layout.h"
 #include "boxgirder/section_drawing.h"
 
 namespace {
@@ -233,12 +233,8 @@ MultiBoxOutline BuildMultiBoxOutline(const BoxSectionDims& s, double height, AcG
 
 void DrawMultiBoxSection(SectionDrawing& d) {
     const BoxSectionDims& s = d.S();
-    const int fewest = d.Rules() == SectionRules::Simple ? 2 : 1;
-    // Fewer boxes have no outline of 6N + 5 points: nothing is drawn rather than a made-up shape.
-    if (s.BoxNumber < fewest) {
-        char reason[128];
-        std::snprintf(reason, sizeof reason, "多箱单室箱梁的箱数为%d,少于%d个,横断面未画出。", s.BoxNumber, fewest);
-        d.Refuse(reason);
+    if (const std::optional<CString> fault = MultiBoxCountFault(s, d.Rules())) {
+        d.Refuse(*fault);
         return;
     }
     const MultiBoxOutline o = BuildMultiBoxOutline(s, d.H(), d.Base());
