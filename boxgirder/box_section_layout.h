@@ -17,10 +17,6 @@ struct BoxSectionLayout {
     std::optional<CString> fault;                     // why no outline stands, as the section says it
 };
 
-// A multi-box record of fewer boxes than the rules draw (two for Simple, one for Continuous): why
-// the section is not drawn ("多箱单室箱梁的箱数为0,少于2个,横断面未画出。"); none where it is.
-std::optional<CString> MultiBoxCountFault(const BoxSectionDims& s, SectionRules rules);
-
 // The section of the type ("单箱单室", "单箱多室", "多箱单室"; any other text lays nothing) with the
 // record, the girder height and its bottom's left corner at y = base.y, centre line at x = base.x.
 BoxSectionLayout LayBoxSection(const CString& transectType, const BoxSectionDims& s, double height,

@@ -1,8 +1,8 @@
 #include "boxgirder/multi_box_section.h"
 
 #include <cmath>
+#include <cstdio>
 
-#include "boxgirder/box_section_layout.h"
 #include "boxgirder/section_drawing.h"
 
 namespace {
@@ -226,6 +226,15 @@ void DimensionOutline(SectionDrawing& d, const MultiBoxOutline& o) {
 }
 
 }  // namespace
+
+std::optional<CString> MultiBoxCountFault(const BoxSectionDims& s, SectionRules rules) {
+    const int fewest = rules == SectionRules::Simple ? 2 : 1;
+    // Fewer boxes have no outline of 6N + 5 points: nothing is drawn rather than a made-up shape.
+    if (s.BoxNumber >= fewest) return std::nullopt;
+    char reason[128];
+    std::snprintf(reason, sizeof reason, "多箱单室箱梁的箱数为%d,少于%d个,横断面未画出。", s.BoxNumber, fewest);
+    return CString(reason);
+}
 
 MultiBoxOutline BuildMultiBoxOutline(const BoxSectionDims& s, double height, AcGePoint3d base) {
     return OutlinePoints(s, height, base).Build();

@@ -14,7 +14,8 @@
 //   RowOf(span)                  the query of the span's layout row
 //   ReadMiddle, ReadEdge         the record's readers (nothing said: false where the row is not read)
 //   kNoDimensions                what the views say of a record whose row is not read
-//   LaySection                   the layout deck section laid from the drawer's SectionFacts
+//   SectionFacts, LaySection     the layout deck section's facts and its layout
+//   TakeCount, TakeDeckWidth     the deck input's count and spacing, and its width from [一般信息表]
 //   DrawLayoutBody, DrawMiddleElevation, DrawEdgeElevation, DrawMiddlePlan,
 //   DrawEdgePlan                 the record's steps
 //   Shape                        the record's length, depth and bearing distance (GirderShape)
@@ -68,6 +69,10 @@ protected:
     // The span's layout row and its middle and edge girders' rows, as the general drawing reads them
     // (each failure said).
     bool ReadPrecastGeneralRows(CDaoDatabase* db);
+    // What the layout section is laid from, as the layout row read into the drawer, the base point,
+    // the crossfall given or the mode and the side give it, with the girders' records and
+    // [一般信息表] read at the scale, nothing said.
+    auto SectionFacts(CDaoDatabase* db, double scale, int position, int side, int crossfallMode);
     // MeasureLayoutSection: the layout row, records and rows the layout section reads, at the
     // elevation's size about the origin, laid as the section lays them; nothing said or drawn.
     bool MeasurePrecastSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
@@ -183,6 +188,27 @@ std::vector<CSuperstructureDrawer::GirderLength> CPrecastGirderDrawer<Kind>::Rea
 }
 
 template <class Kind>
+auto CPrecastGirderDrawer<Kind>::SectionFacts(CDaoDatabase* db, double scale, int position, int side,
+                                              int crossfallMode) {
+    typename Kind::SectionFacts facts;
+    facts.span = SpanNumber;
+    facts.position = position;
+    auto& in = facts.deck;
+    Kind::TakeCount(in, Self().*Kind::kEverySpan, TransverseDist);
+    in.slope = TransverseSlope;
+    in.x = SectionBasePoint.x;
+    in.y = SectionBasePoint.y;
+    in.crown = TransectType == "整体式" && crossfallMode == 0;
+    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
+    if (typename Kind::Record edge(Self().*Kind::kOutside); Kind::ReadEdge(edge, db, scale)) facts.edge = edge;
+    if (typename Kind::Record middle(Self().*Kind::kInside); Kind::ReadMiddle(middle, db, scale)) facts.middle = middle;
+    GeneralInfoRow general;
+    facts.general = ReadFirstRow(db, general, RowQuery::All());
+    if (facts.general) Kind::TakeDeckWidth(in, general, scale);
+    return facts;
+}
+
+template <class Kind>
 bool CPrecastGirderDrawer<Kind>::MeasurePrecastSection(CDaoDatabase* db, int side, int cutNumber,
                                                        const GivenCrossfall& crossfall, int crossfallMode) {
     SetGirderSectionBasePoint(AcGePoint3d(0, 0, 0));
@@ -191,7 +217,7 @@ bool CPrecastGirderDrawer<Kind>::MeasurePrecastSection(CDaoDatabase* db, int sid
     if (!ReadGirderLayout(db, 1.0)) return false;
     // A cut at the pier where the span begins sees the span's end section; either is a support's.
     const int position = SpanNumber - cutNumber == 1 ? -1 : 1;
-    const auto laid = Kind::LaySection(Self().SectionFacts(db, 1.0, position, side, crossfallMode));
+    const auto laid = Kind::LaySection(SectionFacts(db, 1.0, position, side, crossfallMode));
     SectionSoffits = laid.soffits;
     if (laid.centre) DeckCentrePoint = *laid.centre;
     return !SectionSoffits.empty();

@@ -44,7 +44,16 @@ struct HollowSlabKind {
     static constexpr const char* kNoDimensions = kNoSlabDimensions;
     static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
     static bool ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
+    using SectionFacts = SlabSectionFacts;
     static SlabSection LaySection(const SlabSectionFacts& facts) { return LaySlabSection(facts); }
+    static void TakeCount(DeckSlabInput& in, int slabs, double pitch) {
+        in.slabs = slabs;
+        in.pitch = pitch;
+    }
+    static void TakeDeckWidth(DeckSlabInput& in, const GeneralInfoRow& general, double scale) {
+        in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
+        in.rightDeckWidth = general.RightBridgeWidth * scale * 100;
+    }
     static GirderShape Shape(const Record& r) { return {r.SlabLength, r.Height, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
@@ -80,29 +89,6 @@ std::vector<CSuperstructureDrawer::GirderLength> CHollowSlabDrawer::ReadGirderLe
 
 bool CHollowSlabDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     return ReadPrecastGirderEnds(db, start, end);
-}
-
-SlabSectionFacts CHollowSlabDrawer::SectionFacts(CDaoDatabase* db, double scale, int position, int side,
-                                                 int crossfallMode) {
-    SlabSectionFacts facts;
-    facts.span = SpanNumber;
-    DeckSlabInput& in = facts.deck;
-    in.slabs = SlabsEverySpan;
-    in.pitch = TransverseDist;
-    in.slope = TransverseSlope;
-    in.x = SectionBasePoint.x;
-    in.y = SectionBasePoint.y;
-    in.crown = TransectType == "整体式" && crossfallMode == 0;
-    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
-    if (SlabDimensions edge(OutsideSlabType); edge.ReadEdgeSlabDims(db, scale)) facts.edge = edge;
-    if (SlabDimensions middle(InsideSlabType); middle.ReadMiddleSlabDims(db, scale)) facts.middle = middle;
-    GeneralInfoRow general;
-    facts.general = ReadFirstRow(db, general, RowQuery::All());
-    if (facts.general) {
-        in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
-        in.rightDeckWidth = general.RightBridgeWidth * scale * 100;
-    }
-    return facts;
 }
 
 bool CHollowSlabDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber,

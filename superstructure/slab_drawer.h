@@ -46,9 +46,4 @@ public:
     int SlabsEverySpan = 0;
     CString InsideSlabType;
     CString OutsideSlabType;
-
-    // What the layout section is laid from, as the layout row read into the drawer, the base point,
-    // the crossfall given or the mode and the side give it, with the slabs' records and [一般信息表]
-    // read at the scale, nothing said.
-    SlabSectionFacts SectionFacts(CDaoDatabase* db, double scale, int position, int side, int crossfallMode);
 };

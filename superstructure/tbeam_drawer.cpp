@@ -45,7 +45,15 @@ struct TBeamKind {
     static constexpr const char* kNoDimensions = kNoTBeamDimensions;
     static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
     static bool ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
+    using SectionFacts = TBeamSectionFacts;
     static TBeamSection LaySection(const TBeamSectionFacts& facts) { return LayTBeamSection(facts); }
+    static void TakeCount(DeckBeamInput& in, int beams, double spacing) {
+        in.beams = beams;
+        in.spacing = spacing;
+    }
+    static void TakeDeckWidth(DeckBeamInput& in, const GeneralInfoRow& general, double scale) {
+        in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
+    }
     static GirderShape Shape(const Record& r) { return {r.TBeamLength, r.TBeamHeight, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
                               const DrawingParameters& dp) {
@@ -84,27 +92,6 @@ std::vector<CSuperstructureDrawer::GirderLength> CTBeamDrawer::ReadGirderLengths
 
 bool CTBeamDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     return ReadPrecastGirderEnds(db, start, end);
-}
-
-TBeamSectionFacts CTBeamDrawer::SectionFacts(CDaoDatabase* db, double scale, int position, int side,
-                                             int crossfallMode) {
-    TBeamSectionFacts facts;
-    facts.span = SpanNumber;
-    facts.position = position;
-    DeckBeamInput& in = facts.deck;
-    in.beams = TBeamsEverySpan;
-    in.spacing = TransverseDist;
-    in.slope = TransverseSlope;
-    in.x = SectionBasePoint.x;
-    in.y = SectionBasePoint.y;
-    in.crown = TransectType == "整体式" && crossfallMode == 0;
-    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
-    if (TBeamDimensions edge(OutsideTBeamType); edge.ReadTBeamEdgeDims(db, scale)) facts.edge = edge;
-    if (TBeamDimensions middle(InsideTBeamType); middle.ReadTBeamMiddleDims(db, scale)) facts.middle = middle;
-    GeneralInfoRow general;
-    facts.general = ReadFirstRow(db, general, RowQuery::All());
-    if (facts.general) in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
-    return facts;
 }
 
 bool CTBeamDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,

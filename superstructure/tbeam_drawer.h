@@ -43,9 +43,4 @@ public:
     int TBeamsEverySpan = 0;
     CString InsideTBeamType;
     CString OutsideTBeamType;
-
-    // What the layout section is laid from, as the layout row read into the drawer, the base point,
-    // the crossfall given or the mode and the side give it, with the beams' records and [一般信息表]
-    // read at the scale, nothing said.
-    TBeamSectionFacts SectionFacts(CDaoDatabase* db, double scale, int position, int side, int crossfallMode);
 };
