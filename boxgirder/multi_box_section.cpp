@@ -227,18 +227,23 @@ void DimensionOutline(SectionDrawing& d, const MultiBoxOutline& o) {
 
 }  // namespace
 
+std::optional<CString> MultiBoxCountFault(const BoxSectionDims& s, SectionRules rules) {
+    const int fewest = rules == SectionRules::Simple ? 2 : 1;
+    // Fewer boxes have no outline of 6N + 5 points: nothing is drawn rather than a made-up shape.
+    if (s.BoxNumber >= fewest) return std::nullopt;
+    char reason[128];
+    std::snprintf(reason, sizeof reason, "多箱单室箱梁的箱数为%d,少于%d个,横断面未画出。", s.BoxNumber, fewest);
+    return CString(reason);
+}
+
 MultiBoxOutline BuildMultiBoxOutline(const BoxSectionDims& s, double height, AcGePoint3d base) {
     return OutlinePoints(s, height, base).Build();
 }
 
 void DrawMultiBoxSection(SectionDrawing& d) {
     const BoxSectionDims& s = d.S();
-    const int fewest = d.Rules() == SectionRules::Simple ? 2 : 1;
-    // Fewer boxes have no outline of 6N + 5 points: nothing is drawn rather than a made-up shape.
-    if (s.BoxNumber < fewest) {
-        char reason[128];
-        std::snprintf(reason, sizeof reason, "多箱单室箱梁的箱数为%d,少于%d个,横断面未画出。", s.BoxNumber, fewest);
-        d.Refuse(reason);
+    if (const std::optional<CString> fault = MultiBoxCountFault(s, d.Rules())) {
+        d.Refuse(*fault);
         return;
     }
     const MultiBoxOutline o = BuildMultiBoxOutline(s, d.H(), d.Base());

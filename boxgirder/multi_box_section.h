@@ -18,10 +18,13 @@
 // dimensions (deck halves and width, cantilevers, each box's bottom and webs, each joint) and two
 // chamfer labels in every cell.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "boxgirder/box_section_dims.h"
+#include "boxgirder/section_frame.h"
 #include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
 
 class SectionDrawing;
 
@@ -32,6 +35,10 @@ struct MultiBoxOutline {
     double BottomY = 0;  // the line of the box bottoms on the centre line
     double CrownY = 0;
 };
+
+// A record of fewer boxes than the rules draw (two for Simple, one for Continuous): why the section is
+// not drawn ("多箱单室箱梁的箱数为0,少于2个,横断面未画出。"); none where it is.
+std::optional<CString> MultiBoxCountFault(const BoxSectionDims& s, SectionRules rules);
 
 // The outline of the record's BoxNumber boxes with the girder height; none (N 0, no points) for a
 // count below 1.

@@ -35,7 +35,6 @@ SectionDrawing::SectionDrawing(BoxSectionView& view, const char* group, Dimensio
 
 void SectionDrawing::Outline(const std::vector<AcGePoint3d>& points) {
     view_.Outlines.push_back(points);
-    if (view_.MeasureOnly) return;
     SetCurrentLayer(kOutlineLayer);
     AddClosedPolyline(points.data(), static_cast<int>(points.size()), group_, view_.Parameters.ThickLineWidth);
 }
@@ -45,11 +44,9 @@ bool SectionDrawing::Cell(const CellLines& lines, const AcGePoint3d* apex, int n
     // Parallel faces give no corner; a vertex made up at the origin would pull the cell across the
     // drawing, so the cell is left out and said so.
     if (!BuildChamferedCell(lines, S(), apex, cell)) {
-        if (view_.MeasureOnly) return false;
         acutPrintf("\n箱梁横断面第%d个箱室的边线平行,求不出角点,该箱室未画出。", number);
         return false;
     }
-    if (view_.MeasureOnly) return true;
     const std::vector<AcGePoint3d> polygon = cell->Polygon();
     AddClosedPolyline(polygon.data(), static_cast<int>(polygon.size()), group_, view_.Parameters.ThickLineWidth);
     return true;
@@ -88,12 +85,9 @@ void SectionDrawing::ChamferLabels(const ChamferedCell& cell) {
 }
 
 void SectionDrawing::CentreLine(AcGePoint3d from, AcGePoint3d to) {
-    if (view_.MeasureOnly) return;
     SetCurrentLayer(kCentreLineLayer);
     const AcGePoint3d ends[2] = {from, to};
     AddPolylineRange(ends, 2, group_, -1, 1);
 }
 
-void SectionDrawing::Refuse(const char* reason) const {
-    if (!view_.MeasureOnly) acutPrintf("\n%s", reason);
-}
+void SectionDrawing::Refuse(const CString& reason) const { acutPrintf("\n%s", static_cast<const char*>(reason)); }

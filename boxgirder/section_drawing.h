@@ -39,7 +39,7 @@ public:
     // Layer 点划线: the centre line from one end to the other, with the drawing's polyline width.
     void CentreLine(AcGePoint3d from, AcGePoint3d to);
     // Says on the command line why the section is not drawn.
-    void Refuse(const char* reason) const;
+    void Refuse(const CString& reason) const;
 
 private:
     void Dimension(AcGePoint3d a, AcGePoint3d b, AcGePoint3d linePoint);

@@ -35,11 +35,8 @@ struct BoxSectionView {
     // Written by both forms: the crown, the deck's top on the centre line.
     AcGePoint3d DeckCrownPoint;
     // Written by both forms: every outer outline drawn (one for each box standing apart), its
-    // points in the order drawn.
+    // points in the order drawn (boxgirder/box_section_layout.h lays the same without drawing).
     std::vector<std::vector<AcGePoint3d>> Outlines;
-    // Layout form: the outlines laid and kept in Outlines, nothing drawn or said (the room at a
-    // support is measured so where no section is drawn).
-    bool MeasureOnly = false;
 };
 
 void DrawLayoutBoxSection(BoxSectionView& view, const char* group);

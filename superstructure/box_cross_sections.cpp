@@ -75,7 +75,6 @@ BoxSectionView CBoxKindDrawer::SectionView(int position, double height, SectionR
 
 void CBoxKindDrawer::DrawLayoutSection(const char* group, int position, double height, SectionRules rules) {
     BoxSectionView view = SectionView(position, height, rules);
-    view.MeasureOnly = MeasuringOnly;
     DrawLayoutBoxSection(view, group);
     DeckCrownPoint = view.DeckCrownPoint;
     SectionSoffits.clear();
@@ -93,6 +92,11 @@ void CBoxKindDrawer::DrawGeneralSection(const char* group, int position, AcGePoi
 
 void CBoxKindDrawer::DrawLayoutCrossSection(const char* group, int position) {
     DrawLayoutSection(group, position, steps_.sectionHeight(*this, position), steps_.layoutRules);
+}
+
+BoxSectionLayout CBoxKindDrawer::LayLayoutCrossSection(int position) const {
+    return LayBoxSection(TransectType, position == 0 ? MidSpanSection : SupportSection,
+                         steps_.sectionHeight(*this, position), SectionBasePoint, steps_.layoutRules);
 }
 
 void CBoxKindDrawer::DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {

@@ -183,32 +183,38 @@ int CBoxGirderDrawer::LoadTransectType(CDaoDatabase* db) {
 
 int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
     if (LoadSpanRecord(db, SpanNumber) != 1 || LoadTransectType(db) != 1) return 0;
-    return LoadSectionRecords(db, scale);
+    return SayRowsRead(ReadSectionRecords(db, scale)) ? 1 : 0;
 }
 
 int CBoxGirderDrawer::LoadGirderAndSections(CDaoDatabase* db, double scale) {
-    return LoadGirderData(db, scale) == 1 && LoadSectionRecords(db, scale) == 1 ? 1 : 0;
+    return SayRowsRead(ReadGirderAndSections(db, scale)) ? 1 : 0;
 }
 
-int CBoxGirderDrawer::LoadSectionRecords(CDaoDatabase* db, double scale) {
+SpanRowsRead CBoxGirderDrawer::ReadGirderAndSections(CDaoDatabase* db, double scale) {
+    const SpanRowsRead girder = ReadGirderData(db, scale);
+    return girder ? ReadSectionRecords(db, scale) : girder;
+}
+
+SpanRowsRead CBoxGirderDrawer::ReadSectionRecords(CDaoDatabase* db, double scale) {
     const SectionTable* table = FindSectionTable(TransectType);
     if (!table) {
-        RefuseInMessageBox("无法识别的箱梁横断面类型：" + TransectType);
-        return 0;
+        SpanRowsRead unknown{{}, "无法识别的箱梁横断面类型：" + TransectType};
+        unknown.read.status = RowStatus::Failed;
+        return unknown;
     }
     CString midSpan, support;
     midSpan.Format("%d_跨中", SpanNumber);
     support.Format("%d_支点", SpanNumber);
     // A row that holds a value no section can take is said with its field, not as a missing table.
-    const ReadReportMode mode{ReadNeed::Row, table->missingMessage};
-    if (!ReportRowRead(table->read(db, midSpan, scale, MidSpanSection), mode) ||
-        !ReportRowRead(table->read(db, support, scale, SupportSection), mode))
-        return 0;
+    SpanRowsRead rows{table->read(db, midSpan, scale, MidSpanSection), table->missingMessage};
+    if (!rows) return rows;
+    rows.read = table->read(db, support, scale, SupportSection);
+    if (!rows) return rows;
     LeftCrossfall = MidSpanSection.TopLeftSlope;
     RightCrossfall = MidSpanSection.TopRightSlope;
     KeepFilletsOpen(MidSpanSection);
     KeepFilletsOpen(SupportSection);
-    return 1;
+    return rows;
 }
 
 namespace {
@@ -285,57 +291,71 @@ void CBoxGirderDrawer::DrawBoxPlan(CDaoDatabase* db, AcGePoint3d basePoint) {
         TitleOverView(Parameters, BoxPlanGroupName(SpanNumber), "箱梁平面");
 }
 
-void CBoxGirderDrawer::LayLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side) {
+void CBoxGirderDrawer::TakeGivenCrossfall(CBoxGirderDrawer& kind, int side) const {
     kind.SetGirderSectionBasePoint(SectionBasePoint);
-    if (SectionCrossfall.given) {
-        // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
-        const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
-        const double right = side < 0 ? SectionCrossfall.left : SectionCrossfall.right;
-        for (BoxSectionDims* section : {&kind.MidSpanSection, &kind.SupportSection}) {
-            section->TopLeftSlope = left;
-            section->TopRightSlope = right;
-        }
-        kind.LeftCrossfall = left;
-        kind.RightCrossfall = right;
+    if (!SectionCrossfall.given) return;
+    // The top slab on the route's crossfall at the cut; a half bridge's box on its side's one.
+    const double left = side > 0 ? SectionCrossfall.right : SectionCrossfall.left;
+    const double right = side < 0 ? SectionCrossfall.left : SectionCrossfall.right;
+    for (BoxSectionDims* section : {&kind.MidSpanSection, &kind.SupportSection}) {
+        section->TopLeftSlope = left;
+        section->TopRightSlope = right;
     }
-    if (!MeasuringOnly) EraseNamedGroup(group);
+    kind.LeftCrossfall = left;
+    kind.RightCrossfall = right;
+}
+
+void CBoxGirderDrawer::DrawKindLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side) {
+    TakeGivenCrossfall(kind, side);
+    EraseNamedGroup(group);
     kind.DrawLayoutCrossSection(group, position);
-    if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
+    SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
     DeckCentrePoint = kind.DeckCrownPoint;
     SectionSoffits = kind.SectionSoffits;
     LeftCrossfall = kind.LeftCrossfall;
     RightCrossfall = kind.RightCrossfall;
 }
 
+bool CBoxGirderDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
+                                            int crossfallMode) {
+    SetGirderSectionBasePoint(AcGePoint3d(0, 0, 0));
+    SectionCrossfall = crossfall;
+    SectionSoffits.clear();
+    if (!measured_.kind || measured_.db != db) {
+        if (!ReadSpanRecord(db, SpanNumber)) return false;
+        std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber, Parameters);
+        if (!kind || !kind->ReadGirderAndSections(db, 1.0)) return false;
+        measured_ = {db, nullptr, kind->MidSpanSection, kind->SupportSection, kind->LeftCrossfall, kind->RightCrossfall};
+        measured_.kind = std::move(kind);
+    }
+    CBoxGirderDrawer& kind = *measured_.kind;
+    kind.MidSpanSection = measured_.midSpan;
+    kind.SupportSection = measured_.support;
+    kind.LeftCrossfall = measured_.left;
+    kind.RightCrossfall = measured_.right;
+    TakeGivenCrossfall(kind, side);
+    const BoxSectionLayout laid = kind.LayLayoutCrossSection(1);
+    for (const std::vector<AcGePoint3d>& outline : laid.outlines)
+        for (const SectionSoffit& s : BoxUndersides(outline)) SectionSoffits.push_back(s);
+    DeckCentrePoint = laid.crown;
+    LeftCrossfall = kind.LeftCrossfall;
+    RightCrossfall = kind.RightCrossfall;
+    return !SectionSoffits.empty();
+}
+
 void CBoxGirderDrawer::DrawBoxCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                            int cutNumber, AcGePoint3d basePoint) {
-    // A measure of the girder's other end lays the kind its rows were read into for the first.
-    if (MeasuringOnly && IsLayoutDrawing() && measured_.kind && measured_.db == db && measured_.scale == scale) {
-        CBoxGirderDrawer& kind = *measured_.kind;
-        kind.MidSpanSection = measured_.midSpan;
-        kind.SupportSection = measured_.support;
-        kind.LeftCrossfall = measured_.left;
-        kind.RightCrossfall = measured_.right;
-        LayLayoutSection(kind, BoxSectionGroupName(FindBoxKind(StructureType)->groupPrefix, SpanNumber, position, cutNumber, side),
-                         position, side);
-        return;
-    }
     // The span record comes from the database being drawn, so the other half bridge's sections get
     // their own structure type; the base point is kept with the layout drawing's, in the project.
     if (LoadSpanRecord(db, SpanNumber) != 1) return;
     const BoxKind* type = FindBoxKind(StructureType);
     std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(type, SpanNumber, Parameters);
     if (!kind) return;
-    kind->MeasuringOnly = MeasuringOnly;
     const CString group = BoxSectionGroupName(type->groupPrefix, SpanNumber, position, cutNumber, side);
     kind->SetGirderSectionBasePoint(SectionBasePoint);
     if (IsLayoutDrawing()) {
         if (kind->LoadGirderAndSections(db, scale) != 1) return;
-        if (MeasuringOnly)
-            measured_ = {db, scale, nullptr, kind->MidSpanSection, kind->SupportSection, kind->LeftCrossfall,
-                         kind->RightCrossfall};
-        LayLayoutSection(*kind, group, position, side);
-        if (MeasuringOnly) measured_.kind = std::move(kind);
+        DrawKindLayoutSection(*kind, group, position, side);
     } else if (IsGeneralDrawing()) {
         if (kind->LoadGirderAndSections(db, scale) != 1) return;
         kind->SectionMagnification = scale;

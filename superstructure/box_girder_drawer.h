@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "boxgirder/box_section_dims.h"
+#include "boxgirder/box_section_layout.h"
 #include "project/project_rows.h"
 #include "superstructure/superstructure_drawer.h"
 
@@ -45,11 +46,15 @@ public:
     // Stores the point as the section base point and as DeckCrownPoint.
     void SetGirderSectionBasePoint(AcGePoint3d p) override;
     bool ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) override;
+    // The span's box laid as its layout section at a support, drawing and saying nothing; the rows
+    // read for the girder's first end serve its other end.
+    bool MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
+                              int crossfallMode) override;
     // The span's box ("箱梁") with its BoxLength.
     std::vector<GirderLength> ReadGirderLengths(CDaoDatabase* db) override;
 
-    // The box branch's own eight operations. Here they draw nothing and LoadGirderData returns 1;
-    // each kind gives its own.
+    // The box branch's own operations. Here they draw and lay nothing and ReadGirderData reads
+    // nothing; each kind gives its own.
 protected:
     virtual void DrawLayoutElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group) {}
     // No box view draws a general elevation.
@@ -61,7 +66,13 @@ protected:
     virtual bool DrawGeneralPlan(const char* group, AcGePoint3d basePoint) { return false; }
     virtual void DrawLayoutCrossSection(const char* group, int position) {}
     virtual void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) {}
-    virtual int LoadGirderData(CDaoDatabase* db, double scale) { return 1; }
+    // The layout cross-section at the position (0 mid-span, else the support) as DrawLayoutCrossSection
+    // draws it at SectionBasePoint, laid without drawing.
+    virtual BoxSectionLayout LayLayoutCrossSection(int position) const { return {}; }
+    // The kind's girder data, nothing said: the failed read with the words LoadGirderData says.
+    virtual SpanRowsRead ReadGirderData(CDaoDatabase* db, double scale) { return {}; }
+    // The same, its failure said: 1, or 0 and the message.
+    int LoadGirderData(CDaoDatabase* db, double scale) { return SayRowsRead(ReadGirderData(db, scale)) ? 1 : 0; }
     // TransectType of the span's row in its type's elevation-and-plan table
     // ([简支等截面箱梁立面、平面信息表], ...): 0 and the message when the type is not a box type or the
     // span has no row.
@@ -76,6 +87,8 @@ protected:
     // girder's row gives the section type, so the span record and the type are not read again as
     // LoadBoxSectionDims reads them. 0 and the reader's message when a read fails.
     int LoadGirderAndSections(CDaoDatabase* db, double scale);
+    // The same reads, nothing said: the failed read with its words.
+    SpanRowsRead ReadGirderAndSections(CDaoDatabase* db, double scale);
 
 public:
     CString TransectType;  // "单箱单室", "单箱多室" or "多箱单室"
@@ -87,16 +100,18 @@ public:
     double SectionMagnification = 0;
 
 private:
-    // Both section records of TransectType, as LoadBoxSectionDims reads them once it has the type.
-    int LoadSectionRecords(CDaoDatabase* db, double scale);
-    // Lays the kind's layout cross-section at the drawer's section base point, on the crossfall the
-    // drawer was given (side's for a half), and takes what it laid back.
-    void LayLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side);
-    // While it only measures (MeasureLayoutSection): the kind its span's rows were read into, kept
-    // for the span's other end, with its sections as read (each measure lays its own crossfall).
+    // Both section records of TransectType, as LoadBoxSectionDims reads them once it has the type,
+    // nothing said: the failed read with its words.
+    SpanRowsRead ReadSectionRecords(CDaoDatabase* db, double scale);
+    // Puts the kind's sections on the crossfall the drawer was given (side's for a half) at the
+    // drawer's section base point.
+    void TakeGivenCrossfall(CBoxGirderDrawer& kind, int side) const;
+    // Draws the kind's layout cross-section so laid and takes what it drew back.
+    void DrawKindLayoutSection(CBoxGirderDrawer& kind, const CString& group, int position, int side);
+    // The kind its span's rows were read into by MeasureLayoutSection, kept for the span's other end,
+    // with its sections as read (each measure lays its own crossfall).
     struct MeasuredKind {
         CDaoDatabase* db = nullptr;
-        double scale = 0;
         std::unique_ptr<CBoxGirderDrawer> kind;
         BoxSectionDims midSpan, support;
         double left = 0, right = 0;

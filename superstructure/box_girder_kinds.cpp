@@ -175,21 +175,23 @@ const BoxKind* FindBoxKind(const CString& structureType) {
 }
 
 template <class Row>
-int CBoxKindDrawer::LoadGirderRow(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition) {
+SpanRowsRead CBoxKindDrawer::ReadGirderRowOf(CDaoDatabase* db, double scale, const char* missingMessage,
+                                             bool endsByPosition) {
     BoxGirderSpanData& girder = *this;
-    if (!ReportRowRead(ReadGirderRow<Row>(db, SpanNumber, scale, &girder, &TransectType), {ReadNeed::Row, missingMessage}))
-        return 0;
-    return LoadStakes(db, endsByPosition ? ContinuousGirderEnds(Position) : SimplySupportedGirderEnds(),
+    const SpanRowsRead rows{ReadGirderRow<Row>(db, SpanNumber, scale, &girder, &TransectType), missingMessage};
+    if (!rows) return rows;
+    return ReadStakes(db, endsByPosition ? ContinuousGirderEnds(Position) : SimplySupportedGirderEnds(),
                       !endsByPosition);
 }
 
-int CBoxKindDrawer::LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes) {
+SpanRowsRead CBoxKindDrawer::ReadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes) {
     SpanRow span;
-    if (!ReportRowRead(ReadFirstRow(db, span, SpanRowOf(SpanNumber).Requiring({"SpanLength"})), {ReadNeed::Row, "数据库中没有上构布置明细表"}))
-        return 0;
+    SpanRowsRead rows{ReadFirstRow(db, span, SpanRowOf(SpanNumber).Requiring({"SpanLength"})), "数据库中没有上构布置明细表"};
+    if (!rows) return rows;
     // The pier or abutment where the span begins.
     SubstructureRow pier;
-    if (!ReportRowRead(ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1)), {ReadNeed::Row, "数据库中没有下构布置信息表"})) return 0;
+    rows = {ReadFirstRow(db, pier, PierRowOf(SpanNumber - 1)), "数据库中没有下构布置信息表"};
+    if (!rows) return rows;
     const double start = pier.PierAbutStake;
     const double spanCm = span.SpanLength * 100;
     GirderEndStakes(rule, start, spanCm, BoxLength, &GirderStartStake, &GirderEndStake);
@@ -197,39 +199,39 @@ int CBoxKindDrawer::LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool
         SpanStartStake = start;
         SpanEndStake = start + spanCm * 0.01;
     }
-    return 1;
+    return rows;
 }
 
-int CBoxKindDrawer::LoadSimpleUniformGirder(CDaoDatabase* db, double scale) {
-    return LoadGirderRow<SimpleUniformBoxRow>(db, scale, "数据库中没有简支等截面箱梁立面、平面信息", false);
+SpanRowsRead CBoxKindDrawer::ReadSimpleUniformGirder(CDaoDatabase* db, double scale) {
+    return ReadGirderRowOf<SimpleUniformBoxRow>(db, scale, "数据库中没有简支等截面箱梁立面、平面信息", false);
 }
 
-int CBoxKindDrawer::LoadSimpleVariableGirder(CDaoDatabase* db, double scale) {
-    return LoadGirderRow<SimpleVariableBoxRow>(db, scale, "数据库中没有简支变截面箱梁立面、平面信息", false);
+SpanRowsRead CBoxKindDrawer::ReadSimpleVariableGirder(CDaoDatabase* db, double scale) {
+    return ReadGirderRowOf<SimpleVariableBoxRow>(db, scale, "数据库中没有简支变截面箱梁立面、平面信息", false);
 }
 
-int CBoxKindDrawer::LoadContinuousUniformGirder(CDaoDatabase* db, double scale) {
-    return LoadGirderRow<ContinuousUniformBoxRow>(db, scale, "数据库中没有连续等截面箱梁立面、平面信息", true);
+SpanRowsRead CBoxKindDrawer::ReadContinuousUniformGirder(CDaoDatabase* db, double scale) {
+    return ReadGirderRowOf<ContinuousUniformBoxRow>(db, scale, "数据库中没有连续等截面箱梁立面、平面信息", true);
 }
 
-int CBoxKindDrawer::LoadContinuousVariableGirder(CDaoDatabase* db, double scale) {
-    return LoadGirderRow<ContinuousVariableBoxRow>(db, scale, "数据库中没有连续变截面箱梁立面、平面信息", true);
+SpanRowsRead CBoxKindDrawer::ReadContinuousVariableGirder(CDaoDatabase* db, double scale) {
+    return ReadGirderRowOf<ContinuousVariableBoxRow>(db, scale, "数据库中没有连续变截面箱梁立面、平面信息", true);
 }
 
 
 const CBoxKindDrawer::Steps CBoxKindDrawer::kSimpleUniform = {
-    &CBoxKindDrawer::LoadSimpleUniformGirder, &CBoxKindDrawer::DrawSimpleUniformElevation, UniformSectionHeight,
+    &CBoxKindDrawer::ReadSimpleUniformGirder, &CBoxKindDrawer::DrawSimpleUniformElevation, UniformSectionHeight,
     SectionRules::Simple, SectionRules::Simple, false, false};
 const CBoxKindDrawer::Steps CBoxKindDrawer::kSimpleVariable = {
-    &CBoxKindDrawer::LoadSimpleVariableGirder, &CBoxKindDrawer::DrawSimpleVariableElevation,
+    &CBoxKindDrawer::ReadSimpleVariableGirder, &CBoxKindDrawer::DrawSimpleVariableElevation,
     SimpleVariableSectionHeight, SectionRules::Simple, SectionRules::Simple, true, false};
 // The continuous constant-depth girder's layout section is the simply supported drawers'; its
 // general section the continuous drawers'.
 const CBoxKindDrawer::Steps CBoxKindDrawer::kContinuousUniform = {
-    &CBoxKindDrawer::LoadContinuousUniformGirder, &CBoxKindDrawer::DrawContinuousUniformElevation,
+    &CBoxKindDrawer::ReadContinuousUniformGirder, &CBoxKindDrawer::DrawContinuousUniformElevation,
     UniformSectionHeight, SectionRules::Simple, SectionRules::Continuous, false, true};
 const CBoxKindDrawer::Steps CBoxKindDrawer::kContinuousVariable = {
-    &CBoxKindDrawer::LoadContinuousVariableGirder, &CBoxKindDrawer::DrawContinuousVariableElevation,
+    &CBoxKindDrawer::ReadContinuousVariableGirder, &CBoxKindDrawer::DrawContinuousVariableElevation,
     ContinuousVariableSectionHeight, SectionRules::Continuous, SectionRules::Continuous, true, true};
 
 CSimpleUniformBoxDrawer::CSimpleUniformBoxDrawer(int span) : CBoxKindDrawer(span, kSimpleUniform) {}

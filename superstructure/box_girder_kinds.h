@@ -61,7 +61,7 @@ public:
     // height at a section (0 mid-span, else the support), the section rules of its layout and
     // general cross-sections, and the form of its general plan.
     struct Steps {
-        int (CBoxKindDrawer::*loadGirderData)(CDaoDatabase* db, double scale);
+        SpanRowsRead (CBoxKindDrawer::*readGirderData)(CDaoDatabase* db, double scale);
         void (CBoxKindDrawer::*layoutElevation)(CDaoDatabase* project, double midSpanStake, double spanLength,
                                                 const char* group);
         double (*sectionHeight)(const BoxGirderSpanData& girder, int position);
@@ -81,13 +81,16 @@ protected:
     }
     bool DrawGeneralPlan(const char* group, AcGePoint3d basePoint) override;
     void DrawLayoutCrossSection(const char* group, int position) override;
+    BoxSectionLayout LayLayoutCrossSection(int position) const override;
     void DrawGeneralCrossSection(const char* group, int position, AcGePoint3d basePoint) override;
-    int LoadGirderData(CDaoDatabase* db, double scale) override { return (this->*steps_.loadGirderData)(db, scale); }
+    SpanRowsRead ReadGirderData(CDaoDatabase* db, double scale) override {
+        return (this->*steps_.readGirderData)(db, scale);
+    }
 
     // Reads the kind's row through Row, then the span length and the start pier's stake, and
-    // derives the stakes by the kind's girder-end rule. 1; 0 and the message of the failed read.
+    // derives the stakes by the kind's girder-end rule, nothing said: the failed read with its words.
     template <class Row>
-    int LoadGirderRow(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition);
+    SpanRowsRead ReadGirderRowOf(CDaoDatabase* db, double scale, const char* missingMessage, bool endsByPosition);
 
     // The cross-section at the position (0 mid-span, else the support) with the girder height, in
     // the layout form at SectionBasePoint or in the general form at the origin; DeckCrownPoint (and
@@ -106,10 +109,10 @@ protected:
 
 private:
     // The kinds' girder readers and layout elevations, which their rows of steps name.
-    int LoadSimpleUniformGirder(CDaoDatabase* db, double scale);
-    int LoadSimpleVariableGirder(CDaoDatabase* db, double scale);
-    int LoadContinuousUniformGirder(CDaoDatabase* db, double scale);
-    int LoadContinuousVariableGirder(CDaoDatabase* db, double scale);
+    SpanRowsRead ReadSimpleUniformGirder(CDaoDatabase* db, double scale);
+    SpanRowsRead ReadSimpleVariableGirder(CDaoDatabase* db, double scale);
+    SpanRowsRead ReadContinuousUniformGirder(CDaoDatabase* db, double scale);
+    SpanRowsRead ReadContinuousVariableGirder(CDaoDatabase* db, double scale);
     void DrawSimpleUniformElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group);
     void DrawSimpleVariableElevation(CDaoDatabase* project, double midSpanStake, double spanLength, const char* group);
     void DrawContinuousUniformElevation(CDaoDatabase* project, double midSpanStake, double spanLength,
@@ -119,8 +122,8 @@ private:
 
     BoxSectionView SectionView(int position, double height, SectionRules rules) const;
     BoxPlanView PlanView(bool continuous) const;
-    // The girder ends by the rule; the support axes too when supportAxes.
-    int LoadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes);
+    // The girder ends by the rule; the support axes too when supportAxes. Nothing said.
+    SpanRowsRead ReadStakes(CDaoDatabase* db, const GirderEndRule& rule, bool supportAxes);
 
     const Steps& steps_;
 };

@@ -12,8 +12,10 @@
 //   kRowSpan, kRowEverySpan, kRowInside, kRowOutside   the layout row's columns the drawer takes
 //   kEverySpan, kInside, kOutside                      and the drawer's members they go into
 //   RowOf(span)                  the query of the span's layout row
-//   ReadMiddle, ReadEdge         the record's readers (a missing row said)
-//   ReadEdgeSilently             the edge record's reader without a word
+//   ReadMiddle, ReadEdge         the record's readers (nothing said: false where the row is not read)
+//   kNoDimensions                what the views say of a record whose row is not read
+//   SectionFacts, LaySection     the layout deck section's facts and its layout
+//   TakeCount, TakeDeckWidth     the deck input's count and spacing, and its width from [一般信息表]
 //   DrawLayoutBody, DrawMiddleElevation, DrawEdgeElevation, DrawMiddlePlan,
 //   DrawEdgePlan                 the record's steps
 //   Shape                        the record's length, depth and bearing distance (GirderShape)
@@ -46,6 +48,13 @@ protected:
     // The span's layout row (pitch times the scale, crossfall per cent as a fraction, which both
     // crossfalls take) and [一般信息表].TransectType: 1, or 0 and the message.
     int LoadGirderLayout(CDaoDatabase* db, double scale);
+    // The same rows into the same members, nothing said: the read that failed, with its words.
+    SpanRowsRead ReadGirderLayout(CDaoDatabase* db, double scale);
+    // A record's read as the views take it: true when read, else the kind's words in a message box.
+    static bool SayRecordRead(bool read) {
+        if (!read) RefuseInMessageBox(Kind::kNoDimensions);
+        return read;
+    }
     // Layout: the edge girder's body into <prefix>_n_V (_V_L, _V_R by side). General: the middle
     // and edge half elevations into <prefix>_n_V_Inside and _Outside, at the origin, which goes to
     // outBasePoint.
@@ -60,6 +69,14 @@ protected:
     // The span's layout row and its middle and edge girders' rows, as the general drawing reads them
     // (each failure said).
     bool ReadPrecastGeneralRows(CDaoDatabase* db);
+    // What the layout section is laid from, as the layout row read into the drawer, the base point,
+    // the crossfall given or the mode and the side give it, with the girders' records and
+    // [一般信息表] read at the scale, nothing said.
+    auto SectionFacts(CDaoDatabase* db, double scale, int position, int side, int crossfallMode);
+    // MeasureLayoutSection: the layout row, records and rows the layout section reads, at the
+    // elevation's size about the origin, laid as the section lays them; nothing said or drawn.
+    bool MeasurePrecastSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
+                               int crossfallMode);
 
 private:
     auto& Self() { return static_cast<typename Kind::Drawer&>(*this); }
@@ -83,11 +100,14 @@ private:
 
 template <class Kind>
 int CPrecastGirderDrawer<Kind>::LoadGirderLayout(CDaoDatabase* db, double scale) {
+    return SayRowsRead(ReadGirderLayout(db, scale)) ? 1 : 0;
+}
+
+template <class Kind>
+SpanRowsRead CPrecastGirderDrawer<Kind>::ReadGirderLayout(CDaoDatabase* db, double scale) {
     typename Kind::LayoutRow row;
-    if (const RowRead read = ReadFirstRow(db, row, Kind::RowOf(SpanNumber), scale); !read) {
-        if (!SaidBadValue(read)) RefuseInMessageBox(Kind::kNoLayout);
-        return 0;
-    }
+    SpanRowsRead rows{ReadFirstRow(db, row, Kind::RowOf(SpanNumber), scale), Kind::kNoLayout};
+    if (!rows) return rows;
     SpanNumber = row.*Kind::kRowSpan;
     Self().*Kind::kEverySpan = row.*Kind::kRowEverySpan;
     TransverseDist = row.TransverseDist;
@@ -97,12 +117,9 @@ int CPrecastGirderDrawer<Kind>::LoadGirderLayout(CDaoDatabase* db, double scale)
     LeftCrossfall = TransverseSlope;
     RightCrossfall = TransverseSlope;
     GeneralInfoRow general;
-    if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息表");
-        return 0;
-    }
-    TransectType = general.TransectType;
-    return 1;
+    rows = {ReadFirstRow(db, general, RowQuery::All()), "数据库中没有一般信息表"};
+    if (rows) TransectType = general.TransectType;
+    return rows;
 }
 
 template <class Kind>
@@ -113,7 +130,7 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
         LoadSpanGeometry(db, SpanNumber);
         if (!SpanGeometryLoaded) return;
         Record edge(Self().*Kind::kOutside);
-        if (Kind::ReadEdge(edge, db, 1.0) != 1) return;
+        if (!SayRecordRead(Kind::ReadEdge(edge, db, 1.0))) return;
         const CString group = GroupName(Format("_%d_V"), SpanNumber) + LayoutSideSuffix(side);
         EraseNamedGroup(group);
         // A body the profile cannot place is not drawn and leaves no base point behind.
@@ -121,9 +138,9 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
             SaveGroupBasePoint(Project, group, edge.ElevationBasePoint, kLayoutStateTable);
     } else if (IsGeneralDrawing()) {
         Record middle(Self().*Kind::kInside);
-        if (Kind::ReadMiddle(middle, db, 1.0) != 1) return;
+        if (!SayRecordRead(Kind::ReadMiddle(middle, db, 1.0))) return;
         Record edge(Self().*Kind::kOutside);
-        if (Kind::ReadEdge(edge, db, 1.0) != 1) return;
+        if (!SayRecordRead(Kind::ReadEdge(edge, db, 1.0))) return;
         GetPointOrOrigin(&middle.ElevationBasePoint, Prompt("\n请定位中%s立面图左下角点:"), true);
         if (outBasePoint) *outBasePoint = middle.ElevationBasePoint;
         const CString inside = GroupName(Format("_%d_V_Inside"), SpanNumber);
@@ -142,17 +159,17 @@ template <class Kind>
 bool CPrecastGirderDrawer<Kind>::ReadPrecastGeneralRows(CDaoDatabase* db) {
     if (LoadGirderLayout(db, 1.0) != 1) return false;
     typename Kind::Record middle(Self().*Kind::kInside);
-    if (Kind::ReadMiddle(middle, db, 1.0) != 1) return false;
+    if (!SayRecordRead(Kind::ReadMiddle(middle, db, 1.0))) return false;
     typename Kind::Record edge(Self().*Kind::kOutside);
-    return Kind::ReadEdge(edge, db, 1.0) == 1;
+    return SayRecordRead(Kind::ReadEdge(edge, db, 1.0));
 }
 
 template <class Kind>
 bool CPrecastGirderDrawer<Kind>::ReadPrecastGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start, LayoutGirderEnd* end) {
     typename Kind::LayoutRow row;
-    if (!ReadFirstRow(db, row, Kind::RowOf(SpanNumber), 1.0) || !ReadSpanGeometrySilently(db, SpanNumber)) return false;
+    if (!ReadFirstRow(db, row, Kind::RowOf(SpanNumber), 1.0) || !ReadSpanGeometry(db, SpanNumber)) return false;
     typename Kind::Record edge(row.*Kind::kRowOutside);
-    if (!Kind::ReadEdgeSilently(edge, db)) return false;
+    if (!Kind::ReadEdge(edge, db, 1.0)) return false;
     const GirderShape shape = Kind::Shape(edge);
     *start = {MidSpanStake - shape.length * 0.005, shape.depth, shape.distToBearing};
     *end = {MidSpanStake + shape.length * 0.005, shape.depth, shape.distToBearing};
@@ -165,9 +182,45 @@ std::vector<CSuperstructureDrawer::GirderLength> CPrecastGirderDrawer<Kind>::Rea
     typename Kind::LayoutRow row;
     if (!ReadFirstRow(db, row, Kind::RowOf(SpanNumber), 1.0)) return lengths;
     typename Kind::Record middle(row.*Kind::kRowInside), edge(row.*Kind::kRowOutside);
-    if (Kind::ReadMiddleSilently(middle, db)) lengths.push_back({row.*Kind::kRowInside, Kind::Shape(middle).length});
-    if (Kind::ReadEdgeSilently(edge, db)) lengths.push_back({row.*Kind::kRowOutside, Kind::Shape(edge).length});
+    if (Kind::ReadMiddle(middle, db, 1.0)) lengths.push_back({row.*Kind::kRowInside, Kind::Shape(middle).length});
+    if (Kind::ReadEdge(edge, db, 1.0)) lengths.push_back({row.*Kind::kRowOutside, Kind::Shape(edge).length});
     return lengths;
+}
+
+template <class Kind>
+auto CPrecastGirderDrawer<Kind>::SectionFacts(CDaoDatabase* db, double scale, int position, int side,
+                                              int crossfallMode) {
+    typename Kind::SectionFacts facts;
+    facts.span = SpanNumber;
+    facts.position = position;
+    auto& in = facts.deck;
+    Kind::TakeCount(in, Self().*Kind::kEverySpan, TransverseDist);
+    in.slope = TransverseSlope;
+    in.x = SectionBasePoint.x;
+    in.y = SectionBasePoint.y;
+    in.crown = TransectType == "整体式" && crossfallMode == 0;
+    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
+    if (typename Kind::Record edge(Self().*Kind::kOutside); Kind::ReadEdge(edge, db, scale)) facts.edge = edge;
+    if (typename Kind::Record middle(Self().*Kind::kInside); Kind::ReadMiddle(middle, db, scale)) facts.middle = middle;
+    GeneralInfoRow general;
+    facts.general = ReadFirstRow(db, general, RowQuery::All());
+    if (facts.general) Kind::TakeDeckWidth(in, general, scale);
+    return facts;
+}
+
+template <class Kind>
+bool CPrecastGirderDrawer<Kind>::MeasurePrecastSection(CDaoDatabase* db, int side, int cutNumber,
+                                                       const GivenCrossfall& crossfall, int crossfallMode) {
+    SetGirderSectionBasePoint(AcGePoint3d(0, 0, 0));
+    SectionCrossfall = crossfall;
+    SectionSoffits.clear();
+    if (!ReadGirderLayout(db, 1.0)) return false;
+    // A cut at the pier where the span begins sees the span's end section; either is a support's.
+    const int position = SpanNumber - cutNumber == 1 ? -1 : 1;
+    const auto laid = Kind::LaySection(SectionFacts(db, 1.0, position, side, crossfallMode));
+    SectionSoffits = laid.soffits;
+    if (laid.centre) DeckCentrePoint = *laid.centre;
+    return !SectionSoffits.empty();
 }
 
 template <class Kind>
@@ -178,7 +231,7 @@ void CPrecastGirderDrawer<Kind>::DrawGirderPlan(CDaoDatabase* db, AcGePoint3d ba
     if (!IsGeneralDrawing()) return;
     Record middle(Self().*Kind::kInside);
     Record edge(Self().*Kind::kOutside);
-    if (Kind::ReadMiddle(middle, db, 1.0) != 1 || Kind::ReadEdge(edge, db, 1.0) != 1) return;
+    if (!SayRecordRead(Kind::ReadMiddle(middle, db, 1.0)) || !SayRecordRead(Kind::ReadEdge(edge, db, 1.0))) return;
     TakeViewBasePoint(basePoint, &middle.PlanBasePoint, Prompt("\n请定位中%s平面图左端中心点:"));
     const CString inside = GroupName(Format("_%d_H_Inside"), SpanNumber);
     EraseNamedGroup(inside);

@@ -3,10 +3,8 @@
 
 #include <vector>
 
-#include "platform/mfc/app.h"
 #include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
-#include "project/refusals.h"
 
 namespace {
 
@@ -71,16 +69,12 @@ namespace {
 
 // The type's row; the type text reaches the query only as a quoted literal.
 template <class Row>
-int ReadSlab(CDaoDatabase* db, SlabDimensions& slab, double scale) {
-    if (!ReadIntoRecord<Row>(db, slab, RowQuery::Where(Row::kTable, "SlabType", slab.SlabType), scale)) {
-        RefuseInMessageBox("数据库中没有空心板尺寸信息");
-        return 0;
-    }
-    return 1;
+bool ReadSlab(CDaoDatabase* db, SlabDimensions& slab, double scale) {
+    return static_cast<bool>(ReadIntoRecord<Row>(db, slab, RowQuery::Where(Row::kTable, "SlabType", slab.SlabType), scale));
 }
 
 }  // namespace
 
-int SlabDimensions::ReadMiddleSlabDims(CDaoDatabase* db, double scale) { return ReadSlab<MiddleSlabRow>(db, *this, scale); }
+bool SlabDimensions::ReadMiddleSlabDims(CDaoDatabase* db, double scale) { return ReadSlab<MiddleSlabRow>(db, *this, scale); }
 
-int SlabDimensions::ReadEdgeSlabDims(CDaoDatabase* db, double scale) { return ReadSlab<EdgeSlabRow>(db, *this, scale); }
+bool SlabDimensions::ReadEdgeSlabDims(CDaoDatabase* db, double scale) { return ReadSlab<EdgeSlabRow>(db, *this, scale); }

@@ -9,18 +9,22 @@
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
 
+// What a view says of a slab type whose row cannot be read.
+inline constexpr const char* kNoSlabDimensions = "数据库中没有空心板尺寸信息";
+
 struct SlabDimensions {
     SlabDimensions() = default;
     explicit SlabDimensions(CString type) : SlabType(std::move(type)) {}
 
     void SetSlabType(CString type) { SlabType = std::move(type); }
 
-    // Fill the record from the row of its SlabType: 1, or 0 and "数据库中没有空心板尺寸信息" when the
-    // table or the row is missing (the record then stays as it was). Every length and the pitch are
-    // multiplied by the scale; CavityNum is a count. The middle table has no cantilever: a middle
-    // slab leaves the three Suspend members as they were.
-    int ReadMiddleSlabDims(CDaoDatabase* db, double scale);
-    int ReadEdgeSlabDims(CDaoDatabase* db, double scale);
+    // Fill the record from the row of its SlabType: true, or false, nothing said, when the table or
+    // the row is missing or holds a value no drawing can take (the record then stays as it was; the
+    // views say kNoSlabDimensions). Every length and the pitch are multiplied by the scale; CavityNum
+    // is a count. The middle table has no cantilever: a middle slab leaves the three Suspend members
+    // as they were.
+    bool ReadMiddleSlabDims(CDaoDatabase* db, double scale);
+    bool ReadEdgeSlabDims(CDaoDatabase* db, double scale);
 
     // The views drawn from the record, each into the named group (erased by the caller), keeping
     // the current layer. Half elevations of the general drawing at ElevationBasePoint, from the

@@ -19,38 +19,6 @@
 #include "superstructure/view_placement.h"
 #include "project/refusals.h"
 
-namespace {
-
-
-}  // namespace
-
-DeckSlabLayout LayOutDeckSlabs(const DeckSlabInput& in) {
-    DeckSlabLayout out;
-    const int n = in.slabs;
-    const double d = in.pitch, s = in.slope, r = in.rightSlope.value_or(-s), Y = in.y;
-    const double X0 = in.x - n * d / 2;
-    out.leftEdge = AcGePoint3d(X0, Y, 0);
-    // The crown, in pitches from the left edge slab's place; none on a deck falling one way.
-    const double middle = (n - 1) / 2.0;
-    const double c = middle + (in.leftDeckWidth - in.rightDeckWidth) / (2 * d);
-    const auto rise = [&](double t) { return !in.crown || t <= c ? s * d * t : s * d * c + r * d * (t - c); };
-    for (int i = 1; i <= n - 2; ++i) {
-        const double x = X0 + in.edgeBottom - in.middleBottom + i * d;
-        const double y = Y + rise(i);
-        out.middle.push_back(AcGePoint3d(x, y, 0));
-        const double top = Y + in.middleHeight + (in.crown ? rise(c) : rise(middle));
-        if (n % 2 == 0 && i == n / 2 - 1) {
-            out.hasCentre = true;
-            out.centre = AcGePoint3d(x + (in.middleBottom + d) / 2, top, 0);
-        } else if (n % 2 == 1 && i == (n + 1) / 2 - 1) {
-            out.hasCentre = true;
-            out.centre = AcGePoint3d(x + in.middleBottom / 2, top, 0);
-        }
-    }
-    out.rightEdge = AcGePoint3d(X0 + in.edgeBottom - in.middleBottom + (n - 1) * d, Y + rise(n - 1), 0);
-    return out;
-}
-
 // The hollow slabs' words and steps for the shared girder views.
 struct HollowSlabKind {
     using Drawer = CHollowSlabDrawer;
@@ -73,15 +41,18 @@ struct HollowSlabKind {
     static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }
     static CString TypeOf(const Record& r) { return r.SlabType; }
     static double PitchOf(const Record& r) { return r.SlabPitch; }
-    static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
-    static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
-    static bool ReadEdgeSilently(Record& r, CDaoDatabase* db) {
-        return static_cast<bool>(
-            ReadIntoRecord<EdgeSlabRow>(db, r, RowQuery::Where(EdgeSlabRow::kTable, "SlabType", r.SlabType), 1.0));
+    static constexpr const char* kNoDimensions = kNoSlabDimensions;
+    static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
+    static bool ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }
+    using SectionFacts = SlabSectionFacts;
+    static SlabSection LaySection(const SlabSectionFacts& facts) { return LaySlabSection(facts); }
+    static void TakeCount(DeckSlabInput& in, int slabs, double pitch) {
+        in.slabs = slabs;
+        in.pitch = pitch;
     }
-    static bool ReadMiddleSilently(Record& r, CDaoDatabase* db) {
-        return static_cast<bool>(ReadIntoRecord<MiddleSlabRow>(
-            db, r, RowQuery::Where(MiddleSlabRow::kTable, "SlabType", r.SlabType), 1.0));
+    static void TakeDeckWidth(DeckSlabInput& in, const GeneralInfoRow& general, double scale) {
+        in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
+        in.rightDeckWidth = general.RightBridgeWidth * scale * 100;
     }
     static GirderShape Shape(const Record& r) { return {r.SlabLength, r.Height, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
@@ -120,6 +91,11 @@ bool CHollowSlabDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* 
     return ReadPrecastGirderEnds(db, start, end);
 }
 
+bool CHollowSlabDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber,
+                                             const GivenCrossfall& crossfall, int crossfallMode) {
+    return MeasurePrecastSection(db, side, cutNumber, crossfall, crossfallMode);
+}
+
 void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                          int cutNumber, AcGePoint3d basePoint) {
     if (LoadSlabLayout(db, scale) != 1) return;
@@ -129,7 +105,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
         edge.SetSlabType(OutsideSlabType);
         edge.SectionBasePoint = SectionBasePoint;
         edge.DimensionScale = scale;
-        if (edge.ReadEdgeSlabDims(db, scale) != 1) return;
+        if (!SayRecordRead(edge.ReadEdgeSlabDims(db, scale))) return;
         const CString outside = GroupName("Slab_%d_S_%d_Outside", SpanNumber, position);
         EraseNamedGroup(outside);
         edge.DrawEdgeSlabSection(-1, outside, Parameters);
@@ -139,7 +115,7 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
         SlabDimensions middle(InsideSlabType);
         middle.SectionBasePoint = SectionBasePoint;
         middle.DimensionScale = scale;
-        if (middle.ReadMiddleSlabDims(db, scale) != 1) return;
+        if (!SayRecordRead(middle.ReadMiddleSlabDims(db, scale))) return;
         // The middle sections' group is spelt so; the sheet of the slab drawing looks for it.
         const CString inside = GroupName("Slab_%d_S_%d_Intside", SpanNumber, position);
         EraseNamedGroup(inside);
@@ -148,70 +124,32 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     }
     if (!IsLayoutDrawing()) return;
 
-    const int n = SlabsEverySpan;
-    if (n < 2 || !(TransverseDist > 0)) {
-        CString message;
-        if (n < 2) {
-            message.Format("空心板布置信息表中第%d跨的空心板少于两块，无法绘制横断面。", SpanNumber);
-        } else {
-            message.Format("空心板布置信息表中第%d跨的板距须大于0，无法绘制横断面。", SpanNumber);
-        }
-        RefuseInMessageBox(message);
+    if (const std::optional<DeckSectionFault> fault = SlabCountFault(SpanNumber, SlabsEverySpan, TransverseDist)) {
+        SayDeckSectionFault(*fault);
         return;
     }
     // A cut at the pier where the span begins sees the span's end.
     if (SpanNumber - cutNumber == 1) position = -1;
     CString group;
     group.Format("Slab_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
-    if (!MeasuringOnly) EraseNamedGroup(group);
-    SectionSoffits.clear();
-    // Each slab's base point is the left corner of its underside.
-    auto soffit = [&](AcGePoint3d p, double width) { SectionSoffits.push_back({p.x, p.x + width, p.y}); };
-
-    DeckSlabInput in;
-    in.slabs = n;
-    in.pitch = TransverseDist;
-    in.slope = TransverseSlope;
-    in.x = SectionBasePoint.x;
-    in.y = SectionBasePoint.y;
-    in.crown = TransectType == "整体式" && crossfallMode == 0;
-    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
-    // A measure reads its slabs without a word, at the elevation's size: the views that draw them say
-    // what is missing.
-    const auto readSlab = [&](SlabDimensions& slab, bool middle) {
-        if (MeasuringOnly) return middle ? HollowSlabKind::ReadMiddleSilently(slab, db) : HollowSlabKind::ReadEdgeSilently(slab, db);
-        return (middle ? slab.ReadMiddleSlabDims(db, scale) : slab.ReadEdgeSlabDims(db, scale)) == 1;
-    };
-    SlabDimensions left(OutsideSlabType);
-    left.SectionBasePoint = LayOutDeckSlabs(in).leftEdge;
-    if (!readSlab(left, false)) return;
-    if (!MeasuringOnly) left.DrawEdgeSlabDeckSection(-1, group, Parameters);
-    soffit(left.SectionBasePoint, left.BottomWidth);
-
-    SlabDimensions middle(InsideSlabType);
-    if (!readSlab(middle, true)) return;
-    GeneralInfoRow general;
-    if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
+    EraseNamedGroup(group);
+    const SlabSectionFacts facts = SectionFacts(db, scale, position, side, crossfallMode);
+    const SlabSection laid = LaySlabSection(facts);
+    // The edge slabs are drawn from records of their own, the middle slabs from one record.
+    std::optional<SlabDimensions> left = facts.edge, middle = facts.middle, right = facts.edge;
+    for (const auto& slab : laid.girders) {
+        SlabDimensions& record = *(slab.side < 0 ? left : slab.side > 0 ? right : middle);
+        record.SectionBasePoint = slab.place;
+        if (slab.side == 0)
+            record.DrawMiddleSlabDeckSection(group, Parameters);
+        else
+            record.DrawEdgeSlabDeckSection(slab.side, group, Parameters);
+    }
+    SectionSoffits = laid.soffits;
+    if (laid.centre) DeckCentrePoint = *laid.centre;
+    if (laid.fault) {
+        SayDeckSectionFault(*laid.fault);
         return;
     }
-    in.edgeBottom = left.BottomWidth;
-    in.middleBottom = middle.BottomWidth;
-    in.middleHeight = middle.Height;
-    in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
-    in.rightDeckWidth = general.RightBridgeWidth * scale * 100;
-    const DeckSlabLayout deck = LayOutDeckSlabs(in);
-    for (const AcGePoint3d& slab : deck.middle) {
-        middle.SectionBasePoint = slab;
-        if (!MeasuringOnly) middle.DrawMiddleSlabDeckSection(group, Parameters);
-        soffit(slab, middle.BottomWidth);
-    }
-    if (deck.hasCentre) DeckCentrePoint = deck.centre;
-
-    SlabDimensions right(OutsideSlabType);
-    right.SectionBasePoint = deck.rightEdge;
-    if (!readSlab(right, false)) return;
-    if (!MeasuringOnly) right.DrawEdgeSlabDeckSection(+1, group, Parameters);
-    soffit(right.SectionBasePoint, right.BottomWidth);
-    if (!MeasuringOnly) SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);
+    SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);
 }

@@ -42,6 +42,17 @@ struct SectionSoffit {
     double rightY = 0;  // a box's underside at its right end
 };
 
+// A read of the rows a view draws from, nothing said yet: the read that failed (or the last one, which
+// gave) and the words the view says of a failure. SayRowsRead says it as every view says it: a bad
+// value in the reader's words, any other failure in these words in a message box.
+struct SpanRowsRead {
+    RowRead read;
+    CString missing;
+    explicit operator bool() const { return static_cast<bool>(read); }
+};
+// True when the read gives its rows; otherwise says why and gives false.
+inline bool SayRowsRead(const SpanRowsRead& rows) { return ReportRowRead(rows.read, {ReadNeed::Row, rows.missing}); }
+
 class CSuperstructureDrawer {
 public:
     CSuperstructureDrawer() = default;
@@ -53,10 +64,15 @@ public:
 protected:
     // [上构布置明细表].StructureType of the span; 0 (and the message) when the span has no row.
     virtual int LoadSpanRecord(CDaoDatabase* db, int span);
+    // The same, nothing said: the read, with the words LoadSpanRecord says of its failure.
+    SpanRowsRead ReadSpanRecord(CDaoDatabase* db, int span);
     // MidSpanStake and SpanLength of the span from its row and the stake of the pier that closes it
     // (span n lies between pier n-1 and pier n). On a failure nothing is stored and
     // SpanGeometryLoaded stays false, so the views stop instead of drawing at stake 0.
     virtual void LoadSpanGeometry(CDaoDatabase* db, int span);
+    // MidSpanStake and SpanLength as LoadSpanGeometry reads them, nothing said (SpanGeometryLoaded
+    // untouched): the failed read, with the words LoadSpanGeometry says of it, and nothing stored.
+    SpanRowsRead ReadSpanGeometry(CDaoDatabase* db, int span);
 
 public:
     // side: < 0 the left half bridge, 0 the whole bridge, > 0 the right half bridge.
@@ -135,30 +151,20 @@ public:
     // crossfalls given (where not given, on the girder data's own and the crossfall mode: a one-piece
     // deck one way, 1, two halves each on its own side's, 0), at the elevation's size about the
     // origin, drawing nothing, telling nothing and keeping no base point: SectionSoffits and
-    // DeckCentrePoint as DrawCrossSection would leave them. False where it lays no girder. The room
-    // at a support is measured so wherever a section is drawn or not (layout/support_room.h).
-    bool MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
-                              int crossfallMode);
+    // DeckCentrePoint as DrawCrossSection would leave them. False where it lays no girder (a kind
+    // without a layout section lays none). The room at a support is measured so wherever a section is
+    // drawn or not (layout/support_room.h). Each kind reads its rows with the readers its views read
+    // them with and lays them with the layout its section is drawn from.
+    virtual bool MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
+                                      int crossfallMode) {
+        return false;
+    }
 
 protected:
-    // Set while MeasureLayoutSection lays the girders: the layout section draws nothing and tells
-    // nothing.
-    bool MeasuringOnly = false;
-    // What the drawer tells of its rows and what it refuses: told and noted as project/read_report.h
-    // and project/refusals.h tell it, or, while it only measures, neither told nor noted (the views
-    // that draw from the same rows tell their faults). Inside the drawers' member functions these
-    // stand for the functions of the same names, so that a measure's quiet reaches every read of its
-    // drawer and no other refusal.
-    bool ReportRowRead(const RowRead& read, ReadReportMode mode) const;
-    bool SaidBadValue(const RowRead& read) const;
-    int RefuseInMessageBox(const CString& text, UINT type = MB_OK) const;
     bool IsLayoutDrawing() const { return DrawingKind == kLayoutDrawing; }
     bool IsGeneralDrawing() const { return DrawingKind == kGeneralDrawing; }
     // Whether the last LoadSpanGeometry stored the span's geometry.
     bool SpanGeometryLoaded = false;
-    // MidSpanStake and SpanLength as LoadSpanGeometry reads them, without a word; false (nothing
-    // stored) where a row does not give them.
-    bool ReadSpanGeometrySilently(CDaoDatabase* db, int span);
 };
 
 // The route's crossfalls at the cut as a layout section's deck slope and mode (a T-beam or slab

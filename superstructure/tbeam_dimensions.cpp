@@ -3,10 +3,8 @@
 
 #include <vector>
 
-#include "platform/mfc/app.h"
 #include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
-#include "project/refusals.h"
 
 namespace {
 
@@ -86,16 +84,12 @@ namespace {
 
 // The type's row; the type text reaches the query only as a quoted literal.
 template <class Row>
-int ReadBeam(CDaoDatabase* db, TBeamDimensions& beam, double scale) {
-    if (!ReadIntoRecord<Row>(db, beam, RowQuery::Where(Row::kTable, "TBeamType", beam.TBeamType), scale)) {
-        RefuseInMessageBox("数据库中没有T梁尺寸信息");
-        return 0;
-    }
-    return 1;
+bool ReadBeam(CDaoDatabase* db, TBeamDimensions& beam, double scale) {
+    return static_cast<bool>(ReadIntoRecord<Row>(db, beam, RowQuery::Where(Row::kTable, "TBeamType", beam.TBeamType), scale));
 }
 
 }  // namespace
 
-int TBeamDimensions::ReadTBeamMiddleDims(CDaoDatabase* db, double scale) { return ReadBeam<MiddleBeamRow>(db, *this, scale); }
+bool TBeamDimensions::ReadTBeamMiddleDims(CDaoDatabase* db, double scale) { return ReadBeam<MiddleBeamRow>(db, *this, scale); }
 
-int TBeamDimensions::ReadTBeamEdgeDims(CDaoDatabase* db, double scale) { return ReadBeam<EdgeBeamRow>(db, *this, scale); }
+bool TBeamDimensions::ReadTBeamEdgeDims(CDaoDatabase* db, double scale) { return ReadBeam<EdgeBeamRow>(db, *this, scale); }

@@ -10,6 +10,9 @@
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
 
+// What a view says of a beam type whose row cannot be read.
+inline constexpr const char* kNoTBeamDimensions = "数据库中没有T梁尺寸信息";
+
 struct TBeamDimensions {
     TBeamDimensions() = default;
     explicit TBeamDimensions(CString type) : TBeamType(std::move(type)) {}
@@ -17,13 +20,14 @@ struct TBeamDimensions {
     // The beam type: the key of its row.
     void SetCStringMember(CString text) { TBeamType = std::move(text); }
 
-    // Fill the record from the row of its TBeamType: 1, or 0 and "数据库中没有T梁尺寸信息" when the
-    // table or the row is missing (the record then stays as it was). Every length and the pitch are
-    // multiplied by the scale; DiaphragmNum is a count.
-    int ReadTBeamMiddleDims(CDaoDatabase* db, double scale);
+    // Fill the record from the row of its TBeamType: true, or false, nothing said, when the table or
+    // the row is missing or holds a value no drawing can take (the record then stays as it was; the
+    // views say kNoTBeamDimensions). Every length and the pitch are multiplied by the scale;
+    // DiaphragmNum is a count.
+    bool ReadTBeamMiddleDims(CDaoDatabase* db, double scale);
     // The edge table's TopWidth1 and FlangeWidth1 (the outer side) go to TopWidth and FlangeWidth,
     // TopWidth2 and FlangeWidth2 (the inner side) to their own members.
-    int ReadTBeamEdgeDims(CDaoDatabase* db, double scale);
+    bool ReadTBeamEdgeDims(CDaoDatabase* db, double scale);
 
     // The views drawn from the record, each into the named group, keeping the current layer.
     // Half elevations of the general drawing at ElevationBasePoint (the caller erased the group).

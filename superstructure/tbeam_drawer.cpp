@@ -20,62 +20,6 @@
 #include "superstructure/view_placement.h"
 #include "project/refusals.h"
 
-namespace {
-
-
-}  // namespace
-
-DeckBeamLayout LayOutDeckBeams(const DeckBeamInput& in) {
-    DeckBeamLayout out;
-    const int N = in.beams;
-    const double d = in.spacing, s = in.slope, r = in.rightSlope.value_or(-s);
-    const double left = in.x - (N - 1) * d / 2;  // the left edge beam's axis
-    out.leftEdge = {left - in.edgeBottom / 2, in.y, s};
-    // Where the crown lies: t - 0.5 beam spacings right of the left edge beam's axis.
-    const double t = (in.leftDeckWidth - (in.edgeTopWidth - d / 2)) / d;
-    // The integer parts, kept as doubles so that no deck width can overflow them.
-    const double k = std::trunc(t);
-    const double m = std::trunc(t + 0.6);
-    double lastY = in.y;
-    for (int i = 1; i <= N - 2; ++i) {
-        DeckBeamPlace beam;
-        beam.x = left + i * d + in.edgeBottom / 2 - in.middleBottom;
-        if (!in.crown) {
-            beam.y = in.y + i * d * s;
-            beam.crossfall = s;
-        } else if (t - k < 0.001) {
-            // The crown lies midway between beams k - 1 and k, which stand at one height.
-            if (i < t) {
-                beam.y = in.y + i * d * s;
-                beam.crossfall = s;
-            } else {
-                beam.y = in.y + (k - 1) * d * s + (i - k) * d * r;
-                beam.crossfall = r;
-            }
-        } else if (i < m) {
-            beam.y = in.y + i * d * s;
-            beam.crossfall = i == m - 1 ? 0 : s;  // beam m - 1 carries the crown
-        } else {
-            beam.y = in.y + (m - 1) * d * s + (i - k) * d * r;
-            beam.crossfall = r;
-        }
-        out.middle.push_back(beam);
-        lastY = beam.y;
-        if (N % 2 == 0 && i == N / 2 - 1) {
-            out.hasCentre = true;
-            out.centre = AcGePoint3d((in.middleBottom + d) / 2 + beam.x, beam.y + in.middleHeight + d * s / 2, 0);
-        } else if (N % 2 == 1 && i == (N + 1) / 2 - 1) {
-            out.hasCentre = true;
-            out.centre = AcGePoint3d(in.middleBottom / 2 + beam.x, beam.y + in.middleHeight, 0);
-        }
-    }
-    // Without a middle beam the right edge beam is one spacing from the left edge beam.
-    out.rightEdge.x = in.x + (N - 1) * d / 2 - in.edgeBottom / 2;
-    out.rightEdge.y = in.crown ? lastY + d * r : lastY + d * s;
-    out.rightEdge.crossfall = in.crown ? r : s;
-    return out;
-}
-
 // The T-beams' words and steps for the shared girder views.
 struct TBeamKind {
     using Drawer = CTBeamDrawer;
@@ -98,15 +42,17 @@ struct TBeamKind {
     static RowQuery RowOf(int span) { return TBeamLayoutRowOf(span); }
     static CString TypeOf(const Record& r) { return r.TBeamType; }
     static double PitchOf(const Record& r) { return r.TBeamPitch; }
-    static int ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
-    static int ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
-    static bool ReadEdgeSilently(Record& r, CDaoDatabase* db) {
-        return static_cast<bool>(
-            ReadIntoRecord<EdgeBeamRow>(db, r, RowQuery::Where(EdgeBeamRow::kTable, "TBeamType", r.TBeamType), 1.0));
+    static constexpr const char* kNoDimensions = kNoTBeamDimensions;
+    static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
+    static bool ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }
+    using SectionFacts = TBeamSectionFacts;
+    static TBeamSection LaySection(const TBeamSectionFacts& facts) { return LayTBeamSection(facts); }
+    static void TakeCount(DeckBeamInput& in, int beams, double spacing) {
+        in.beams = beams;
+        in.spacing = spacing;
     }
-    static bool ReadMiddleSilently(Record& r, CDaoDatabase* db) {
-        return static_cast<bool>(ReadIntoRecord<MiddleBeamRow>(
-            db, r, RowQuery::Where(MiddleBeamRow::kTable, "TBeamType", r.TBeamType), 1.0));
+    static void TakeDeckWidth(DeckBeamInput& in, const GeneralInfoRow& general, double scale) {
+        in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
     }
     static GirderShape Shape(const Record& r) { return {r.TBeamLength, r.TBeamHeight, r.DistToBearing}; }
     static int DrawLayoutBody(Record& r, CDaoDatabase* project, double stake, const char* group,
@@ -148,19 +94,24 @@ bool CTBeamDrawer::ReadLayoutGirderEnds(CDaoDatabase* db, LayoutGirderEnd* start
     return ReadPrecastGirderEnds(db, start, end);
 }
 
+bool CTBeamDrawer::MeasureLayoutSection(CDaoDatabase* db, int side, int cutNumber, const GivenCrossfall& crossfall,
+                                        int crossfallMode) {
+    return MeasurePrecastSection(db, side, cutNumber, crossfall, crossfallMode);
+}
+
 void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale, int side, int crossfallMode,
                                     int cutNumber, AcGePoint3d basePoint) {
     if (LoadTBeamLayout(db, scale) != 1) return;
     if (IsGeneralDrawing()) {
         // One beam's general section at the drawer's base point, its dimensions telling the beam's
         // own centimetres; false when its type has no row.
-        using Reader = int (TBeamDimensions::*)(CDaoDatabase*, double);
+        using Reader = bool (TBeamDimensions::*)(CDaoDatabase*, double);
         using Drawer = void (TBeamDimensions::*)(const char*, double, int, const DrawingParameters&);
         auto section = [&](const CString& type, Reader read, Drawer draw, const char* groupFormat) {
             TBeamDimensions beam(type);
             beam.SectionBasePoint = AcGePoint3d(SectionBasePoint.x, SectionBasePoint.y, 0);
             beam.DimensionScale = scale;
-            if ((beam.*read)(db, scale) != 1) return false;
+            if (!SayRecordRead((beam.*read)(db, scale))) return false;
             const CString group = GroupName(groupFormat, SpanNumber, position);
             EraseNamedGroup(group);
             (beam.*draw)(group, 0.0, position, Parameters);
@@ -181,72 +132,32 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     }
     if (!IsLayoutDrawing()) return;
 
-    const int N = TBeamsEverySpan;
-    if (N < 2 || !(TransverseDist > 0)) {
-        CString message;
-        if (N < 2) {
-            message.Format("T梁布置信息表中第%d跨的T梁少于两片，无法绘制横断面。", SpanNumber);
-        } else {
-            message.Format("T梁布置信息表中第%d跨的梁距须大于0，无法绘制横断面。", SpanNumber);
-        }
-        RefuseInMessageBox(message);
+    if (const std::optional<DeckSectionFault> fault = TBeamCountFault(SpanNumber, TBeamsEverySpan, TransverseDist)) {
+        SayDeckSectionFault(*fault);
         return;
     }
     // A cut at the pier where the span begins sees the span's end section.
     if (SpanNumber - cutNumber == 1) position = -1;
     CString group;
     group.Format("TBeam_%d_%d_S_%d_%s", SpanNumber, position, cutNumber, side < 0 ? "L" : side > 0 ? "R" : "Z");
-    if (!MeasuringOnly) EraseNamedGroup(group);
-    SectionSoffits.clear();
-    auto bottom = [position](const TBeamDimensions& b) { return position == 0 ? b.BottomWidth1 : b.BottomWidth2; };
-    // Each beam's base point is the left corner of its underside.
-    auto soffit = [&](double x, double y, double width) { SectionSoffits.push_back({x, x + width, y}); };
-
-    // A measure reads its beams without a word, at the elevation's size: the views that draw them say
-    // what is missing.
-    const auto readBeam = [&](TBeamDimensions& beam, bool middle) {
-        if (MeasuringOnly) return middle ? TBeamKind::ReadMiddleSilently(beam, db) : TBeamKind::ReadEdgeSilently(beam, db);
-        return (middle ? beam.ReadTBeamMiddleDims(db, scale) : beam.ReadTBeamEdgeDims(db, scale)) == 1;
-    };
-    TBeamDimensions left(OutsideTBeamType);
-    if (!readBeam(left, false)) return;
-    DeckBeamInput in;
-    in.beams = N;
-    in.spacing = TransverseDist;
-    in.slope = TransverseSlope;
-    in.x = SectionBasePoint.x;
-    in.y = SectionBasePoint.y;
-    in.edgeBottom = bottom(left);
-    in.edgeTopWidth = left.TopWidth;
-    in.crown = TransectType == "整体式" && crossfallMode == 0;
-    if (SectionCrossfall.given) TakeSectionCrossfall(SectionCrossfall, TransectType == "整体式", side, &in);
-    const DeckBeamPlace leftPlace = LayOutDeckBeams(in).leftEdge;
-    left.SectionBasePoint = AcGePoint3d(leftPlace.x, leftPlace.y, 0);
-    if (!MeasuringOnly) left.DrawEdgeBeamDeckSection(-1, group, leftPlace.crossfall, position, Parameters);
-    soffit(leftPlace.x, leftPlace.y, bottom(left));
-
-    TBeamDimensions middle(InsideTBeamType);
-    if (!readBeam(middle, true)) return;
-    GeneralInfoRow general;
-    if (const RowRead read = ReadFirstRow(db, general, RowQuery::All()); !read) {
-        if (!SaidBadValue(read)) RefuseInMessageBox("数据库中没有一般信息");
+    EraseNamedGroup(group);
+    const TBeamSectionFacts facts = SectionFacts(db, scale, position, side, crossfallMode);
+    const TBeamSection laid = LayTBeamSection(facts);
+    // The edge beams are drawn from records of their own, the middle beams from one record.
+    std::optional<TBeamDimensions> left = facts.edge, middle = facts.middle, right = facts.edge;
+    for (const auto& beam : laid.girders) {
+        TBeamDimensions& record = *(beam.side < 0 ? left : beam.side > 0 ? right : middle);
+        record.SectionBasePoint = AcGePoint3d(beam.place.x, beam.place.y, 0);
+        if (beam.side == 0)
+            record.DrawMiddleBeamDeckSection(group, beam.place.crossfall, position, Parameters);
+        else
+            record.DrawEdgeBeamDeckSection(beam.side, group, beam.place.crossfall, position, Parameters);
+    }
+    SectionSoffits = laid.soffits;
+    if (laid.centre) DeckCentrePoint = *laid.centre;
+    if (laid.fault) {
+        SayDeckSectionFault(*laid.fault);
         return;
     }
-    in.middleBottom = bottom(middle);
-    in.middleHeight = middle.TBeamHeight;
-    in.leftDeckWidth = general.LeftBridgeWidth * scale * 100;
-    const DeckBeamLayout deck = LayOutDeckBeams(in);
-    for (const DeckBeamPlace& beam : deck.middle) {
-        middle.SectionBasePoint = AcGePoint3d(beam.x, beam.y, 0);
-        if (!MeasuringOnly) middle.DrawMiddleBeamDeckSection(group, beam.crossfall, position, Parameters);
-        soffit(beam.x, beam.y, bottom(middle));
-    }
-    if (deck.hasCentre) DeckCentrePoint = deck.centre;
-
-    TBeamDimensions right(OutsideTBeamType);
-    if (!readBeam(right, false)) return;
-    right.SectionBasePoint = AcGePoint3d(deck.rightEdge.x, deck.rightEdge.y, 0);
-    if (!MeasuringOnly) right.DrawEdgeBeamDeckSection(+1, group, deck.rightEdge.crossfall, position, Parameters);
-    soffit(deck.rightEdge.x, deck.rightEdge.y, bottom(right));
-    if (!MeasuringOnly) SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
+    SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);
 }

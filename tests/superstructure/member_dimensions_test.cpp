@@ -121,7 +121,7 @@ TEST_F(MemberDimensionsTest, EveryTBeamColumnInItsMemberAndScaled) {
                 RowOf("边梁尺寸信息表", "TBeamType", "T20边梁", edge));
 
     TBeamDimensions inner("T20中梁");
-    ASSERT_EQ(inner.ReadTBeamMiddleDims(project(), 2.0), 1);
+    ASSERT_TRUE(inner.ReadTBeamMiddleDims(project(), 2.0));
     ExpectFields(inner, middle, 2.0);
     EXPECT_EQ(inner.DiaphragmNum, 5);  // a count: not scaled
     EXPECT_EQ(inner.TopWidth2, 0.0);   // the middle table has no inner flange
@@ -129,7 +129,7 @@ TEST_F(MemberDimensionsTest, EveryTBeamColumnInItsMemberAndScaled) {
 
     TBeamDimensions outer;
     outer.SetCStringMember("T20边梁");
-    ASSERT_EQ(outer.ReadTBeamEdgeDims(project(), 1.0), 1);
+    ASSERT_TRUE(outer.ReadTBeamEdgeDims(project(), 1.0));
     ExpectFields(outer, edge, 1.0);
     EXPECT_EQ(outer.DiaphragmNum, 5);
     EXPECT_TRUE(MessageBoxes().empty());
@@ -141,7 +141,7 @@ TEST_F(MemberDimensionsTest, EverySlabColumnInItsMemberAndScaled) {
 
     SlabDimensions inner("中板13");
     inner.SuspendWidth = 7;
-    ASSERT_EQ(inner.ReadMiddleSlabDims(project(), 2.0), 1);
+    ASSERT_TRUE(inner.ReadMiddleSlabDims(project(), 2.0));
     ExpectFields(inner, middle, 2.0);
     EXPECT_EQ(inner.CavityNum, 5);
     EXPECT_EQ(inner.CavityType, "多边形");
@@ -149,7 +149,7 @@ TEST_F(MemberDimensionsTest, EverySlabColumnInItsMemberAndScaled) {
 
     SlabDimensions outer;
     outer.SetSlabType("边板13");
-    ASSERT_EQ(outer.ReadEdgeSlabDims(project(), 0.5), 1);
+    ASSERT_TRUE(outer.ReadEdgeSlabDims(project(), 0.5));
     ExpectFields(outer, edge, 0.5);
     EXPECT_EQ(outer.CavityNum, 5);
 }
@@ -160,34 +160,35 @@ TEST_F(MemberDimensionsTest, CountsAreSixteenBitAndUnscaled) {
     OpenProjectOf("INSERT INTO [中梁尺寸信息表] ([TBeamType], [DiaphragmNum]) VALUES ('T', 30);\n"
                 "INSERT INTO [中板尺寸信息表] ([SlabType], [CavityNum]) VALUES ('S', -3);\n");
     TBeamDimensions beam("T");
-    ASSERT_EQ(beam.ReadTBeamMiddleDims(project(), 3.0), 1);
+    ASSERT_TRUE(beam.ReadTBeamMiddleDims(project(), 3.0));
     EXPECT_EQ(beam.DiaphragmNum, 30);
     SlabDimensions slab("S");
-    ASSERT_EQ(slab.ReadMiddleSlabDims(project(), 3.0), 1);
+    ASSERT_TRUE(slab.ReadMiddleSlabDims(project(), 3.0));
     EXPECT_EQ(slab.CavityNum, -3);
 }
 
 // The length a reader leaves in a record of the type that held 9 before.
-template <int (TBeamDimensions::*Read)(CDaoDatabase*, double)>
-int BeamLength(CDaoDatabase* db, const char* type, double* length) {
+template <bool (TBeamDimensions::*Read)(CDaoDatabase*, double)>
+bool BeamLength(CDaoDatabase* db, const char* type, double* length) {
     TBeamDimensions beam(type);
     beam.TBeamLength = 9;
-    const int result = (beam.*Read)(db, 1.0);
+    const bool result = (beam.*Read)(db, 1.0);
     *length = beam.TBeamLength;
     return result;
 }
 
-template <int (SlabDimensions::*Read)(CDaoDatabase*, double)>
-int SlabLength(CDaoDatabase* db, const char* type, double* length) {
+template <bool (SlabDimensions::*Read)(CDaoDatabase*, double)>
+bool SlabLength(CDaoDatabase* db, const char* type, double* length) {
     SlabDimensions slab(type);
     slab.SlabLength = 9;
-    const int result = (slab.*Read)(db, 1.0);
+    const bool result = (slab.*Read)(db, 1.0);
     *length = slab.SlabLength;
     return result;
 }
 
-// A type the table lacks, or a table that is missing: the message, 0, and the record as it was.
-// A type text is a literal, whatever quotes it holds: it finds its own row and no other.
+// A type the table lacks, or a table that is missing: false, nothing said (the views that read the
+// record say it), and the record as it was. A type text is a literal, whatever quotes it holds: it
+// finds its own row and no other.
 TEST_F(MemberDimensionsTest, AMissingOrQuotedTypeFindsOnlyItsOwnRow) {
     OpenProjectOf("INSERT INTO [中梁尺寸信息表] ([TBeamType], [TBeamLength]) VALUES ('T20中梁', 1996.0);\n"
                 "INSERT INTO [边梁尺寸信息表] ([TBeamType], [TBeamLength]) VALUES ('T20\"边梁', 1990.0);\n"
@@ -195,35 +196,26 @@ TEST_F(MemberDimensionsTest, AMissingOrQuotedTypeFindsOnlyItsOwnRow) {
                 "DROP TABLE [边板尺寸信息表];\n");
     struct Case {
         const char* name;
-        int (*read)(CDaoDatabase* db, const char* type, double* length);
+        bool (*read)(CDaoDatabase* db, const char* type, double* length);
         const char* type;
-        const char* message;  // null: the row is read
+        bool found;
         double length;
     };
     const Case cases[] = {
-        {"a missing beam type", BeamLength<&TBeamDimensions::ReadTBeamMiddleDims>, "T30中梁",
-         "数据库中没有T梁尺寸信息", 9},
+        {"a missing beam type", BeamLength<&TBeamDimensions::ReadTBeamMiddleDims>, "T30中梁", false, 9},
         {"a quote that would widen the query", BeamLength<&TBeamDimensions::ReadTBeamMiddleDims>,
-         "T20\" OR \"1\"=\"1", "数据库中没有T梁尺寸信息", 9},
-        {"a type holding a quote", BeamLength<&TBeamDimensions::ReadTBeamEdgeDims>, "T20\"边梁", nullptr, 1990},
-        {"a missing slab type", SlabLength<&SlabDimensions::ReadMiddleSlabDims>, "中板16", "数据库中没有空心板尺寸信息",
-         9},
-        {"a missing slab table", SlabLength<&SlabDimensions::ReadEdgeSlabDims>, "边板13", "数据库中没有空心板尺寸信息",
-         9},
+         "T20\" OR \"1\"=\"1", false, 9},
+        {"a type holding a quote", BeamLength<&TBeamDimensions::ReadTBeamEdgeDims>, "T20\"边梁", true, 1990},
+        {"a missing slab type", SlabLength<&SlabDimensions::ReadMiddleSlabDims>, "中板16", false, 9},
+        {"a missing slab table", SlabLength<&SlabDimensions::ReadEdgeSlabDims>, "边板13", false, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t before = MessageBoxes().size();
         double length = 0;
-        EXPECT_EQ(c.read(project(), c.type, &length), c.message ? 0 : 1);
+        EXPECT_EQ(c.read(project(), c.type, &length), c.found);
         EXPECT_EQ(length, c.length);
-        if (c.message) {
-            ASSERT_EQ(MessageBoxes().size(), before + 1);
-            EXPECT_EQ(MessageBoxes().back(), c.message);
-        } else {
-            EXPECT_EQ(MessageBoxes().size(), before);
-        }
     }
+    EXPECT_TRUE(MessageBoxes().empty());
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "superstructure/deck_section.h"
+
+std::optional<DeckSectionFault> DeckCountFault(const DeckWords& words, int span, int girders, double spacing) {
+    if (girders >= 2 && spacing > 0) return std::nullopt;
+    CString said;
+    if (girders < 2) {
+        said.Format("%s中第%d跨的%s少于两%s，无法绘制横断面。", words.table, span, words.girder, words.measure);
+    } else {
+        said.Format("%s中第%d跨的%s须大于0，无法绘制横断面。", words.table, span, words.spacing);
+    }
+    return DeckSectionFault{said, {}};
+}
