@@ -614,9 +614,12 @@ private:
         }
         AcDbBlockTableRecord* target = block;
         if (useSpaceFlag) {
+            // The space is the entity's own group 67, where a writer puts it: one that another
+            // subclass of a kept entity holds says nothing of where the entity is.
             bool paper = false;
-            for (const Tag& tg : tags)
-                if (tg.code == 67) paper = tg.i == 1;
+            const TagRange own = entityGroupRange(tags);
+            for (std::size_t k = own.begin; k < own.end; ++k)
+                if (tags[k].code == 67) paper = tags[k].i == 1;
             target = static_cast<AcDbBlockTableRecord*>(
                 (paper ? db_.paperSpaceId() : db_.modelSpaceId()).stub()->object.get());
         }

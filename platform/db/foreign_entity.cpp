@@ -83,24 +83,9 @@ const DxfClass& AcDbForeignEntity::classOf(const std::string& kind) {
 
 void AcDbForeignEntity::keepGroups(const TagList& tags, DxfIn& in) {
     groups_ = groupsKeptAsRead(tags, in);
-    // The AcDbEntity groups: after its marker up to the next, or (a file of no markers) anywhere.
-    std::size_t firstMarker = groups_.size(), entityMarker = groups_.size();
-    for (std::size_t k = 0; k < groups_.size(); ++k) {
-        if (groups_[k].code != 100) continue;
-        if (firstMarker == groups_.size()) firstMarker = k;
-        if (groups_[k].s == "AcDbEntity") {
-            entityMarker = k;
-            break;
-        }
-    }
-    if (entityMarker < groups_.size()) {
-        entityBegin_ = entityMarker + 1;
-        entityEnd_ = entityBegin_;
-        while (entityEnd_ < groups_.size() && groups_[entityEnd_].code != 100) ++entityEnd_;
-    } else {
-        entityBegin_ = 0;
-        entityEnd_ = firstMarker;
-    }
+    const TagRange range = entityGroupRange(groups_);
+    entityBegin_ = range.begin;
+    entityEnd_ = range.end;
     entityAt_ = entityBegin_;
     for (std::size_t k = entityBegin_; k < entityEnd_; ++k)
         if (isEntityGroup(groups_[k].code)) {
@@ -190,3 +175,19 @@ bool db::keepsAsEntityName(const std::string& name) {
         if (name == frame) return false;
     return true;
 }
+
+namespace db {
+TagRange entityGroupRange(const TagList& tags) {
+    std::size_t firstMarker = tags.size();
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        if (tags[k].code != 100) continue;
+        if (firstMarker == tags.size()) firstMarker = k;
+        if (tags[k].s == "AcDbEntity") {
+            std::size_t end = k + 1;
+            while (end < tags.size() && tags[end].code != 100) ++end;
+            return {k + 1, end};
+        }
+    }
+    return {0, firstMarker};
+}
+}  // namespace db

@@ -110,4 +110,12 @@ namespace db {
 // a letter among them (ELLIPSE, 3DFACE, ACAD_PROXY_ENTITY), and none of the names that frame the
 // file's sections, tables and blocks.
 bool keepsAsEntityName(const std::string& name);
+// Where an entity's own AcDbEntity groups stand among its tags, [begin, end): after its AcDbEntity
+// marker up to the next marker, or (a file of no such marker) from the first tag up to the first
+// marker. Its space (group 67) is read there and written there alone, so an entity reads back in the
+// space it was written from, whatever another subclass of a kept entity holds.
+struct TagRange {
+    std::size_t begin, end;
+};
+TagRange entityGroupRange(const TagList& tags);
 }  // namespace db
