@@ -124,10 +124,10 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
                 {across, r.SpacingAcrossWidth, c.e2, thicker(1, 3), "N1、N3钢筋"},
                 {side, r.SideBarSpacing, r.SideBarSpacing, thicker(5, 6), "侧面钢筋N5、N6"}};
     for (const auto& run : runs) {
-        const RebarSpecRow& spec = RebarSpecOfGrade(r.Diameter(run.bar), r.Grade(run.bar));
+        const RebarSpecRow& bar = RebarSpecOfGrade(r.Diameter(run.bar), r.Grade(run.bar));
         const double spacing = std::min(run.spacing, run.endGap);
         if (const CString refused = BarRunRefusal(member, PileCapRebarRecord::kTable,
-                                                  {run.field, run.spacing, spacing, run.bars, double(spec.diameter), spec.outerDiameter});
+                                                  {run.field, run.spacing, spacing, run.bars, double(bar.diameter), bar.outerDiameter});
             !refused.IsEmpty()) {
             RefuseInMessageBox(refused);
             return false;

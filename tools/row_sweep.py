@@ -47,8 +47,8 @@ back to run again only the runs that were FAULTs there. Exits 1 when there is a 
 checkout (its examples/ and tools/dxfcheck); WORK a scratch folder. --keep leaves the folders of
 FAULT runs in WORK. Needs Debian's python3-ezdxf.
 """
-import argparse, concurrent.futures, importlib.machinery, importlib.util, math, os, re, shutil, sqlite3
-import subprocess, sys
+import argparse, concurrent.futures, math, os, re, shutil, sqlite3
+import subprocess, sys, types
 from collections import defaultdict
 
 import ezdxf
@@ -668,8 +668,8 @@ def check_concrete(sheet, pieces, dets, found):
         size = (0, 0)
         for n, (d, kind) in bars.items():
             if (not marked or n in marked) and d / 10 > size[0]:
-                spec = bar_of(kind + "%g" % d)
-                size = (d / 10, (spec[1] if spec else d) / 10)
+                bar = bar_of(kind + "%g" % d)
+                size = (d / 10, (bar[1] if bar else d) / 10)
         k = true_size(p)
         end_on, along, outlines = [], [], []
         for (x, y, r, layer, filled) in p.circles:
@@ -832,10 +832,11 @@ DXFCHECK = None
 def dxfcheck(source):
     global DXFCHECK
     if DXFCHECK is None:
-        loader = importlib.machinery.SourceFileLoader("dxfcheck", os.path.join(source, "tools", "dxfcheck"))
-        spec = importlib.util.spec_from_loader("dxfcheck", loader)
-        DXFCHECK = importlib.util.module_from_spec(spec)
-        loader.exec_module(DXFCHECK)
+        path = os.path.join(source, "tools", "dxfcheck")
+        DXFCHECK = types.ModuleType("dxfcheck")
+        DXFCHECK.__file__ = path
+        with open(path, encoding="utf-8") as f:
+            exec(compile(f.read(), path, "exec"), DXFCHECK.__dict__)
     return DXFCHECK
 
 
