@@ -198,8 +198,9 @@ SpanRowsRead CBoxGirderDrawer::ReadGirderAndSections(CDaoDatabase* db, double sc
 SpanRowsRead CBoxGirderDrawer::ReadSectionRecords(CDaoDatabase* db, double scale) {
     const SectionTable* table = FindSectionTable(TransectType);
     if (!table) {
-        SpanRowsRead unknown{{}, "无法识别的箱梁横断面类型：" + TransectType};
+        SpanRowsRead unknown;
         unknown.read.status = RowStatus::Failed;
+        unknown.missing = "无法识别的箱梁横断面类型：" + TransectType;
         return unknown;
     }
     CString midSpan, support;
