@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "draw/layers.h"
@@ -12,11 +13,13 @@
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
+#include "project/refusals.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/detail_placement.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/bar_outline.h"
 #include "subrebar/bar_room.h"
 
 const MemberRebarTexts kApproachSlabTexts = {
@@ -117,7 +120,66 @@ ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& r, const
 
 namespace {
 constexpr double kMostSlabCrossings = 200000;
+
+AcGePoint2d Flat(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
+
+// A field of the plan a skew or a taper may carry the bars out by, with the values it may take.
+struct PlanField {
+    double ApproachSlabRebarRecord::*value;
+    const char* label;  // "" for the declared one
+    const char* unit;
+    bool angle;
+};
+
 }  // namespace
+
+bool ApproachSlabBarsInside(const ApproachSlabRebarRecord& r) {
+    const ApproachSlabLayout c = ComputeApproachSlabLayout(r);
+    const ApproachSlabPlan p = ComputeApproachSlabPlan(r, c, XY(0, 0));
+    if (p.unworkable) return false;
+    const std::vector<AcGePoint2d> outline = {Flat(p.V0), Flat(p.V1), Flat(p.V3), Flat(p.V2)};
+    if (!ConvexOutline(outline)) return false;
+    // The bar field's corners hold the bars' ends, the field convex inside the outline; the ties
+    // stand off their crossings.
+    const double bars = std::max({c.d[1], c.d[2], c.d[3], c.d[4]}) / 2;
+    std::vector<AcGePoint2d> ties;
+    for (const AcGePoint3d& tie : p.ties) ties.push_back(Flat(tie));
+    return InsideBy(outline, {Flat(p.K1), Flat(p.K2), Flat(p.K3), Flat(p.K4)}, bars) && InsideBy(outline, ties, c.d[5] / 2);
+}
+
+CString ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& r) {
+    using R = ApproachSlabRebarRecord;
+    if (ApproachSlabBarsInside(r)) return {};
+    // The field that draws with the least change, the others as the row holds them: a sharp skew
+    // is the angle's, a taper the width's.
+    const PlanField fields[] = {{&R::StartAngle, "StartAngle（起端角度）", "（度）", true},
+                                {&R::EndAngle, "EndAngle（终端角度）", "（度）", true},
+                                {&R::StartWidth, "", "", false},
+                                {&R::EndWidth, "", "", false}};
+    const PlanField* named = nullptr;
+    std::optional<FieldRange> range;
+    double least = 0;
+    for (const PlanField& field : fields) {
+        const double value = r.*field.value;
+        const double high = field.angle ? 180 : 4 * std::max({r.StartWidth, r.EndWidth, r.SlabLength});
+        auto draws = [&](double v) {
+            ApproachSlabRebarRecord changed = r;
+            changed.*field.value = v;
+            return ApproachSlabBarsInside(changed);
+        };
+        const std::optional<FieldRange> found = RangeThatDraws(draws, value, field.angle ? 0 : 10, high);
+        const double off = DistanceToRange(found, value, field.angle ? 180 : value);
+        if (!named || off < least) named = &field, range = found, least = off;
+    }
+    const CString label = *named->label ? named->label : rows::LabelOf(named->value);
+    const CString why = "钢筋（距两端沿路线5、距两侧沿端线5）伸出搭板平面轮廓（StartWidth" + TableSizeText(r.StartWidth) +
+                        "、EndWidth" + TableSizeText(r.EndWidth) + "、StartAngle" + TableSizeText(r.StartAngle) +
+                        "、EndAngle" + TableSizeText(r.EndAngle) + "、SlabLength" + TableSizeText(r.SlabLength) +
+                        "），" + RangeText(range, named->unit);
+    const CString column = label.Left(label.Find("（") < 0 ? label.GetLength() : label.Find("（"));
+    return BadValueText(MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix), R::kTable, label,
+                        TableSizeText(r.*named->value), why, "请修改" + column);
+}
 
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
     using R = ApproachSlabRebarRecord;
@@ -156,6 +218,11 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
                        "请修改StartWidth或StartAngle");
         return bad(rows::LabelOf(&R::EndWidth), r.EndWidth, "终端线内移5后在两侧边间不长于两侧保护层之和10",
                    "请修改EndWidth或EndAngle");
+    }
+    // Every bar inside the outline (subrebar/bar_outline.h).
+    if (const CString refused = ApproachSlabOutsideRefusal(r); !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
     }
     // Each run of bars a bar apart, clear (subrebar/bar_room.h): the longitudinal bars N1, N2 shared
     // out along the narrower end, the transverse bars N3, N4 along the shorter side; the thicker bar

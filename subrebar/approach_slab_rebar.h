@@ -49,6 +49,14 @@ struct ApproachSlabPlan {
 ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout,
                                          AcGePoint3d Q0);
 
+// Every bar of the plan and every tie inside the outline with its outer face, the outline convex: a
+// skew or a taper sharp enough carries the bar field (laid 5 inside along the road and along the
+// ends) past a side.
+bool ApproachSlabBarsInside(const ApproachSlabRebarRecord& row);
+// Where they are not, the refusal in the one form naming the field (an end's angle or width) whose
+// change draws the least, its value and the range of it that keeps every bar inside; else "".
+CString ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& row);
+
 // Refuses (said, naming the slab and the column) a row the drawing cannot work with: fewer than one
 // space of either bar family, an end line not across the road, a slab too small for its covers, or
 // a plan without a bar field.

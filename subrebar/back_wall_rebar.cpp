@@ -17,6 +17,7 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "project/refusals.h"
+#include "subrebar/bar_outline.h"
 
 const MemberRebarTexts kBackWallTexts = {
     "号桥台", "绘肋板式桥台背墙钢筋构造图", "\n没有建立肋板式桥台背墙钢筋布置信息。", "%d号桥台背墙钢筋明细表",
@@ -160,7 +161,51 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
                                     AbutmentCapRow::kTable + "的a6（耳墙厚）为" + TableSizeText(cap.te) +
                                     "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧",
                                 "请减小lh");
+    // The ties N5 inside the corbel however the wall is skewed (subrebar/bar_outline.h).
+    if (const CString refused = BackWallOutsideRefusal(r, cap); !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     return true;
+}
+
+BackWallPlan BackWallPlanOf(const BackWallRebarRecord& r, const BackWallLayout& c) {
+    const double s = c.sinA;
+    const AcGeVector3d back(std::cos(c.a + ge::kPiShort), std::sin(c.a + ge::kPiShort), 0), right(1, 0, 0);
+    BackWallPlan p;
+    const AcGePoint3d Q0 = XY(c.w, 0), Q1 = Q0 + r.t / s * back, Q2 = Q1 + r.L * right, Q3 = Q2 - r.t / s * back;
+    p.wall = {Q0, Q1, Q2, Q3};
+    p.corbel = {Q1 + r.bp / s * back, Q1, Q2, Q2 + r.bp / s * back};
+    const double shift = (c.od[5] + c.od[4]) / 2;
+    const AcGePoint3d first5 = XY(c.w + c.e + 5, 0) + ((r.bp - 5) / 2 + r.t) / s * back + AcGeVector3d(shift, shift, 0);
+    for (int k = 0; k <= c.nv / 2; ++k) p.dots5.push_back(first5 + AcGeVector3d(2 * k * r.s, 0, 0));
+    return p;
+}
+
+namespace {
+
+bool BackWallTiesInside(const BackWallRebarRecord& r, const BackWallCap& cap) {
+    const BackWallLayout c = ComputeBackWallLayout(r, cap);
+    const BackWallPlan p = BackWallPlanOf(r, c);
+    std::vector<AcGePoint2d> corbel, dots;
+    for (const AcGePoint3d& corner : p.corbel) corbel.emplace_back(corner.x, corner.y);
+    for (const AcGePoint3d& dot : p.dots5) dots.emplace_back(dot.x, dot.y);
+    return ConvexOutline(corbel) && InsideBy(corbel, dots, c.od[5] / 2);
+}
+
+}  // namespace
+
+CString BackWallOutsideRefusal(const BackWallRebarRecord& r, const BackWallCap& cap) {
+    if (BackWallTiesInside(r, cap)) return {};
+    auto draws = [&](double alpha) {
+        BackWallRebarRecord changed = r;
+        changed.alpha = alpha;
+        return BackWallTiesInside(changed, cap);
+    };
+    return BadValueText(MemberLabel(r.N, kBackWallTexts.suffix), BackWallRebarRecord::kTable,
+                        rows::LabelOf(&BackWallRebarRecord::alpha), TableSizeText(r.alpha),
+                        "牛腿内的N5钢筋在平面中伸出牛腿，" + RangeText(RangeThatDraws(draws, r.alpha, 0, 180), "（度）"),
+                        "请修改alpha");
 }
 
 BackWallSection BackWallSectionOf(const BackWallRebarRecord& r, const BackWallLayout& c) {

@@ -9,6 +9,7 @@
 //   4 the corbel's bent bars                               nv + 3
 //   5 the corbel's vertical bars                           at every second station
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,17 @@ struct BackWallSection {
     double S1 = 0, S2 = 0, S3 = 0;  // bar 4's legs as cut: the first along the road
 };
 BackWallSection BackWallSectionOf(const BackWallRebarRecord& row, const BackWallLayout& layout);
+
+// The plan's wall and corbel (from the wall's end at the ear wall's width along the road) and the
+// ties N5 seen end-on in the corbel, a bar off their station diagonally.
+struct BackWallPlan {
+    std::array<AcGePoint3d, 4> wall, corbel;
+    std::vector<AcGePoint3d> dots5;
+};
+BackWallPlan BackWallPlanOf(const BackWallRebarRecord& row, const BackWallLayout& layout);
+// Where a skew sharp enough carries a tie N5 out of the corbel, the refusal in the one form naming
+// alpha and the range of it that keeps them inside (subrebar/bar_outline.h); else "".
+CString BackWallOutsideRefusal(const BackWallRebarRecord& row, const BackWallCap& cap);
 
 // The five bars with their details (elevation, plan and section coordinates, the views at the
 // origin).

@@ -108,11 +108,9 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, con
     };
     if (c.walls.left) earWall(0);
     if (c.walls.right) earWall(w + L);
-    const AcGePoint3d Q0 = XY(w, 0), Q1 = Q0 + r.t / s * back, Q2 = Q1 + L * right, Q3 = Q2 - r.t / s * back;
-    const AcGePoint3d wall[4] = {Q0, Q1, Q2, Q3};
-    AddClosedPolyline(wall, 4, group, -1);
-    const AcGePoint3d corbel[4] = {Q1 + r.bp / s * back, Q1, Q2, Q2 + r.bp / s * back};
-    AddClosedPolyline(corbel, 4, group, -1);
+    const BackWallPlan plan = BackWallPlanOf(r, c);
+    AddClosedPolyline(plan.wall.data(), 4, group, -1);
+    AddClosedPolyline(plan.corbel.data(), 4, group, -1);
 
     SetCurrentLayer("钢筋");
     std::vector<AcGePoint3d> starts4, ends4, starts1;
@@ -133,13 +131,8 @@ void DrawBackWallPlan(const BackWallRebarRecord& r, const BackWallLayout& c, con
     AddLinePolyline(b3, b3 + (L - 10) * right, group, wd);
     const AcGePoint3d b3b = b3 - (r.bp - 5) / 2 / s * back;
     AddLinePolyline(b3b, b3b + (L - 10) * right, group, wd);
-    std::vector<AcGePoint3d> dots5;
-    const double shift = (c.od[5] + c.od[4]) / 2;
-    const AcGePoint3d first5 = XY(w + c.e + 5, 0) + ((r.bp - 5) / 2 + r.t) / s * back + AcGeVector3d(shift, shift, 0);
-    for (int k = 0; k <= c.nv / 2; ++k) {
-        dots5.push_back(first5 + AcGeVector3d(2 * k * r.s, 0, 0));
-        AddRebarPoint(dots5.back(), wd, group, wd);
-    }
+    const std::vector<AcGePoint3d> dots5 = BackWallPlanOf(r, c).dots5;
+    for (const AcGePoint3d& dot : dots5) AddRebarPoint(dot, wd, group, wd);
 
     SetCurrentLayer("注释");
     NumberCircles circles(style, h, group);

@@ -14,6 +14,7 @@
 #include "draw/annotation_text.h"
 #include "draw/number_text.h"
 #include "platform/ge/short_pi.h"
+#include "platform/text/encoding.h"
 #include "project/drawing_parameters.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/rebar_store_bars.h"
@@ -318,6 +319,49 @@ TEST_F(ApproachSlabViewsTest, ThePlansChainsRunAlongTheEndsAndSides) {
     int startRuns = 0;
     for (const RotatedDimension& d : RotatedDimensions("PM_1")) startRuns += d.text == std::string(startRun) ? 1 : 0;
     EXPECT_GE(startRuns, 1);
+}
+
+// A skew or a taper that carries bars past the outline is refused naming the field whose change draws
+// the least and the range of it that does: its bound, applied, draws.
+TEST(ApproachSlabPlan, BarsCarriedPastTheOutlineAreRefusedWithTheRangeThatDraws) {
+    using R = ApproachSlabRebarRecord;
+    const struct {
+        const char* name;
+        ApproachSlabRebarRecord row;
+        double R::*field;  // null where it draws
+        const char* column;
+    } cases[] = {
+        {"square", Slab(), nullptr, ""},
+        {"parallelogram at 60°", Slab(800, 1200, 1200, 60, 60), nullptr, ""},
+        {"tapered and skewed", Slab(800, 1000, 1200, 75, 105), nullptr, ""},
+        {"start end along the road", Slab(800, 1200, 1200, 0.9, 90), &R::StartAngle, "StartAngle"},
+        {"far end along the road", Slab(800, 1200, 1200, 90, 0.9), &R::EndAngle, "EndAngle"},
+        {"far end at 45° on a square start", Slab(800, 1200, 1200, 90, 45), &R::EndAngle, "EndAngle"},
+        {"start ten times the far end", Slab(800, 12000, 1200, 90, 90), &R::StartWidth, "StartWidth"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string refused = static_cast<LPCTSTR>(ApproachSlabOutsideRefusal(c.row));
+        EXPECT_EQ(ApproachSlabBarsInside(c.row), c.field == nullptr);
+        if (!c.field) {
+            EXPECT_EQ(text::toUtf8(refused), "");
+            continue;
+        }
+        EXPECT_EQ(refused.rfind("数据错误：1号搭板：", 0), 0u) << text::toUtf8(refused);
+        EXPECT_NE(refused.find(std::string("的") + c.column), std::string::npos) << text::toUtf8(refused);
+        EXPECT_NE(refused.find(std::string("请修改") + c.column), std::string::npos) << text::toUtf8(refused);
+        // Each bound said, applied, draws.
+        int bounds = 0;
+        for (const std::string word : {"须在", "须不小于", "须不大于", "至"}) {
+            const std::size_t at = refused.find(word);
+            if (at == std::string::npos) continue;
+            ApproachSlabRebarRecord applied = c.row;
+            applied.*c.field = std::stod(refused.substr(at + word.size()));
+            EXPECT_TRUE(ApproachSlabBarsInside(applied)) << text::toUtf8(word) << " " << applied.*c.field;
+            ++bounds;
+        }
+        EXPECT_GE(bounds, 1) << text::toUtf8(refused);
+    }
 }
 
 using DBGJTest = MemberRebarTest;

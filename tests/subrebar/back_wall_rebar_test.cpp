@@ -13,6 +13,7 @@
 #include "draw/annotation_text.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
+#include "platform/text/encoding.h"
 #include "project/drawing_parameters.h"
 #include "rebar/rebar_store_bars.h"
 #include "rebarsheet/rebar_view_marks.h"
@@ -165,6 +166,34 @@ TEST_F(BackWallViewsTest, TheSectionKeepsTheElevationsLevelsAndTheSkewedPlanItsO
     for (const Seen& s : OfKind(Drawn("PM_0"), "dimension"))
         if (std::fabs(s.oblique - 60 * ge::kDegToRad) < 1e-9) ++oblique;
     EXPECT_EQ(oblique, 7 + 3);  // w, 5, e, nv × s, e, 5, w; then w, L, w
+}
+
+// The ties N5 seen end-on in the corbel stay inside it at any skew the refusal's range allows: a skew
+// as sharp as 0.9° (or 179.1°) carries them out and is refused naming alpha with a range whose bounds,
+// applied, draw.
+TEST(BackWallLayout, ASkewThatCarriesTheTiesOutOfTheCorbelIsRefusedWithTheRangeThatDraws) {
+    const struct {
+        double alpha;
+        bool draws;
+    } cases[] = {{90, true}, {60, true}, {120, true}, {0.9, false}, {179.1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        BackWallRebarRecord r = BackWall();
+        r.alpha = c.alpha;
+        const std::string refused = static_cast<LPCTSTR>(BackWallOutsideRefusal(r, WallCap()));
+        EXPECT_EQ(refused.empty(), c.draws) << text::toUtf8(refused);
+        if (c.draws) continue;
+        EXPECT_EQ(refused.rfind("数据错误：0号桥台：", 0), 0u) << text::toUtf8(refused);
+        EXPECT_NE(refused.find("的alpha"), std::string::npos) << text::toUtf8(refused);
+        const std::string from = "须在", to = "至";
+        const std::size_t low = refused.find(from), high = refused.find(to, low);
+        ASSERT_NE(low, std::string::npos) << text::toUtf8(refused);
+        ASSERT_NE(high, std::string::npos) << text::toUtf8(refused);
+        for (const double bound : {std::stod(refused.substr(low + from.size())), std::stod(refused.substr(high + to.size()))}) {
+            r.alpha = bound;
+            EXPECT_TRUE(BackWallOutsideRefusal(r, WallCap()).IsEmpty()) << bound;
+        }
+    }
 }
 
 using BQGJTest = MemberRebarTest;
