@@ -5,6 +5,7 @@
 // Sizes and figures in its messages and notes are written by TableSizeText and FigureText
 // (draw/number_text.h).
 #pragma once
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "rebar/bar_sheet.h"
 #include "project/refusals.h"
 #include "rebarsheet/member_chooser.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "shell/rebar_sheet.h"
 
 // A class of equal rows: positions (from 0) in the kept rows, the first represents the class.
@@ -77,6 +79,56 @@ RebarMemberChoice<Row> KeepMemberClasses(const Row& chosen, const std::vector<Ro
     return choice;
 }
 
+// The member a sheet's views and details show: the chosen one, unless another class of its schedule
+// has a bar kind the chosen has none of (a count of 0: a pile without the shorter main bars, a column
+// without side bars or ties); then the first kept row that has every kind the classes schedule, said
+// at the command line where `say`, so that every bar the schedule lists is drawn, marked and
+// detailed. None, after a refusal naming the members whose kinds differ, where no kept row has them
+// all (a sheet asks before it empties model space). `barsOf` gives a row's bars as its schedule block
+// lists them.
+template <class Row, class BarsOf>
+std::optional<Row> MemberDrawnFor(const RebarMemberChoice<Row>& choice, BarsOf barsOf, bool say) {
+    auto kinds = [&](const Row& row) {
+        std::vector<std::string> numbers;
+        for (const RebarBar& bar : barsOf(row))
+            if (bar.count != 0 && std::find(numbers.begin(), numbers.end(), bar.number) == numbers.end())
+                numbers.push_back(bar.number);
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    std::vector<std::string> all;
+    for (const RebarLayoutClass& c : choice.classes)
+        for (const std::string& number : kinds(choice.kept[c.rows.front()]))
+            if (std::find(all.begin(), all.end(), number) == all.end()) all.push_back(number);
+    std::sort(all.begin(), all.end());
+    auto lacking = [&](const Row& row) {
+        std::string text;
+        const std::vector<std::string> has = kinds(row);
+        for (const std::string& number : all)
+            if (!std::binary_search(has.begin(), has.end(), number)) text += (text.empty() ? "N" : "、N") + number;
+        return text;
+    };
+    const std::string missing = lacking(choice.chosen);
+    if (missing.empty()) return choice.chosen;
+    for (const Row& row : choice.kept)
+        if (lacking(row).empty()) {
+            if (say)
+                acutPrintf("\n%d号墩台没有%s钢筋，与其同列一张全桥明细表的%d号墩台有：本图的视图与大样按%d号墩台绘制。",
+                           choice.chosen.PierNo, missing.c_str(), row.PierNo, row.PierNo);
+            return row;
+        }
+    std::string others;
+    for (const Row& row : choice.kept)
+        if (row.PierNo != choice.chosen.PierNo && !lacking(row).empty())
+            others += (others.empty() ? "" : "，") + std::to_string(row.PierNo) + "号墩台没有" + lacking(row);
+    RefuseMemberBars(RebarMemberLabel(choice.chosen.PierNo),
+                     ("没有" + missing + "钢筋，同列一张全桥明细表的" + others +
+                      "钢筋，没有一个墩台兼有明细表所列的全部钢筋，视图与大样画不全")
+                         .c_str(),
+                     "请使这些墩台的钢筋种类一致，或改变其构件尺寸使之分列不同的图");
+    return std::nullopt;
+}
+
 // What a sheet completes its kept rows with before they are checked: nothing.
 template <class Row>
 void KeepRowsAsRead(CDaoDatabase*, RebarMemberChoice<Row>&) {}
@@ -85,13 +137,20 @@ void KeepRowsAsRead(CDaoDatabase*, RebarMemberChoice<Row>&) {}
 // not be read said as left out), the member's classes, the kept rows completed from the other
 // tables the sheet reads (complete(project, choice): what stands on a pile, which joins its class)
 // and every kept row checked (each bar diameter a bar size, then check, which says what it refuses),
-// then model space and with it the rebar
-// store emptied. None when any of it fails; a choice cancelled or refused leaves the drawing and its
-// store as they were.
-template <class Row, class Check, class Complete = void (*)(CDaoDatabase*, RebarMemberChoice<Row>&)>
+// the rows together (drawable(choice): a member whose views show every bar kind the schedule lists,
+// MemberDrawnFor), then model space and with it the rebar store emptied. None when any of it fails;
+// a choice cancelled or refused leaves the drawing and its store as they were.
+template <class Row>
+bool RowsAllDrawable(const RebarMemberChoice<Row>&) {
+    return true;
+}
+
+template <class Row, class Check, class Complete = void (*)(CDaoDatabase*, RebarMemberChoice<Row>&),
+          class Drawable = bool (*)(const RebarMemberChoice<Row>&)>
 std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, const char* title,
                                                       const char* missingLine, Check check,
-                                                      Complete complete = &KeepRowsAsRead<Row>) {
+                                                      Complete complete = &KeepRowsAsRead<Row>,
+                                                      Drawable drawable = &RowsAllDrawable<Row>) {
     // A sheet of the chosen row alone (no key) schedules no other member.
     std::vector<Row> rows;
     std::vector<Row>* whole = nullptr;
@@ -112,6 +171,7 @@ std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, con
             NoteRefusal("");
             return std::nullopt;
         }
+    if (!drawable(choice)) return std::nullopt;
     if (!EmptyModelSpaceForSheet()) return std::nullopt;
     return choice;
 }

@@ -432,10 +432,9 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
     notes += KeptPierNumbers(choice);
     // Abutments and piers alike: 墩台.
     notes += "号墩台桩基。";
-    // A pier without the shorter main bars its diameter's drawing numbers has no detail of them.
-    const bool none = zones.hasL2 && !HasShorterBars(choice.chosen);
-    std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号墩台桩基数据%s，全部钢筋数量请参见钢筋明细表。",
-                  choice.chosen.PierNo, none ? "（该墩台桩基无N2钢筋）" : "");
+    // The pile the views and details show (MemberDrawnFor): one with every bar kind scheduled.
+    std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号墩台桩基数据，全部钢筋数量请参见钢筋明细表。",
+                  choice.chosen.PierNo);
     notes += text;
     // The piles a column stands on straight: where their bars go.
     // Cranked only where the column's bars leave the pile's no room straight up.
@@ -757,8 +756,14 @@ void PileHT() {
     const DrawingContext context = CommandContext();
     // A column standing on the piles joins their rows before they are checked: its size decides
     // where their bars go.
+    // Its views and details show a pile with every bar kind its schedule lists.
+    auto drawn = [](const RebarMemberChoice<PileRebarRecord>& c, bool say) {
+        const PileZones zones = PileZonesOf(c.kept);
+        return MemberDrawnFor(c, [&](const PileRebarRecord& r) { return PileScheduledBars(r, zones); }, say);
+    };
     const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
-        context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns);
+        context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns,
+        [&](const RebarMemberChoice<PileRebarRecord>& c) { return drawn(c, false).has_value(); });
     if (!choice) return;
     std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
     for (const PileRebarRecord& row : choice->kept)
@@ -767,9 +772,11 @@ void PileHT() {
                 acutPrintf("\n%s", static_cast<LPCTSTR>(note));
                 said.push_back(note);
             }
-    const PileRebarRecord& pile = choice->chosen;
+    RebarMemberChoice<PileRebarRecord> shown = *choice;
+    shown.chosen = *drawn(*choice, true);
+    const PileRebarRecord& pile = shown.chosen;
     const PileZones zones = PileZonesOf(choice->kept);
-    const int pier = pile.PierNo;
+    const int pier = choice->chosen.PierNo;
 
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位桩基钢筋立面基点:", true);
@@ -817,6 +824,6 @@ void PileHT() {
                            FormatGroupName("Table1_%d", pier).c_str());
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", PileConcreteVolume(*choice)), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, AppendNotes(PileNotes(*choice, zones), said), pier);
+    DrawRebarNotes(context.parameters, AppendNotes(PileNotes(shown, zones), said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_PileRebarOrdinals);
 }

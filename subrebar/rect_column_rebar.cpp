@@ -340,15 +340,21 @@ void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumn& c, const char* 
 
 void RectBody() {
     const DrawingContext context = CommandContext();
+    // Its views and details show a column with every bar kind its schedule lists.
     const std::optional<RebarMemberChoice<RectColumn>> choice =
         StartRebarSheet<RectColumn>(context.project, "绘矩形截面柱式墩身钢筋构造图",
                                     "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow,
-                                    ReadColumnsOnPiles<RebarMemberChoice<RectColumn>>);
+                                    ReadColumnsOnPiles<RebarMemberChoice<RectColumn>>,
+                                    [](const RebarMemberChoice<RectColumn>& c) {
+                                        return MemberDrawnFor(c, RectColumnBars, false).has_value();
+                                    });
     if (!choice) return;
     std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
     SayDifferingColumnHeights(context.project, *choice, said);
-    const RectColumn& col = choice->chosen;
-    const int pier = col.PierNo;
+    RebarMemberChoice<RectColumn> shown = *choice;
+    shown.chosen = *MemberDrawnFor(*choice, RectColumnBars, true);
+    const RectColumn& col = shown.chosen;
+    const int pier = choice->chosen.PierNo;
 
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
@@ -369,6 +375,6 @@ void RectBody() {
     DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", context.parameters, "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, AppendNotes(RectColumnNotes(*choice), said), pier);
+    DrawRebarNotes(context.parameters, AppendNotes(RectColumnNotes(shown), said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_RectColumnRebarOrdinals);
 }

@@ -419,21 +419,22 @@ TEST_F(PileHTTest, PierOnesPilesOnTheirSheet) {
 }
 
 // Pier 2 has no shorter main bars (长主筋段长度 0) where piers 1 and 3 of its diameter have them: its
-// sheet, whose details carry pier 2's numbers, draws no detail of N2 (it drew "0&28 2881.4
-// L1-101.7") and says that the pier has none; the store holds the bars its schedule lists.
-TEST_F(PileHTTest, APierWithoutTheShorterMainBarsShowsNoDetailOfThem) {
+// sheet schedules their N2, so its views and details show the first pile of the sheet that has every
+// bar kind (pier 1's), said at the command line and in note 5. Once it drew no detail of the N2 its
+// schedule listed, and no view marked them.
+TEST_F(PileHTTest, APierWithoutTheShorterMainBarsIsDrawnAsOneWithThem) {
     Answers("@dialog 1098:select=\"2号墩台\" OK\n");
     PileHT();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
+    EXPECT_TRUE(Printed("2号墩台没有N2钢筋，与其同列一张全桥明细表的1号墩台有：本图的视图与大样按1号墩台绘制。"));
     const std::vector<std::string> groups = GroupNames();
-    EXPECT_EQ(std::find(groups.begin(), groups.end(), "N2_2"), groups.end());
-    EXPECT_NE(std::find(groups.begin(), groups.end(), "STEEL_3_STYLEOBJECT"), groups.end());
-    EXPECT_FALSE(ReadRebarBar("2"));
-    EXPECT_EQ(ReadRebarBar("1")->count, 24);
+    for (const char* g : {"LM_2", "DM1_2", "DM2_2", "N2_2", "STEEL_3_STYLEOBJECT", "Table1_2"})
+        EXPECT_NE(std::find(groups.begin(), groups.end(), g), groups.end()) << g;
+    ASSERT_TRUE(ReadRebarBar("2"));
+    EXPECT_EQ(ReadRebarBar("1")->count, 12);
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    EXPECT_NE(notes.find("5.本图中钢筋大样标注数据为第2号墩台桩基数据（该墩台桩基无N2钢筋）"), std::string::npos)
-        << text::toUtf8(notes);
+    EXPECT_NE(notes.find("5.本图中钢筋大样标注数据为第1号墩台桩基数据，"), std::string::npos) << text::toUtf8(notes);
 }
 
 // Pier 1's 120 column stands on its piles (a tie beam, no cap): from the rows, the pile's ribbed Φ28

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/entity_creators.h"
 #include "draw/named_groups.h"
 #include "draw/rebar_data_table.h"
 #include "project/drawing_parameters.h"
@@ -18,6 +19,7 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "platform/db/symbol_tables.h"
 #include "platform/db/text.h"
+#include "platform/text/encoding.h"
 #include "tests/common/opened_object.h"
 #include "tests/substructure/substructure_fixture.h"
 
@@ -284,6 +286,43 @@ TEST_F(RectBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
     OpenRows("");
     RectBody();
     EXPECT_TRUE(Printed("没有建立矩形截面柱式墩身钢筋布置信息。"));
+}
+
+// A column without side bars or ties (DepthBarIntervals 1, TiesPerLevel 0) among columns of its
+// section that have them: the sheet's schedule lists those bars, so its views and details show the
+// first column of the sheet with every kind, said; columns none of which has every kind are refused
+// naming them, the drawing as it was.
+TEST_F(RectBodyTest, AColumnWithoutABarKindItsScheduleListsIsDrawnAsOneWithIt) {
+    const struct {
+        const char* set;
+        const char* said;  // printed, or refused where `refused`
+        bool refused;
+    } cases[] = {
+        {"UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [DepthBarIntervals]=1 WHERE [PierNo]=3",
+         "3号墩台没有N2钢筋，与其同列一张全桥明细表的1号墩台有：本图的视图与大样按1号墩台绘制。", false},
+        {"UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [TiesPerLevel]=0 WHERE [PierNo]=3",
+         "3号墩台没有N4钢筋，与其同列一张全桥明细表的1号墩台有：本图的视图与大样按1号墩台绘制。", false},
+        {"UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [DepthBarIntervals]=1 WHERE [PierNo]=3;\n"
+         "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [TiesPerLevel]=0 WHERE [PierNo]<>3",
+         "数据错误：3号墩台没有N2钢筋，同列一张全桥明细表的1号墩台没有N4，2号墩台没有N4，4号墩台没有N4钢筋，", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        OpenDemo(std::string(c.set) + ";\n");
+        AddLinePolyline(AcGePoint3d(0, -90000, 0), AcGePoint3d(10, -90000, 0), "Kept", 0);
+        const std::size_t before = MessageBoxes().size(), drawn = ModelSpace().size();
+        Answers("@dialog 1098:select=\"3号墩台\" OK\n");
+        RectBody();
+        if (c.refused) {
+            ASSERT_EQ(MessageBoxes().size(), before + 1);
+            EXPECT_EQ(MessageBoxes().back().rfind(c.said, 0), 0u) << text::toUtf8(MessageBoxes().back());
+            EXPECT_EQ(ModelSpace().size(), drawn) << "the drawing as it was";
+            continue;
+        }
+        EXPECT_EQ(MessageBoxes().size(), before);
+        EXPECT_TRUE(Printed(c.said));
+        for (const char* bar : {"1", "2", "3", "4"}) EXPECT_TRUE(ReadRebarBar(bar)) << bar;
+    }
 }
 
 }  // namespace
