@@ -176,14 +176,23 @@ int RectTieCount(const RectColumn& c) {
     return static_cast<int>(RectVerticalBarLength(c) / c.TieLevelSpacing) * c.TiesPerLevel;
 }
 
-CString RectSectionBarRoomRefusal(const RectColumn& c) {
+namespace {
+
+RectCage RectColumnCage(const RectColumn& c) {
     const RectColumnOuterDiameters od = RectColumnOuterDiametersOf(c);
-    const RectCage cage{c.WidthBarIntervals, c.WidthBarSpacing, c.DepthBarIntervals, c.DepthBarSpacing,
-                        c.MainBarDiameter, od.od1, c.SideBarDiameter, od.od2,
-                        "宽度面钢筋间距WidthBarSpacing", "厚度面钢筋间距DepthBarSpacing",
-                        rows::LabelOf(&RectColumn::MainBarDiameter), rows::LabelOf(&RectColumn::SideBarDiameter)};
-    return RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)),
-                                  "的立柱（[" + std::string(RectColumn::kTable) + "]", cage);
+    return {c.WidthBarIntervals, c.WidthBarSpacing, c.DepthBarIntervals, c.DepthBarSpacing,
+            c.MainBarDiameter, od.od1, c.SideBarDiameter, od.od2,
+            "宽度面钢筋间距WidthBarSpacing", "厚度面钢筋间距DepthBarSpacing",
+            rows::LabelOf(&RectColumn::MainBarDiameter), rows::LabelOf(&RectColumn::SideBarDiameter)};
+}
+
+}  // namespace
+
+CString RectSectionBarRoomRefusal(const RectColumn& c) {
+    const RectCage cage = RectColumnCage(c);
+    const CString room = RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)),
+                                                "的立柱（[" + std::string(RectColumn::kTable) + "]", cage);
+    return room.IsEmpty() ? RectCageSideBarRefusal(RebarMemberLabel(c.PierNo), RectColumn::kTable, cage) : room;
 }
 
 bool CheckRectColumnRebarRow(const RectColumn& c) {

@@ -36,7 +36,8 @@ double RectTieLength(const RectColumnRebarRecord& column);
 int RectTieCount(const RectColumnRebarRecord& column);
 
 // Why the bars of the column's section stand closer than a bar's diameter, clear (subrebar/bar_room.h),
-// naming the spacing and the bars; empty where they have their room.
+// naming the spacing and the bars, or side bars N2 thicker than the main bars N1 the stirrup wraps
+// (subrebar/rect_section_rebar.h); empty where they have their room.
 CString RectSectionBarRoomRefusal(const RectColumnRebarRecord& column);
 // Refuses (said) a row the drawing cannot work with: among them its section's bars without their room
 // and a column and the pile it stands on that cannot meet as the sheets draw them

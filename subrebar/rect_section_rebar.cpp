@@ -10,6 +10,9 @@
 #include "platform/ge/short_pi.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
+#include "project/refusals.h"
+#include "draw/number_text.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "subrebar/bar_room.h"
 
@@ -122,4 +125,12 @@ CString RectCageBarRoomRefusal(const std::string& member, const std::string& who
         if (!refused.IsEmpty()) return refused;
     }
     return {};
+}
+
+CString RectCageSideBarRefusal(const CString& member, const char* table, const RectCage& c) {
+    if (c.k2 < 2 || !(c.od2 > c.od1 + 1e-9)) return {};
+    return BadValueText(member, table, c.d2Named, TableSizeText(c.d2),
+                        "其外径" + FigureText(c.od2) + "mm大于" + FieldFigure(c.d1Named, TableSizeText(c.d1)) + "mm的外径" +
+                            FigureText(c.od1) + "mm，N2钢筋穿过绕于N1钢筋外的箍筋",
+                        "请将" + CString(c.d2Named) + "改为不大于" + FieldFigure(c.d1Named, TableSizeText(c.d1)));
 }

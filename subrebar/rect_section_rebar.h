@@ -39,3 +39,8 @@ struct RectCage {
 // first N2 (or the other corner, without N2), N2 beside N2. `whose` names the member and its table
 // ("的立柱（[…]"), member the pier ("1号墩台"). Empty where they have their room.
 CString RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& cage);
+// The stirrup wraps the corner bars N1 and the N2 between them stand on its line: an N2 thicker than
+// N1 would run through it. Where the cage has N2 (k2 of 2 at least) of an outer diameter above N1's,
+// the refusal in the one form naming N2's diameter (d2Named), its value and the largest that draws
+// (N1's), in `table` of `member`; else "". Every rectangular cage holds its N2 to this rule.
+CString RectCageSideBarRefusal(const CString& member, const char* table, const RectCage& cage);

@@ -91,13 +91,14 @@ bool CheckSolidPierRebarRow(const Body& b) {
             return false;
         }
     }
-    // The stirrups N3 wrap the corner bars N1; the N2 between them stand on the stirrups' line, so
-    // one thicker than N1 would run through the stirrup.
-    if (b.m2 > 0 && v.D2 > v.D1 + 1e-9)
-        return bad("N2直径", b.d2,
-                   "其外径" + FigureText(v.D2) + "mm大于N1直径" + TableSizeText(b.d1) + "mm的外径" + FigureText(v.D1) +
-                       "mm，N2钢筋穿过绕于N1钢筋外的箍筋",
-                   "请将N2直径改为不大于N1直径" + TableSizeText(b.d1));
+    // The stirrups N3 wrap the corner bars N1, the N2 between them on their line.
+    if (const CString refused = RectCageSideBarRefusal(
+            RebarMemberLabel(b.PierNo), Body::kTable,
+            {v.k1, v.s1t, v.k2, v.s2t, b.d1, v.D1, b.d2, v.D2, "", "", rows::LabelOf(&Body::d1), rows::LabelOf(&Body::d2)});
+        !refused.IsEmpty()) {
+        RefuseInMessageBox(refused);
+        return false;
+    }
     // The stirrups N3 round the vertical bars keep their cover to the faces.
     for (const auto& [edge, column] : {std::pair{b.e1, rows::LabelOf(&Body::e1)}, {b.e2, rows::LabelOf(&Body::e2)}}) {
         CString what;

@@ -272,6 +272,9 @@ TEST_F(RectBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
         {"[WidthBarSpacing]=4", "宽度面钢筋间距WidthBarSpacing 4.0cm）相邻的N1（MainBarDiameter 25mm，外径27.0mm）与N1"},
         {"[DepthBarSpacing]=4.5", "厚度面钢筋间距DepthBarSpacing 4.5cm）相邻的N1（MainBarDiameter 25mm，外径27.0mm）与"
                                   "N2（SideBarDiameter 20mm，外径22.0mm）之间，净距仅2.0cm，小于钢筋直径2.5cm"},
+        // Side bars thicker than the corner bars the stirrup wraps would run through it.
+        {"[SideBarDiameter]=40", "的SideBarDiameter为40，其外径43.5mm大于MainBarDiameter 25mm的外径27mm，N2钢筋穿过"
+                                 "绕于N1钢筋外的箍筋，不能用于绘图。请将SideBarDiameter改为不大于MainBarDiameter 25。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
