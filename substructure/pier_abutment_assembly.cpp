@@ -256,6 +256,23 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     return 1;
 }
 
+bool PierStandsAcrossRoute(CDaoDatabase* db, int pier) {
+    SubstructureRow row;
+    if (!ReadSubstructureRow(db, pier, &row)) return false;
+    const double angle = row.PierAbutAngle;
+    if (angle > 0 && angle < 180) return true;
+    PierPlacement p;
+    p.PierNumber = pier;
+    p.PierAbutStake = row.PierAbutStake - row.StakeOffset * 0.01;
+    p.BentCapType = row.BentCapType;
+    const bool along = std::fabs(std::sin(angle * ge::kDegToRad)) < 1e-9;
+    RefuseInMessageBox(PartValueText(db, p, angle == 0 ? "斜交角度不能为零!" : "", SubstructureRow::kTable,
+                                     "PierAbutAngle（斜交角度）", TableSizeText(angle),
+                                     CString(along ? "墩台轴线与路线平行，" : "") + "须大于0且小于180（度）",
+                                     "请修改PierAbutAngle（与路线正交为90）"));
+    return false;
+}
+
 int PierAbutmentAssembly::LoadAssemblyParts() {
     int pier = 0;
     if (Cap) {

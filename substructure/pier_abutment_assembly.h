@@ -19,6 +19,14 @@ struct InterfaceBlock {
     FoundationInterface Foundation;
 };
 
+// A pier or abutment drawn on its own sheets stands across the route: its skew (PierAbutAngle)
+// strictly between 0 and 180 degrees. Any other, which no pier can have (0 or 180 lays its axis along
+// the route, -90 or 900 turn it past), is refused in the one form naming the support, the field, its
+// value and the range, and false returned; the row unread, false after what its reader said. The
+// layout draws the rest of a bridge with a support along the route and says that it leaves that one
+// out of its plan.
+bool PierStandsAcrossRoute(CDaoDatabase* db, int pier);
+
 class PierAbutmentAssembly {
 public:
     // An assembly without a pier (CreateEmptyAssembly): one object that serves several piers in

@@ -68,7 +68,7 @@ void DrawPierView(const DrawingContext& context, PierView view) {
     if (name.IsEmpty()) return;
     int single = 0;
     const int pier = FirstPierOfDrawingName(name, &single);
-    if (!LookUpPierRecord(context.project, pier)) return;
+    if (!LookUpPierRecord(context.project, pier) || !PierStandsAcrossRoute(context.project, pier)) return;
     const AcGePoint3d origin(0, 0, 0);
     switch (view) {
     case PierView::Elevation: {
@@ -233,6 +233,7 @@ bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingNam
     // its reader, and a foundation its rows cannot give, which the layout leaves out and draws the
     // rest, refuses the sheet.
     for (int pier : piers) {
+        if (!PierStandsAcrossRoute(project, pier)) return false;
         const PierAbutmentAssembly assembly(pier, project);
         if (!assembly.IsAssemblyLoaded() || assembly.FoundationUnread) {
             NoteRefusal("");

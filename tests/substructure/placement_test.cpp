@@ -139,6 +139,43 @@ TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
     }
 }
 
+// The pier's own sheets draw a pier across the route only: a skew along it (0, 180, 900) or turned
+// past it (-90) is refused naming the field and the range, one that crosses it draws. The assembly
+// (which the layout loads too) refuses only 0, the layout leaving a support at 180 out of its plan.
+TEST_F(Placement, ThePiersSheetsDrawAPierAcrossTheRouteOnly) {
+    const struct {
+        double skew;
+        const char* said;  // "" where it draws
+    } cases[] = {
+        {90, ""},
+        {0.9, ""},
+        {179.1, ""},
+        {0, "斜交角度不能为零!1号墩（0+500.000）：[下构布置信息表]的PierAbutAngle（斜交角度）为0，墩台轴线与路线平行，"
+            "须大于0且小于180（度），不能用于绘图。请修改PierAbutAngle（与路线正交为90）。"},
+        {180, "数据错误：1号墩（0+500.000）：[下构布置信息表]的PierAbutAngle（斜交角度）为180，墩台轴线与路线平行，"
+              "须大于0且小于180（度），不能用于绘图。请修改PierAbutAngle（与路线正交为90）。"},
+        {900, "数据错误：1号墩（0+500.000）：[下构布置信息表]的PierAbutAngle（斜交角度）为900，墩台轴线与路线平行，"
+              "须大于0且小于180（度），不能用于绘图。请修改PierAbutAngle（与路线正交为90）。"},
+        {-90, "数据错误：1号墩（0+500.000）：[下构布置信息表]的PierAbutAngle（斜交角度）为-90，"
+              "须大于0且小于180（度），不能用于绘图。请修改PierAbutAngle（与路线正交为90）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skew);
+        OpenRows(Rows("全桥", 0, 0, 0, Pier(c.skew)));
+        win::messageBoxLog().clear();
+        EXPECT_EQ(PierStandsAcrossRoute(g_ProjectDatabase, 1), *c.said == '\0');
+        if (*c.said == '\0') {
+            EXPECT_TRUE(win::messageBoxLog().empty());
+            continue;
+        }
+        ASSERT_EQ(win::messageBoxLog().size(), 1u);
+        EXPECT_EQ(win::messageBoxLog().back().text, c.said);
+        if (c.skew != 0) {
+            EXPECT_TRUE(PierAbutmentAssembly(1, g_ProjectDatabase).IsAssemblyLoaded()) << "the layout's";
+        }
+    }
+}
+
 TEST_F(Placement, GroundDataShortOfThePierLeaveOutOnlyABodyStandingOnTheGround) {
     // The cap, an abutment's ribs and the foundation hang from the design line: the ground is needed
     // only by a body whose height runs down to it, which refuses the pier once, naming it.
