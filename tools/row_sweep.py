@@ -17,6 +17,10 @@ in a folder of the run's own. Each run is then one of:
             bars, named by 桩长 or by the lengths that add up past it; a column under the ground,
             by BelowGroundDepth);
   drawn     the sheet passes every check below;
+  asked     the program asked the designer a question the example script has no answer for (a
+            message box "…是否…" taking its default where the unchanged project asks nothing: the
+            ground data short of a support moved past them), and the run ended on the script's lines
+            its answer led to; the question's words are recorded. It is the script's limit, no fault;
   FAULT     anything else: a crash, a hang (no end in TIMEOUT seconds), an exit without a refusal,
             a refusal that names no field, a data error said in a box while the sheet is drawn
             anyway, or a drawn sheet that fails a check.
@@ -912,6 +916,8 @@ def run(work, source, host, k, case, baseline_findings):
             else:
                 verdict = "FAULT"
                 said = "a refusal that names no field: " + said
+        elif status != 0 and asked(log):
+            verdict, said = "asked", asked(log)
         elif status != 0:
             verdict, said = "FAULT", "exit %d without a refusal: %s" % (status, " / ".join(log.strip().splitlines()[-2:]))
         elif boxes:
@@ -932,6 +938,20 @@ def run(work, source, host, k, case, baseline_findings):
 
 
 KEEP = False
+
+
+def asked(log):
+    """The question a message box asked and took its default for, no line of the script answering it
+    ("[Travenna] 地面线数据不足!… 是否要编辑地面线数据? -> 是 (default)"), its words up to the
+    question; "" where none was."""
+    lines = log.splitlines()
+    for i, line in enumerate(lines):
+        if "是否" in line and line.rstrip().endswith("(default)"):
+            start = i
+            while start > 0 and not lines[start].startswith("["):
+                start -= 1
+            return " ".join(l.strip() for l in lines[start:i + 1])
+    return ""
 
 
 def baseline(work, source, host, sheet):
