@@ -7,6 +7,7 @@
 
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
+#include "draw/number_text.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
 #include "draw/view_title.h"
@@ -34,9 +35,24 @@ struct PlacedJoint {
     double skew = 0;  // beta, radians
 };
 
-void ShowJointDataError() {
-    NoteRefusal("您的伸缩缝数据有误!");
-    MessageBox(nullptr, "您的伸缩缝数据有误!", "数据错误", MB_OK | MB_ICONSTOP);
+// "您的伸缩缝数据有误!" and what is wrong in the one form, its "数据错误：" left to those words.
+void ShowJointDataError(const CString& said) {
+    const CString text = said.Find("数据错误：") == 0 ? WordedRefusal("您的伸缩缝数据有误!", said) : "您的伸缩缝数据有误!" + said;
+    NoteRefusal(text);
+    MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
+}
+
+CString JointLabel(std::size_t index) {
+    CString label;
+    label.Format("第%d道伸缩缝", static_cast<int>(index) + 1);
+    return label;
+}
+
+// The supports' stakes, as [下构布置信息表] gives them, for a joint that stands at none of them.
+CString SupportStakes(const std::vector<SubstructureRow>& supports) {
+    CString stakes;
+    for (const SubstructureRow& s : supports) stakes += (stakes.IsEmpty() ? "" : "、") + TableSizeText(s.PierAbutStake);
+    return stakes;
 }
 
 // Each joint's centre, route direction and skew; false (said) when a joint's stake is no number,
@@ -45,7 +61,7 @@ bool PlaceJoints(CDaoDatabase* db, std::vector<PlacedJoint>* placed) {
     std::vector<ExpansionJointRow> joints;
     const RowRead read = ReadAllRows(db, joints);
     if (read.status == RowStatus::BadValue) {
-        ShowJointDataError();
+        ShowJointDataError(read.message);
         return false;
     }
     if (!ReportReadWithRows(read, ExpansionJointRow::kTable)) return false;
@@ -56,20 +72,39 @@ bool PlaceJoints(CDaoDatabase* db, std::vector<PlacedJoint>* placed) {
     PlacedAlignment route;
     if (!ReportReadWithRows(LoadAlignment(db, &route), "平曲线资料表")) return false;
 
-    for (const ExpansionJointRow& joint : joints) {
+    for (std::size_t k = 0; k < joints.size(); ++k) {
+        const ExpansionJointRow& joint = joints[k];
+        const CString stake = TableSizeText(joint.JointStake);
         PlacedJoint p;
-        bool supported = false;
+        const SubstructureRow* support = nullptr;
         for (const SubstructureRow& s : supports)
             if (std::abs(s.PierAbutStake - joint.JointStake) <= kSameStake) {
                 p.skew = s.PierAbutAngle * ge::kDegToRad;
-                supported = true;
+                support = &s;
                 break;
             }
+        // A joint lies along its support: the two tables disagree where it stands at none.
+        if (!support) {
+            ShowJointDataError(BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）", stake,
+                                            "[" + CString(SubstructureRow::kTable) + "]中没有墩台的PierAbutStake（墩台桩号）与之相同（" +
+                                                SupportStakes(supports) + "）",
+                                            "请修改JointStake，或该墩台的PierAbutStake"));
+            return false;
+        }
         // A skew of 0 would lay the joint along the route, endlessly long.
+        if (std::abs(std::sin(p.skew)) < 1e-6) {
+            CString member;
+            member.Format("%s（%d号墩台）", static_cast<LPCTSTR>(JointLabel(k)), static_cast<int>(support->PierAbutNum));
+            ShowJointDataError(BadValueText(member, SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
+                                            TableSizeText(support->PierAbutAngle), "墩台轴线与路线平行，伸缩缝随之无法与路线相交",
+                                            "请修改PierAbutAngle（与路线正交为90）"));
+            return false;
+        }
         p.centre = AcGePoint3d(0, 0, 0);
-        if (!supported || std::abs(std::sin(p.skew)) < 1e-6 || !PointAtStake(route, joint.JointStake, &p.centre) ||
-            !DirectionAtStake(route, joint.JointStake, &p.tangent)) {
-            ShowJointDataError();
+        if (!PointAtStake(route, joint.JointStake, &p.centre) || !DirectionAtStake(route, joint.JointStake, &p.tangent)) {
+            ShowJointDataError(BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）", stake,
+                                            "不在[平曲线资料表]的路线上，或该处的平曲线数据无法计算（如半径为0）",
+                                            "请修改JointStake或[平曲线资料表]"));
             return false;
         }
         placed->push_back(p);

@@ -32,3 +32,8 @@ CString BadValueText(const CString& member, const char* table, const CString& fi
     return "数据错误：" + member + "：[" + table + "]的" + field + "为" + (value.IsEmpty() ? CString("空") : value) + "，" +
            why + "，不能用于绘图。" + asked + "。";
 }
+
+CString WordedRefusal(const CString& words, const CString& text) {
+    static const CString kForm = "数据错误：";
+    return !words.IsEmpty() && text.Find(kForm) == 0 ? words + text.Mid(kForm.GetLength()) : text;
+}

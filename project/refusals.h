@@ -22,3 +22,7 @@ int RefuseInMessageBox(const CString& text, UINT type = MB_OK);
 // "数据错误：0号桥台：[肋板式桥台耳墙钢筋布置信息表]的r1（第一区间距）为0，须大于0，不能用于绘图。请修改r1。"
 CString BadValueText(const CString& member, const char* table, const CString& field, const CString& value,
                      const CString& why, const CString& change = "");
+// The same after a refusal's own first words ("您的伸缩缝数据有误!", "斜交角度不能为零!"), which stand
+// in for its "数据错误：" ("您的伸缩缝数据有误!第2道伸缩缝：[伸缩缝信息表]的…"); the text as it is
+// without words, or where it is not in that form.
+CString WordedRefusal(const CString& words, const CString& text);

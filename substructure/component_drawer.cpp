@@ -106,9 +106,7 @@ CString GroundAboveCapText(const PierPlacement& p, const char* part, double heig
 
 CString PartValueText(CDaoDatabase* db, const PierPlacement& placement, const char* words, const char* table,
                       const CString& field, const CString& value, const CString& why, const CString& change) {
-    const CString text = BadValueText(SupportAtStake(db, placement), table, field, value, why, change);
-    static const CString kForm = "数据错误：";
-    return *words && text.Find(kForm) == 0 ? words + text.Mid(kForm.GetLength()) : text;
+    return WordedRefusal(words, BadValueText(SupportAtStake(db, placement), table, field, value, why, change));
 }
 
 int PartValuesDrawable(CDaoDatabase* db, const PierPlacement& placement, const char* words, const char* table,

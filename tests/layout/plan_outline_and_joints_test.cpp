@@ -13,6 +13,7 @@
 #include "layout/expansion_joints.h"
 #include "layout/plan_halves.h"
 #include "layout/plan_outline.h"
+#include "platform/text/encoding.h"
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
 #include "tests/layout/layout_fixture.h"
@@ -224,26 +225,36 @@ TEST_F(PlanDeckTest, AJointIsMatchedToItsSupportWithinAMicrometre) {
     EXPECT_NEAR(1200 / std::sin(60 * kDegree), (lines[0].points[1] - lines[0].points[0]).length(), 1e-6);
 }
 
+// A joint at no support, or at one along the route, is refused after the table's own words in the
+// one form, naming the joint, both tables where they disagree, the field and its value; the joints
+// drawn before stay.
 TEST_F(PlanDeckTest, AJointAtNoSupportIsADataErrorAndTheOldJointsStay) {
     Open(General("整体式", "全桥", 6, 6, 0), Supports(90, 90) + kJoints);
     ASSERT_EQ(1, DrawExpansionJoints(project(), g_DrawingParameters));
     struct Case {
         const char* name;
-        const char* joints;
+        std::string rows;
+        const char* said;
     };
     const Case cases[] = {
-        {"a stake with no support", "INSERT INTO [伸缩缝信息表] VALUES (1100, 'D80'), (1250, 'D80');\n"},
-        {"a stake 1 mm off", "INSERT INTO [伸缩缝信息表] VALUES (1100.001, 'D80');\n"},
-        {"a stake that is no number", "INSERT INTO [伸缩缝信息表] VALUES (NULL, 'D80');\n"},
+        {"a stake with no support", Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100, 'D80'), (1250, 'D80');\n",
+         "您的伸缩缝数据有误!第2道伸缩缝：[伸缩缝信息表]的JointStake（伸缩缝桩号）为1250，[下构布置信息表]中没有墩台的"
+         "PierAbutStake（墩台桩号）与之相同（1100、1200、1300），不能用于绘图。请修改JointStake，或该墩台的PierAbutStake。"},
+        {"a stake 1 mm off", Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100.001, 'D80');\n",
+         "您的伸缩缝数据有误!第1道伸缩缝：[伸缩缝信息表]的JointStake（伸缩缝桩号）为1100.001，"},
+        {"a stake that is no number", Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (NULL, 'D80');\n",
+         "您的伸缩缝数据有误!"},
+        {"a support along the route", Supports(180, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100, 'D80');\n",
+         "您的伸缩缝数据有误!第1道伸缩缝（0号墩台）：[下构布置信息表]的PierAbutAngle（斜交角度）为180，墩台轴线与路线平行，"
+         "伸缩缝随之无法与路线相交，不能用于绘图。请修改PierAbutAngle（与路线正交为90）。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t boxes = MessageBoxes().size();
-        Open(General("整体式", "全桥", 6, 6, 0),
-             Supports(90, 90) + c.joints + "INSERT INTO [桥孔划分信息表] VALUES (1200, 90, 1100, 1, 2);\n");
+        Open(General("整体式", "全桥", 6, 6, 0), c.rows + "INSERT INTO [桥孔划分信息表] VALUES (1200, 90, 1100, 1, 2);\n");
         EXPECT_EQ(0, DrawExpansionJoints(project(), g_DrawingParameters));
         ASSERT_EQ(boxes + 1, MessageBoxes().size());
-        EXPECT_EQ("您的伸缩缝数据有误!", MessageBoxes().back());
+        EXPECT_EQ(MessageBoxes().back().rfind(c.said, 0), 0u) << text::toUtf8(MessageBoxes().back());
         EXPECT_EQ(2u, Group("Joint_H", "polyline").size());
     }
 }
