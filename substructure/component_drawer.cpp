@@ -2,10 +2,13 @@
 // style, and what it hands to the part below.
 #include "substructure/component_drawer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include "draw/number_text.h"
 #include "platform/win/message_box.h"
 #include "project/general_rows.h"
+#include "route/route_rows.h"
 #include "route/stake_text.h"
 #include "project/read_report.h"
 #include "project/refusals.h"
@@ -70,11 +73,24 @@ void SayUnreadMemberRow(const RowRead& read, const char* table, int pier, const 
     TellDataErrorOnce(message);
 }
 
-int GroundElevationKnown(const PierPlacement& placement) {
+int GroundElevationKnown(CDaoDatabase* db, const PierPlacement& placement) {
     if (std::isfinite(placement.GroundElevation)) return 1;
-    CString message;
-    message.Format("无法计算%d号墩台处的地面高程！", placement.PierNumber);
-    ShowDataError(message);
+    CString words;
+    words.Format("无法计算%d号墩台处的地面高程！", placement.PierNumber);
+    std::vector<GroundPointRow> ground;
+    ReadAllRows(db, ground);
+    double first = 0, last = 0;
+    for (std::size_t i = 0; i < ground.size(); ++i) {
+        first = i == 0 ? ground[i].Stake : std::min(first, ground[i].Stake);
+        last = i == 0 ? ground[i].Stake : std::max(last, ground[i].Stake);
+    }
+    const CString stake = RouteStakeText(db, placement.PierAbutStake);
+    const CString given = ground.empty()       ? CString("空")
+                          : ground.size() == 1 ? RouteStakeText(db, first)
+                                               : RouteStakeText(db, first) + "至" + RouteStakeText(db, last);
+    ShowDataError(PartValueText(db, placement, words, GroundPointRow::kTable, "Stake（桩号）", given,
+                                "不到该墩台的桩号" + stake,
+                                "请在[地形资料表]中补足" + stake + "两侧的地面点，或修改[下构布置信息表]中该墩台的PierAbutStake"));
     return 0;
 }
 

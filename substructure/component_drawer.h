@@ -54,9 +54,10 @@ struct PierPlacement {
     double DeckDesignElevation() const { return DesignCapTopElevation + DeckToCapTop * 0.01; }
 };
 
-// 1 when the ground elevation at the pier is known; 0 after "无法计算%d号墩台处的地面高程！": a body
-// whose height runs from the cap down below the ground cannot be drawn without it.
-int GroundElevationKnown(const PierPlacement& placement);
+// 1 when the ground elevation at the pier is known; 0 after "无法计算%d号墩台处的地面高程！" and, in the
+// one form, the stakes [地形资料表] runs between and the pier's stake past them: a body whose height
+// runs from the cap down below the ground cannot be drawn without it.
+int GroundElevationKnown(CDaoDatabase* db, const PierPlacement& placement);
 // The support and its stake as a body's refusal names them: "2号墩（K12+440.000）" ("0号桥台…" under
 // an abutment's cap), the route's mark read from [一般信息表].
 CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement);

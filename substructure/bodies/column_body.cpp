@@ -39,7 +39,7 @@ void DrawBrokenColumnSide(const DrawingParameters& style, const ColumnSide& side
 
 int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
                                           double stored, const CString& badSection) {
-    if (!GroundElevationKnown(Placement)) return 0;
+    if (!GroundElevationKnown(db, Placement)) return 0;
     ColumnRowValues& columns = Columns();
     const double height = Placement.PierHeight -
                           ((columns.ColumnCount - 1) * columns.Spacing * 0.5 - Placement.BodyOffsetX) *

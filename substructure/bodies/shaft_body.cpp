@@ -16,7 +16,7 @@ void ShowMissingBodyRow(int pier) {
 
 int CShaftBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
                                          double stored, const ShaftChecks* checks) {
-    if (!GroundElevationKnown(Placement)) return 0;
+    if (!GroundElevationKnown(db, Placement)) return 0;
     const double height = Placement.PierHeight - CapDepth;
     const char* refusal = nullptr;
     if (checks && checks->slope < 0)

@@ -202,7 +202,10 @@ TEST_F(Placement, GroundDataShortOfThePierLeaveOutOnlyABodyStandingOnTheGround) 
         if (c.loaded) {
             EXPECT_TRUE(MessageBoxes().empty());
         } else {
-            EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"无法计算1号墩台处的地面高程！"});
+            EXPECT_EQ(MessageBoxes(), std::vector<std::string>{
+                                          "无法计算1号墩台处的地面高程！1号墩（0+500.000）：[地形资料表]的Stake（桩号）为0+0.000，"
+                                          "不到该墩台的桩号0+500.000，不能用于绘图。请在[地形资料表]中补足0+500.000两侧的地面点，"
+                                          "或修改[下构布置信息表]中该墩台的PierAbutStake。"});
         }
     }
 }
