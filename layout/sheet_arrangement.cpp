@@ -15,6 +15,7 @@
 #include "draw/placement_profile.h"
 #include "draw/sheet_blocks.h"
 #include "draw/sheet_tags.h"
+#include "layout/bridge_centre.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_state_rows.h"
 #include "layout/layout_views.h"
@@ -162,7 +163,9 @@ void BridgeLayoutArrange() {
     CDaoDatabase* const project = context.project;
     if (!LayoutDrawingReady(project)) return;
     if (IsNamedGroupEmpty("CenterStake_V") || IsNamedGroupEmpty("CenterStake_H")) {
-        RefuseInMessageBox("绘图尚未完成");
+        // Said with why where the row cannot be marked (layout/bridge_centre.h).
+        const CString fault = BridgeCentreFault(project);
+        RefuseInMessageBox(fault.IsEmpty() ? CString("绘图尚未完成") : WordedRefusal("绘图尚未完成！", fault));
         return;
     }
     if (HasEmptyGroup() &&

@@ -517,13 +517,27 @@ protected:
     void ArrangeWithLastSupport(int last, bool sectionBlock);
 };
 
+// Refused until the centre is marked in both views; where its row cannot be marked, saying why.
 TEST_F(SheetArrangementTest, NothingIsArrangedBeforeTheBridgeCentreIsMarkedInBothViews) {
-    OpenLayoutProject("INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 100.0), (1, 130.0);\n");
-    Line("CenterStake_V", 0, 0);
-    BridgeLayoutArrange();
-    ASSERT_FALSE(MessageBoxes().empty());
-    EXPECT_EQ(MessageBoxes().back(), "绘图尚未完成");
-    EXPECT_FALSE(ReferenceOf("Element").found);
+    const struct {
+        const char* centre;
+        const char* said;
+    } cases[] = {
+        {"", "绘图尚未完成"},
+        {"INSERT INTO [桥孔划分信息表] VALUES (115, 180, 100, 1, 2);\n",
+         "绘图尚未完成！桥中心：[桥孔划分信息表]的CrossAngle（交角）为180，桥中心线与路线平行，须大于0且小于180（度），"
+         "不能用于绘图。请修改CrossAngle。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        OpenLayoutProject(std::string("INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 100.0), (1, 130.0);\n") +
+                          c.centre);
+        Line("CenterStake_V", 0, 0);
+        BridgeLayoutArrange();
+        ASSERT_FALSE(MessageBoxes().empty());
+        EXPECT_EQ(MessageBoxes().back(), c.said);
+        EXPECT_FALSE(ReferenceOf("Element").found);
+    }
 }
 
 TEST_F(SheetArrangementTest, ASectionWithoutARowStartsAtTheOriginAndIsStoredWhereItWasArranged) {

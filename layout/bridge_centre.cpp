@@ -1,0 +1,34 @@
+#include "layout/bridge_centre.h"
+
+#include <cmath>
+
+#include "draw/number_text.h"
+#include "layout/span_rows.h"
+#include "platform/ge/short_pi.h"
+#include "project/general_rows.h"
+#include "project/refusals.h"
+#include "route/alignment.h"
+#include "route/profile.h"
+
+CString BridgeCentreFault(CDaoDatabase* db) {
+    SpanDivisionRow centre;
+    if (!ReadFirstRow(db, centre, SpanDivisionWith("CrossAngle"))) return {};
+    const char* table = SpanDivisionRow::kTable;
+    const CString stake = TableSizeText(centre.CenterStake);
+    // The plan's centre line crosses the route at CrossAngle: along it, it meets no offset.
+    if (std::fabs(std::sin(centre.CrossAngle * ge::kDegToRad)) < 1e-6)
+        return BadValueText("桥中心", table, "CrossAngle（交角）", TableSizeText(centre.CrossAngle),
+                            "桥中心线与路线平行，须大于0且小于180（度）", "请修改CrossAngle");
+    PlacedAlignment route;
+    AcGePoint3d at;
+    double direction = 0;
+    if (LoadAlignment(db, &route) &&
+        (!PointAtStake(route, centre.CenterStake, &at) || !DirectionAtStake(route, centre.CenterStake, &direction)))
+        return BadValueText("桥中心", table, "CenterStake（桥中心桩号）", stake,
+                            "不在[平曲线资料表]的路线上，或该处的平曲线数据无法计算（如半径为0）", "请修改CenterStake");
+    double elevation = 0;
+    if (DesignElevationAtStake(db, centre.CenterStake, &elevation) != 1 || !std::isfinite(elevation))
+        return BadValueText("桥中心", table, "CenterStake（桥中心桩号）", stake, "在此没有设计高程（[竖曲线资料表]不到此桩号）",
+                            "请修改CenterStake");
+    return {};
+}
