@@ -8,6 +8,7 @@
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
 #include "project/read_report.h"
@@ -34,15 +35,29 @@ struct Profile {
 bool PrepareProfile(CDaoDatabase* db, double start, double end, double direction, double d, Profile* profile) {
     std::vector<TurnPointRow> tp;
     if (!ReportRowRead(ReadAllRows(db, tp), {ReadNeed::NoFailure, "数据库中不存在竖曲线资料表！"})) return false;
-    if (tp.size() < 2 || !(tp.front().TurnPointStake <= start && end <= tp.back().TurnPointStake)) {
-        RefuseInMessageBox("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！");
-        return false;
-    }
+    // Said after the words of each, in the one form: the turn points' stakes and what they must reach,
+    // a stake against the one before it.
+    const char* field = "TurnPointStake（变坡点桩号）";
     for (size_t i = 1; i < tp.size(); ++i)
         if (!(tp[i].TurnPointStake > tp[i - 1].TurnPointStake)) {
-            RefuseInMessageBox("竖曲线资料表中的变坡点桩号必须逐点增大！");
+            CString member, why;
+            member.Format("第%d个变坡点", static_cast<int>(i) + 1);
+            why.Format("不大于第%d个变坡点的%s，变坡点桩号须逐点增大", static_cast<int>(i),
+                       static_cast<LPCTSTR>(TableSizeText(tp[i - 1].TurnPointStake)));
+            RefuseInMessageBox(WordedRefusal("竖曲线资料表中的变坡点桩号必须逐点增大！",
+                                             BadValueText(member, TurnPointRow::kTable, field,
+                                                          TableSizeText(tp[i].TurnPointStake), why)));
             return false;
         }
+    if (tp.size() < 2 || !(tp.front().TurnPointStake <= start && end <= tp.back().TurnPointStake)) {
+        const CString given = tp.empty() ? CString("空")
+                                         : TableSizeText(tp.front().TurnPointStake) + "至" + TableSizeText(tp.back().TurnPointStake);
+        RefuseInMessageBox(WordedRefusal("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！",
+                                         BadValueText("设计线", TurnPointRow::kTable, field, given,
+                                                      "须自不大于" + TableSizeText(start) + "至不小于" + TableSizeText(end) +
+                                                          "，且不少于两点")));
+        return false;
+    }
     double hs = 0, he = 0;
     if (DesignElevationAtStake(db, start, &hs) != 1 || DesignElevationAtStake(db, end, &he) != 1) return false;
     const double shift = (direction >= 0 ? d : -d) * 100;

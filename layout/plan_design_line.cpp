@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "draw/number_text.h"
 #include "draw/drawing_records.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -144,8 +145,15 @@ int DrawPlanDesignLine(CDaoDatabase* project) {
     const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
     const double s0 = stretch.start, s1 = stretch.end;
     if (s0 < rows.front().StartPointStake || s1 > rows.back().StartPointStake + rows.back().CurveLength) {
-        RefuseInMessageBox("平曲线起点或终点数据不足。请检查平曲线起终点桩号。\n平曲线起终点必须在桥梁起终点范围以外各30米以上！",
-                      MB_OK);
+        // Said after its words in the one form: where the elements run from and to, and what they must.
+        const CString given = TableSizeText(rows.front().StartPointStake) + "至" +
+                              TableSizeText(rows.back().StartPointStake) + "加末段CurveLength（曲线长）" +
+                              TableSizeText(rows.back().CurveLength);
+        RefuseInMessageBox(WordedRefusal("平曲线起点或终点数据不足。请检查平曲线起终点桩号。\n平曲线起终点必须在桥梁起终点范围以外各30米以上！",
+                                         BadValueText("平面中心线", RouteElement::kTable, "StartPointStake（起点桩号）", given,
+                                                      "须自不大于" + TableSizeText(s0) + "至不小于" + TableSizeText(s1),
+                                                      "请修改StartPointStake或CurveLength")),
+                           MB_OK);
         return 0;
     }
 
@@ -157,7 +165,16 @@ int DrawPlanDesignLine(CDaoDatabase* project) {
     AcGePoint3d survey(0, 0, 0);
     double d0 = 0.0;
     if (!SurveyStart(rows, s0, &survey, &d0)) {
-        acutPrintf("\n平面中心线起点桩号%.3f不在平曲线上，未绘制。", s0);
+        // Elements that leave the start between them, or one whose point cannot be worked out: the
+        // rows as they run, in the one form.
+        CString runs;
+        for (const RouteElement& e : rows)
+            runs += (runs.IsEmpty() ? "" : "、") + TableSizeText(e.StartPointStake) + "（CurveLength " +
+                    TableSizeText(e.CurveLength) + "）";
+        RefuseInMessageBox(BadValueText("平面中心线", RouteElement::kTable, "StartPointStake（起点桩号）", runs,
+                                        "平面中心线起点桩号" + FormatNumber("%.3f", s0) +
+                                            "不在其任一段上，或该处的平曲线数据无法计算（如半径为0）",
+                                        "请修改StartPointStake或CurveLength，使各段首尾相接"));
         return 0;
     }
 

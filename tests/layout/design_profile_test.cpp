@@ -8,6 +8,7 @@
 #include "layout/design_profile.h"
 #include "platform/win/message_box.h"
 #include "project/drawing_coordinate_systems.h"
+#include "platform/text/encoding.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {
@@ -187,13 +188,15 @@ TEST_F(DesignLineTest, AProfileThatFallsShortKeepsTheOldLine) {
         const char* message;
     } cases[] = {
         {Supports("肋板式台身") + Profile(980, 1110),
-         "竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！"},
+         "竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！设计线：[竖曲线资料表]的"
+         "TurnPointStake（变坡点桩号）为980至1110，须自不大于"},
         {good + "DROP TABLE [竖曲线资料表];", "数据库中不存在竖曲线资料表！"},
         {good + "DROP TABLE [下构布置信息表];", "数据库中无下构布置信息！"},
         {good + "DELETE FROM [下构布置信息表];", "数据库中无下构布置信息！"},
         {Supports("肋板式台身") + "INSERT INTO [竖曲线资料表] VALUES (980.0, 100.0, 0.0), (1060.0, 102.0, 0.0), "
                                 "(1050.0, 101.0, 0.0), (1120.0, 101.0, 0.0);",
-         "竖曲线资料表中的变坡点桩号必须逐点增大！"},
+         "竖曲线资料表中的变坡点桩号必须逐点增大！第3个变坡点：[竖曲线资料表]的TurnPointStake（变坡点桩号）为1050，"
+         "不大于第2个变坡点的1060，变坡点桩号须逐点增大，不能用于绘图。请修改TurnPointStake。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -201,7 +204,7 @@ TEST_F(DesignLineTest, AProfileThatFallsShortKeepsTheOldLine) {
         win::messageBoxLog().clear();
         EXPECT_EQ(0, DrawElevationDesignLine(project()));
         ASSERT_FALSE(MessageBoxes().empty());
-        EXPECT_EQ(c.message, MessageBoxes().front());
+        EXPECT_EQ(MessageBoxes().front().rfind(c.message, 0), 0u) << text::toUtf8(MessageBoxes().front());
         EXPECT_EQ(drawn, Group("CenterLine_V").size()) << "the old design line stays";
     }
 }

@@ -12,6 +12,7 @@
 #include "project/drawing_coordinate_systems.h"
 #include "project/general_rows.h"
 #include "project/project_database.h"
+#include "platform/text/encoding.h"
 #include "tests/layout/layout_fixture.h"
 
 namespace {
@@ -145,10 +146,30 @@ TEST_F(PlanDesignLineTest, TheAlignmentMustCoverTheStretch) {
         EXPECT_EQ(c.drawn, !LinePoints().empty());
         if (!c.drawn) {
             ASSERT_EQ(boxes + 1, MessageBoxes().size());
-            EXPECT_EQ("平曲线起点或终点数据不足。请检查平曲线起终点桩号。\n平曲线起终点必须在桥梁起终点范围以外各30米以上！",
-                      MessageBoxes().back());
+            EXPECT_EQ(MessageBoxes().back().rfind("平曲线起点或终点数据不足。请检查平曲线起终点桩号。\n平曲线起终点必须在桥梁"
+                                                  "起终点范围以外各30米以上！平面中心线：[平曲线资料表]的StartPointStake（起点桩号）为",
+                                                  0),
+                      0u)
+                << text::toUtf8(MessageBoxes().back());
         }
     }
+}
+
+// Elements that leave the stretch's start between them cannot place the line: refused in the one
+// form naming the rows' start stakes and lengths (once only said at the command line, and the layout's
+// arrangement then refused with "绘图尚未完成" alone).
+TEST_F(PlanDesignLineTest, ElementsThatLeaveTheStartBetweenThemAreRefusedNamingThem) {
+    OpenLayoutProject(Straight(0, 500) + Straight(1200, 800) + Supports(1100, 1300));
+    Answers("\n\n");
+    const std::size_t boxes = MessageBoxes().size();
+    EXPECT_EQ(0, DrawPlanDesignLine(g_ProjectDatabase));
+    ASSERT_EQ(boxes + 1, MessageBoxes().size());
+    EXPECT_EQ(MessageBoxes().back().rfind("数据错误：平面中心线：[平曲线资料表]的StartPointStake（起点桩号）为0（CurveLength 500）、"
+                                          "1200（CurveLength 800），平面中心线起点桩号",
+                                          0),
+              0u)
+        << text::toUtf8(MessageBoxes().back());
+    EXPECT_TRUE(LinePoints().empty());
 }
 
 TEST_F(PlanDesignLineTest, ACancelledRotationKeepsTheOldFrameEverywhere) {
