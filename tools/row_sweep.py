@@ -12,7 +12,8 @@ numbers), one change a run, on a copy of the project; the sheet's example script
 in a folder of the run's own. Each run is then one of:
   refused   refused in a message naming the field changed (its column's name, or the text's);
   refused by another field
-            refused in the one form ("数据错误：…不能用于绘图。请…", or "…数据错误！…不能绘图。请…")
+            refused in the one form ("数据错误：…不能用于绘图。请…", "…数据错误！…不能绘图。请…", or after
+            a refusal's own words "…：[表]的X为v，…不能用于绘图。请…")
             naming another field of the rows, the one it asks to change (a pile too short for its
             bars, named by 桩长 or by the lengths that add up past it; a column under the ground,
             by BelowGroundDepth);
@@ -870,7 +871,9 @@ def check_drawing(sheet, dxf, source):
 
 # The one form, and the form of the refusals that name the rows' figures they add up from, each
 # ending in what to change ("墩柱数据错误！2号墩（…）：左柱高为-5cm，…不能绘图。请核对…或将…BelowGroundDepth加大到…").
-ONE_FORM = re.compile(r"数据错误[：！].*不能(用于)?绘图。请")
+# The one form, after "数据错误：" or a refusal's own first words ("您的伸缩缝数据有误!第2道伸缩缝：[伸缩缝
+# 信息表]的JointStake（伸缩缝桩号）为12440，…不能用于绘图。请…"): a table's field and its value.
+ONE_FORM = re.compile(r"(数据错误[：！]|：\[[^]]+\]的[^，]+为).*不能(用于)?绘图。请")
 
 
 def names(said, field):
