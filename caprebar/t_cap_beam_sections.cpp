@@ -126,9 +126,7 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
 
     DimensionBuilder d;
     DimensionChain across(false, 2 * h, 1, h, g, run.style.DimTextStyle);
-    across.Add(XY(0, 0), XY(ce, 0));
-    across.Add(XY(ce, 0), XY(Bt - ce, 0), SpacingListText(r.TopBars));
-    across.Add(XY(Bt - ce, 0), XY(Bt, 0));
+    AddMainBarListChain(across, XY(0, 0), AcGeVector3d(1, 0, 0), Bt, ce, c.top, r.TopBars);
     DimensionAcross(d, XY(0, 0), XY(Bt, 0), 4 * h + across.Draw(), nullptr, g, run.style.DimTextStyle);
     DimensionChain depths(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     depths.Add(XY(0, 0), XY(0, -ct));
