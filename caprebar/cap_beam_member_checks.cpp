@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "caprebar/cap_beam_layout.h"
+#include "caprebar/cap_layout_fault.h"
+#include "draw/rebar_data_table.h"
 #include "project/general_rows.h"
+#include "project/refusals.h"
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 
@@ -85,12 +89,20 @@ CString CageText(const CapBeamRebarRecord& r) {
 }  // namespace
 
 CString CapBeamSideBarsFault(const CapBeamRebarRecord& r) {
-    const double bottom = r.BottomCover, top = r.H - r.StepDepth - r.TopCover;
-    const double lowest = r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
-    if (!(lowest > bottom) || !(highest < top))
-        return "数据错误：" + r.Name + "的" + SideBarsLaid(r) + "，不在上、下缘主筋之间" + CageText(r) +
-               "，不能绘图。请修改最下层水平分布钢筋中心至帽梁底距离、水平分布钢筋根数或间距，使其均在上、下缘主筋之间。";
-    return "";
+    using R = CapBeamRebarRecord;
+    auto outer = [](double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; };
+    const CString top = "帽梁高度" + TableSizeText(r.H) +
+                        (r.StepDepth > 0 ? "减帽梁顶部高度" + TableSizeText(r.StepDepth) : CString("")) + "减上缘保护层" +
+                        TableSizeText(r.TopCover);
+    const auto fault = CapSideBarsFault(
+        r.Name, R::kTable,
+        {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
+         rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, outer(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade)),
+         r.SideBarDiameter * 0.1},
+        {r.BottomCover, "下缘保护层" + TableSizeText(r.BottomCover), outer(r.BottomMainDiameter, 1), r.BottomMainDiameter * 0.1},
+        {r.H - r.StepDepth - r.TopCover, top, outer(r.TopMainDiameter, 1), r.TopMainDiameter * 0.1});
+    if (!fault) return "";
+    return fault->said.IsEmpty() ? BadValueText(r.Name, R::kTable, fault->column, fault->value, fault->why) : fault->said;
 }
 
 std::vector<BarGap> CapBeamSideBarGaps(const CapBeamRebarRecord& r) {

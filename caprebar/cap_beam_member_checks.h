@@ -17,10 +17,9 @@ std::optional<int> CapBeamPierNumber(const CapBeamRebarRecord& row);
 // BodyType (count, spacing, width across and along the bridge); none for a row naming no support.
 std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const CapBeamRebarRecord& row);
 
-// The refusal, naming the table, the columns and the figures, of distribution bars not between the
-// bottom and the top main bars: the lowest not above the bottom main bars or the highest not below
-// the top main bars (their cover from the bottom and from the top of the cage under any lowered
-// strip). "" when they stand between.
+// The refusal in the one form of distribution bars not a bar's room from each other and from the
+// bottom and the top main bars (the top ones their cover under the top of the cage under any lowered
+// strip): every cap beam's rule (CapSideBarsFault). "" when they stand between.
 CString CapBeamSideBarsFault(const CapBeamRebarRecord& row);
 // The gaps (BarGap) of two rows or more of distribution bars to the bottom and to the top main bars:
 // said where wider than their spacing.

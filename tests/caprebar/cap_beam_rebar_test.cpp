@@ -356,7 +356,10 @@ TEST_F(CapBeamRebarTest, ItsSizesAgainstThePiersTablesAndItsDistributionBarsAgai
          Outcome::Gap, {"4根（水平分布钢筋根数）", "帽梁高度170", "40，大于其间距35"}},
         {"five distribution bars: the highest over the top main bars",
          "UPDATE [墩台帽梁钢筋布置信息表] SET [水平分布钢筋根数]=5;\n", Outcome::Refused,
-         {"至帽梁底以上160", "不在上、下缘主筋之间", "145", "请修改"}},
+         {"水平分布钢筋根数为5", "排至帽梁底以上160", "距上缘主筋中心（帽梁底以上145", "请修改水平分布钢筋根数"}},
+        {"the lowest distribution bars 3 over the bottom main bars",
+         "UPDATE [墩台帽梁钢筋布置信息表] SET [最下层水平分布钢筋中心至帽梁底距离]=8;\n", Outcome::Refused,
+         {"最下层水平分布钢筋中心至帽梁底距离为8", "距下缘主筋中心（下缘保护层5）仅3", "请修改最下层水平分布钢筋中心至帽梁底距离"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
