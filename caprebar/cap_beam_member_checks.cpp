@@ -1,5 +1,6 @@
 #include "caprebar/cap_beam_member_checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -88,19 +89,33 @@ CString CageText(const CapBeamRebarRecord& r) {
 
 }  // namespace
 
-CString CapBeamSideBarsFault(const CapBeamRebarRecord& r) {
+CString CapBeamSideBarsFault(const CapBeamRebarLayout& c) {
     using R = CapBeamRebarRecord;
+    const CapBeamRebarRecord& r = c.row;
     auto outer = [](double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; };
+    // The outermost cages stand by the faces: the side bars keep clear of their stacked bars too, the
+    // top ones over the supports, the bottom ones in the spans.
+    const std::string letters = static_cast<LPCTSTR>(r.Cages);
+    int topRows = 1, bottomRows = 1;
+    for (const char letter : {letters.front(), letters.back()})
+        if (letter >= 'A' && letter <= 'D') {
+            topRows = std::max(topRows, c.types[letter - 'A'].maxKT);
+            bottomRows = std::max(bottomRows, c.types[letter - 'A'].maxKB);
+        }
+    const double dTop = r.TopMainDiameter * 0.1, dBottom = r.BottomMainDiameter * 0.1;
+    const CString stackedTop = topRows > 1 ? "减骨架上层叠筋" + TableSizeText(topRows - 1) + "层" : CString("");
+    const CString stackedBottom = bottomRows > 1 ? "加骨架下层叠筋" + TableSizeText(bottomRows - 1) + "层" : CString("");
     const CString top = "帽梁高度" + TableSizeText(r.H) +
                         (r.StepDepth > 0 ? "减帽梁顶部高度" + TableSizeText(r.StepDepth) : CString("")) + "减上缘保护层" +
-                        TableSizeText(r.TopCover);
+                        TableSizeText(r.TopCover) + stackedTop;
     const auto fault = CapSideBarsFault(
         r.Name, R::kTable,
         {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
          rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, outer(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade)),
          r.SideBarDiameter * 0.1},
-        {r.BottomCover, "下缘保护层" + TableSizeText(r.BottomCover), outer(r.BottomMainDiameter, 1), r.BottomMainDiameter * 0.1},
-        {r.H - r.StepDepth - r.TopCover, top, outer(r.TopMainDiameter, 1), r.TopMainDiameter * 0.1});
+        {r.BottomCover + (bottomRows - 1) * dBottom, "下缘保护层" + TableSizeText(r.BottomCover) + stackedBottom,
+         outer(r.BottomMainDiameter, 1), dBottom},
+        {r.H - r.StepDepth - r.TopCover - (topRows - 1) * dTop, top, outer(r.TopMainDiameter, 1), dTop});
     if (!fault) return "";
     return fault->said.IsEmpty() ? BadValueText(r.Name, R::kTable, fault->column, fault->value, fault->why) : fault->said;
 }

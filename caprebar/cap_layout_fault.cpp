@@ -41,8 +41,11 @@ std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char
     const double low = bottom.height + room(bottom);
     if (s.lowest < low - 1e-9)
         return CapLayoutFault(s.lowestField, s.lowest,
-                              "距下缘主筋中心（" + bottom.given + "）仅" + FigureText(s.lowest - bottom.height) + "，小于" +
-                                  FigureText(room(bottom)) + rule + "，须不小于" + FigureText(FigureAtLeast(low, false)));
+                              (s.lowest >= bottom.height ? "距下缘主筋中心（" + bottom.given + "）仅" + FigureText(s.lowest - bottom.height) +
+                                                               "，小于" + FigureText(room(bottom)) + rule
+                                                         : "低于下缘主筋中心（帽梁底以上" + FigureText(bottom.height) + "：" +
+                                                               bottom.given + "）") +
+                                  "，须不小于" + FigureText(FigureAtLeast(low, false)));
     const double highest = s.lowest + (s.count - 1) * s.pitch, high = top.height - room(top);
     if (highest > high + 1e-9)
         return CapLayoutFault(s.countField, s.count,
@@ -50,6 +53,14 @@ std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char
                                   TableSizeText(s.pitch) + "（" + s.pitchField + "）排至帽梁底以上" + FigureText(highest) +
                                   "，距上缘主筋中心（帽梁底以上" + FigureText(top.height) + "：" + top.given + "）不足" +
                                   FigureText(room(top)) + rule + "，最高一层须不高于" + FigureText(FigureAtMost(high, false)));
+    return std::nullopt;
+}
+
+std::optional<CapLayoutFault> CapOtherBarsFault(std::initializer_list<CapOtherBars> faces) {
+    for (const CapOtherBars& f : faces)
+        if (f.other > f.cage)
+            return CapLayoutFault(f.field, f.other,
+                                  "大于" + CString(f.cageField) + TableSizeText(f.cage) + "，箍筋按骨架钢筋绕过，穿过此筋");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // sheet, which refuses it in the one form (rebarsheet/member_rebar_frame.h, BadValue): the column,
 // its value as read and why no beam is drawn from it.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,6 +62,17 @@ struct CapMainBarLevel {
 // they may reach; none where they stand between (or the row has no side bar).
 std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char* table, const CapSideBarRows& rows,
                                                const CapMainBarLevel& bottom, const CapMainBarLevel& top);
+
+// Bars outside the cages (`field`, diameter `other` mm) thicker than the cages' at their face
+// (`cageField`, `cage`), the first face of those given where they are: the stirrups wrap the cages'
+// bars, so such a bar would stand through them.
+struct CapOtherBars {
+    const char* field;
+    double other;
+    const char* cageField;
+    double cage;
+};
+std::optional<CapLayoutFault> CapOtherBarsFault(std::initializer_list<CapOtherBars> faces);
 
 // The main bars across one face of a section at their places (cm across): the cages' and the others
 // of the face's list (a listed bar standing on a cage's place is the cage's), with their nominal

@@ -175,12 +175,10 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
                                   std::max(c.Dt, RibbedOuterCm(r.TopOtherDiameter)), std::max(c.dt, c.dtOther)};
     if (const auto fault = CapSideBarsFault(r.Name, R::kTable, side, bottomBars, topBars)) return *fault;
     // Thicker bars than the cages' at a face stand through the stirrups, which wrap the cages' bars.
-    if (r.TopOtherDiameter > r.TopCageDiameter)
-        return Fault(rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter,
-                     "大于上缘骨架钢筋直径" + TableSizeText(r.TopCageDiameter) + "，箍筋按骨架钢筋绕过，穿过此筋");
-    if (r.BottomOtherDiameter > r.BottomCageDiameter)
-        return Fault(rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter,
-                     "大于下缘骨架钢筋直径" + TableSizeText(r.BottomCageDiameter) + "，箍筋按骨架钢筋绕过，穿过此筋");
+    if (const auto fault = CapOtherBarsFault(
+            {{rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter, rows::LabelOf(&R::TopCageDiameter), r.TopCageDiameter},
+             {rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter, rows::LabelOf(&R::BottomCageDiameter), r.BottomCageDiameter}}))
+        return *fault;
     // The cages' bottom bars (under their stem bars) and the bottom list's others a bar run's room apart.
     std::vector<double> bottomOthers;
     for (const InvtOtherBar& bar : InvtBottomOtherBars(c)) bottomOthers.push_back(bar.x);

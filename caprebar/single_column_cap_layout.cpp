@@ -159,16 +159,6 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.oT}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.oB},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.oT, c.oB)}})
         if (const auto fault = CapCoverFault(field, cover, bar, c.oG)) return *fault;
-    // The side bars between the bottom and the top main bars at the column's axis, where the section
-    // is drawn, a bar's room from each.
-    if (const auto fault = CapSideBarsFault(
-            r.Name, R::kTable,
-            {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
-             rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, c.oS, r.SideBarDiameter * 0.1},
-            {r.BottomCover, "下缘保护层" + TableSizeText(r.BottomCover), c.oB, r.BottomBarDiameter * 0.1},
-            {r.H1 - r.TopCover, "帽梁高度H1 " + TableSizeText(r.H1) + "减上缘保护层" + TableSizeText(r.TopCover), c.oT,
-             r.TopBarDiameter * 0.1}))
-        return *fault;
     // The cages across the width between the side covers, a bar run's room apart.
     const int cages = static_cast<int>(letters.size());
     if (CString refused = BarRunRefusal(
@@ -216,6 +206,22 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         for (const ShortBarItem& item : type.shortBars)
             if (item.x == 0) type.topLayers = std::max(type.topLayers, item.kT);
     }
+    // The side bars between the bottom and the top main bars at the column's axis, where the section
+    // is drawn, a bar's room from each and from the stacked top bars of the outermost cages, which
+    // stand by the faces.
+    int topRows = 1;
+    for (const char letter : {letters.front(), letters.back()})
+        if (const SingleColumnCageType* type = c.TypeOf(letter)) topRows = std::max(topRows, type->topLayers);
+    if (const auto fault = CapSideBarsFault(
+            r.Name, R::kTable,
+            {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
+             rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, c.oS, r.SideBarDiameter * 0.1},
+            {r.BottomCover, "下缘保护层" + TableSizeText(r.BottomCover), c.oB, r.BottomBarDiameter * 0.1},
+            {r.H1 - r.TopCover - (topRows - 1) * c.oT,
+             "帽梁高度H1 " + TableSizeText(r.H1) + "减上缘保护层" + TableSizeText(r.TopCover) +
+                 (topRows > 1 ? "减骨架上层叠筋" + TableSizeText(topRows - 1) + "层" : CString("")),
+             c.oT, r.TopBarDiameter * 0.1}))
+        return *fault;
     c.volume = SingleColumnCapVolume(c);
     result.layout = std::move(c);
     return result;

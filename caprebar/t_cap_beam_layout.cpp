@@ -95,6 +95,9 @@ TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
     if (!(r.BottomWidth > 0)) return Fault(rows::LabelOf(&R::BottomWidth), r.BottomWidth, "须大于0");
     if (!(r.H > 0)) return Fault(rows::LabelOf(&R::H), r.H, "须大于0");
     if (!(r.H - r.ChamferHeight > 0)) return Fault(rows::LabelOf(&R::ChamferHeight), r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
+    // Ledges meeting under the flange make an outline crossing itself: no solid, no section.
+    if (!(2 * r.Ledge < r.TopWidth))
+        return Fault(rows::LabelOf(&R::Ledge), r.Ledge, "两侧之和不小于上缘宽度" + TableSizeText(r.TopWidth) + "，两侧襟边相交");
     return {};
 }
 
@@ -185,12 +188,10 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
                                   std::max(c.Dt, OuterDiameter(r.TopOtherDiameter, 1)), std::max(c.dt, c.dtOther)};
     if (const auto fault = CapSideBarsFault(r.Name, R::kTable, side, bottomBars, topBars)) return *fault;
     // Thicker bars than the cages' at a face stand through the stirrups, which wrap the cages' bars.
-    if (r.TopOtherDiameter > r.TopCageDiameter)
-        return Fault(rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter,
-                     "大于上缘骨架钢筋直径" + TableSizeText(r.TopCageDiameter) + "，箍筋按骨架钢筋绕过，穿过此筋");
-    if (r.BottomOtherDiameter > r.BottomCageDiameter)
-        return Fault(rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter,
-                     "大于下缘骨架钢筋直径" + TableSizeText(r.BottomCageDiameter) + "，箍筋按骨架钢筋绕过，穿过此筋");
+    if (const auto fault = CapOtherBarsFault(
+            {{rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter, rows::LabelOf(&R::TopCageDiameter), r.TopCageDiameter},
+             {rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter, rows::LabelOf(&R::BottomCageDiameter), r.BottomCageDiameter}}))
+        return *fault;
     // The cages' main bars and the lists' others a bar run's room apart across each face.
     const CString apart = "请修改骨架间距、骨架片数、上、下缘主筋布置方式或边缘保护层，使骨架主筋与其余主筋重合或留足净距";
     const struct {

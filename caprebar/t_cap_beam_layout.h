@@ -59,8 +59,9 @@ FaceMainBars TopFaceBars(const TCapBeamLayout& layout);
 FaceMainBars BottomFaceBars(const TCapBeamLayout& layout);
 
 // The derived values, or the column of the row that no drawing can take (the caller names it): a
-// length, width or height of 0 or less, a negative ledge or chamfer, a chamfer as high as the beam,
-// no room for the cage between the covers, fewer than one cage, a stirrup, column, cage or side-bar
+// length, width or height of 0 or less, a negative ledge or chamfer, ledges meeting under the
+// flange, a chamfer as high as the beam, no room for the cage between the covers, fewer than one
+// cage, a stirrup, column, cage or side-bar
 // spacing of 0 or less, a cage outside the web's bars, a spacing list that does not parse or puts a
 // bar past its face's far cover, a position text that does not parse; a bottom wider than the flange
 // less its ledges, side bars not a bar's room apart or from the main bars, bars outside the cages

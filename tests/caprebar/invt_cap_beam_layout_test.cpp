@@ -139,6 +139,8 @@ TEST(InvtCapBeamLayout, RowsNoDrawingCanTake) {
         {[](InvertedTCapBeamRebarRecord& r) { r.LowestSideBar = 7.5; }, "最下层水平分布钢筋中心至帽梁底距离"},
         {[](InvertedTCapBeamRebarRecord& r) { r.SideBars = 10; }, "根数"},
         {[](InvertedTCapBeamRebarRecord& r) { r.H3 = 80, r.H4 = 80; }, "根数"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.BottomOtherDiameter = 32; }, "下缘非骨架筋直径"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.BottomBars = "10+12*15"; }, "骨架片数"},
         {[](InvertedTCapBeamRebarRecord& r) { r.TopMiddleBars = "6x15"; }, "上缘中部主筋布置方式"},
         {[](InvertedTCapBeamRebarRecord& r) { r.BentBars = "25@-60,60/2,2"; }, "骨架弯起钢筋位置"},
         {[](InvertedTCapBeamRebarRecord& r) { r.ShortBars = "25@-30,2,3"; }, "骨架短斜筋位置"},
