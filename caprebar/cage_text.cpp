@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "draw/rebar_data_table.h"
+
 namespace {
 
 std::string Trimmed(const std::string& s) {
@@ -39,6 +41,13 @@ std::vector<std::string> Split(const std::string& s, char at) {
     }
 }
 
+// A cage's bars are ribbed bars of the bar table: a diameter it has no row for would be scheduled
+// as the plain 6 mm bar.
+bool IsCageBarDiameter(double d) {
+    const RebarSpecRow& row = FindRebarSpec(d, 1);
+    return row.diameter == d && row.grade == 1;
+}
+
 // "d@<middle>/kT,kB": the diameter, the part between "@" and "/", the two layers.
 bool Item(const std::string& line, double& d, std::string& middle, int& kT, int& kB) {
     const std::size_t at = line.find('@');
@@ -47,7 +56,7 @@ bool Item(const std::string& line, double& d, std::string& middle, int& kT, int&
     const std::vector<std::string> layers = Split(line.substr(slash + 1), ',');
     if (layers.size() != 2) return false;
     middle = line.substr(at + 1, slash - at - 1);
-    return Decimal(line.substr(0, at), d) && d > 0 && d <= kThickestCageBar && Integer(layers[0], kT) &&
+    return Decimal(line.substr(0, at), d) && d > 0 && d <= kThickestCageBar && IsCageBarDiameter(d) && Integer(layers[0], kT) &&
            Integer(layers[1], kB) && kT >= 1 && kB >= 1 && kT <= kMostCageLayers && kB <= kMostCageLayers;
 }
 

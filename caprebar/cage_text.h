@@ -35,7 +35,8 @@ inline constexpr std::size_t kMostCageBars = 100;
 
 // The bent bars of the text over `columns` columns; false (out unchanged) when a line lacks its "@",
 // "/" or ",", holds another count of offsets than two a column, a part that is not a number, a
-// diameter above kThickestCageBar, a layer below 1 or above kMostCageLayers, or no bend at all, and
+// diameter above kThickestCageBar or of no ribbed bar of the bar table, a layer below 1 or above
+// kMostCageLayers, or no bend at all, and
 // for more than kMostCageBars bars. A null field (VariantToText's "NULL") is an empty text.
 bool ParseBentBarText(const CString& text, int columns, std::vector<BentBarLine>* out);
 // The short bars, one list a column (columns lists); false on a malformed item, a non-empty line

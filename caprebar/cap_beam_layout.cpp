@@ -622,8 +622,9 @@ SideBars HorizontalBars(const CageFrame& f, double L, int count, double lowest, 
         total += Distance2d(a, b);
     }
     s.average = total / count;
-    const double inward = (L - 10 - s.average) / 2;
-    s.record = {s.bars.back()[0] + AcGeVector3d(inward, 0, 0), s.bars.back()[1] + AcGeVector3d(-inward, 0, 0)};
+    // The mean length about the middle of the highest row (which the chamfers may shorten too).
+    const AcGePoint3d middle = s.bars.back()[0] + 0.5 * (s.bars.back()[1] - s.bars.back()[0]);
+    s.record = {middle + AcGeVector3d(-s.average / 2, 0, 0), middle + AcGeVector3d(s.average / 2, 0, 0)};
     return s;
 }
 

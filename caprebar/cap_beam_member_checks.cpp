@@ -1,9 +1,14 @@
 #include "caprebar/cap_beam_member_checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "caprebar/cap_beam_layout.h"
+#include "caprebar/cap_layout_fault.h"
+#include "draw/rebar_data_table.h"
 #include "project/general_rows.h"
+#include "project/refusals.h"
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 
@@ -84,13 +89,35 @@ CString CageText(const CapBeamRebarRecord& r) {
 
 }  // namespace
 
-CString CapBeamSideBarsFault(const CapBeamRebarRecord& r) {
-    const double bottom = r.BottomCover, top = r.H - r.StepDepth - r.TopCover;
-    const double lowest = r.LowestSideBar, highest = lowest + (r.SideBars - 1) * r.SideBarPitch;
-    if (!(lowest > bottom) || !(highest < top))
-        return "数据错误：" + r.Name + "的" + SideBarsLaid(r) + "，不在上、下缘主筋之间" + CageText(r) +
-               "，不能绘图。请修改最下层水平分布钢筋中心至帽梁底距离、水平分布钢筋根数或间距，使其均在上、下缘主筋之间。";
-    return "";
+CString CapBeamSideBarsFault(const CapBeamRebarLayout& c) {
+    using R = CapBeamRebarRecord;
+    const CapBeamRebarRecord& r = c.row;
+    auto outer = [](double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; };
+    // The outermost cages stand by the faces: the side bars keep clear of their stacked bars too, the
+    // top ones over the supports, the bottom ones in the spans.
+    const std::string letters = static_cast<LPCTSTR>(r.Cages);
+    int topRows = 1, bottomRows = 1;
+    for (const char letter : {letters.front(), letters.back()})
+        if (letter >= 'A' && letter <= 'D') {
+            topRows = std::max(topRows, c.types[letter - 'A'].maxKT);
+            bottomRows = std::max(bottomRows, c.types[letter - 'A'].maxKB);
+        }
+    const double dTop = r.TopMainDiameter * 0.1, dBottom = r.BottomMainDiameter * 0.1;
+    const CString stackedTop = topRows > 1 ? "减骨架上层叠筋" + TableSizeText(topRows - 1) + "层" : CString("");
+    const CString stackedBottom = bottomRows > 1 ? "加骨架下层叠筋" + TableSizeText(bottomRows - 1) + "层" : CString("");
+    const CString top = "帽梁高度" + TableSizeText(r.H) +
+                        (r.StepDepth > 0 ? "减帽梁顶部高度" + TableSizeText(r.StepDepth) : CString("")) + "减上缘保护层" +
+                        TableSizeText(r.TopCover) + stackedTop;
+    const auto fault = CapSideBarsFault(
+        r.Name, R::kTable,
+        {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
+         rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, outer(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade)),
+         r.SideBarDiameter * 0.1},
+        {r.BottomCover + (bottomRows - 1) * dBottom, "下缘保护层" + TableSizeText(r.BottomCover) + stackedBottom,
+         outer(r.BottomMainDiameter, 1), dBottom},
+        {r.H - r.StepDepth - r.TopCover - (topRows - 1) * dTop, top, outer(r.TopMainDiameter, 1), dTop});
+    if (!fault) return "";
+    return fault->said.IsEmpty() ? BadValueText(r.Name, R::kTable, fault->column, fault->value, fault->why) : fault->said;
 }
 
 std::vector<BarGap> CapBeamSideBarGaps(const CapBeamRebarRecord& r) {

@@ -27,7 +27,7 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
                 return false;
             }
             computed = std::move(result.layout);
-            const CString sideBars = CapBeamSideBarsFault(r);
+            const CString sideBars = CapBeamSideBarsFault(*computed);
             if (sideBars.IsEmpty()) return true;
             RefuseInMessageBox(sideBars);
             return false;

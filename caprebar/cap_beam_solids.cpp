@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "caprebar/invt_cap_beam_layout.h"
+#include "caprebar/invt_cap_beam_rebar.h"
 #include "caprebar/t_cap_beam_layout.h"
 #include "draw/layers.h"
 #include "draw/model_space.h"
@@ -86,7 +87,7 @@ bool SizesFit(const DoubleColumnCapBeamRecord& row) {
 bool SizesFit(const InvertedTCapBeamRebarRecord& row) {
     const InvtCapBeamLayoutResult check = CheckInvtCapBeamSizes(row);
     if (check.unreasonable) {
-        acutPrintf("\n结构尺寸不合理,请检查!");
+        SayUnreasonableSection(row);
         return false;
     }
     if (check.fault) return RefuseCapLayoutFault(row.Name, InvertedTCapBeamRebarRecord::kTable, check.fault);

@@ -2,8 +2,10 @@
 // sheet, which refuses it in the one form (rebarsheet/member_rebar_frame.h, BadValue): the column,
 // its value as read and why no beam is drawn from it.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "draw/number_text.h"
 #include "platform/mfc/cstring.h"
@@ -17,6 +19,13 @@ struct CapLayoutFault {
         : column(column), value(TableSizeText(value)), why(std::move(why)) {}
     CapLayoutFault(const char* column, CString value, CString why)
         : column(column), value(std::move(value)), why(std::move(why)) {}
+    // The whole refusal where a rule of its own words it (the bar room's), else empty.
+    CString said;
+    static CapLayoutFault Said(const char* column, CString said) {
+        CapLayoutFault fault;
+        fault.column = column, fault.said = std::move(said);
+        return fault;
+    }
     explicit operator bool() const { return column != nullptr; }
 };
 
@@ -25,6 +34,59 @@ struct CapLayoutFault {
 // least cover to the face (rebarsheet's kLeastStirrupCover), with the least cover that keeps it;
 // none where it keeps it.
 std::optional<CapLayoutFault> CapCoverFault(const char* field, double cover, double mainOuter, double stirrupOuter);
+
+// A cap beam's side bars (horizontal distribution bars) up each face as its row lays them, each
+// figure with its field, and their outer and nominal diameters (cm).
+struct CapSideBarRows {
+    const char* lowestField;  // the lowest row's centre over the beam's bottom
+    double lowest;
+    const char* countField;
+    int count;
+    const char* pitchField;
+    double pitch;
+    double outer, nominal;
+};
+// The main bars the side bars stand between, at the bottom or at the top: their centres' height over
+// the beam's bottom as the row gives it ("下缘保护层5", "帽梁高度150减上缘保护层5"), and their outer
+// and nominal diameters (cm).
+struct CapMainBarLevel {
+    double height;
+    CString given;
+    double outer, nominal;
+};
+// Every cap beam's side bars stand a bar's room (outer faces apart by the larger of the two
+// diameters) from each other and from the bottom and the top main bars: rows closer than a bar run
+// keeps (BarRunRefusal), the pitch in that refusal of the beam (`member`) and its table; where the
+// lowest row stands closer to the bottom bars, its field with the least it may be; where the highest
+// stands closer to the top bars (or above them), the count with the rows as laid and the highest
+// they may reach; none where they stand between (or the row has no side bar).
+std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char* table, const CapSideBarRows& rows,
+                                               const CapMainBarLevel& bottom, const CapMainBarLevel& top);
+
+// Bars outside the cages (`field`, diameter `other` mm) thicker than the cages' at their face
+// (`cageField`, `cage`), the first face of those given where they are: the stirrups wrap the cages'
+// bars, so such a bar would stand through them.
+struct CapOtherBars {
+    const char* field;
+    double other;
+    const char* cageField;
+    double cage;
+};
+std::optional<CapLayoutFault> CapOtherBarsFault(std::initializer_list<CapOtherBars> faces);
+
+// The main bars across one face of a section at their places (cm across): the cages' and the others
+// of the face's list (a listed bar standing on a cage's place is the cage's), with their nominal
+// and outer diameters (mm).
+struct CapFaceBars {
+    std::vector<double> cages, others;
+    double cageMm, cageOuterMm, otherMm, otherOuterMm;
+};
+// Where two neighbours stand closer than the least spacing a bar run keeps (subrebar/bar_room.h,
+// BarRunRefusal: the outer diameter and one diameter clear), that refusal naming `field` (the cages'
+// spacing) with its value and the spacing the two make, the bars (`what`) and what a designer
+// changes; none where every two keep it.
+std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char* table, const char* field, double value,
+                                               const CapFaceBars& bars, const char* what, const CString& change);
 
 // The fault refused in the one form, naming the beam (its row's Name) and the table: always false.
 bool RefuseCapLayoutFault(const CString& beam, const char* table, const CapLayoutFault& fault);

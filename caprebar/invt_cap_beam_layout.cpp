@@ -161,6 +161,33 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dt}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Db},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dt, c.Db)}})
         if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
+    // The side bars up the bottom flange's outer faces, between the bottom main bars and the lower
+    // ledge's top bars, a bar's room from each.
+    const bool leftLower = r.H1 <= r.H3;
+    const CapSideBarRows side{rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
+                              rows::LabelOf(&R::SideBarPitch), r.SideBarPitch,
+                              GetRebarOuterDiameter(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade)) * 0.1, c.ds};
+    const CapMainBarLevel bottomBars{r.BottomCover, "下缘保护层" + TableSizeText(r.BottomCover),
+                                     std::max(c.Db, RibbedOuterCm(r.BottomOtherDiameter)), std::max(c.db, c.dbOther)};
+    const CapMainBarLevel topBars{std::min(r.H1, r.H3) - r.TopCover,
+                                  CString(leftLower ? "帽梁高度H1 " : "帽梁高度H3 ") + TableSizeText(std::min(r.H1, r.H3)) +
+                                      "减上缘保护层" + TableSizeText(r.TopCover),
+                                  std::max(c.Dt, RibbedOuterCm(r.TopOtherDiameter)), std::max(c.dt, c.dtOther)};
+    if (const auto fault = CapSideBarsFault(r.Name, R::kTable, side, bottomBars, topBars)) return *fault;
+    // Thicker bars than the cages' at a face stand through the stirrups, which wrap the cages' bars.
+    if (const auto fault = CapOtherBarsFault(
+            {{rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter, rows::LabelOf(&R::TopCageDiameter), r.TopCageDiameter},
+             {rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter, rows::LabelOf(&R::BottomCageDiameter), r.BottomCageDiameter}}))
+        return *fault;
+    // The cages' bottom bars (under their stem bars) and the bottom list's others a bar run's room apart.
+    std::vector<double> bottomOthers;
+    for (const InvtOtherBar& bar : InvtBottomOtherBars(c)) bottomOthers.push_back(bar.x);
+    if (const auto fault = CapFaceBarsFault(
+            r.Name, R::kTable, rows::LabelOf(&R::Cages), r.Cages,
+            {c.cageX, bottomOthers, r.BottomCageDiameter, GetRebarOuterDiameter(r.BottomCageDiameter, 1), r.BottomOtherDiameter,
+             GetRebarOuterDiameter(r.BottomOtherDiameter, 1)},
+            "骨架主筋与下缘主筋", "请修改骨架片数、上缘中部主筋布置方式、下缘主筋布置方式或边缘保护层，使骨架主筋与下缘主筋重合或留足净距"))
+        return *fault;
     c.Dc = r.H1 + r.H2 - r.TopCover - r.BottomCover;
     c.chamfered = r.B2 > 0 && r.H5 > 0;
     c.a = r.B2 != 0 ? std::atan(r.H5 / r.B2) : 0;
@@ -312,6 +339,20 @@ std::array<double, 2> InvtFacesAt(const InvtCapBeamLayout& c, double t) {
     return {left, right};
 }
 
+std::array<double, 2> InvtSideBarPlaces(const InvtCapBeamLayout& c, double t) {
+    const InvertedTCapBeamRebarRecord& r = c.row;
+    const std::array<double, 2> faces = InvtFacesAt(c, t);
+    double in = r.SideCover;
+    if (t < r.H4 && r.H4 > 0 && r.W2 < r.W) {
+        // The stirrup's leg stands its inset off the slope, measured square to it; the bar clear inside.
+        const double inset = r.SideCover - c.dbOther / 2 - c.dh / 2;
+        const double clear = inset + (GetRebarOuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade)) +
+                                      GetRebarOuterDiameter(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade))) * 0.05;
+        in = std::max(in, clear / std::cos(std::atan2((r.W - r.W2) / 2, r.H4)));
+    }
+    return {faces[0] + in, faces[1] - in};
+}
+
 InvtSectionStirrups InvtStirrups(const InvtCapBeamLayout& c, double raise) {
     const InvertedTCapBeamRebarRecord& r = c.row;
     const std::array<AcGePoint3d, 10> o = InvtSectionOutline(c);
@@ -391,10 +432,10 @@ InvtSectionStirrups InvtStirrups(const InvtCapBeamLayout& c, double raise) {
         out.tie = {XY(upper, yT), XY(lower, -(r.H1 - r.BottomCover) - (dh + dt) / 2 + raise)};
     }
     // The braces from the lowest side bar at each face to the opposite stem corner.
-    const std::array<double, 2> faces = InvtFacesAt(c, r.LowestSideBar);
+    const std::array<double, 2> lowest = InvtSideBarPlaces(c, r.LowestSideBar);
     const double yLow = -r.H1 + r.LowestSideBar;
-    out.braces[0] = {XY(faces[0] + r.SideCover, yLow), XY(xR - s0, yT)};
-    out.braces[1] = {XY(faces[1] - r.SideCover, yLow), XY(xL + s0, yT)};
+    out.braces[0] = {XY(lowest[0], yLow), XY(xR - s0, yT)};
+    out.braces[1] = {XY(lowest[1], yLow), XY(xL + s0, yT)};
     return out;
 }
 

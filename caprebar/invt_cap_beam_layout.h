@@ -119,6 +119,10 @@ std::vector<AcGePoint3d> ClosedStirrupRecord(const std::array<AcGePoint3d, 4>& c
 
 // The x of the side faces at a height above the underside (the outer faces, or the slopes below H4).
 std::array<double, 2> InvtFacesAt(const InvtCapBeamLayout& layout, double aboveUnderside);
+// The side bars of a row at a height above the underside, x of the left one and of the right: the
+// side cover inside the faces there, across; on the slopes below H4, where they lie flatter, as far
+// in as keeps them clear inside the stirrup's leg along the slope.
+std::array<double, 2> InvtSideBarPlaces(const InvtCapBeamLayout& layout, double aboveUnderside);
 
 // The concrete (m³): the section over the length less the two chamfer wedges (none with square ends).
 double InvtCapBeamVolume(const InvertedTCapBeamRebarRecord& row);

@@ -213,8 +213,8 @@ void DrawInvtCapBeamSection(InvtCapBeamRun& run, int section) {
     for (int n = 0; n < rows; ++n) {
         const double t = (H1 - r.LowestSideBar) - n * r.SideBarPitch;
         if (t < -H2 || t >= H1) break;
-        const std::array<double, 2> faces = InvtFacesAt(c, H1 - t);
-        topLeft = XY(faces[0] + ce, -t), topRight = XY(faces[1] - ce, -t);
+        const std::array<double, 2> at = InvtSideBarPlaces(c, H1 - t);
+        topLeft = XY(at[0], -t), topRight = XY(at[1], -t);
         SetCurrentLayer("钢筋");
         dot(topLeft, c.ds);
         dot(topRight, c.ds);

@@ -13,6 +13,7 @@
 #include "rebar/cut_length.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
+#include "subrebar/bar_room.h"
 #include "caprebar/stirrup_runs.h"
 
 namespace {
@@ -158,6 +159,15 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.oT}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.oB},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.oT, c.oB)}})
         if (const auto fault = CapCoverFault(field, cover, bar, c.oG)) return *fault;
+    // The cages across the width between the side covers, a bar run's room apart.
+    const int cages = static_cast<int>(letters.size());
+    if (CString refused = BarRunRefusal(
+            r.Name, R::kTable,
+            {rows::LabelOf(&R::C), r.C, (r.C - 2 * r.SideCover) / (cages - 1), "骨架主筋",
+             std::max(r.TopBarDiameter, r.BottomBarDiameter), 10 * std::max(c.oT, c.oB)},
+            "请加大帽梁宽度C、减少骨架片数（骨架布置方式）或减小边缘保护层");
+        !refused.IsEmpty())
+        return CapLayoutFault::Said(rows::LabelOf(&R::C), std::move(refused));
     if (r.EndDistance - c.oG / 2 < kLeastStirrupCover - 1e-9)
         return Fault(rows::LabelOf(&R::EndDistance), r.EndDistance,
                      "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，小于保护层" + FigureText(kLeastStirrupCover) + "（须不小于" +
@@ -196,6 +206,22 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         for (const ShortBarItem& item : type.shortBars)
             if (item.x == 0) type.topLayers = std::max(type.topLayers, item.kT);
     }
+    // The side bars between the bottom and the top main bars at the column's axis, where the section
+    // is drawn, a bar's room from each and from the stacked top bars of the outermost cages, which
+    // stand by the faces.
+    int topRows = 1;
+    for (const char letter : {letters.front(), letters.back()})
+        if (const SingleColumnCageType* type = c.TypeOf(letter)) topRows = std::max(topRows, type->topLayers);
+    if (const auto fault = CapSideBarsFault(
+            r.Name, R::kTable,
+            {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
+             rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, c.oS, r.SideBarDiameter * 0.1},
+            {r.BottomCover, "下缘保护层" + TableSizeText(r.BottomCover), c.oB, r.BottomBarDiameter * 0.1},
+            {r.H1 - r.TopCover - (topRows - 1) * c.oT,
+             "帽梁高度H1 " + TableSizeText(r.H1) + "减上缘保护层" + TableSizeText(r.TopCover) +
+                 (topRows > 1 ? "减骨架上层叠筋" + TableSizeText(topRows - 1) + "层" : CString("")),
+             c.oT, r.TopBarDiameter * 0.1}))
+        return *fault;
     c.volume = SingleColumnCapVolume(c);
     result.layout = std::move(c);
     return result;

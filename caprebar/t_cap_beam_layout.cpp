@@ -95,12 +95,21 @@ TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
     if (!(r.BottomWidth > 0)) return Fault(rows::LabelOf(&R::BottomWidth), r.BottomWidth, "须大于0");
     if (!(r.H > 0)) return Fault(rows::LabelOf(&R::H), r.H, "须大于0");
     if (!(r.H - r.ChamferHeight > 0)) return Fault(rows::LabelOf(&R::ChamferHeight), r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
+    // Ledges meeting under the flange make an outline crossing itself: no solid, no section.
+    if (!(2 * r.Ledge < r.TopWidth))
+        return Fault(rows::LabelOf(&R::Ledge), r.Ledge, "两侧之和不小于上缘宽度" + TableSizeText(r.TopWidth) + "，两侧襟边相交");
     return {};
 }
 
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     using R = DoubleColumnCapBeamRecord;
     if (TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) return sizes;
+    // The lower part narrows from under the ledges to the bottom, or keeps its width: a bottom wider
+    // than the flange less its ledges has its slopes, their bars and stirrups outside the flange.
+    if (r.BottomWidth > r.TopWidth - 2 * r.Ledge)
+        return Fault(rows::LabelOf(&R::BottomWidth), r.BottomWidth,
+                     "大于上缘宽度" + TableSizeText(r.TopWidth) + "减两侧襟边宽度" + TableSizeText(r.Ledge) + "所余的" +
+                         FigureText(r.TopWidth - 2 * r.Ledge) + "，腹板不能上窄下宽");
     if (!(r.H - r.TopCover - r.BottomCover > 0))
         return Fault(rows::LabelOf(&R::H), r.H,
                      "不大于上缘保护层" + TableSizeText(r.TopCover) + "与下缘保护层" + TableSizeText(r.BottomCover) +
@@ -168,6 +177,35 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dt}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Db},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dt, c.Db)}})
         if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
+    // The side bars between the bottom and the top main bars, a bar's room from each.
+    const CapSideBarRows side{rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
+                              rows::LabelOf(&R::SideBarPitch), r.SideBarPitch,
+                              OuterDiameter(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade)), c.ds};
+    const CapMainBarLevel bottomBars{r.BottomCover, "下缘保护层" + TableSizeText(r.BottomCover),
+                                     std::max(c.Db, OuterDiameter(r.BottomOtherDiameter, 1)), std::max(c.db, c.dbOther)};
+    const CapMainBarLevel topBars{r.H - r.TopCover,
+                                  "帽梁高度" + TableSizeText(r.H) + "减上缘保护层" + TableSizeText(r.TopCover),
+                                  std::max(c.Dt, OuterDiameter(r.TopOtherDiameter, 1)), std::max(c.dt, c.dtOther)};
+    if (const auto fault = CapSideBarsFault(r.Name, R::kTable, side, bottomBars, topBars)) return *fault;
+    // Thicker bars than the cages' at a face stand through the stirrups, which wrap the cages' bars.
+    if (const auto fault = CapOtherBarsFault(
+            {{rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter, rows::LabelOf(&R::TopCageDiameter), r.TopCageDiameter},
+             {rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter, rows::LabelOf(&R::BottomCageDiameter), r.BottomCageDiameter}}))
+        return *fault;
+    // The cages' main bars and the lists' others a bar run's room apart across each face.
+    const CString apart = "请修改骨架间距、骨架片数、上、下缘主筋布置方式或边缘保护层，使骨架主筋与其余主筋重合或留足净距";
+    const struct {
+        FaceMainBars bars;
+        double cage, other;
+        const char* what;
+    } faces[] = {{TopFaceBars(c), r.TopCageDiameter, r.TopOtherDiameter, "骨架主筋与上缘主筋"},
+                 {BottomFaceBars(c), r.BottomCageDiameter, r.BottomOtherDiameter, "骨架主筋与下缘主筋"}};
+    for (const auto& f : faces)
+        if (const auto fault = CapFaceBarsFault(r.Name, R::kTable, rows::LabelOf(&R::CageSpacing), r.CageSpacing,
+                                                {f.bars.cages, f.bars.others, f.cage, GetRebarOuterDiameter(f.cage, 1),
+                                                 f.other, GetRebarOuterDiameter(f.other, 1)},
+                                                f.what, apart))
+            return *fault;
     CageBeam& b = c.beam;
     b.n = 2, b.L = r.L, b.firstColumn = r.FirstColumn, b.spacing = r.ColumnSpacing;
     b.rightEnd = r.L - r.FirstColumn - r.ColumnSpacing;
@@ -439,6 +477,22 @@ std::vector<AcGePoint3d> EndZonePoints(const TCapBeamLayout& c, const TStirrupSh
     }
     if (s.closed && !p.empty()) p.push_back(p.front());
     return p;
+}
+
+std::array<double, 2> TSideBarPlaces(const TCapBeamLayout& c, double t) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    const double H = r.H, ch = r.ChamferHeight, ce = r.SideCover, Bt = r.TopWidth;
+    if (!(ch > 0) || !(t > H - ch - ce) || !(t < H)) return {ce, Bt - ce};
+    const std::array<AcGePoint3d, 8> o = TSectionOutline(r);
+    const double along = std::max(0.0, (t - (H - ch)) / ch);
+    const double face = o[2].x + (o[3].x - o[2].x) * along;
+    // The stirrup's leg stands its inset off the slope, measured square to it; the bar clear inside.
+    const double inset = ce - c.dt / 2 - c.dh / 2;
+    const double clear = inset + (OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade)) +
+                                  OuterDiameter(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade))) / 2;
+    const double square = std::cos(SlopeAngle(c));
+    const double in = std::max(ce, clear / square);
+    return {face + in, Bt - face - in};
 }
 
 double TCapBeamVolume(const DoubleColumnCapBeamRecord& r) {

@@ -59,10 +59,13 @@ FaceMainBars TopFaceBars(const TCapBeamLayout& layout);
 FaceMainBars BottomFaceBars(const TCapBeamLayout& layout);
 
 // The derived values, or the column of the row that no drawing can take (the caller names it): a
-// length, width or height of 0 or less, a negative ledge or chamfer, a chamfer as high as the beam,
-// no room for the cage between the covers, fewer than one cage, a stirrup, column, cage or side-bar
+// length, width or height of 0 or less, a negative ledge or chamfer, ledges meeting under the
+// flange, a chamfer as high as the beam, no room for the cage between the covers, fewer than one
+// cage, a stirrup, column, cage or side-bar
 // spacing of 0 or less, a cage outside the web's bars, a spacing list that does not parse or puts a
-// bar past its face's far cover, a position text that does not parse.
+// bar past its face's far cover, a position text that does not parse; a bottom wider than the flange
+// less its ledges, side bars not a bar's room apart or from the main bars, bars outside the cages
+// thicker than theirs or closer to them than a bar run keeps (those two in the bar room's words).
 struct TCapBeamLayoutResult {
     TCapBeamLayoutResult() = default;
     TCapBeamLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
@@ -138,6 +141,12 @@ std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& layout);
 // and in the end zones, where the beam is `averageHeight` deep below the top cover.
 std::vector<AcGePoint3d> FullHeightPoints(const TStirrupShape& shape);
 std::vector<AcGePoint3d> EndZonePoints(const TCapBeamLayout& layout, const TStirrupShape& shape, double averageHeight);
+
+// The side bars of the row t below the top, x of the left one and of the right: the side cover
+// inside the flange's side faces; lower than a side cover over the ledges, inside the lower part's
+// sloping faces, across by the side cover or, where the slope lies flatter, by as much as keeps
+// them clear inside the stirrup's leg along it.
+std::array<double, 2> TSideBarPlaces(const TCapBeamLayout& layout, double t);
 
 // The concrete (m³): the T prism over the length less the two chamfer wedges (none with a square end).
 double TCapBeamVolume(const DoubleColumnCapBeamRecord& row);

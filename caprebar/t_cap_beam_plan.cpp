@@ -57,6 +57,20 @@ CString SpacingListText(const CString& field) {
     return text.c_str();
 }
 
+void AddMainBarListChain(DimensionChain& chain, AcGePoint3d from, AcGeVector3d along, double width, double cover,
+                         const MainBarSpacingList& list, const CString& field) {
+    const double filled = list.Sum(0, list.Bars());
+    auto at = [&](double s) { return from + s * along; };
+    chain.Add(at(0), at(cover));
+    chain.Add(at(cover), at(cover + filled), SpacingListText(field));
+    if (cover + filled < width - cover - 1e-9) {
+        chain.Add(at(cover + filled), at(width - cover));
+        chain.Add(at(width - cover), at(width));
+    } else {
+        chain.Add(at(cover + filled), at(width));
+    }
+}
+
 void DrawTCapBeamPlan(TCapBeamRun& run) {
     const TCapBeamLayout& c = run.layout;
     const DoubleColumnCapBeamRecord& r = c.row;
@@ -88,9 +102,8 @@ void DrawTCapBeamPlan(TCapBeamRun& run) {
     for (int end = 0; end < 2; ++end) {
         const double x = end == 0 ? 0 : L, b = end == 0 ? Bt : Bb, out = end == 0 ? -1 : 1;
         DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kPlan, run.style.DimTextStyle);
-        widths.Add(XY(x, -b / 2), XY(x, -b / 2 + ce));
-        widths.Add(XY(x, -b / 2 + ce), XY(x, b / 2 - ce), SpacingListText(end == 0 ? r.TopBars : r.BottomBars));
-        widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));
+        AddMainBarListChain(widths, XY(x, -b / 2), AcGeVector3d(0, 1, 0), b, ce, end == 0 ? c.top : c.bottom,
+                            end == 0 ? r.TopBars : r.BottomBars);
         const double further = widths.Draw();
         // The total 3h beyond the chain: its text stands on the chain's side of its line.
         DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kPlan,

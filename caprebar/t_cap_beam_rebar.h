@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "caprebar/cap_bars.h"
+#include "caprebar/dimension_chain.h"
 #include "caprebar/t_cap_beam_layout.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/member_rebar_frame.h"
@@ -48,6 +49,12 @@ void DrawTCapBeamCageView(TCapBeamRun& run);
 // A spacing list's own text on the dimension of the width it fills, its repetitions written with
 // "×" as every chain writes them ("8*25" reads "8×25"); empty (the measurement) for a NULL field.
 CString SpacingListText(const CString& field);
+// The chain across a face `width` wide (from `from` along the unit `along`) whose list of main bars
+// starts `cover` inside its near edge: the cover, the list's own width with its text, what the list
+// leaves before the far cover where it stops short of it, and the far cover; a list reaching past
+// the far cover (by its rounded spacings) ends the chain with the concrete left beyond its last bar.
+void AddMainBarListChain(DimensionChain& chain, AcGePoint3d from, AcGeVector3d along, double width, double cover,
+                         const MainBarSpacingList& list, const CString& field);
 
 // The whole drawing on the current drawing, each detail placed by `place`.
 void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer& place);

@@ -25,7 +25,7 @@ struct DoubleColumnCapBeamRecord {
     double TopCover = 0, BottomCover = 0, SideCover = 0;
     double LowestSideBar = 0, SideBarPitch = 0;
     double TopCageDiameter = 0, BottomCageDiameter = 0;
-    double TopOtherDiameter = 0, BottomOtherDiameter = 0;  // read; not used
+    double TopOtherDiameter = 0, BottomOtherDiameter = 0;  // the main bars outside the cages
     double SideBarDiameter = 0, StirrupDiameter = 0;
     double SpanPitch = 0, CantileverPitch = 0, DensePitch = 0, ColumnTopPitch = 0;
     double CageSpacing = 0;

@@ -90,8 +90,7 @@ void RecordOtherMainBars(TCapBeamRun& run) {
 void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     const TCapBeamLayout& c = run.layout;
     const DoubleColumnCapBeamRecord& r = c.row;
-    const double h = run.h, Bt = r.TopWidth, H = r.H, ce = r.SideCover, ct = r.TopCover,
-                 cb = r.BottomCover, ch = r.ChamferHeight;
+    const double h = run.h, Bt = r.TopWidth, H = r.H, ce = r.SideCover, ct = r.TopCover, cb = r.BottomCover;
     const std::string name = FormatGroupName("HDM_%d", section);
     const char* g = name.c_str();
     SetCurrentLayer("结构");
@@ -126,9 +125,7 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
 
     DimensionBuilder d;
     DimensionChain across(false, 2 * h, 1, h, g, run.style.DimTextStyle);
-    across.Add(XY(0, 0), XY(ce, 0));
-    across.Add(XY(ce, 0), XY(Bt - ce, 0), SpacingListText(r.TopBars));
-    across.Add(XY(Bt - ce, 0), XY(Bt, 0));
+    AddMainBarListChain(across, XY(0, 0), AcGeVector3d(1, 0, 0), Bt, ce, c.top, r.TopBars);
     DimensionAcross(d, XY(0, 0), XY(Bt, 0), 4 * h + across.Draw(), nullptr, g, run.style.DimTextStyle);
     DimensionChain depths(true, -2 * h, -1, h, g, run.style.DimTextStyle);
     depths.Add(XY(0, 0), XY(0, -ct));
@@ -149,13 +146,8 @@ void DrawTCapBeamSection(TCapBeamRun& run, int section) {
     // line h beyond the face and down to the number.
     for (int j = 0; j < rows; ++j) {
         const double t = H - r.LowestSideBar - j * r.SideBarPitch, y = -t;
-        double leftFace = 0, rightFace = Bt;
-        if (t > H - ch && t < H) {
-            const double along = (t - (H - ch)) / ch;
-            leftFace = o[2].x + (o[3].x - o[2].x) * along;
-            rightFace = o[5].x + (o[4].x - o[5].x) * along;
-        }
-        const AcGePoint3d left = XY(leftFace + ce, y), right = XY(rightFace - ce, y);
+        const std::array<double, 2> at = TSideBarPlaces(c, t);
+        const AcGePoint3d left = XY(at[0], y), right = XY(at[1], y);
         SetCurrentLayer("钢筋");
         dot(left, c.ds);
         dot(right, c.ds);

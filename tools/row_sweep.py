@@ -40,7 +40,9 @@ The checks on a drawn sheet, read back from its DXF file with Debian's python3-e
               for several alike, a pier of two bodies, the same whole number of times each mark);
   concrete    a bar seen end-on in a view of closed outlines stands inside one of them with its
               outer face, a hoop or stirrup round bars keeps its cover, bars seen end-on stand a
-              bar's diameter apart and clear of the hoops (but bars stacked in a welded cage);
+              bar's diameter apart and clear of the hoops (but bars stacked in a welded cage), each
+              bar as thick as its dot where that is a scheduled bar's diameter, else as the
+              thickest bar the view marks;
   ducts       every duct drawn in a box girder's section has half its diameter of clear concrete to
               the outline and to every cell;
   dimensions  no dimension of a view says a length below 0, and where a dimension spans exactly a
@@ -234,6 +236,7 @@ class Piece:
         self.name = name
         self.texts = []      # (text, x, y, height)
         self.circles = []    # (x, y, radius, layer, filled): circles and closed rings of half circles
+        self.dots = {}       # (x, y) of a filled ring: the radius it is drawn to, its outer edge
         self.polylines = []  # (points [(x, y)], bulges, closed, width, layer)
         self.dims = []       # (text, measured, p1, p2, angle in degrees, dimension-line point)
 
@@ -259,6 +262,8 @@ def take(doc, e, piece):
             (ax, ay), (bx, by) = points[0], points[1]
             r = math.hypot(bx - ax, by - ay) / 2
             piece.circles.append(((ax + bx) / 2, (ay + by) / 2, r, e.dxf.layer, width >= 2 * r - 1e-6))
+            if width >= 2 * r - 1e-6:
+                piece.dots[((ax + bx) / 2, (ay + by) / 2)] = r + width / 2
         piece.polylines.append((points, bulges, closed, width, e.dxf.layer))
     elif kind == "DIMENSION":
         shown = e.dxf.get("text", "")
@@ -676,12 +681,27 @@ def check_concrete(sheet, pieces, dets, found):
                 bar = bar_of(kind + "%g" % d)
                 size = (d / 10, (bar[1] if bar else d) / 10)
         k = true_size(p)
+        # A dot drawn as thick as a bar the sheet schedules is that bar (nominal and outer diameter,
+        # cm); any other end-on bar is taken as thick as the thickest bar the view marks.
+        scheduled = {}
+        for d, kind in bars.values():
+            bar = bar_of(kind + "%g" % d)
+            scheduled[d / 10] = (bar[1] if bar else d) / 10
+        sizes = {}
+
+        def own(q):
+            return sizes.get(q, size)
+
         end_on, along, outlines = [], [], []
         for (x, y, r, layer, filled) in p.circles:
             if layer == "钢筋":
                 if filled or r * k <= THICKEST_BAR_RADIUS:
                     if all(math.hypot(x - a, y - b) >= 1e-6 for a, b in end_on):
                         end_on.append((x, y))
+                        drawn = 2 * p.dots[(x, y)] * k if (x, y) in p.dots else None
+                        for d, outer in scheduled.items():
+                            if drawn is not None and abs(drawn - d) < 0.05:
+                                sizes[(x, y)] = (d, outer)
                 else:
                     along.append(circle_path(x, y, r))
             elif layer == "结构":
@@ -701,9 +721,9 @@ def check_concrete(sheet, pieces, dets, found):
 
         for b in end_on:
             at = "(%s, %s)" % (f1(b[0]), f1(b[1]))
-            if outlines and not any(inside(o, b, size[1] / 2 / k) for o in outlines):
+            if outlines and not any(inside(o, b, own(b)[1] / 2 / k) for o in outlines):
                 found.append(("concrete", "%s: a bar at %s outside the outline" % (p.name, at)))
-            if any(distance_to_path(b, path) * k < size[1] / 2 - 0.1 for path in along):
+            if any(distance_to_path(b, path) * k < own(b)[1] / 2 - 0.1 for path in along):
                 found.append(("concrete", "%s: a bar at %s cuts a hoop or stirrup" % (p.name, at)))
         for path in along:
             if not path:
@@ -736,8 +756,8 @@ def check_concrete(sheet, pieces, dets, found):
                         b = end_on[j]
                         if welded and abs(a[0] - b[0]) < 1e-6:
                             continue
-                        clear = math.hypot(a[0] - b[0], a[1] - b[1]) * k - size[1]
-                        if clear < size[0] - 1e-6:
+                        clear = math.hypot(a[0] - b[0], a[1] - b[1]) * k - (own(a)[1] + own(b)[1]) / 2
+                        if clear < max(own(a)[0], own(b)[0]) - 1e-6:
                             crowded += 1
                             found.append(("concrete", "%s: bars at (%s, %s) and (%s, %s) %s clear" % (
                                 p.name, f1(a[0]), f1(a[1]), f1(b[0]), f1(b[1]), f1(clear))))

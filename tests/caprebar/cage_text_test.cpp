@@ -42,6 +42,9 @@ TEST(CageText, MalformedBentBarLinesAreRefused) {
         "25@-60,60,-60,60/101,2",    // more layers than any cage
         "25@-60,60,-60,60/2,2000000000",
         "101@-60,60,-60,60/2,2",     // thicker than any bar
+        "50@-60,60,-60,60/2,2",      // no bar of the table: scheduled as a 6 mm bar
+        "12.5@-60,60,-60,60/2,2",
+        "0.25@-60,60,-60,60/2,2",
         "1e300@-60,60,-60,60/2,2",
         "25@0,0,0,0/2,2",            // no bend at all
         "25@-60,60,-60,60/2,2\r\n25@-60/2,2",  // one bad line spoils the text
@@ -68,7 +71,8 @@ TEST(CageText, ShortBarsColumnByColumn) {
     // Fewer lines than columns: none at the others.
     ASSERT_TRUE(ParseShortBarText("25@-30/2,3", 2, &bars));
     EXPECT_EQ(bars[1].size(), 0u);
-    for (const char* text : {"25@-30/2,3\r\n\r\n25@30/2,3", "25@-30/2,3|", "25@/2,3", "25@-30,10/2,3", "25-30/2,3"}) {
+    for (const char* text : {"25@-30/2,3\r\n\r\n25@30/2,3", "25@-30/2,3|", "25@/2,3", "25@-30,10/2,3", "25-30/2,3",
+                             "50@-30/2,3"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseShortBarText(text, 2, &bars));
     }
@@ -76,7 +80,7 @@ TEST(CageText, ShortBarsColumnByColumn) {
 
 TEST(CageText, TheThickestBarAndTheFurthestLayerStillParse) {
     std::vector<BentBarLine> bars;
-    ASSERT_TRUE(ParseBentBarText("100@-60,60/100,100", 1, &bars));
+    ASSERT_TRUE(ParseBentBarText("40@-60,60/100,100", 1, &bars));
     EXPECT_EQ(bars[0].kT, 100);
 }
 

@@ -352,6 +352,8 @@ TEST(CapBeamLayout, PlanCategoriesSquareAndSkewed) {
     EXPECT_NEAR(turned, normal / std::sin(60 * 0.017453292519944444), 1e-9);
 }
 
+// The rows at chamfer height shorter; the one record (its detail and schedule row) the mean length,
+// whether the highest row runs the whole length or the chamfers shorten every row.
 TEST(CapBeamLayout, HorizontalBarsAtChamferHeightAreShorter) {
     const CapBeamRebarLayout c = Layout(Cap());
     const SideBars s = HorizontalDistributionBars(c, ElevationCageFrame(c));
@@ -360,7 +362,18 @@ TEST(CapBeamLayout, HorizontalBarsAtChamferHeightAreShorter) {
     EXPECT_LT(first, 1140);
     EXPECT_EQ(last, 1140);
     EXPECT_NEAR(s.average, (first + 3 * 1140) / 4, 1e-9);
-    EXPECT_NEAR(Distance2d(s.record[0], s.record[1]), s.average, 1e-9);
+    const struct {
+        const char* what;
+        int count;
+        double pitch;
+    } cases[] = {{"four rows, the highest whole", 4, 35}, {"one row at chamfer height", 1, 0}, {"four rows in the chamfers", 4, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const SideBars rows = HorizontalBars(ElevationCageFrame(c), 1150, k.count, 20, k.pitch);
+        ASSERT_EQ(rows.bars.size(), static_cast<std::size_t>(k.count));
+        EXPECT_NEAR(Distance2d(rows.record[0], rows.record[1]), rows.average, 1e-9);
+        EXPECT_NEAR(rows.record[0].x + rows.record[1].x, 1150, 1e-9);
+    }
 }
 
 }  // namespace

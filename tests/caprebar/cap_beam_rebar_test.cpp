@@ -356,7 +356,14 @@ TEST_F(CapBeamRebarTest, ItsSizesAgainstThePiersTablesAndItsDistributionBarsAgai
          Outcome::Gap, {"4根（水平分布钢筋根数）", "帽梁高度170", "40，大于其间距35"}},
         {"five distribution bars: the highest over the top main bars",
          "UPDATE [墩台帽梁钢筋布置信息表] SET [水平分布钢筋根数]=5;\n", Outcome::Refused,
-         {"至帽梁底以上160", "不在上、下缘主筋之间", "145", "请修改"}},
+         {"水平分布钢筋根数为5", "排至帽梁底以上160",
+          "距上缘主筋中心（帽梁底以上139.4：帽梁高度150减上缘保护层5减骨架上层叠筋2层）", "请修改水平分布钢筋根数"}},
+        {"the lowest distribution bars 3 over the bottom main bars, by the outer cages' stacked bars",
+         "UPDATE [墩台帽梁钢筋布置信息表] SET [最下层水平分布钢筋中心至帽梁底距离]=8;\n", Outcome::Refused,
+         {"最下层水平分布钢筋中心至帽梁底距离为8", "低于下缘主筋中心（帽梁底以上10.6：下缘保护层5加骨架下层叠筋2层）",
+          "须不小于15.5", "请修改最下层水平分布钢筋中心至帽梁底距离"}},
+        {"the lowest distribution bars 14 over the bottom", "UPDATE [墩台帽梁钢筋布置信息表] SET [最下层水平分布钢筋中心至帽梁底距离]=14;\n",
+         Outcome::Refused, {"距下缘主筋中心（下缘保护层5加骨架下层叠筋2层）仅3.4"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

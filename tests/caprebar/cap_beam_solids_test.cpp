@@ -236,11 +236,15 @@ TEST_F(CapBeamSolidsTest, SizesNoBeamHasAreNamed) {
         EXPECT_FALSE(Printed("实体体积"));
         EXPECT_TRUE(ModelSpace().empty());
     }
-    // A section no beam has (a bottom wider than the beam) is said as the sheets say it.
+    // A section no beam has (a bottom wider than the beam) is said as the sheets say it, naming both
+    // widths.
     OpenDemo("UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [帽梁底宽W2]=230;\n");
     ClearTranscript();
+    const std::size_t boxes = MessageBoxes().size();
     RunInvertedT();
-    EXPECT_TRUE(Printed("\n结构尺寸不合理,请检查!")) << TranscriptUtf8();
+    ASSERT_EQ(MessageBoxes().size(), boxes + 1);
+    for (const char* part : {"结构尺寸不合理,请检查!", "帽梁底宽W2为230，大于帽梁全宽W 220"})
+        EXPECT_NE(MessageBoxes().back().find(part), std::string::npos) << MessageBoxes().back();
     EXPECT_TRUE(ModelSpace().empty());
 }
 

@@ -68,9 +68,10 @@ TEST(InvtCapBeamLayout, SectionsNoBeamHasAndTheFlatUnderside) {
     const Case cases[] = {
         {"a stem height without a stem", [](InvertedTCapBeamRebarRecord& r) { r.W1 = 0; }, true, 0},
         {"a bottom wider than the beam", [](InvertedTCapBeamRebarRecord& r) { r.W2 = 230; }, true, 0},
-        {"no stem at all passes", [](InvertedTCapBeamRebarRecord& r) { r.W1 = 0, r.H2 = 0; }, false, 200},
+        // Each with its bottom bars under the cages' bars.
+        {"no stem at all passes", [](InvertedTCapBeamRebarRecord& r) { r.W1 = 0, r.H2 = 0, r.BottomBars = "10+12*15"; }, false, 200},
         {"a narrower bottom without outer faces is flat",
-         [](InvertedTCapBeamRebarRecord& r) { r.W2 = r.W - 10, r.H4 = 0; }, false, 220},
+         [](InvertedTCapBeamRebarRecord& r) { r.W2 = r.W - 10, r.H4 = 0, r.BottomBars = "15+12*15+15"; }, false, 220},
         {"the demo", [](InvertedTCapBeamRebarRecord&) {}, false, 200},
     };
     for (const Case& k : cases) {
@@ -86,10 +87,41 @@ TEST(InvtCapBeamLayout, SectionsNoBeamHasAndTheFlatUnderside) {
     }
     // The flat underside: the outline's bottom as wide as the beam.
     InvertedTCapBeamRebarRecord r = InvtCap();
-    r.W2 = 210, r.H4 = 0;
+    r.W2 = 210, r.H4 = 0, r.BottomBars = "15+12*15+15";
     const std::array<AcGePoint3d, 10> o = InvtSectionOutline(Layout(r));
     ExpectAt(o[7], 220, -120);
     ExpectAt(o[8], 0, -120);
+}
+
+// The side bars the side cover inside the faces across, or on a flatter slope as far in as keeps
+// them clear inside the stirrup's leg along it.
+TEST(InvtCapBeamLayout, SideBarsStandInsideTheStirrups) {
+    const struct {
+        const char* what;
+        double W;
+        double t;
+        double left;  // < 0: clear of the slope by the stirrup's inset and the bars' halves
+    } cases[] = {
+        {"over the slope", 220, 100, 5},
+        {"on the demo's steep slope", 220, 45, 5 + 10 * (1 - 45.0 / 90)},
+        {"on a slope 1000 across 90 high", 2200, 45, -1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        InvertedTCapBeamRebarRecord r = InvtCap();
+        r.W = k.W;
+        const InvtCapBeamLayout c = Layout(r);
+        const std::array<double, 2> at = InvtSideBarPlaces(c, k.t);
+        EXPECT_NEAR(at[0] + at[1], r.W, 1e-9);
+        if (k.left >= 0) {
+            EXPECT_NEAR(at[0], k.left, 1e-9);
+            continue;
+        }
+        // Square to the left slope, from (0, 90) to ((W - W2) / 2, 0) over the underside.
+        const double run = (r.W - r.W2) / 2, slope = std::hypot(run, 90.0);
+        const double square = std::fabs(90 * at[0] + run * (k.t - 90)) / slope;
+        EXPECT_GE(square, 5 - 1.0 - 0.6 + (RibbedCm(12) + GetRebarOuterDiameter(12, 0) * 0.1) / 2 - 1e-9);
+    }
 }
 
 TEST(InvtCapBeamLayout, RowsNoDrawingCanTake) {
@@ -103,6 +135,12 @@ TEST(InvtCapBeamLayout, RowsNoDrawingCanTake) {
         {[](InvertedTCapBeamRebarRecord& r) { r.Legs = 1; }, "箍筋肢数"},
         {[](InvertedTCapBeamRebarRecord& r) { r.Legs = 10; }, "箍筋肢数"},
         {[](InvertedTCapBeamRebarRecord& r) { r.CantileverPitch = 0; }, "悬臂箍筋间距"},
+        // The side bars a bar's room over the bottom bars and under the lower ledge's top bars.
+        {[](InvertedTCapBeamRebarRecord& r) { r.LowestSideBar = 7.5; }, "最下层水平分布钢筋中心至帽梁底距离"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.SideBars = 10; }, "根数"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.H3 = 80, r.H4 = 80; }, "根数"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.BottomOtherDiameter = 32; }, "下缘非骨架筋直径"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.BottomBars = "10+12*15"; }, "骨架片数"},
         {[](InvertedTCapBeamRebarRecord& r) { r.TopMiddleBars = "6x15"; }, "上缘中部主筋布置方式"},
         {[](InvertedTCapBeamRebarRecord& r) { r.BentBars = "25@-60,60/2,2"; }, "骨架弯起钢筋位置"},
         {[](InvertedTCapBeamRebarRecord& r) { r.ShortBars = "25@-30,2,3"; }, "骨架短斜筋位置"},

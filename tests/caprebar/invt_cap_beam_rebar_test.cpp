@@ -234,7 +234,8 @@ TEST_F(InvtCapBeamRebarTest, TheElevationsChamferDimensionAndThePlansColumns) {
 
 TEST_F(InvtCapBeamRebarTest, AFlatUndersideIsDrawnAsWideAsTheBeam) {
     InvertedTCapBeamRebarRecord row = DemoRow();
-    row.W2 = row.W - 10, row.H4 = 0;
+    // The bottom list from the beam's face: its bars under the cages' again.
+    row.W2 = row.W - 10, row.H4 = 0, row.BottomBars = "15+12*15+15";
     Views v;
     DrawViews(v, row);
     int outlines = 0;
@@ -330,8 +331,8 @@ TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing
         }
         EXPECT_TRUE(ModelSpace().empty());
     }
-    // No stem at all is a beam.
-    Change("[帽梁顶宽W1]=0, [帽梁高度H2]=0");
+    // No stem at all is a beam (its bottom bars under the cages' bars).
+    Change("[帽梁顶宽W1]=0, [帽梁高度H2]=0, [下缘主筋布置方式]='10+12*15'");
     Run();
     EXPECT_TRUE(Has("HDM_1"));
 }

@@ -112,6 +112,10 @@ TEST(SingleColumnCapLayout, RowsNoDrawingCanTake) {
         {[](SingleColumnCapBeamRecord& r) { r.SideCover = 0.5; }, "边缘保护层"},
         {[](SingleColumnCapBeamRecord& r) { r.EndDistance = 0.5; }, "最外侧箍筋到梁端距离"},
         {[](SingleColumnCapBeamRecord& r) { r.Dense = 60; }, "中柱两侧箍筋加密个数"},
+        // The side bars past the top bars at the axis; the cages closer than a bar run across the width.
+        {[](SingleColumnCapBeamRecord& r) { r.H1 = 90; }, "根数"},
+        {[](SingleColumnCapBeamRecord& r) { r.LowestSideBar = 8; }, "最下层水平分布钢筋中心至帽梁底距离"},
+        {[](SingleColumnCapBeamRecord& r) { r.C = 24; }, "帽梁宽度C"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.column);

@@ -110,7 +110,20 @@ TEST(TCapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         {"抹角长度", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = -1; }},
         {"襟边宽度", [](DoubleColumnCapBeamRecord& r) { r.Ledge = -1; }},
         {"上缘宽度", [](DoubleColumnCapBeamRecord& r) { r.TopWidth = 0; }},
+        // The lower part wider at the bottom than under the ledges.
+        {"下缘宽度", [](DoubleColumnCapBeamRecord& r) { r.BottomWidth = 320; }},
+        {"下缘宽度", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 80; }},
+        {"襟边宽度", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 200; }},
+        {"襟边宽度", [](DoubleColumnCapBeamRecord& r) { r.TopWidth = 2.2; }},
         {"帽梁高度", [](DoubleColumnCapBeamRecord& r) { r.TopCover = 80, r.BottomCover = 70; }},
+        {"最下层水平分布钢筋中心至帽梁底距离", [](DoubleColumnCapBeamRecord& r) { r.LowestSideBar = 9; }},
+        {"根数", [](DoubleColumnCapBeamRecord& r) { r.H = 75; }},
+        {"根数", [](DoubleColumnCapBeamRecord& r) { r.SideBars = 8; }},
+        // Bars outside the cages thicker than theirs, or closer to them than a bar run keeps.
+        {"上缘非骨架筋直径", [](DoubleColumnCapBeamRecord& r) { r.TopOtherDiameter = 32; }},
+        {"骨架间距", [](DoubleColumnCapBeamRecord& r) { r.CageSpacing = 25, r.BottomOtherDiameter = 28; }},
+        {"骨架间距", [](DoubleColumnCapBeamRecord& r) { r.SideCover = 5, r.TopOtherDiameter = 28; }},
+        {"骨架间距", [](DoubleColumnCapBeamRecord& r) { r.CageSpacing = 0.5; }},
         {"上缘主筋布置方式", [](DoubleColumnCapBeamRecord& r) { r.TopBars = "8x25"; }},
         {"下缘主筋布置方式", [](DoubleColumnCapBeamRecord& r) { r.BottomBars = "7*"; }},
         {"骨架弯起钢筋位置", [](DoubleColumnCapBeamRecord& r) { r.BentBars = "25@-50,50/2,2"; }},
@@ -293,6 +306,42 @@ TEST(TCapBeamLayout, SectionStirrupsByLegsAndLedge) {
         r.Legs = static_cast<short>(k.legs), r.Ledge = k.ledge;
         const TCapBeamLayout c = TLayout(r);
         EXPECT_EQ(Kinds(TSectionStirrups(c)), k.kinds);
+    }
+}
+
+// The side bars stand the side cover inside the faces across, or on a flatter slope as far in as
+// keeps them clear inside the stirrup's leg; a row within a cover over the ledges stands by the web.
+TEST(TCapBeamLayout, SideBarsStandInsideTheStirrups) {
+    const struct {
+        const char* what;
+        void (*change)(DoubleColumnCapBeamRecord&);
+        double t;
+        double left;  // < 0: at least clear of the slope by the stirrup's inset and the bars' halves
+    } cases[] = {
+        {"in the flange", [](DoubleColumnCapBeamRecord&) {}, 95, 10},
+        {"on the demo's steep slope: the side cover across", [](DoubleColumnCapBeamRecord&) {}, 130, 25 + 10},
+        {"on a slope 1000 across 40 high", [](DoubleColumnCapBeamRecord& r) { r.TopWidth = 2200; }, 130, -1},
+        {"on a slope 30 across without a ledge", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 0; }, 130, -1},
+        {"on the ledge's level: by the web", [](DoubleColumnCapBeamRecord& r) { r.ChamferHeight = 20; }, 130, -1},
+        {"a few under the ledge: by the web", [](DoubleColumnCapBeamRecord&) {}, 105, 20 + 10},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        DoubleColumnCapBeamRecord r = TCap();
+        k.change(r);
+        const TCapBeamLayout c = TLayout(r);
+        const std::array<double, 2> at = TSideBarPlaces(c, k.t);
+        EXPECT_NEAR(at[0] + at[1], r.TopWidth, 1e-9);
+        if (k.left >= 0) {
+            EXPECT_NEAR(at[0], k.left, 1e-9);
+            continue;
+        }
+        // Square to the left slope, from the point where it leaves the ledge.
+        const std::array<AcGePoint3d, 8> o = TSectionOutline(r);
+        const AcGeVector3d slope = (o[3] - o[2]).normal();
+        const AcGeVector3d to = XY(at[0], -k.t) - o[2];
+        const double square = std::fabs(slope.x * to.y - slope.y * to.x);
+        EXPECT_GE(square, 10 - 1.4 - 0.6 + (OuterCm(12) + GetRebarOuterDiameter(12, 0) * 0.1) / 2 - 1e-9);
     }
 }
 

@@ -171,6 +171,30 @@ TEST_F(TCapBeamRebarTest, TheWidthChainsWriteTheListsWithTimes) {
     EXPECT_EQ(SpacingListText("10+3*12.5+10"), CString("10+3×12.5+10"));
 }
 
+// A list's text spans the width its bars fill: where it stops short of the far cover, the chain
+// says the rest on its own, so the chain adds up to the width over it.
+TEST_F(TCapBeamRebarTest, AListShortOfTheFarCoverLeavesTheRestOnTheChain) {
+    const double h = AnnotationTextHeight(g_DrawingParameters);
+    const struct {
+        const char* what;
+        double topWidth;
+        const char* topBars;
+        std::vector<std::string> across;
+    } cases[] = {
+        {"the demo: the list fills the width", 220, "8*25", {"10", "200", "10"}},
+        {"a flange twice as wide", 440, "8*25", {"10", "200", "220", "10"}},
+        {"one bar", 220, "NULL", {"10", "200", "10"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        DoubleColumnCapBeamRecord row = DemoRow();
+        row.TopWidth = k.topWidth, row.TopBars = k.topBars;
+        Views v;
+        DrawViews(v, row);
+        EXPECT_EQ(HorizontalChainAt(Drawn("HDM_1"), 2 * h), k.across);
+    }
+}
+
 TEST_F(TCapBeamRebarTest, PlanColumns) {
     const struct {
         const char* shape;
