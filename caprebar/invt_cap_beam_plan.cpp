@@ -82,15 +82,37 @@ void DrawInvtCapBeamPlan(InvtCapBeamRun& run) {
     DimensionAcross(d, XY(0, W / 2), XY(B1, W2 / 2), W / 2 + 4 * h + beyond, nullptr, kInvtPlan,
                     run.style.DimTextStyle);
     double widthsEnd = B1;
+    // At the left end one text over the width between the covers: the top bars' three lists with the
+    // room between them, as the sections chain them, so that it adds up to the width it stands on.
+    const double xL = (W - W1) / 2, leftEnd = ce + c.topLeft.Sum(0, c.topLeft.Bars());
+    const double stemEnd = xL + ce + c.topMiddle.Sum(0, c.topMiddle.Bars());
+    const double rightStart = W - ce - c.topRight.Sum(0, c.topRight.Bars());
+    CString topLists;
+    auto then = [&](const CString& part) {
+        if (part.IsEmpty()) return;
+        if (!topLists.IsEmpty()) topLists += "+";
+        topLists += part;
+    };
+    auto room = [](double length) {
+        CString text;
+        if (std::fabs(length) >= 0.05) text.Format("%g", std::round(length * 10) / 10);
+        return text;
+    };
+    then(SpacingListText(r.TopLeftBars));
+    then(room(xL + ce - leftEnd));
+    then(SpacingListText(r.TopMiddleBars));
+    then(room(rightStart - stemEnd));
+    then(SpacingListText(r.TopRightBars));
     for (int end = 0; end < 2; ++end) {
         const double x = end == 0 ? 0 : B1, b = end == 0 ? W : W2, out = end == 0 ? -1 : 1;
         DimensionChain widths(true, x + out * 2 * h, static_cast<int>(out), h, kInvtPlan, run.style.DimTextStyle);
-        widths.Add(XY(x, -b / 2), XY(x, -b / 2 + ce));
-        widths.Add(XY(x, -b / 2 + ce), XY(x, b / 2 - ce),
-                   end == 0 ? SpacingListText(r.TopLeftBars) + "+" + SpacingListText(r.TopMiddleBars) + "+" +
-                                  SpacingListText(r.TopRightBars)
-                            : SpacingListText(r.BottomBars));
-        widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));
+        if (end == 0) {
+            widths.Add(XY(x, -b / 2), XY(x, -b / 2 + ce));
+            widths.Add(XY(x, -b / 2 + ce), XY(x, b / 2 - ce), topLists);
+            widths.Add(XY(x, b / 2 - ce), XY(x, b / 2));
+        } else {
+            AddMainBarListChain(widths, XY(x, -b / 2), AcGeVector3d(0, 1, 0), b, ce, c.bottom, r.BottomBars);
+        }
         const double further = widths.Draw();
         DimensionAlong(d, XY(x, -b / 2), XY(x, b / 2), x + out * (5 * h + further), nullptr, kInvtPlan,
                        run.style.DimTextStyle);

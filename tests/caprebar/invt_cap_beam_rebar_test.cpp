@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -193,6 +194,53 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     Views w;
     DrawViews(w, none);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.records[i].count, 0);
+}
+
+// What a list of spacings adds up to: "4×12.5+10+6×15" is 4 × 12.5 + 10 + 6 × 15.
+double ListLength(const std::string& text) {
+    double sum = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t plus = std::min(text.find('+', from), text.size());
+        const std::string term = text.substr(from, plus - from);
+        const std::size_t times = term.find("×");
+        sum += times == std::string::npos ? std::stod(term)
+                                          : std::stod(term.substr(0, times)) * std::stod(term.substr(times + std::string("×").size()));
+        from = plus + 1;
+    }
+    return sum;
+}
+
+// The plan's width chains at both ends: every text adds up to the width it stands on, the top
+// bars' three lists at the left end with the room between them.
+TEST_F(InvtCapBeamRebarTest, ThePlansWidthChainsAddUpToTheWidthsTheyStandOn) {
+    const double h = AnnotationTextHeight(g_DrawingParameters);
+    const struct {
+        const char* name;
+        void (*change)(InvertedTCapBeamRebarRecord&);
+        const char* leftText;
+    } cases[] = {
+        {"the demo", [](InvertedTCapBeamRebarRecord&) {}, "4×12.5+10+6×15+10+4×12.5"},
+        {"ledge lists of three spaces", [](InvertedTCapBeamRebarRecord& r) { r.TopLeftBars = r.TopRightBars = "3*12.5"; },
+         "3×12.5+22.5+6×15+22.5+3×12.5"},
+        {"a ledge of one bar", [](InvertedTCapBeamRebarRecord& r) { r.TopLeftBars = "NULL"; }, "60+6×15+10+4×12.5"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        InvertedTCapBeamRebarRecord row = DemoRow();
+        k.change(row);
+        Views v;
+        DrawViews(v, row);
+        std::vector<std::string> texts;
+        for (const Seen& s : Drawn("PM")) {
+            if (s.kind != "dimension" || s.text.empty() || s.points[0].x != s.points[1].x) continue;
+            const double x = s.points[2].x;
+            if (std::fabs(x + 2 * h) > 1e-9 && std::fabs(x - row.B1 - 2 * h) > 1e-9) continue;
+            EXPECT_NEAR(ListLength(s.text), std::fabs(s.points[1].y - s.points[0].y), 0.05) << s.text;
+            if (x < 0) texts.push_back(s.text);
+        }
+        EXPECT_EQ(texts, std::vector<std::string>{k.leftText});
+    }
 }
 
 TEST_F(InvtCapBeamRebarTest, TheElevationsChamferDimensionAndThePlansColumns) {
