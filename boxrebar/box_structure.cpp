@@ -16,6 +16,7 @@
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"
+#include "superstructure/span_stakes.h"
 #include "project/refusals.h"
 
 namespace {
@@ -175,6 +176,8 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     if (!bridgeWidthsRead_) return 0;
     std::vector<BoxThicknessFacts> thicknesses;
     for (int s = FirstSpan; s <= LastSpan; ++s) {
+        // Each span is placed by its supports' stakes: a span that disagrees with them is refused.
+        if (!SpansAgreeWithStakes(Database, s)) return 0;
         BoxSectionRecord r;
         const CString structureType = ReadSpanStructureType(s);
         if (structureType.IsEmpty()) return 0;
@@ -188,6 +191,10 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         BoxGirderSpanData girder;
         if (!ReportRowRead(kind->readGirderRow(Database, s, scale, &girder, &r.TransectType), {ReadNeed::Row, "数据库中没有所需箱梁立面、平面信息"}))
             return 0;
+        if (const std::optional<CString> fault = BoxGirderSizesFault(structureType, s, girder, scale, false)) {
+            RefuseInMessageBox(*fault);
+            return 0;
+        }
         TakeGirderMembers(structureType, girder, &r);
 
         SubstructureRow startPier, endPier;
@@ -214,6 +221,10 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             position.Format(positions[k], s);
             if (!ReportRowRead(ReadBoxSection(Database, r.TransectType, position, scale, &r.Section[k]), {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
                 return 0;
+            if (const std::optional<CString> fault = BoxSectionSizesFault(r.TransectType, position, r.Section[k], scale)) {
+                RefuseInMessageBox(*fault);
+                return 0;
+            }
             TakeSectionForm(r.TransectType, &r.Section[k]);
         }
         r.BoxNumber = r.Section[1].BoxNumber;

@@ -8,6 +8,7 @@
 // elevations are drawn here in superstructure/; their general plan and their two cross-sections are
 // the box-girder views of boxgirder/.
 #pragma once
+#include <optional>
 #include <memory>
 
 #include "boxgirder/box_section_dims.h"
@@ -29,6 +30,11 @@ CString BoxPlanGroupName(int span);
 // that is none of the three is a Failed read naming it.
 RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CString& position, double scale,
                        BoxSectionDims* section);
+// The first size of the section at the position, read at the scale, that no box has, in the one form
+// (superstructure/box_sizes_rule.h); none where it has none or the type is none of the three. Every
+// box sheet holds the sections it draws to it before it draws.
+std::optional<CString> BoxSectionSizesFault(const CString& transectType, const CString& position,
+                                            const BoxSectionDims& section, double scale);
 
 class CBoxGirderDrawer : public CSuperstructureDrawer {
 public:
@@ -52,6 +58,9 @@ public:
                               int crossfallMode) override;
     // The span's box ("箱梁") with its BoxLength.
     std::vector<GirderLength> ReadGirderLengths(CDaoDatabase* db) override;
+    // The girder's row and both sections at the tables' own sizes, a row refused said
+    // (superstructure/box_sizes_rule.h): the general drawing draws none of its views from rows refused.
+    bool ReadGeneralDrawingRows(CDaoDatabase* db) override;
 
     // The box branch's own operations. Here they draw and lay nothing and ReadGirderData reads
     // nothing; each kind gives its own.
