@@ -97,8 +97,10 @@ BRIDGE = [Rows("一般信息表"), Rows("上构布置信息表"), Rows("上构�
           Rows("平曲线资料表"), Rows("钻孔资料表"), Rows("水文资料表"), Rows("桥面横坡资料表"), Rows("桥面铺装信息表")]
 TENDON_SHEETS = {"box_tendons", "tbeam_tendons", "tbeam_tendon_bars", "cap_tendons", "t_cap_tendons",
                  "single_column_cap_tendons"}
-# The sheets whose bars stack in welded cages or skeletons, touching.
-WELDED_CAGES = {"cap_beam_rebar", "t_cap_beam_rebar", "cap_invt_rebar", "single_column_cap_rebar", "box_web_rebar"}
+# The sheets whose bars stack in welded cages or skeletons, touching (a diaphragm's skeletons too:
+# a chord and the bent bar welded on it).
+WELDED_CAGES = {"cap_beam_rebar", "t_cap_beam_rebar", "cap_invt_rebar", "single_column_cap_rebar", "box_web_rebar",
+                "diaphragm_rebar"}
 
 SHEETS = {
     "layout": BRIDGE + pier(1, CAP, COLUMN, PILES, ("系梁信息表", "PierAbutmentNum"))
@@ -462,7 +464,10 @@ def details(pieces):
             if id(t) not in label and v is not None:
                 d["segments"].append(v)
         if p.polylines:
-            d["vertices"] = len(p.polylines[0][0])
+            # The bar is every polyline on its layer: hooks drawn apart from the bar's run are segments
+            # too, which carry no length of their own.
+            bar = [q for q in p.polylines if q[4] == p.polylines[0][4]]
+            d["vertices"] = 1 + sum(len(q[0]) - 1 for q in bar)
         out.append(d)
     return out
 
