@@ -9,6 +9,7 @@
 #include <algorithm>
 #include "boxrebar/box_thickness_rule.h"
 
+#include "draw/number_text.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "project/general_rows.h"
@@ -125,15 +126,30 @@ bool PierAngleUsable(int pier, double angle) {
     return false;
 }
 
-bool SameSections(const BoxSectionRecord& a, const BoxSectionRecord& b) {
-    for (int k = 0; k < 2; ++k) {
-        const BoxSectionDims &s = a.Section[k], &t = b.Section[k];
-        if (s.TopWidth != t.TopWidth || s.BottomWidth != t.BottomWidth || s.BottomSpace != t.BottomSpace ||
-            s.TopDeckPly != t.TopDeckPly || s.BottomDeckPly != t.BottomDeckPly || s.WebPly != t.WebPly ||
-            s.CenterWebPly != t.CenterWebPly)
-            return false;
-    }
-    return a.BoxNumber == b.BoxNumber;
+// Where span b's sections differ from the first span a's (the rebar views lay one section's bars
+// along the whole girder): "第4跨跨中断面的TopWidth为2400，第3跨的为1200"; empty where they agree.
+CString SectionDifference(int spanA, const BoxSectionRecord& a, int spanB, const BoxSectionRecord& b, double scale) {
+    const struct {
+        const char* column;
+        double BoxSectionDims::*member;
+    } sizes[] = {{"TopWidth", &BoxSectionDims::TopWidth},         {"BottomWidth", &BoxSectionDims::BottomWidth},
+                 {"BottomSpace", &BoxSectionDims::BottomSpace},   {"TopDeckPly", &BoxSectionDims::TopDeckPly},
+                 {"BottomDeckPly", &BoxSectionDims::BottomDeckPly}, {"WebPly", &BoxSectionDims::WebPly},
+                 {"CenterWebPly", &BoxSectionDims::CenterWebPly}};
+    const char* positions[2] = {"跨中", "支点"};
+    const auto said = [&](const CString& field, const char* position, double valueB, double valueA) {
+        CString text;
+        text.Format("第%d跨%s断面的%s为%s，第%d跨的为%s", spanB, position, static_cast<const char*>(field),
+                    static_cast<const char*>(TableSizeText(valueB)), spanA, static_cast<const char*>(TableSizeText(valueA)));
+        return text;
+    };
+    const double unit = scale > 0 ? scale : 1;
+    for (int k = 0; k < 2; ++k)
+        for (const auto& size : sizes)
+            if (a.Section[k].*size.member != b.Section[k].*size.member)
+                return said(size.column, positions[k], b.Section[k].*size.member / unit, a.Section[k].*size.member / unit);
+    if (a.BoxNumber != b.BoxNumber) return said("BoxNumber", positions[1], b.BoxNumber, a.BoxNumber);
+    return CString();
 }
 
 }  // namespace
@@ -248,9 +264,16 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         for (std::size_t i = 1; ordered && i + 1 < Spans.size(); ++i) ordered = Spans[i].SpanPosition == "中跨";
         if (Spans.size() < 2 || !ordered) Mode = 0;
     }
-    for (std::size_t i = 1; i < Spans.size(); ++i)
-        if (!SameSections(Spans.front(), Spans[i])) Mode = 0;
-    if (Mode == 0 && askedMode != 0) RefuseInMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!");
+    // Why the bars cannot be drawn, said with the box: the fields and values that differ.
+    CString why;
+    for (std::size_t i = 1; i < Spans.size() && why.IsEmpty(); ++i) {
+        why = SectionDifference(FirstSpan, Spans.front(), FirstSpan + static_cast<int>(i), Spans[i], scale);
+        if (!why.IsEmpty()) {
+            Mode = 0;
+            why = "[" + Spans.front().TransectType + "箱梁横断面信息表]中" + why + "，一联各跨的横断面须相同才能绘制钢筋。";
+        }
+    }
+    if (Mode == 0 && askedMode != 0) RefuseInMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!" + why);
     if (IsVariableDepth(firstType)) {
         Mode = 0;
         RefuseInMessageBox("很抱歉,当前版本不能绘制变截面箱梁桥的钢筋部分!");
