@@ -20,6 +20,7 @@
 //   DrawEdgePlan                 the record's steps
 //   Shape                        the record's length, depth and bearing distance (GirderShape)
 #pragma once
+#include <utility>
 #include "draw/named_groups.h"
 #include "draw/point_input.h"
 #include "platform/mfc/app.h"
@@ -161,7 +162,18 @@ bool CPrecastGirderDrawer<Kind>::ReadPrecastGeneralRows(CDaoDatabase* db) {
     typename Kind::Record middle(Self().*Kind::kInside);
     if (!SayRecordRead(Kind::ReadMiddle(middle, db, 1.0))) return false;
     typename Kind::Record edge(Self().*Kind::kOutside);
-    return SayRecordRead(Kind::ReadEdge(edge, db, 1.0));
+    if (!SayRecordRead(Kind::ReadEdge(edge, db, 1.0))) return false;
+    // The plans lay the girders' ends by their pitch: one outside (0, 180) has no end to lay, and no
+    // view of the span is drawn from it.
+    for (const auto& [record, table] : {std::pair<const typename Kind::Record&, const char*>{middle, Kind::kMiddleTable},
+                                        std::pair<const typename Kind::Record&, const char*>{edge, Kind::kEdgeTable}}) {
+        const CString refused = GirderPitchRefusal(Kind::TypeOf(record), table, Kind::kPitchColumn, Kind::kPitchMeaning,
+                                                   Kind::PitchOf(record));
+        if (refused.IsEmpty()) continue;
+        RefuseInMessageBox(refused);
+        return false;
+    }
+    return true;
 }
 
 template <class Kind>

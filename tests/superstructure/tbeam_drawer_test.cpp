@@ -3,6 +3,8 @@
 // general views it lays out, and what a missing beam type stops.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -279,6 +281,41 @@ TEST_F(TBeamDrawerTest, AMissingEdgeTypeStopsTheGeneralViews) {
     drawer.DrawCrossSection(project(), 0, 1.0, 0, 0, 0, AcGePoint3d());
     EXPECT_TRUE(Groups().empty());
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>(2, "数据库中没有T梁尺寸信息"));
+}
+
+// A beam type whose ends no plan can lay stops the general drawing before any view, naming its
+// table, its type and the column.
+TEST_F(TBeamDrawerTest, APitchNoBeamEndCanHaveStopsTheGeneralDrawing) {
+    const struct {
+        const char* change;
+        const char* table;
+        double pitch;
+    } cases[] = {
+        {"UPDATE [中梁尺寸信息表] SET TBeamPitch = 0", "中梁尺寸信息表", 0},
+        {"UPDATE [边梁尺寸信息表] SET TBeamPitch = 180", "边梁尺寸信息表", 180},
+        {"UPDATE [中梁尺寸信息表] SET TBeamPitch = -90", "中梁尺寸信息表", -90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        OpenProjectOf(kTBeamProject);
+        Execute(c.change);
+        const std::size_t before = MessageBoxes().size();
+        CTBeamDrawer drawer;
+        drawer.SetDrawingKind(kGeneralDrawing);
+        drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
+        drawer.SetSpanNumber(1);
+        EXPECT_FALSE(drawer.ReadGeneralDrawingRows(project()));
+        const std::vector<std::string> all = MessageBoxes();
+        ASSERT_EQ(all.size(), before + 1);
+        const std::vector<std::string> said(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        char pitch[16];
+        std::snprintf(pitch, sizeof pitch, "%g", c.pitch);
+        EXPECT_NE(said[0].find(std::string("：[") + c.table + "]的TBeamPitch（梁端斜交角）为" + pitch +
+                               "，须大于0且小于180（度，90为正交），不能用于绘图。请修改TBeamPitch。"),
+                  std::string::npos)
+            << said[0];
+    }
 }
 
 TEST_F(TBeamDrawerTest, AMissingLayoutRowIsTold) {
