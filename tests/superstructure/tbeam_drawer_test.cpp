@@ -3,8 +3,6 @@
 // general views it lays out, and what a missing beam type stops.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -283,17 +281,21 @@ TEST_F(TBeamDrawerTest, AMissingEdgeTypeStopsTheGeneralViews) {
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>(2, "数据库中没有T梁尺寸信息"));
 }
 
-// A beam type whose ends no plan can lay stops the general drawing before any view, naming its
-// table, its type and the column.
-TEST_F(TBeamDrawerTest, APitchNoBeamEndCanHaveStopsTheGeneralDrawing) {
+// A beam type whose ends no plan can lay, or with a size below 0, stops the general drawing before
+// any view, naming its table, its type and the column.
+TEST_F(TBeamDrawerTest, ABeamNoSiteCanBuildStopsTheGeneralDrawing) {
     const struct {
         const char* change;
-        const char* table;
-        double pitch;
+        const char* said;  // after "数据错误：<type>："
     } cases[] = {
-        {"UPDATE [中梁尺寸信息表] SET TBeamPitch = 0", "中梁尺寸信息表", 0},
-        {"UPDATE [边梁尺寸信息表] SET TBeamPitch = 180", "边梁尺寸信息表", 180},
-        {"UPDATE [中梁尺寸信息表] SET TBeamPitch = -90", "中梁尺寸信息表", -90},
+        {"UPDATE [中梁尺寸信息表] SET TBeamPitch = 0",
+         "[中梁尺寸信息表]的TBeamPitch（梁端斜交角）为0，须大于0且小于180（度，90为正交），不能用于绘图。请修改TBeamPitch。"},
+        {"UPDATE [边梁尺寸信息表] SET TBeamPitch = 180",
+         "[边梁尺寸信息表]的TBeamPitch（梁端斜交角）为180，须大于0且小于180（度，90为正交），不能用于绘图。请修改TBeamPitch。"},
+        {"UPDATE [中梁尺寸信息表] SET TBeamHeight = -150",
+         "[中梁尺寸信息表]的TBeamHeight为-150，不能小于0，不能用于绘图。请修改TBeamHeight。"},
+        {"UPDATE [边梁尺寸信息表] SET WebWidth1 = -18",
+         "[边梁尺寸信息表]的WebWidth1为-18，不能小于0，不能用于绘图。请修改WebWidth1。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
@@ -308,13 +310,7 @@ TEST_F(TBeamDrawerTest, APitchNoBeamEndCanHaveStopsTheGeneralDrawing) {
         EXPECT_FALSE(drawer.ReadGeneralDrawingRows(project()));
         const std::vector<std::string> all = MessageBoxes();
         ASSERT_EQ(all.size(), before + 1);
-        const std::vector<std::string> said(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
-        char pitch[16];
-        std::snprintf(pitch, sizeof pitch, "%g", c.pitch);
-        EXPECT_NE(said[0].find(std::string("：[") + c.table + "]的TBeamPitch（梁端斜交角）为" + pitch +
-                               "，须大于0且小于180（度，90为正交），不能用于绘图。请修改TBeamPitch。"),
-                  std::string::npos)
-            << said[0];
+        EXPECT_NE(all.back().find(c.said), std::string::npos) << all.back();
     }
 }
 
