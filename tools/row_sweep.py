@@ -870,8 +870,11 @@ def check_drawing(sheet, dxf, source):
 
 
 # The one form, and the form of the refusals that name the rows' figures they add up from, each
-# ending in what to change ("墩柱数据错误！2号墩（…）：左柱高为-5cm，…不能绘图。请核对…或将…BelowGroundDepth加大到…").
-ONE_FORM = re.compile(r"数据错误[：！].*不能(用于)?绘图。请")
+# ending in what to change ("墩柱数据错误！2号墩（…）：左柱高为-5cm，…不能绘图。请核对…或将…BelowGroundDepth加大到…"),
+# or saying plainly that no value of the fields it names can serve and what must change instead (a
+# duct that no place of its tendon keeps in its concrete: "…不能用于绘图。第3行的梁端横向位置、第3行的跨中高
+# 取任何值都不能使孔道在混凝土内留足保护层，须修改该钢束的其余各列或梁的尺寸。").
+ONE_FORM = re.compile(r"数据错误[：！].*不能(用于)?绘图。(请|.*取任何值都不能.*须修改)")
 
 
 def names(said, field):
