@@ -237,7 +237,9 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             position.Format(positions[k], s);
             if (!ReportRowRead(ReadBoxSection(Database, r.TransectType, position, scale, &r.Section[k]), {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
                 return 0;
-            if (const std::optional<CString> fault = BoxSectionSizesFault(r.TransectType, position, r.Section[k], scale)) {
+            std::optional<CString> fault = BoxSectionSizesFault(r.TransectType, position, r.Section[k], scale);
+            if (!fault) fault = BoxSectionCellFault(structureType, s, girder, r.TransectType, k, r.Section[k], scale);
+            if (fault) {
                 RefuseInMessageBox(*fault);
                 return 0;
             }

@@ -320,7 +320,9 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     if (!ReportRowRead(ReadBoxSection(Database, TransectType, position, scale, &s),
                        {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
         return 0;
-    if (const std::optional<CString> fault = BoxSectionSizesFault(TransectType, position, s, scale)) {
+    std::optional<CString> fault = BoxSectionSizesFault(TransectType, position, s, scale);
+    if (!fault) fault = BoxSectionCellFault(structureType, span, girder, TransectType, 1, s, scale);
+    if (fault) {
         RefuseDiaphragm(*fault);
         return 0;
     }

@@ -116,12 +116,16 @@ struct SectionTable {
     const char* missingMessage;
     RowRead (*read)(CDaoDatabase* db, const CString& position, double scale, BoxSectionDims& section);
     std::optional<CString> (*sizesFault)(const CString& position, const BoxSectionDims& section, double scale);
+    const char* tableName;
 };
 
 const SectionTable kSectionTables[] = {
-    {"单箱单室", "数据库中没有单箱单室箱梁横断面信息", ReadSection<SingleCellSectionRow>, SectionSizesFault<SingleCellSectionRow>},
-    {"单箱多室", "数据库中没有单箱多室箱梁横断面信息", ReadSection<MultiCellSectionRow>, SectionSizesFault<MultiCellSectionRow>},
-    {"多箱单室", "数据库中没有多箱单室箱梁横断面信息", ReadSection<MultiBoxSectionRow>, SectionSizesFault<MultiBoxSectionRow>},
+    {"单箱单室", "数据库中没有单箱单室箱梁横断面信息", ReadSection<SingleCellSectionRow>, SectionSizesFault<SingleCellSectionRow>,
+     SingleCellSectionRow::kTable},
+    {"单箱多室", "数据库中没有单箱多室箱梁横断面信息", ReadSection<MultiCellSectionRow>, SectionSizesFault<MultiCellSectionRow>,
+     MultiCellSectionRow::kTable},
+    {"多箱单室", "数据库中没有多箱单室箱梁横断面信息", ReadSection<MultiBoxSectionRow>, SectionSizesFault<MultiBoxSectionRow>,
+     MultiBoxSectionRow::kTable},
 };
 
 const SectionTable* FindSectionTable(const CString& transectType) {
@@ -186,6 +190,25 @@ std::optional<CString> BoxSectionSizesFault(const CString& transectType, const C
     return table ? table->sizesFault(position, section, scale) : std::nullopt;
 }
 
+std::optional<CString> BoxSectionCellFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                           const CString& transectType, int section, const BoxSectionDims& dims,
+                                           double scale) {
+    const BoxKind* kind = FindBoxKind(structureType);
+    const SectionTable* table = FindSectionTable(transectType);
+    if (!kind || !table) return std::nullopt;
+    const double unit = scale > 0 ? scale : 1;
+    CString position;
+    position.Format(section == 0 ? "%d_跨中" : "%d_支点", span);
+    BoxCellFacts facts{SectionMember(position), table->tableName, kind->girderTable,
+                       BoxSectionDepthColumn(structureType, girder, section)};
+    facts.depth = BoxSectionDepth(structureType, girder, section) / unit;
+    facts.topDeckPly = dims.TopDeckPly / unit;
+    facts.bottomDeckPly = dims.BottomDeckPly / unit;
+    facts.topChamfer = dims.CavityTopHeight / unit;
+    facts.bottomChamfer = dims.CavityBotHeight / unit;
+    return BoxCellFault(facts);
+}
+
 void CBoxGirderDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
     SectionBasePoint = p;
     DeckCrownPoint = p;
@@ -226,6 +249,11 @@ bool CBoxGirderDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) {
     if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->MidSpanSection, 1.0);
     position.Format("%d_支点", SpanNumber);
     if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->SupportSection, 1.0);
+    if (const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get()))
+        for (int section : {0, 1})
+            if (!fault)
+                fault = BoxSectionCellFault(StructureType, SpanNumber, *girder, kind->TransectType, section,
+                                            section == 0 ? kind->MidSpanSection : kind->SupportSection, 1.0);
     if (fault) RefuseInMessageBox(*fault);
     return !fault;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <memory>
 
+#include "boxgirder/box_girder_span_data.h"
 #include "boxgirder/box_section_dims.h"
 #include "boxgirder/box_section_layout.h"
 #include "project/project_rows.h"
@@ -35,6 +36,12 @@ RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CStr
 // box sheet holds the sections it draws to it before it draws.
 std::optional<CString> BoxSectionSizesFault(const CString& transectType, const CString& position,
                                             const BoxSectionDims& section, double scale);
+// The span's section (0 mid-span, any other the support) against the girder's depth there: where its
+// slabs and chamfers leave its cell no height, the refusal (superstructure/box_sizes_rule.h,
+// BoxCellFault); none where they leave one. Every box sheet holds the sections it draws to it.
+std::optional<CString> BoxSectionCellFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                           const CString& transectType, int section, const BoxSectionDims& dims,
+                                           double scale);
 
 class CBoxGirderDrawer : public CSuperstructureDrawer {
 public:

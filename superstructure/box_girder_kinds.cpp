@@ -188,6 +188,23 @@ std::optional<CString> BoxGirderSizesFault(const CString& structureType, int spa
     return kind ? kind->girderSizesFault(span, girder, scale, pitches) : std::nullopt;
 }
 
+double BoxSectionDepth(const CString& structureType, const BoxGirderSpanData& girder, int section) {
+    if (structureType == "简支等截面箱梁桥" || structureType == "连续等截面箱梁桥") return girder.BoxHeight;
+    if (structureType == "简支变截面箱梁桥") return SimpleVariableSectionHeight(girder, section);
+    if (structureType == "连续变截面箱梁桥") return ContinuousVariableSectionHeight(girder, section);
+    return 0;
+}
+
+const char* BoxSectionDepthColumn(const CString& structureType, const BoxGirderSpanData& girder, int section) {
+    if (structureType == "简支等截面箱梁桥" || structureType == "连续等截面箱梁桥") return "BoxHeight";
+    if (structureType == "简支变截面箱梁桥") return section == 0 ? "BoxCenterHeight" : "BoxEndHeight";
+    if (structureType != "连续变截面箱梁桥") return "";
+    // As ContinuousVariableSectionHeight reads them (boxgirder/section_height.h).
+    if (girder.Position == "左边跨") return section == 0 ? "BoxEndHeightL" : "BoxEndHeightR";
+    if (girder.Position == "中跨") return section == 0 ? "BoxCenterHeight" : "BoxEndHeightL";
+    return section == 0 ? "BoxEndHeightR" : "BoxEndHeightL";
+}
+
 const BoxKind* FindBoxKind(const CString& structureType) {
     for (const BoxKind& kind : kBoxKinds)
         if (structureType == kind.structureType) return &kind;

@@ -174,6 +174,10 @@ struct BoxKind {
 };
 // The kind of the text; null for a text that is none of the four.
 const BoxKind* FindBoxKind(const CString& structureType);
+// The girder's depth at the section (0 mid-span, any other the support) as the kind's sections are
+// drawn with it, and its column ("BoxHeight", "BoxEndHeightL", ...); 0 and "" for no box's type.
+double BoxSectionDepth(const CString& structureType, const BoxGirderSpanData& girder, int section);
+const char* BoxSectionDepthColumn(const CString& structureType, const BoxGirderSpanData& girder, int section);
 // The first size of the span's girder, read at the scale by its kind, that no box girder has, in the
 // one form (superstructure/box_sizes_rule.h); none where it has none or the type is no box's. Every box
 // sheet holds the girders it draws to it before it draws; the general drawing, whose plan draws the

@@ -73,3 +73,15 @@ std::optional<CString> BoxRowFault(const CString& member, const char* table, con
     }
     return std::nullopt;
 }
+
+std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
+    const double slabs = f.topDeckPly + f.bottomDeckPly + f.topChamfer + f.bottomChamfer;
+    if (f.depth - slabs > 0) return std::nullopt;
+    const CString fields = Field("TopDeckPly") + "为" + TableSizeText(f.topDeckPly) + "、" + Field("BottomDeckPly") + "为" +
+                           TableSizeText(f.bottomDeckPly) + "、" + Field("CavityTopHeight") + "为" +
+                           TableSizeText(f.topChamfer) + "、" + Field("CavityBotHeight") + "为" +
+                           TableSizeText(f.bottomChamfer);
+    return "数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，合计" + TableSizeText(slabs) + "，不小于[" +
+           f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) + "，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大" +
+           f.depthColumn + "。";
+}

@@ -26,6 +26,20 @@ struct BoxRowNumber {
 std::optional<CString> BoxRowFault(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
                                    bool pitches = true);
 
+// A section's cell stands between its slabs: the girder's depth at the section less the top and the
+// bottom slab and the chamfers' legs along the web leaves the cell a height. Where it leaves none,
+// the refusal in the one form naming the section's fields and the girder's depth (its table and
+// column), and what to change; none where the cell has a height. Lengths as the tables hold them.
+struct BoxCellFacts {
+    CString member;            // "第3跨跨中断面（3_跨中）"
+    const char* sectionTable;  // "单箱单室箱梁横断面信息表"
+    const char* girderTable;   // "连续等截面箱梁立面、平面信息表"
+    const char* depthColumn;   // "BoxHeight"
+    double depth = 0;
+    double topDeckPly = 0, bottomDeckPly = 0, topChamfer = 0, bottomChamfer = 0;
+};
+std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
+
 // The numbers of a row of a box table's row type, scaled lengths turned back into the table's own.
 template <class Row>
 std::vector<BoxRowNumber> BoxRowNumbers(const Row& row, double scale) {

@@ -84,6 +84,12 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         {"UPDATE [单箱单室箱梁横断面信息表] SET [TopWidth]=-1200 WHERE [Position]='1_支点';",
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopWidth（顶板宽）为-1200，不能小于0，不能用于绘图。"
          "请修改TopWidth。"},
+        // 45 + 37 + 200 + 0 leave the 180 cm girder's cell at the support no height.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [TopDeckPly]=45, [BottomDeckPly]=37, [CavityTopHeight]=200 "
+         "WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopDeckPly（顶板厚）为45、BottomDeckPly（底板厚）为37、"
+         "CavityTopHeight（顶板承托高）为200、CavityBotHeight（底板承托高）为0，合计282，不小于[连续等截面箱梁立面、平面信息表]的"
+         "BoxHeight（梁高）180，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大BoxHeight。"},
         {"UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly]=0 WHERE [Position]='1_跨中';",
          "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的BottomDeckPly（底板厚）为0，须大于0，不能用于绘图。"
          "请修改BottomDeckPly。"},
@@ -97,10 +103,15 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         CString transectType;
         ASSERT_TRUE(kind->readGirderRow(project(), 1, 2.0, &girder, &transectType));
         std::optional<CString> said = BoxGirderSizesFault("连续等截面箱梁桥", 1, girder, 2.0, true);
-        for (const char* position : {"1_跨中", "1_支点"}) {
+        const struct {
+            const char* position;
+            int section;
+        } sections[] = {{"1_跨中", 0}, {"1_支点", 1}};
+        for (const auto& [position, k] : sections) {
             BoxSectionDims section;
             ASSERT_TRUE(ReadBoxSection(project(), transectType, position, 2.0, &section));
             if (!said) said = BoxSectionSizesFault(transectType, position, section, 2.0);
+            if (!said) said = BoxSectionCellFault("连续等截面箱梁桥", 1, girder, transectType, k, section, 2.0);
         }
         if (!c.said) {
             EXPECT_FALSE(said.has_value()) << static_cast<const char*>(*said);
