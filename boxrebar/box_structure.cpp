@@ -16,6 +16,7 @@
 #include "project/read_report.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
+#include "superstructure/box_sizes_rule.h"
 #include "superstructure/span_rows.h"
 #include "superstructure/span_stakes.h"
 #include "project/refusals.h"
@@ -225,6 +226,11 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         if (!ReportRowRead(ReadFirstRow(Database, span, SpanRowOf(s).Requiring({"SpanLength"})), {ReadNeed::Row, "数据库中没有上构布置明细表"}))
             return 0;
         const double spanCm = span.SpanLength * 100;
+        if (const std::optional<CString> fault =
+                BoxLengthFault(s, kind->girderTable, scale > 0 ? r.BoxLength / scale : r.BoxLength, span.SpanLength)) {
+            RefuseInMessageBox(*fault);
+            return 0;
+        }
         const double pierStake = startPier.PierAbutStake;
         if (const GirderEndRule* rule = GirderEndsAt(r.SpanPosition))
             GirderEndStakes(*rule, pierStake, spanCm, r.BoxLength, &r.GirderStartStake, &r.GirderEndStake);

@@ -85,3 +85,12 @@ std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
            f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) + "，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大" +
            f.depthColumn + "。";
 }
+
+std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength) {
+    if (boxLength <= spanLength * 100 + 1e-6) return std::nullopt;
+    CString member, why;
+    member.Format("第%d跨", span);
+    why.Format("长于[上构布置明细表]第%d孔的SpanLength（孔长）%sm（%scm）", span,
+               static_cast<const char*>(TableSizeText(spanLength)), static_cast<const char*>(TableSizeText(spanLength * 100)));
+    return BadValueText(member, girderTable, Field("BoxLength"), TableSizeText(boxLength), why);
+}

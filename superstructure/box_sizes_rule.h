@@ -40,6 +40,10 @@ struct BoxCellFacts {
 };
 std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
 
+// A girder no longer than its span: BoxLength (cm, as the girder table holds it) against the span's
+// SpanLength (m) of [上构布置明细表]; the refusal naming both tables and both values, none where it fits.
+std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength);
+
 // The numbers of a row of a box table's row type, scaled lengths turned back into the table's own.
 template <class Row>
 std::vector<BoxRowNumber> BoxRowNumbers(const Row& row, double scale) {

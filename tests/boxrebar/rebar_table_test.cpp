@@ -93,6 +93,9 @@ TEST_F(RebarTableTest, AGirderNoSiteCanBuildIsRefusedBeforeItIsDrawn) {
          "或将[上构布置明细表]第3孔的SpanLength改为40。"},
         {"a girder of negative depth", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = -180 WHERE [InWhichSpan] = 3",
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为-180，不能小于0，不能用于绘图。请修改BoxHeight。"},
+        {"a girder ten times its span", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxLength] = 29960 WHERE [InWhichSpan] = 3",
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）为29960，长于[上构布置明细表]第3孔的SpanLength"
+         "（孔长）30m（3000cm），不能用于绘图。请修改BoxLength。"},
         {"a web of no thickness at a support", "UPDATE [单箱单室箱梁横断面信息表] SET [WebPly] = 0 WHERE [Position] = '2_支点'",
          "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为0，须大于0，不能用于绘图。"
          "请修改WebPly。"},
