@@ -7,6 +7,7 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include "boxrebar/box_thickness_rule.h"
 
 #include "draw/number_text.h"
@@ -125,6 +126,29 @@ bool PierAngleUsable(int pier, double angle) {
                 angle);
     RefuseInMessageBox(text);
     return false;
+}
+
+// A girder's ends lie along its supports' skew lines: across the deck each end moves half the deck's
+// width times the skew's cotangent, and where the two ends' moves add up to the girder's length the
+// end lines meet inside the deck (a skew of 1° once scheduled bars of negative length). The refusal
+// naming the supports' angles, the deck's width and the girder's length; "" where the ends stand apart.
+CString SkewedEndsCrossing(int span, const char* girderTable, const BoxSectionRecord& r, double scale) {
+    constexpr double kRadiansPerDegree = 0.017453292519944444;
+    const double unit = scale > 0 ? scale : 1;
+    const double halfWidth = std::max(r.Section[0].TopWidth, r.Section[1].TopWidth) / unit / 2;
+    const auto move = [&](double degrees) {
+        return halfWidth * std::fabs(std::cos(degrees * kRadiansPerDegree) / std::sin(degrees * kRadiansPerDegree));
+    };
+    const double moved = move(r.PierAngleStart) + move(r.PierAngleEnd), length = r.BoxLength / unit;
+    if (moved < length) return CString();
+    CString text;
+    text.Format("数据错误：第%d跨：[下构布置信息表]中%d号、%d号墩台的PierAbutAngle（墩台斜交角）为%s、%s，梁端沿斜交线跨过半个桥面宽"
+                "（横断面的TopWidth为%s）共偏移%scm，不小于[%s]的BoxLength（梁长）%s，两端线在桥面内相交，不能用于绘图。"
+                "请修改PierAbutAngle，使其更接近90。",
+                span, span - 1, span, static_cast<const char*>(TableSizeText(r.PierAngleStart)),
+                static_cast<const char*>(TableSizeText(r.PierAngleEnd)), static_cast<const char*>(TableSizeText(2 * halfWidth)),
+                static_cast<const char*>(FigureText(moved)), girderTable, static_cast<const char*>(TableSizeText(length)));
+    return text;
 }
 
 // Where span b's sections differ from the first span a's (the rebar views lay one section's bars
@@ -252,6 +276,10 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             TakeSectionForm(r.TransectType, &r.Section[k]);
         }
         r.BoxNumber = r.Section[1].BoxNumber;
+        if (const CString crossing = SkewedEndsCrossing(s, kind->girderTable, r, scale); !crossing.IsEmpty()) {
+            RefuseInMessageBox(crossing);
+            return 0;
+        }
         thicknesses.push_back(
             BoxThicknessFactsOf(s, scale, structureType, r.TransectType, girder, r.Section[0], r.Section[1]));
         Spans.push_back(r);

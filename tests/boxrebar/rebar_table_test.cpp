@@ -96,6 +96,12 @@ TEST_F(RebarTableTest, AGirderNoSiteCanBuildIsRefusedBeforeItIsDrawn) {
         {"a girder ten times its span", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxLength] = 29960 WHERE [InWhichSpan] = 3",
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）为29960，长于[上构布置明细表]第3孔的SpanLength"
          "（孔长）30m（3000cm），不能用于绘图。请修改BoxLength。"},
+        // A skew of 0.9° moves an end 382 m across the half of a 12 m deck: the bars were scheduled at
+        // negative lengths.
+        {"ends whose skew lines meet on the deck", "UPDATE [下构布置信息表] SET [PierAbutAngle] = 0.9 WHERE [PierAbutNum] = 2",
+         "数据错误：第2跨：[下构布置信息表]中1号、2号墩台的PierAbutAngle（墩台斜交角）为90、0.9，梁端沿斜交线跨过半个桥面宽"
+         "（横断面的TopWidth为1200）共偏移38194cm，不小于[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）3000，"
+         "两端线在桥面内相交，不能用于绘图。请修改PierAbutAngle，使其更接近90。"},
         {"a web of no thickness at a support", "UPDATE [单箱单室箱梁横断面信息表] SET [WebPly] = 0 WHERE [Position] = '2_支点'",
          "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为0，须大于0，不能用于绘图。"
          "请修改WebPly。"},
