@@ -152,8 +152,10 @@ CString SkewedEndsCrossing(int span, const char* girderTable, const BoxSectionRe
 }
 
 // Where span b's sections differ from the first span a's (the rebar views lay one section's bars
-// along the whole girder): "第4跨跨中断面的TopWidth为2400，第3跨的为1200"; empty where they agree.
-CString SectionDifference(int spanA, const BoxSectionRecord& a, int spanB, const BoxSectionRecord& b, double scale) {
+// along the whole girder): "[单箱单室箱梁横断面信息表]中第4跨跨中断面的TopWidth为2400，第3跨的为1200",
+// or the girder's depth; empty where they agree.
+CString SectionDifference(const char* girderTable, int spanA, const BoxSectionRecord& a, int spanB,
+                          const BoxSectionRecord& b, double scale) {
     const struct {
         const char* column;
         double BoxSectionDims::*member;
@@ -164,7 +166,8 @@ CString SectionDifference(int spanA, const BoxSectionRecord& a, int spanB, const
     const char* positions[2] = {"跨中", "支点"};
     const auto said = [&](const CString& field, const char* position, double valueB, double valueA) {
         CString text;
-        text.Format("第%d跨%s断面的%s为%s，第%d跨的为%s", spanB, position, static_cast<const char*>(field),
+        text.Format("[%s箱梁横断面信息表]中第%d跨%s断面的%s为%s，第%d跨的为%s", static_cast<const char*>(a.TransectType),
+                    spanB, position, static_cast<const char*>(field),
                     static_cast<const char*>(TableSizeText(valueB)), spanA, static_cast<const char*>(TableSizeText(valueA)));
         return text;
     };
@@ -174,6 +177,16 @@ CString SectionDifference(int spanA, const BoxSectionRecord& a, int spanB, const
             if (a.Section[k].*size.member != b.Section[k].*size.member)
                 return said(size.column, positions[k], b.Section[k].*size.member / unit, a.Section[k].*size.member / unit);
     if (a.BoxNumber != b.BoxNumber) return said("BoxNumber", positions[1], b.BoxNumber, a.BoxNumber);
+    // A constant-depth girder's depth, from the girder table: the sections are drawn at it (a
+    // variable-depth girder is drawn as outlines whatever its depths).
+    const bool constantDepth = a.CenterLineLength < 0 && b.CenterLineLength < 0;
+    if (constantDepth && a.CenterHeight != b.CenterHeight) {
+        CString text;
+        text.Format("[%s]中第%d跨的BoxHeight（梁高）为%s，第%d跨的为%s", girderTable, spanB,
+                    static_cast<const char*>(TableSizeText(b.CenterHeight / unit)), spanA,
+                    static_cast<const char*>(TableSizeText(a.CenterHeight / unit)));
+        return text;
+    }
     return CString();
 }
 
@@ -303,10 +316,12 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     // Why the bars cannot be drawn, said with the box: the fields and values that differ.
     CString why;
     for (std::size_t i = 1; i < Spans.size() && why.IsEmpty(); ++i) {
-        why = SectionDifference(FirstSpan, Spans.front(), FirstSpan + static_cast<int>(i), Spans[i], scale);
+        const BoxKind* kind = FindBoxKind(ReadSpanStructureType(FirstSpan));
+        why = SectionDifference(kind ? kind->girderTable : "", FirstSpan, Spans.front(), FirstSpan + static_cast<int>(i),
+                                Spans[i], scale);
         if (!why.IsEmpty()) {
             Mode = 0;
-            why = "[" + Spans.front().TransectType + "箱梁横断面信息表]中" + why + "，一联各跨的横断面须相同才能绘制钢筋。";
+            why += "，一联各跨的横断面须相同才能绘制钢筋。";
         }
     }
     if (Mode == 0 && askedMode != 0) RefuseInMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!" + why);
