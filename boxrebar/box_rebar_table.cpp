@@ -9,7 +9,9 @@
 #include "boxrebar/slab_bar_geometry.h"
 #include "boxrebar/web_bent_bars.h"
 #include "platform/ed/print.h"
+#include "draw/number_text.h"
 #include "project/read_report.h"
+#include "project/row_sizes.h"
 #include "rebar/bar_sizes.h"
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
@@ -102,6 +104,14 @@ std::span<const rows::Column<BoxRebarTable>> BoxRebarTable::Columns() {
     return columns;
 }
 
+std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString& girder) {
+    if (std::optional<CString> fault = BarSizeFault(row, BoxRebarTable::kTable, girder)) return fault;
+    for (const rows::Column<BoxRebarTable>& column : BoxRebarTable::Columns())
+        if (const std::optional<double> value = column.number(column, row); value && *value < 0)
+            return BadValueText(girder, BoxRebarTable::kTable, column.name, TableSizeText(*value), kNotBelowZero);
+    return std::nullopt;
+}
+
 CString BoxGirderKey(int firstSpan, int lastSpan) {
     CString key;
     key.Format("(%d,%d)箱梁", firstSpan, lastSpan);
@@ -164,7 +174,7 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
     const RowRead read = ReadFirstRow(Database, RebarTable, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", key));
     if (!ReportRowRead(read, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
-    if (const std::optional<CString> fault = BarSizeFault(RebarTable, BoxRebarTable::kTable, key)) {
+    if (const std::optional<CString> fault = BoxRebarRowFault(RebarTable, key)) {
         TellDataError(*fault);
         return 0;
     }
@@ -201,14 +211,24 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     double midMin = 0;
     for (std::size_t i = 1; i + 1 < Spans.size(); ++i)
         midMin = i == 1 ? Spans[i].BoxLength : std::min(midMin, Spans[i].BoxLength);
-    for (const RebarCombination& c :
-         ParseRebarCombinations(RebarTable.TopUpperLongComboInfo, RebarTable.TopUpperLongComboCount)) {
-        const bool fitsEnds = c.a <= endMin - RebarTable.GrooveWidth - RebarTable.TopUpperCover;
+    const std::vector<RebarCombination> groups =
+        ParseRebarCombinations(RebarTable.TopUpperLongComboInfo, RebarTable.TopUpperLongComboCount);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const RebarCombination& c = groups[g];
+        const double endRoom = endMin - RebarTable.GrooveWidth - RebarTable.TopUpperCover;
+        const bool fitsEnds = c.a <= endRoom;
         const bool fitsMiddle = midMin == 0 || 2 * c.b <= midMin;
-        if (!fitsEnds || !fitsMiddle) {
-            RefuseInMessageBox("顶板组合主筋数据不合理!");
-            return 0;
-        }
+        if (fitsEnds && fitsMiddle) continue;
+        CString value;
+        value.Format("第%d组%s,%s", static_cast<int>(g + 1), static_cast<const char*>(TableSizeText(c.a)),
+                     static_cast<const char*>(TableSizeText(c.b)));
+        const CString why =
+            fitsEnds ? "2×" + TableSizeText(c.b) + "长于中跨箱梁的BoxLength（梁长）" + TableSizeText(midMin) + "cm"
+                     : TableSizeText(c.a) + "长于边跨箱梁的BoxLength（梁长）" + TableSizeText(endMin) +
+                           "cm减预留槽宽度与顶板上层钢筋保护层厚度所余的" + FigureText(endRoom) + "cm";
+        TellDataError(BadValueText(key, BoxRebarTable::kTable, "顶板上层纵向钢筋组合信息", value, why,
+                                   "请修改顶板上层纵向钢筋组合信息，或核对箱梁立面、平面信息表的BoxLength"));
+        return 0;
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 // The combination texts hold their count's groups "a,b" separated by "/": a and b are lengths (cm)
 // of the combined longitudinal bars, a at the girder's end spans and b in its middle spans.
 #pragma once
+#include <optional>
 #include <vector>
 #include "project/project_rows.h"
 
@@ -96,6 +97,13 @@ struct BoxRebarTable {
 // Whether the webs' bars can be laid out from the row: their spacings positive and at least two
 // skeleton bars across a web (the reader of a web drawing refuses any other row with its message).
 bool WebLayoutUsable(const BoxRebarTable& t);
+
+// The first value of the girder's row that no girder's bars have, in the one form naming the girder
+// ("(3,5)箱梁"), the table, the column and the value: a diameter that is no bar size; a diameter,
+// count, spacing, cover or length below 0 (every number of the row is one). None where the row fits.
+// Every sheet that reads the row (the top-slab, bottom-slab, web and tendon sheets, the diaphragm
+// sheet) refuses it so.
+std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString& girder);
 
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);

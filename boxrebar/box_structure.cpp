@@ -7,15 +7,19 @@
 #include "boxrebar/box_girder_rebar_drawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include "boxrebar/box_thickness_rule.h"
 
+#include "draw/number_text.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "project/general_rows.h"
 #include "project/read_report.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
+#include "superstructure/box_sizes_rule.h"
 #include "superstructure/span_rows.h"
+#include "superstructure/span_stakes.h"
 #include "project/refusals.h"
 
 namespace {
@@ -124,15 +128,66 @@ bool PierAngleUsable(int pier, double angle) {
     return false;
 }
 
-bool SameSections(const BoxSectionRecord& a, const BoxSectionRecord& b) {
-    for (int k = 0; k < 2; ++k) {
-        const BoxSectionDims &s = a.Section[k], &t = b.Section[k];
-        if (s.TopWidth != t.TopWidth || s.BottomWidth != t.BottomWidth || s.BottomSpace != t.BottomSpace ||
-            s.TopDeckPly != t.TopDeckPly || s.BottomDeckPly != t.BottomDeckPly || s.WebPly != t.WebPly ||
-            s.CenterWebPly != t.CenterWebPly)
-            return false;
+// A girder's ends lie along its supports' skew lines: across the deck each end moves half the deck's
+// width times the skew's cotangent, and where the two ends' moves add up to the girder's length the
+// end lines meet inside the deck (a skew of 1° once scheduled bars of negative length). The refusal
+// naming the supports' angles, the deck's width and the girder's length; "" where the ends stand apart.
+CString SkewedEndsCrossing(int span, const char* girderTable, const BoxSectionRecord& r, double scale) {
+    constexpr double kRadiansPerDegree = 0.017453292519944444;
+    const double unit = scale > 0 ? scale : 1;
+    const double halfWidth = std::max(r.Section[0].TopWidth, r.Section[1].TopWidth) / unit / 2;
+    const auto move = [&](double degrees) {
+        return halfWidth * std::fabs(std::cos(degrees * kRadiansPerDegree) / std::sin(degrees * kRadiansPerDegree));
+    };
+    const double moved = move(r.PierAngleStart) + move(r.PierAngleEnd), length = r.BoxLength / unit;
+    if (moved < length) return CString();
+    CString text;
+    text.Format("数据错误：第%d跨：[下构布置信息表]中%d号、%d号墩台的PierAbutAngle（墩台斜交角）为%s、%s，梁端沿斜交线跨过半个桥面宽"
+                "（横断面的TopWidth为%s）共偏移%scm，不小于[%s]的BoxLength（梁长）%s，两端线在桥面内相交，不能用于绘图。"
+                "请修改PierAbutAngle，使其更接近90。",
+                span, span - 1, span, static_cast<const char*>(TableSizeText(r.PierAngleStart)),
+                static_cast<const char*>(TableSizeText(r.PierAngleEnd)), static_cast<const char*>(TableSizeText(2 * halfWidth)),
+                static_cast<const char*>(FigureText(moved)), girderTable, static_cast<const char*>(TableSizeText(length)));
+    return text;
+}
+
+// Where span b's sections differ from the first span a's (the rebar views lay one section's bars
+// along the whole girder): "[单箱单室箱梁横断面信息表]中第4跨跨中断面的TopWidth为2400，第3跨的为1200",
+// or the girder's depth; empty where they agree.
+CString SectionDifference(const char* girderTable, int spanA, const BoxSectionRecord& a, int spanB,
+                          const BoxSectionRecord& b, double scale) {
+    const struct {
+        const char* column;
+        double BoxSectionDims::*member;
+    } sizes[] = {{"TopWidth", &BoxSectionDims::TopWidth},         {"BottomWidth", &BoxSectionDims::BottomWidth},
+                 {"BottomSpace", &BoxSectionDims::BottomSpace},   {"TopDeckPly", &BoxSectionDims::TopDeckPly},
+                 {"BottomDeckPly", &BoxSectionDims::BottomDeckPly}, {"WebPly", &BoxSectionDims::WebPly},
+                 {"CenterWebPly", &BoxSectionDims::CenterWebPly}};
+    const char* positions[2] = {"跨中", "支点"};
+    const auto said = [&](const CString& field, const char* position, double valueB, double valueA) {
+        CString text;
+        text.Format("[%s箱梁横断面信息表]中第%d跨%s断面的%s为%s，第%d跨的为%s", static_cast<const char*>(a.TransectType),
+                    spanB, position, static_cast<const char*>(field),
+                    static_cast<const char*>(TableSizeText(valueB)), spanA, static_cast<const char*>(TableSizeText(valueA)));
+        return text;
+    };
+    const double unit = scale > 0 ? scale : 1;
+    for (int k = 0; k < 2; ++k)
+        for (const auto& size : sizes)
+            if (a.Section[k].*size.member != b.Section[k].*size.member)
+                return said(size.column, positions[k], b.Section[k].*size.member / unit, a.Section[k].*size.member / unit);
+    if (a.BoxNumber != b.BoxNumber) return said("BoxNumber", positions[1], b.BoxNumber, a.BoxNumber);
+    // A constant-depth girder's depth, from the girder table: the sections are drawn at it (a
+    // variable-depth girder is drawn as outlines whatever its depths).
+    const bool constantDepth = a.CenterLineLength < 0 && b.CenterLineLength < 0;
+    if (constantDepth && a.CenterHeight != b.CenterHeight) {
+        CString text;
+        text.Format("[%s]中第%d跨的BoxHeight（梁高）为%s，第%d跨的为%s", girderTable, spanB,
+                    static_cast<const char*>(TableSizeText(b.CenterHeight / unit)), spanA,
+                    static_cast<const char*>(TableSizeText(a.CenterHeight / unit)));
+        return text;
     }
-    return a.BoxNumber == b.BoxNumber;
+    return CString();
 }
 
 }  // namespace
@@ -175,6 +230,8 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     if (!bridgeWidthsRead_) return 0;
     std::vector<BoxThicknessFacts> thicknesses;
     for (int s = FirstSpan; s <= LastSpan; ++s) {
+        // Each span is placed by its supports' stakes: a span that disagrees with them is refused.
+        if (!SpansAgreeWithStakes(Database, s)) return 0;
         BoxSectionRecord r;
         const CString structureType = ReadSpanStructureType(s);
         if (structureType.IsEmpty()) return 0;
@@ -188,6 +245,10 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         BoxGirderSpanData girder;
         if (!ReportRowRead(kind->readGirderRow(Database, s, scale, &girder, &r.TransectType), {ReadNeed::Row, "数据库中没有所需箱梁立面、平面信息"}))
             return 0;
+        if (const std::optional<CString> fault = BoxGirderSizesFault(structureType, s, girder, scale, false)) {
+            RefuseInMessageBox(*fault);
+            return 0;
+        }
         TakeGirderMembers(structureType, girder, &r);
 
         SubstructureRow startPier, endPier;
@@ -202,6 +263,11 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         if (!ReportRowRead(ReadFirstRow(Database, span, SpanRowOf(s).Requiring({"SpanLength"})), {ReadNeed::Row, "数据库中没有上构布置明细表"}))
             return 0;
         const double spanCm = span.SpanLength * 100;
+        if (const std::optional<CString> fault =
+                BoxLengthFault(s, kind->girderTable, scale > 0 ? r.BoxLength / scale : r.BoxLength, span.SpanLength)) {
+            RefuseInMessageBox(*fault);
+            return 0;
+        }
         const double pierStake = startPier.PierAbutStake;
         if (const GirderEndRule* rule = GirderEndsAt(r.SpanPosition))
             GirderEndStakes(*rule, pierStake, spanCm, r.BoxLength, &r.GirderStartStake, &r.GirderEndStake);
@@ -214,9 +280,19 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             position.Format(positions[k], s);
             if (!ReportRowRead(ReadBoxSection(Database, r.TransectType, position, scale, &r.Section[k]), {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
                 return 0;
+            std::optional<CString> fault = BoxSectionSizesFault(r.TransectType, position, r.Section[k], scale);
+            if (!fault) fault = BoxSectionCellFault(structureType, s, girder, r.TransectType, k, r.Section[k], scale);
+            if (fault) {
+                RefuseInMessageBox(*fault);
+                return 0;
+            }
             TakeSectionForm(r.TransectType, &r.Section[k]);
         }
         r.BoxNumber = r.Section[1].BoxNumber;
+        if (const CString crossing = SkewedEndsCrossing(s, kind->girderTable, r, scale); !crossing.IsEmpty()) {
+            RefuseInMessageBox(crossing);
+            return 0;
+        }
         thicknesses.push_back(
             BoxThicknessFactsOf(s, scale, structureType, r.TransectType, girder, r.Section[0], r.Section[1]));
         Spans.push_back(r);
@@ -237,9 +313,18 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         for (std::size_t i = 1; ordered && i + 1 < Spans.size(); ++i) ordered = Spans[i].SpanPosition == "中跨";
         if (Spans.size() < 2 || !ordered) Mode = 0;
     }
-    for (std::size_t i = 1; i < Spans.size(); ++i)
-        if (!SameSections(Spans.front(), Spans[i])) Mode = 0;
-    if (Mode == 0 && askedMode != 0) RefuseInMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!");
+    // Why the bars cannot be drawn, said with the box: the fields and values that differ.
+    CString why;
+    for (std::size_t i = 1; i < Spans.size() && why.IsEmpty(); ++i) {
+        const BoxKind* kind = FindBoxKind(ReadSpanStructureType(FirstSpan));
+        why = SectionDifference(kind ? kind->girderTable : "", FirstSpan, Spans.front(), FirstSpan + static_cast<int>(i),
+                                Spans[i], scale);
+        if (!why.IsEmpty()) {
+            Mode = 0;
+            why += "，一联各跨的横断面须相同才能绘制钢筋。";
+        }
+    }
+    if (Mode == 0 && askedMode != 0) RefuseInMessageBox("您的数据不能绘制钢筋图,系统将仅绘制箱梁结构轮廓!" + why);
     if (IsVariableDepth(firstType)) {
         Mode = 0;
         RefuseInMessageBox("很抱歉,当前版本不能绘制变截面箱梁桥的钢筋部分!");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "boxrebar/box_rebar_table.h"
@@ -11,6 +12,7 @@
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/web_bent_bars.h"
 #include "draw/dimension_builder.h"
+#include "draw/number_text.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ed/print.h"
@@ -18,7 +20,9 @@
 #include "project/drawing_parameters.h"
 #include "project/general_rows.h"
 #include "project/read_report.h"
+#include "project/row_sizes.h"
 #include "rebar/bar_sizes.h"
+#include "subrebar/bar_room.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"
@@ -40,6 +44,13 @@ void EndDiaphragmWidths(const CString& structureType, const BoxGirderSpanData& g
         *left = g.DiaphragmWidthL;
         *right = g.DiaphragmWidthR;
     }
+}
+
+// The columns EndDiaphragmWidths reads, at the start and at the end.
+std::pair<const char*, const char*> EndDiaphragmColumns(const CString& structureType) {
+    if (structureType.Left(4) == "简支") return {"DiaphragmWidth", "DiaphragmWidth"};
+    if (structureType == "连续变截面箱梁桥") return {"DiaphragmPlyL", "DiaphragmPlyR"};
+    return {"DiaphragmWidthL", "DiaphragmWidthR"};
 }
 
 double SupportHeight(const CString& structureType, const BoxGirderSpanData& g) {
@@ -242,6 +253,10 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     BoxGirderSpanData girder;
     const ReadReportMode noGirder{ReadNeed::Row, "数据库中没有所需箱梁立面、平面信息"};
     if (!ReportRowRead(kind->readGirderRow(Database, span, scale, &girder, &TransectType), noGirder)) return 0;
+    if (const std::optional<CString> fault = BoxGirderSizesFault(structureType, span, girder, scale, false)) {
+        RefuseDiaphragm(*fault);
+        return 0;
+    }
     BoxHeight = SupportHeight(structureType, girder);
     double left = 0, right = 0;
     EndDiaphragmWidths(structureType, girder, &left, &right);
@@ -256,6 +271,19 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
         double nextLeft = 0, nextRight = 0;
         EndDiaphragmWidths(structureType, next, &nextLeft, &nextRight);
         DiaphragmWidth = right + nextLeft;
+    }
+    // A diaphragm of no thickness has no bars to stand in it.
+    if (!(DiaphragmWidth > 0)) {
+        const auto [startColumn, endColumn] = EndDiaphragmColumns(structureType);
+        const char* own = k == 0 ? startColumn : endColumn;
+        CString fields;
+        fields.Format("第%d跨的%s", span, own);
+        if (k != 0 && structureType.Left(4) != "简支" && girder.Position != "右边跨")
+            fields += CString("与第") + std::to_string(span + 1).c_str() + "跨的" + startColumn + "之和";
+        RefuseDiaphragm("数据错误：" + DiaphragmName + "：[" + kind->girderTable + "]中" + fields + "（横隔梁厚）为" +
+                        TableSizeText(scale > 0 ? DiaphragmWidth / scale : DiaphragmWidth) +
+                        "，须大于0，不能用于绘图。请修改" + own + "。");
+        return 0;
     }
     // 3. The groove at the girder's ends, from the girder's rebar row.
     BoxRebarTable girderRebar;
@@ -292,6 +320,12 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     if (!ReportRowRead(ReadBoxSection(Database, TransectType, position, scale, &s),
                        {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
         return 0;
+    std::optional<CString> fault = BoxSectionSizesFault(TransectType, position, s, scale);
+    if (!fault) fault = BoxSectionCellFault(structureType, span, girder, TransectType, 1, s, scale);
+    if (fault) {
+        RefuseDiaphragm(*fault);
+        return 0;
+    }
     const bool multiBox = TransectType == "多箱单室";
     CellCount = TransectType == "单箱单室" ? 1 : s.BoxNumber;
     BottomSpace = multiBox ? s.BottomSpace : 0;
@@ -333,15 +367,32 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
                                                         {"抗裂钢筋间距", Rebar.SideBarSpacing}};
     for (const auto& [column, value] : spacings)
         if (!(value > 0)) {
-            CString text;
-            text.Format("%s的%s为%g,应大于0!", static_cast<LPCTSTR>(DiaphragmName), column, value);
-            RefuseDiaphragm(text);
+            RefuseDiaphragm(BadValueText(DiaphragmName, DiaphragmRebarRow::kTable, column, TableSizeText(value), "须大于0"));
+            return 0;
+        }
+    // Each run of bars stands its bars' room apart.
+    const auto run = [](const char* column, double spacing, const char* bars, const CString& kind, int diameter) {
+        return BarRun{column, spacing, spacing, bars, static_cast<double>(diameter), 10 * BarOuterDiameter(kind, diameter)};
+    };
+    const BarRun runs[] = {
+        run("横隔梁箍筋间距", Rebar.StirrupSpacing, "箍筋", Rebar.StirrupKind, Rebar.StirrupDiameter),
+        run("骨架斜筋间距", Rebar.DiagonalBarSpacing, "骨架斜筋", Rebar.DiagonalBarKind, Rebar.DiagonalBarDiameter),
+        run("抗裂钢筋间距", Rebar.SideBarSpacing, "侧面抗裂钢筋", Rebar.SideBarKind, Rebar.SideBarDiameter),
+    };
+    for (const BarRun& r : runs)
+        if (const CString refused = BarRunRefusal(DiaphragmName, DiaphragmRebarRow::kTable, r); !refused.IsEmpty()) {
+            RefuseDiaphragm(refused);
             return 0;
         }
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
     BoxRebarTable row;
     const RowRead girder = ReadFirstRow(Database, row, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", key));
     if (!ReportRowRead(girder, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
+    // The girder's slab bars and covers the diaphragm's bars keep clear of.
+    if (const std::optional<CString> fault = BoxRebarRowFault(row, key)) {
+        RefuseDiaphragm(*fault);
+        return 0;
+    }
     TopUpperCover = row.TopUpperCover;
     TopLowerCover = row.TopLowerCover;
     CantileverOuterCover = row.TopCantOuterCover;
@@ -363,12 +414,13 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
 
 bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
     const CString& name = DiaphragmName;
-    auto refuse = [&](const char* column, long count, const char* why) {
-        CString text;
-        text.Format("%s的%s为%ld,%s", static_cast<LPCTSTR>(name), column, count, why);
-        RefuseDiaphragm(text);
+    // In the one form: the row's fields with their values, why no diaphragm takes them, the change.
+    auto refuse = [&](const CString& fields, const CString& why, const CString& change) {
+        RefuseDiaphragm("数据错误：" + name + "：[" + DiaphragmRebarRow::kTable + "]的" + fields + "，" + why +
+                        "，不能用于绘图。" + change);
         return false;
     };
+    auto is = [](const char* column, double value) { return CString(column) + "为" + TableSizeText(value); };
     const DiaphragmRebarRow& r = Rebar;
     const struct {
         const char* column;
@@ -380,24 +432,55 @@ bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
         {"箍筋支数", r.StirrupLegCount},
     };
     for (const auto& c : counts)
-        if (c.count < 0) return refuse(c.column, c.count, "应不小于0!");
+        if (c.count < 0) {
+            RefuseDiaphragm(BadValueText(name, DiaphragmRebarRow::kTable, c.column, TableSizeText(c.count), kNotBelowZero));
+            return false;
+        }
+    // The section lays a skeleton at each side at least.
+    if (r.SkeletonCount < 2)
+        return refuse(is("骨架钢筋片数", r.SkeletonCount), "须不小于2（横隔梁两侧各一片骨架）", "请修改骨架钢筋片数。");
+    const CString width = "箱梁顶板宽（横断面的TopWidth）" + TableSizeText(TopWidth) + "cm";
     // The bearings and the diagonals beside them lie across the girder's width.
-    if (r.SupportLineCount > 1 && r.FirstSupportOffset + (r.SupportLineCount - 1) * r.SupportSpacing > TopWidth)
-        return refuse("横隔梁支撑中心线数量", r.SupportLineCount, "超出了箱梁的宽度!");
+    const double lastLine = r.FirstSupportOffset + (r.SupportLineCount - 1) * r.SupportSpacing;
+    if (r.SupportLineCount > 1 && lastLine > TopWidth)
+        return refuse(is("横隔梁支撑中心线数量", r.SupportLineCount) + "、" +
+                          is("左侧支撑中心线至边缘的距离", r.FirstSupportOffset) + "、" +
+                          is("支撑中心线之间的距离", r.SupportSpacing),
+                      "末条支撑中心线距左边缘" + FigureText(lastLine) + "cm，超出" + width,
+                      "请减小左侧支撑中心线至边缘的距离或支撑中心线之间的距离，或减少横隔梁支撑中心线数量。");
     for (const auto& c : {counts[1], counts[2], counts[3]})
-        if (c.count * r.DiagonalBarSpacing > TopWidth) return refuse(c.column, c.count, "按骨架斜筋间距排布超出了箱梁的宽度!");
+        if (c.count * r.DiagonalBarSpacing > TopWidth)
+            return refuse(is(c.column, c.count) + "、" + is("骨架斜筋间距", r.DiagonalBarSpacing),
+                          "按骨架斜筋间距排布长" + FigureText(c.count * r.DiagonalBarSpacing) + "cm，超出" + width,
+                          CString("请减少") + c.column + "或减小骨架斜筋间距。");
     // The skeletons and the stirrups' legs stand side by side in the diaphragm's thickness.
+    const CString thickness = "横隔梁厚" + TableSizeText(DiaphragmWidth) + "cm";
     const double chord = std::max(BarOuterDiameter(r.SkeletonTopBarKind, r.SkeletonTopBarDiameter),
                                   BarOuterDiameter(r.SkeletonBottomBarKind, r.SkeletonBottomBarDiameter));
     if ((r.SkeletonCount - 1) * chord > DiaphragmWidth)
-        return refuse("骨架钢筋片数", r.SkeletonCount, "横隔梁的厚度内放不下!");
-    if ((r.StirrupLegCount - 1) * BarOuterDiameter(r.StirrupKind, r.StirrupDiameter) > DiaphragmWidth)
-        return refuse("箍筋支数", r.StirrupLegCount, "横隔梁的厚度内放不下!");
+        return refuse(is("骨架钢筋片数", r.SkeletonCount),
+                      "各片骨架钢筋并排宽" + FigureText((r.SkeletonCount - 1) * chord) + "cm，大于" + thickness,
+                      "请减少骨架钢筋片数或减小骨架钢筋直径。");
+    const double leg = BarOuterDiameter(r.StirrupKind, r.StirrupDiameter);
+    // The stirrup stands its cover inside both faces, the skeletons inside it.
+    if (r.SideCover < 0) {
+        RefuseDiaphragm(BadValueText(name, DiaphragmRebarRow::kTable, "侧面保护层厚度", TableSizeText(r.SideCover), kNotBelowZero));
+        return false;
+    }
+    if (2 * (r.SideCover + leg) + chord > DiaphragmWidth)
+        return refuse(is("侧面保护层厚度", r.SideCover),
+                      "两侧保护层、箍筋与骨架钢筋共宽" + FigureText(2 * (r.SideCover + leg) + chord) + "cm，大于" + thickness,
+                      "请减小侧面保护层厚度。");
+    if ((r.StirrupLegCount - 1) * leg > DiaphragmWidth)
+        return refuse(is("箍筋支数", r.StirrupLegCount),
+                      "各支箍筋并排宽" + FigureText((r.StirrupLegCount - 1) * leg) + "cm，大于" + thickness,
+                      "请减少箍筋支数或减小箍筋直径。");
     const long given = static_cast<long>(BentBarEntryFields(r.SkeletonBentBarInfo, r.SkeletonBentBarCount).size());
     if (r.SkeletonBentBarCount > given) {
         CString why;
-        why.Format("骨架中弯起钢筋信息只给出%ld根!", given);
-        return refuse("骨架中弯起钢筋的根数", r.SkeletonBentBarCount, why);
+        why.Format("骨架中弯起钢筋信息只给出%ld根", given);
+        return refuse(is("骨架中弯起钢筋的根数", r.SkeletonBentBarCount), why,
+                      "请在骨架中弯起钢筋信息中补足各根的位置，或减少骨架中弯起钢筋的根数。");
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "tendons/tendon_detail.h"
 #include "project/read_report.h"
 #include "project/refusals.h"
+#include "project/row_sizes.h"
 
 std::span<const rows::Column<TendonLayoutRow>> TendonLayoutRow::Columns() {
     using R = TendonLayoutRow;
@@ -166,7 +167,27 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
                     kMostBoxTendons);
         return Refuse(text);
     }
-    const int count = tendons.Count > 0 ? tendons.Count : 0;
+    // The count and the list of numbers are one fact held twice: a tendon the list names and the
+    // count leaves out would be dropped from every view without a word.
+    int entries = 0;
+    for (CString rest = tendons.Numbers; !rest.IsEmpty(); ++entries) {
+        const int comma = rest.Find(',');
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+    }
+    if (tendons.Count < 0 || tendons.Count != entries) {
+        const CString count = TableSizeText(tendons.Count);
+        const CString numbers = "“" + tendons.Numbers + "”";
+        CString why, change;
+        if (tendons.Count < 0) {
+            why = kNotBelowZero;
+            change = "请修改钢束根数";
+        } else {
+            why.Format("而钢束编号%s列出%d束，两者须相同", static_cast<const char*>(numbers), entries);
+            change.Format("请将钢束根数改为%d，或改正钢束编号", entries);
+        }
+        return Refuse(BadValueText(key, TendonLayoutRow::kTable, "钢束根数", count, why, change));
+    }
+    const int count = tendons.Count;
     tendons.Tendons.clear();
     tendons.Tendons.resize(static_cast<std::size_t>(count));
     const std::vector<int> numbers = ParseTendonNumbers(tendons.Numbers, count);

@@ -18,6 +18,7 @@
 #include "project/project_database.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/box_girder_rows.h"
+#include "superstructure/box_sizes_rule.h"
 #include "superstructure/record_rows.h"
 #include "superstructure/span_rows.h"
 #include "project/refusals.h"
@@ -86,6 +87,13 @@ std::span<const rows::Column<MultiBoxSectionRow>> MultiBoxSectionRow::Columns() 
 
 namespace {
 
+// "第3跨跨中断面（3_跨中）": the section a position text names, as a refusal names it.
+CString SectionMember(const CString& position) {
+    const int cut = position.Find('_');
+    if (cut < 0) return "断面" + position;
+    return "第" + position.Left(cut) + "跨" + position.Mid(cut + 1) + "断面（" + position + "）";
+}
+
 // The section at the position text ("3_跨中") into the record; its slopes become fractions.
 template <class Row>
 RowRead ReadSection(CDaoDatabase* db, const CString& position, double scale, BoxSectionDims& section) {
@@ -95,16 +103,29 @@ RowRead ReadSection(CDaoDatabase* db, const CString& position, double scale, Box
     return read;
 }
 
+// The first size of the section (read at the scale) no box has (superstructure/box_sizes_rule.h).
+template <class Row>
+std::optional<CString> SectionSizesFault(const CString& position, const BoxSectionDims& section, double scale) {
+    Row row;
+    static_cast<S&>(row) = section;
+    return BoxRowFault(SectionMember(position), Row::kTable, BoxRowNumbers(row, scale));
+}
+
 struct SectionTable {
     const char* transectType;
     const char* missingMessage;
     RowRead (*read)(CDaoDatabase* db, const CString& position, double scale, BoxSectionDims& section);
+    std::optional<CString> (*sizesFault)(const CString& position, const BoxSectionDims& section, double scale);
+    const char* tableName;
 };
 
 const SectionTable kSectionTables[] = {
-    {"单箱单室", "数据库中没有单箱单室箱梁横断面信息", ReadSection<SingleCellSectionRow>},
-    {"单箱多室", "数据库中没有单箱多室箱梁横断面信息", ReadSection<MultiCellSectionRow>},
-    {"多箱单室", "数据库中没有多箱单室箱梁横断面信息", ReadSection<MultiBoxSectionRow>},
+    {"单箱单室", "数据库中没有单箱单室箱梁横断面信息", ReadSection<SingleCellSectionRow>, SectionSizesFault<SingleCellSectionRow>,
+     SingleCellSectionRow::kTable},
+    {"单箱多室", "数据库中没有单箱多室箱梁横断面信息", ReadSection<MultiCellSectionRow>, SectionSizesFault<MultiCellSectionRow>,
+     MultiCellSectionRow::kTable},
+    {"多箱单室", "数据库中没有多箱单室箱梁横断面信息", ReadSection<MultiBoxSectionRow>, SectionSizesFault<MultiBoxSectionRow>,
+     MultiBoxSectionRow::kTable},
 };
 
 const SectionTable* FindSectionTable(const CString& transectType) {
@@ -163,6 +184,31 @@ RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CStr
     return table->read(db, position, scale, *section);
 }
 
+std::optional<CString> BoxSectionSizesFault(const CString& transectType, const CString& position,
+                                            const BoxSectionDims& section, double scale) {
+    const SectionTable* table = FindSectionTable(transectType);
+    return table ? table->sizesFault(position, section, scale) : std::nullopt;
+}
+
+std::optional<CString> BoxSectionCellFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                           const CString& transectType, int section, const BoxSectionDims& dims,
+                                           double scale) {
+    const BoxKind* kind = FindBoxKind(structureType);
+    const SectionTable* table = FindSectionTable(transectType);
+    if (!kind || !table) return std::nullopt;
+    const double unit = scale > 0 ? scale : 1;
+    CString position;
+    position.Format(section == 0 ? "%d_跨中" : "%d_支点", span);
+    BoxCellFacts facts{SectionMember(position), table->tableName, kind->girderTable,
+                       BoxSectionDepthColumn(structureType, girder, section)};
+    facts.depth = BoxSectionDepth(structureType, girder, section) / unit;
+    facts.topDeckPly = dims.TopDeckPly / unit;
+    facts.bottomDeckPly = dims.BottomDeckPly / unit;
+    facts.topChamfer = dims.CavityTopHeight / unit;
+    facts.bottomChamfer = dims.CavityBotHeight / unit;
+    return BoxCellFault(facts);
+}
+
 void CBoxGirderDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
     SectionBasePoint = p;
     DeckCrownPoint = p;
@@ -188,6 +234,33 @@ int CBoxGirderDrawer::LoadBoxSectionDims(CDaoDatabase* db, double scale) {
 
 int CBoxGirderDrawer::LoadGirderAndSections(CDaoDatabase* db, double scale) {
     return SayRowsRead(ReadGirderAndSections(db, scale)) ? 1 : 0;
+}
+
+bool CBoxGirderDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) {
+    // Read by a kind of its own: each view reads its rows again at its own scale.
+    if (LoadSpanRecord(db, SpanNumber) != 1) return false;
+    std::unique_ptr<CBoxGirderDrawer> kind = CreateKind(FindBoxKind(StructureType), SpanNumber, Parameters);
+    if (!kind || kind->LoadGirderAndSections(db, 1.0) != 1) return false;
+    CString position;
+    position.Format("%d_跨中", SpanNumber);
+    std::optional<CString> fault;
+    if (const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get()))
+        fault = BoxGirderSizesFault(StructureType, SpanNumber, *girder, 1.0, true);
+    if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->MidSpanSection, 1.0);
+    position.Format("%d_支点", SpanNumber);
+    if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->SupportSection, 1.0);
+    SpanRow span;
+    const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get());
+    const BoxKind* type = FindBoxKind(StructureType);
+    if (!fault && girder && type && ReadFirstRow(db, span, SpanRowOf(SpanNumber)))
+        fault = BoxLengthFault(SpanNumber, type->girderTable, girder->BoxLength, span.SpanLength);
+    if (const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get()))
+        for (int section : {0, 1})
+            if (!fault)
+                fault = BoxSectionCellFault(StructureType, SpanNumber, *girder, kind->TransectType, section,
+                                            section == 0 ? kind->MidSpanSection : kind->SupportSection, 1.0);
+    if (fault) RefuseInMessageBox(*fault);
+    return !fault;
 }
 
 SpanRowsRead CBoxGirderDrawer::ReadGirderAndSections(CDaoDatabase* db, double scale) {

@@ -8,8 +8,10 @@
 // elevations are drawn here in superstructure/; their general plan and their two cross-sections are
 // the box-girder views of boxgirder/.
 #pragma once
+#include <optional>
 #include <memory>
 
+#include "boxgirder/box_girder_span_data.h"
 #include "boxgirder/box_section_dims.h"
 #include "boxgirder/box_section_layout.h"
 #include "project/project_rows.h"
@@ -29,6 +31,17 @@ CString BoxPlanGroupName(int span);
 // that is none of the three is a Failed read naming it.
 RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CString& position, double scale,
                        BoxSectionDims* section);
+// The first size of the section at the position, read at the scale, that no box has, in the one form
+// (superstructure/box_sizes_rule.h); none where it has none or the type is none of the three. Every
+// box sheet holds the sections it draws to it before it draws.
+std::optional<CString> BoxSectionSizesFault(const CString& transectType, const CString& position,
+                                            const BoxSectionDims& section, double scale);
+// The span's section (0 mid-span, any other the support) against the girder's depth there: where its
+// slabs and chamfers leave its cell no height, the refusal (superstructure/box_sizes_rule.h,
+// BoxCellFault); none where they leave one. Every box sheet holds the sections it draws to it.
+std::optional<CString> BoxSectionCellFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                           const CString& transectType, int section, const BoxSectionDims& dims,
+                                           double scale);
 
 class CBoxGirderDrawer : public CSuperstructureDrawer {
 public:
@@ -52,6 +65,9 @@ public:
                               int crossfallMode) override;
     // The span's box ("箱梁") with its BoxLength.
     std::vector<GirderLength> ReadGirderLengths(CDaoDatabase* db) override;
+    // The girder's row and both sections at the tables' own sizes, a row refused said
+    // (superstructure/box_sizes_rule.h): the general drawing draws none of its views from rows refused.
+    bool ReadGeneralDrawingRows(CDaoDatabase* db) override;
 
     // The box branch's own operations. Here they draw and lay nothing and ReadGirderData reads
     // nothing; each kind gives its own.

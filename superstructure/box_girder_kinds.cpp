@@ -8,6 +8,7 @@
 #include "boxgirder/section_height.h"
 #include "project/read_report.h"
 #include "superstructure/box_girder_rows.h"
+#include "superstructure/box_sizes_rule.h"
 #include "superstructure/record_rows.h"
 #include "superstructure/span_rows.h"
 
@@ -132,6 +133,15 @@ RowRead ReadGirderRow(CDaoDatabase* db, int span, double scale, BoxGirderSpanDat
     return read;
 }
 
+template <class Row>
+std::optional<CString> GirderSizesFault(int span, const BoxGirderSpanData& girder, double scale, bool pitches) {
+    Row row;
+    static_cast<BoxGirderSpanData&>(row) = girder;
+    CString member;
+    member.Format("第%d跨", span);
+    return BoxRowFault(member, Row::kTable, BoxRowNumbers(row, scale), pitches);
+}
+
 template <class Kind>
 std::unique_ptr<CBoxGirderDrawer> MakeKind(int span) {
     return std::make_unique<Kind>(span);
@@ -140,15 +150,19 @@ std::unique_ptr<CBoxGirderDrawer> MakeKind(int span) {
 using G = BoxGirderSpanData;
 const BoxKind kBoxKinds[] = {
     {"简支等截面箱梁桥", "SUBox", SimpleUniformBoxRow::kTable, MakeKind<CSimpleUniformBoxDrawer>,
-     ReadGirderRow<SimpleUniformBoxRow>, ReadTransectTypeOf<SimpleUniformBoxRow>, &G::BoxHeight, &G::BoxHeight, false},
+     ReadGirderRow<SimpleUniformBoxRow>, ReadTransectTypeOf<SimpleUniformBoxRow>, GirderSizesFault<SimpleUniformBoxRow>,
+     &G::BoxHeight, &G::BoxHeight, false},
     {"简支变截面箱梁桥", "SSBox", SimpleVariableBoxRow::kTable, MakeKind<CSimpleVariableBoxDrawer>,
-     ReadGirderRow<SimpleVariableBoxRow>, ReadTransectTypeOf<SimpleVariableBoxRow>, &G::BoxEndHeight,
+     ReadGirderRow<SimpleVariableBoxRow>, ReadTransectTypeOf<SimpleVariableBoxRow>, GirderSizesFault<SimpleVariableBoxRow>,
+     &G::BoxEndHeight,
      &G::BoxEndHeight, false},
     {"连续等截面箱梁桥", "CUBox", ContinuousUniformBoxRow::kTable, MakeKind<CContinuousUniformBoxDrawer>,
-     ReadGirderRow<ContinuousUniformBoxRow>, ReadTransectTypeOf<ContinuousUniformBoxRow>, &G::BoxHeight,
+     ReadGirderRow<ContinuousUniformBoxRow>, ReadTransectTypeOf<ContinuousUniformBoxRow>, GirderSizesFault<ContinuousUniformBoxRow>,
+     &G::BoxHeight,
      &G::BoxHeight, true},
     {"连续变截面箱梁桥", "CSBox", ContinuousVariableBoxRow::kTable, MakeKind<CContinuousVariableBoxDrawer>,
-     ReadGirderRow<ContinuousVariableBoxRow>, ReadTransectTypeOf<ContinuousVariableBoxRow>, &G::BoxEndHeightL,
+     ReadGirderRow<ContinuousVariableBoxRow>, ReadTransectTypeOf<ContinuousVariableBoxRow>, GirderSizesFault<ContinuousVariableBoxRow>,
+     &G::BoxEndHeightL,
      &G::BoxEndHeightR, true},
 };
 
@@ -166,6 +180,29 @@ void GirderEndStakes(const GirderEndRule& rule, double spanStart, double spanCm,
                      double* end) {
     *start = spanStart + (rule.startSpanShare * spanCm + rule.startBoxShare * boxLength) * 0.01;
     *end = spanStart + (rule.endSpanShare * spanCm + rule.endBoxShare * boxLength) * 0.01;
+}
+
+std::optional<CString> BoxGirderSizesFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                           double scale, bool pitches) {
+    const BoxKind* kind = FindBoxKind(structureType);
+    return kind ? kind->girderSizesFault(span, girder, scale, pitches) : std::nullopt;
+}
+
+double BoxSectionDepth(const CString& structureType, const BoxGirderSpanData& girder, int section) {
+    if (structureType == "简支等截面箱梁桥" || structureType == "连续等截面箱梁桥") return girder.BoxHeight;
+    if (structureType == "简支变截面箱梁桥") return SimpleVariableSectionHeight(girder, section);
+    if (structureType == "连续变截面箱梁桥") return ContinuousVariableSectionHeight(girder, section);
+    return 0;
+}
+
+const char* BoxSectionDepthColumn(const CString& structureType, const BoxGirderSpanData& girder, int section) {
+    if (structureType == "简支等截面箱梁桥" || structureType == "连续等截面箱梁桥") return "BoxHeight";
+    if (structureType == "简支变截面箱梁桥") return section == 0 ? "BoxCenterHeight" : "BoxEndHeight";
+    if (structureType != "连续变截面箱梁桥") return "";
+    // As ContinuousVariableSectionHeight reads them (boxgirder/section_height.h).
+    if (girder.Position == "左边跨") return section == 0 ? "BoxEndHeightL" : "BoxEndHeightR";
+    if (girder.Position == "中跨") return section == 0 ? "BoxCenterHeight" : "BoxEndHeightL";
+    return section == 0 ? "BoxEndHeightR" : "BoxEndHeightL";
 }
 
 const BoxKind* FindBoxKind(const CString& structureType) {

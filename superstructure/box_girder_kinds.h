@@ -23,6 +23,7 @@
 // continuous kinds draw its ends by Position.
 // DrawGeneralElevation and DrawLayoutPlan draw nothing in every kind.
 #pragma once
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -163,6 +164,8 @@ struct BoxKind {
                              CString* transectType);
     // The span's section type alone, from the same row.
     RowRead (*readTransectType)(CDaoDatabase* db, int span, CString* transectType);
+    // The first size of the girder (read at the scale) no box girder has (superstructure/box_sizes_rule.h).
+    std::optional<CString> (*girderSizesFault)(int span, const BoxGirderSpanData& girder, double scale, bool pitches);
     // The girder's depth at its start and at its end as the kind's layout elevation draws it.
     double BoxGirderSpanData::*startDepth;
     double BoxGirderSpanData::*endDepth;
@@ -171,3 +174,13 @@ struct BoxKind {
 };
 // The kind of the text; null for a text that is none of the four.
 const BoxKind* FindBoxKind(const CString& structureType);
+// The girder's depth at the section (0 mid-span, any other the support) as the kind's sections are
+// drawn with it, and its column ("BoxHeight", "BoxEndHeightL", ...); 0 and "" for no box's type.
+double BoxSectionDepth(const CString& structureType, const BoxGirderSpanData& girder, int section);
+const char* BoxSectionDepthColumn(const CString& structureType, const BoxGirderSpanData& girder, int section);
+// The first size of the span's girder, read at the scale by its kind, that no box girder has, in the
+// one form (superstructure/box_sizes_rule.h); none where it has none or the type is no box's. Every box
+// sheet holds the girders it draws to it before it draws; the general drawing, whose plan draws the
+// girder's ends by their pitches, with `pitches` (the rebar sheets draw the ends by the supports').
+std::optional<CString> BoxGirderSizesFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                           double scale, bool pitches);

@@ -1,6 +1,8 @@
 // The skew of a precast girder's ends against its supports'.
 #include "superstructure/girder_skew_rule.h"
 
+#include "project/refusals.h"
+
 #include <cmath>
 
 #include "draw/annotation_text.h"
@@ -69,4 +71,11 @@ void SayGirderSkewUnderView(const GirderSkewDifference& difference, const char* 
     const AcGePoint3d at((view.minPoint().x + view.maxPoint().x) / 2, view.minPoint().y - 3 * h, 0);
     ScopedCurrentLayer layer("注释");
     AddText(at, difference.sheet, AnnotationTextStyle(style), group, -1, 0, -1, -1);
+}
+
+CString GirderPitchRefusal(const CString& type, const char* table, const char* column, const char* meaning,
+                           double pitch) {
+    if (pitch > 0 && pitch < 180) return CString();
+    return BadValueText(type, table, CString(column) + "（" + meaning + "）", TableSizeText(pitch),
+                        "须大于0且小于180（度，90为正交）");
 }

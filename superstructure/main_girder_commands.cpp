@@ -66,6 +66,8 @@ void DrawGirderView(DrawingContext& context, GirderView view) {
     drawer->SetDrawingParameters(context.parameters);
     drawer->SetSpanNumber(span);
     CDaoDatabase* db = context.project;
+    // The span's rows are held to their rules first: no view is drawn from rows refused.
+    if (!drawer->ReadGeneralDrawingRows(db)) return;
     const AcGePoint3d origin(0, 0, 0);
     switch (view) {
     case GirderView::Elevation: {

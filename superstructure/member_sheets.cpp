@@ -98,8 +98,9 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
     drawer->SetProject(context.project);
     drawer->SetDrawingParameters(context.parameters);
     drawer->SetSpanNumber(span);
-    // The span's rows are read while the drawing is still whole: a span refused leaves it as it was.
-    if (texts.sheet && (!drawer->ReadGeneralDrawingRows(db) || !EmptyModelSpaceForSheet())) return;
+    // The span's rows are read while the drawing is still whole: a span refused leaves it as it was,
+    // and the views alone draw none of their views from rows refused.
+    if (!drawer->ReadGeneralDrawingRows(db) || (texts.sheet && !EmptyModelSpaceForSheet())) return;
     AcGePoint3d p(0, 0, 0);
     drawer->DrawElevation(db, 0, &p);
     drawer->DrawPlan(db, p);

@@ -6,6 +6,7 @@
 //   kPrefix, kWord               the group names' prefix ("Slab", "TBeam") and the member's word in
 //                                the prompts ("板", "梁")
 //   kMiddleTable, kEdgeTable     the middle and the edge girder's dimension tables
+//   MiddleRow, EdgeRow           their row types
 //   kPitchColumn, kPitchMeaning  the column of the angle of the girder's ends and its meaning
 //   TypeOf, PitchOf              the record's type and that angle
 //   kNoLayout                    the message of a span without a layout row
@@ -20,11 +21,15 @@
 //   DrawEdgePlan                 the record's steps
 //   Shape                        the record's length, depth and bearing distance (GirderShape)
 #pragma once
+#include <optional>
+#include <utility>
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/point_input.h"
 #include "platform/mfc/app.h"
 #include "project/general_rows.h"
 #include "project/read_report.h"
+#include "project/row_sizes.h"
 #include "project/vocabulary.h"
 #include "draw/group_base_points.h"
 #include "superstructure/girder_skew_rule.h"
@@ -155,13 +160,40 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
     }
 }
 
+// The first number of the record's row below 0, in the one form naming the type, the table and the
+// column; none where there is none.
+template <class Row, class Record>
+std::optional<CString> SizeBelowZero(const Record& record, const CString& type) {
+    Row row;
+    static_cast<Record&>(row) = record;
+    for (const rows::Column<Row>& column : Row::Columns())
+        if (const std::optional<double> value = column.number(column, row); value && *value < 0)
+            return BadValueText(type, Row::kTable, column.name, TableSizeText(*value), kNotBelowZero);
+    return std::nullopt;
+}
+
 template <class Kind>
 bool CPrecastGirderDrawer<Kind>::ReadPrecastGeneralRows(CDaoDatabase* db) {
     if (LoadGirderLayout(db, 1.0) != 1) return false;
     typename Kind::Record middle(Self().*Kind::kInside);
     if (!SayRecordRead(Kind::ReadMiddle(middle, db, 1.0))) return false;
     typename Kind::Record edge(Self().*Kind::kOutside);
-    return SayRecordRead(Kind::ReadEdge(edge, db, 1.0));
+    if (!SayRecordRead(Kind::ReadEdge(edge, db, 1.0))) return false;
+    // The plans lay the girders' ends by their pitch: one outside (0, 180) has no end to lay, and no
+    // view of the span is drawn from it.
+    for (const auto& [record, table] : {std::pair<const typename Kind::Record&, const char*>{middle, Kind::kMiddleTable},
+                                        std::pair<const typename Kind::Record&, const char*>{edge, Kind::kEdgeTable}}) {
+        const CString refused = GirderPitchRefusal(Kind::TypeOf(record), table, Kind::kPitchColumn, Kind::kPitchMeaning,
+                                                   Kind::PitchOf(record));
+        if (refused.IsEmpty()) continue;
+        RefuseInMessageBox(refused);
+        return false;
+    }
+    // Every number of a girder's dimension row is a size, a count or a skew: none below 0.
+    std::optional<CString> negative = SizeBelowZero<typename Kind::MiddleRow>(middle, Kind::TypeOf(middle));
+    if (!negative) negative = SizeBelowZero<typename Kind::EdgeRow>(edge, Kind::TypeOf(edge));
+    if (negative) RefuseInMessageBox(*negative);
+    return !negative;
 }
 
 template <class Kind>

@@ -36,6 +36,8 @@ struct HollowSlabKind {
     static constexpr CString Drawer::*kOutside = &Drawer::OutsideSlabType;
     static constexpr const char* kMiddleTable = MiddleSlabRow::kTable;
     static constexpr const char* kEdgeTable = EdgeSlabRow::kTable;
+    using MiddleRow = MiddleSlabRow;
+    using EdgeRow = EdgeSlabRow;
     static constexpr const char* kPitchColumn = "SlabPitch";
     static constexpr const char* kPitchMeaning = "板端斜交角";
     static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }

@@ -35,6 +35,8 @@ struct TBeamKind {
     static constexpr int Drawer::*kEverySpan = &Drawer::TBeamsEverySpan;
     static constexpr CString Drawer::*kInside = &Drawer::InsideTBeamType;
     static constexpr CString Drawer::*kOutside = &Drawer::OutsideTBeamType;
+    using MiddleRow = MiddleBeamRow;
+    using EdgeRow = EdgeBeamRow;
     static constexpr const char* kMiddleTable = MiddleBeamRow::kTable;
     static constexpr const char* kEdgeTable = EdgeBeamRow::kTable;
     static constexpr const char* kPitchColumn = "TBeamPitch";

@@ -25,6 +25,7 @@
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
 #include "project/drawing_parameters.h"
+#include "superstructure/girder_skew_rule.h"
 #include "superstructure/tbeam_diaphragms.h"
 #include "superstructure/tbeam_dimensions.h"
 #include "project/refusals.h"
@@ -322,20 +323,22 @@ private:
 };
 
 // A pitch outside (0, 180) has no beam end to lay: its tangent is 0 or the beam lies along its end.
-bool DrawablePitch(double pitch) {
-    if (pitch > 0 && pitch < 180) return true;
-    RefuseInMessageBox("T梁斜交角度须在0与180度之间，无法绘制平面图。");
+// Refused in the one form naming the beam's table, its type and the column.
+bool DrawablePitch(const TBeamDimensions& beam, const char* table) {
+    const CString refused = GirderPitchRefusal(beam.TBeamType, table, "TBeamPitch", "梁端斜交角", beam.TBeamPitch);
+    if (refused.IsEmpty()) return true;
+    RefuseInMessageBox(refused);
     return false;
 }
 
 }  // namespace
 
 void TBeamDimensions::DrawMiddleBeamPlan(const char* group, double spacing, const DrawingParameters& dp) {
-    if (!DrawablePitch(TBeamPitch)) return;
+    if (!DrawablePitch(*this, "中梁尺寸信息表")) return;
     HalfPlan(*this, group, spacing, Beam::Middle, dp).Draw();
 }
 
 void TBeamDimensions::DrawEdgeBeamPlan(const char* group, double spacing, const DrawingParameters& dp) {
-    if (!DrawablePitch(TBeamPitch)) return;
+    if (!DrawablePitch(*this, "边梁尺寸信息表")) return;
     HalfPlan(*this, group, spacing, Beam::Edge, dp).Draw();
 }

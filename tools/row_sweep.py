@@ -104,8 +104,10 @@ BRIDGE = [Rows("一般信息表"), Rows("上构布置信息表"), Rows("上构�
           Rows("平曲线资料表"), Rows("钻孔资料表"), Rows("水文资料表"), Rows("桥面横坡资料表"), Rows("桥面铺装信息表")]
 TENDON_SHEETS = {"box_tendons", "tbeam_tendons", "tbeam_tendon_bars", "cap_tendons", "t_cap_tendons",
                  "single_column_cap_tendons"}
-# The sheets whose bars stack in welded cages or skeletons, touching.
-WELDED_CAGES = {"cap_beam_rebar", "t_cap_beam_rebar", "cap_invt_rebar", "single_column_cap_rebar", "box_web_rebar"}
+# The sheets whose bars stack in welded cages or skeletons, touching (a diaphragm's skeletons too:
+# a chord and the bent bar welded on it).
+WELDED_CAGES = {"cap_beam_rebar", "t_cap_beam_rebar", "cap_invt_rebar", "single_column_cap_rebar", "box_web_rebar",
+                "diaphragm_rebar"}
 
 SHEETS = {
     "layout": BRIDGE + pier(1, CAP, COLUMN, PILES, ("系梁信息表", "PierAbutmentNum"))
@@ -472,7 +474,10 @@ def details(pieces):
             if id(t) not in label and v is not None:
                 d["segments"].append(v)
         if p.polylines:
-            d["vertices"] = len(p.polylines[0][0])
+            # The bar is every polyline on its layer: hooks drawn apart from the bar's run are segments
+            # too, which carry no length of their own.
+            bar = [q for q in p.polylines if q[4] == p.polylines[0][4]]
+            d["vertices"] = 1 + sum(len(q[0]) - 1 for q in bar)
         out.append(d)
     return out
 
@@ -890,10 +895,13 @@ def check_drawing(sheet, dxf, source):
 
 
 # The one form, and the form of the refusals that name the rows' figures they add up from, each
-# ending in what to change ("墩柱数据错误！2号墩（…）：左柱高为-5cm，…不能绘图。请核对…或将…BelowGroundDepth加大到…").
+# ending in what to change ("墩柱数据错误！2号墩（…）：左柱高为-5cm，…不能绘图。请核对…或将…BelowGroundDepth加大到…"),
+# or saying plainly that no value of the fields it names can serve and what must change instead (a
+# duct that no place of its tendon keeps in its concrete: "…不能用于绘图。第3行的梁端横向位置、第3行的跨中高
+# 取任何值都不能使孔道在混凝土内留足保护层，须修改该钢束的其余各列或梁的尺寸。").
 # The one form, after "数据错误：" or a refusal's own first words ("您的伸缩缝数据有误!第2道伸缩缝：[伸缩缝
 # 信息表]的JointStake（伸缩缝桩号）为12440，…不能用于绘图。请…"): a table's field and its value.
-ONE_FORM = re.compile(r"(数据错误[：！]|：\[[^]]+\]的[^，]+为).*不能(用于)?绘图。请")
+ONE_FORM = re.compile(r"(数据错误[：！]|：\[[^]]+\]的[^，]+为).*不能(用于)?绘图。(请|.*取任何值都不能.*须修改)")
 
 
 def names(said, field):

@@ -10,7 +10,15 @@ namespace {
 class RebarTableTest : public BoxRebarTest {};
 
 constexpr const char* kNoRow = "数据库中没有所需箱梁的普通钢筋信息";
-constexpr const char* kBadCombination = "顶板组合主筋数据不合理!";
+// The groups' lengths against the girders': the first group's a against the end girders less the
+// groove and the cover, its b against half a middle girder.
+constexpr const char* kEndsTooShort =
+    "数据错误：(1,2)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层纵向钢筋组合信息为第1组2969,0，2969长于边跨箱梁的"
+    "BoxLength（梁长）2980cm减预留槽宽度与顶板上层钢筋保护层厚度所余的2968cm，不能用于绘图。"
+    "请修改顶板上层纵向钢筋组合信息，或核对箱梁立面、平面信息表的BoxLength。";
+constexpr const char* kMiddleTooShort =
+    "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层纵向钢筋组合信息为第1组100,1751，2×1751长于中跨"
+    "箱梁的BoxLength（梁长）3500cm，不能用于绘图。请修改顶板上层纵向钢筋组合信息，或核对箱梁立面、平面信息表的BoxLength。";
 
 struct ComboCase {
     const char* name;
@@ -23,10 +31,10 @@ TEST_F(RebarTableTest, TopCombinedBarsMustFitTheGirders) {
     const ComboCase cases[] = {
         // End girders 3000 and 2980: a <= 2980 - groove 8 - cover 4; b is not tested for two spans.
         {"two spans, a 2968", {3000, 2980}, "2968,99999", nullptr},
-        {"two spans, a 2969", {3000, 2980}, "2969,0", kBadCombination},
+        {"two spans, a 2969", {3000, 2980}, "2969,0", kEndsTooShort},
         // A 3500 cm middle girder takes b up to its half.
         {"three spans, b 1750", {3000, 3500, 3000}, "100,1750", nullptr},
-        {"three spans, b 1751", {3000, 3500, 3000}, "100,1751", kBadCombination},
+        {"three spans, b 1751", {3000, 3500, 3000}, "100,1751", kMiddleTooShort},
         // A single simply supported span has no combined bars, whatever the row says.
         {"one simply supported span", {3000}, "99999,99999", nullptr},
     };
@@ -66,6 +74,45 @@ TEST_F(RebarTableTest, RowIsReadByNameUnderItsExactKey) {
     EXPECT_EQ(t.GrooveDepth, 6);
     EXPECT_EQ(t.TopUpperCover, 4.5);
     EXPECT_EQ(t.BottomLowerLongComboCount, 2);
+}
+
+// The girder's spans against their supports' stakes and its rows' sizes, each span of the girder held
+// before a view is drawn: refused naming the table, the row and the value.
+TEST_F(RebarTableTest, AGirderNoSiteCanBuildIsRefusedBeforeItIsDrawn) {
+    const struct {
+        const char* what;
+        const char* change;  // SQL
+        const char* message;
+    } cases[] = {
+        {"the middle span of no length", "UPDATE [上构布置明细表] SET [SpanLength] = 0 WHERE [SpanNumber] = 2",
+         "数据错误：[上构布置明细表]第2孔的SpanLength为0，[下构布置信息表]中1号、2号墩台的PierAbutStake为130、160，相距30："
+         "孔长须大于0，且等于其两端墩台的桩号之差，不能用于绘图。请将[上构布置明细表]第2孔的SpanLength改为30。"},
+        {"the last span's support moved", "UPDATE [下构布置信息表] SET [PierAbutStake] = 200 WHERE [PierAbutNum] = 3",
+         "数据错误：[上构布置明细表]第3孔的SpanLength为30，[下构布置信息表]中2号、3号墩台的PierAbutStake为160、200，相距40："
+         "孔长须大于0，且等于其两端墩台的桩号之差，不能用于绘图。请将[下构布置信息表]中3号墩台的PierAbutStake改为190，"
+         "或将[上构布置明细表]第3孔的SpanLength改为40。"},
+        {"a girder of negative depth", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = -180 WHERE [InWhichSpan] = 3",
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为-180，不能小于0，不能用于绘图。请修改BoxHeight。"},
+        {"a girder ten times its span", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxLength] = 29960 WHERE [InWhichSpan] = 3",
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）为29960，长于[上构布置明细表]第3孔的SpanLength"
+         "（孔长）30m（3000cm），不能用于绘图。请修改BoxLength。"},
+        // A skew of 0.9° moves an end 382 m across the half of a 12 m deck: the bars were scheduled at
+        // negative lengths.
+        {"ends whose skew lines meet on the deck", "UPDATE [下构布置信息表] SET [PierAbutAngle] = 0.9 WHERE [PierAbutNum] = 2",
+         "数据错误：第2跨：[下构布置信息表]中1号、2号墩台的PierAbutAngle（墩台斜交角）为90、0.9，梁端沿斜交线跨过半个桥面宽"
+         "（横断面的TopWidth为1200）共偏移38194cm，不小于[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）3000，"
+         "两端线在桥面内相交，不能用于绘图。请修改PierAbutAngle，使其更接近90。"},
+        {"a web of no thickness at a support", "UPDATE [单箱单室箱梁横断面信息表] SET [WebPly] = 0 WHERE [Position] = '2_支点'",
+         "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为0，须大于0，不能用于绘图。"
+         "请修改WebPly。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 0, "") + c.change + ";\n");
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
+        EXPECT_EQ(drawer.LoadBoxStructure(1.0), 0);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(RebarTableTest, MissingRowOrBadSpacingStopsTheRead) {
@@ -114,7 +161,13 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         // A zone lies at one end of a span: 149 stirrups at 10 fit half of the 2996 cm girder, 150 not.
         {"腹板边跨外端箍筋根数", "2147483648", "(1,3)箱梁的腹板边跨外端箍筋根数为2147483647,以10 cm的间距排布超出半跨梁长1498 cm!"},
         {"腹板边跨内端箍筋根数", "150", "(1,3)箱梁的腹板边跨内端箍筋根数为150,以10 cm的间距排布超出半跨梁长1498 cm!"},
-        {"腹板中跨一端箍筋根数", "-1", "(1,3)箱梁的腹板中跨一端箍筋根数为-1,应不小于0!"},
+        {"腹板中跨一端箍筋根数", "-1",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板中跨一端箍筋根数为-1，不能小于0，不能用于绘图。"
+         "请修改腹板中跨一端箍筋根数。"},
+        // A cover below 0 stands the bars outside the concrete.
+        {"底板下层钢筋保护层厚度", "-4.5",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的底板下层钢筋保护层厚度为-4.5，不能小于0，不能用于绘图。"
+         "请修改底板下层钢筋保护层厚度。"},
         {"腹板骨架边跨内端斜筋根数", "32767", "(1,3)箱梁的腹板骨架边跨内端斜筋根数为32767,以20 cm的间距排布超出半跨梁长1498 cm!"},
         {"腹板骨架斜筋间距", "0", "(1,3)箱梁的腹板骨架斜筋间距为0,应大于0!"},
         {"腹板骨架中弯起钢筋根数", "3", "(1,3)箱梁的腹板骨架中弯起钢筋根数为3,与腹板骨架中弯起钢筋信息给出的根数不符!"},

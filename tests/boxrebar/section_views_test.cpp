@@ -195,6 +195,8 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     g.topPly[1] = g.topPly[0] = 25;
     g.bottomPly[1] = g.bottomPly[0];
     g.b = g.d = 0;
+    // No chamfer down the webs: the 8 cm the slabs leave stay the cell's, which the sheets hold to.
+    g.chamfers[1] = g.chamfers[3] = 0;
     OpenGirder(g);
     CBoxGirderRebarDrawer drawer(project(), 1, 3, 0, g_DrawingParameters);
     ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);

@@ -115,14 +115,29 @@ TEST_F(StructureLoadingTest, GirdersThatAllowOnlyOutlinesFallBackToThem) {
     }
 }
 
+// The outlines are drawn, the box saying which field of which span differs from the first span's.
 TEST_F(StructureLoadingTest, SpanOfAnotherSectionFallsBackToOutlines) {
-    // The second span's support section is wider than the first span's.
-    OpenGirder(TestGirder{}, "UPDATE [单箱单室箱梁横断面信息表] SET [TopWidth] = 1300 WHERE [Position] = '2_支点';\n");
-    TakeMessages();
-    CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
-    EXPECT_EQ(drawer.LoadBoxStructure(1.0), 1);
-    EXPECT_EQ(drawer.Mode, 0);
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kRebarRefused});
+    const struct {
+        const char* change;
+        const char* why;
+    } cases[] = {
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [TopWidth] = 1300 WHERE [Position] = '2_支点'",
+         "[单箱单室箱梁横断面信息表]中第2跨支点断面的TopWidth为1300，第1跨的为1200，一联各跨的横断面须相同才能绘制钢筋。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [BottomWidth] = 650 WHERE [Position] = '3_跨中'",
+         "[单箱单室箱梁横断面信息表]中第3跨跨中断面的BottomWidth为650，第1跨的为600，一联各跨的横断面须相同才能绘制钢筋。"},
+        // A deeper span: its sections' bars were drawn at the first span's depth, out of its concrete.
+        {"UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = 200 WHERE [InWhichSpan] = 3",
+         "[连续等截面箱梁立面、平面信息表]中第3跨的BoxHeight（梁高）为200，第1跨的为180，一联各跨的横断面须相同才能绘制钢筋。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        OpenGirder(TestGirder{}, std::string(c.change) + ";\n");
+        TakeMessages();
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, 1, g_DrawingParameters);
+        EXPECT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        EXPECT_EQ(drawer.Mode, 0);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{std::string(kRebarRefused) + c.why});
+    }
 }
 
 struct RefusalCase {

@@ -114,14 +114,13 @@ protected:
 };
 
 TEST_F(TendonSheetTest, TablesReadIntoOneRecordPerListedTendon) {
-    auto drawer = Loaded(TendonRows(2, "1,2,3"));
+    auto drawer = Loaded(TendonRows(2, "1,2"));
     BoxTendons tendons;
     ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     EXPECT_TRUE(TakeMessages().empty());
-    // The girder's row as given: the list names a third tendon the count leaves out.
     EXPECT_EQ(tendons.ConcreteGrade, 50);
     EXPECT_EQ(tendons.Count, 2);
-    EXPECT_STREQ(tendons.Numbers, "1,2,3");
+    EXPECT_STREQ(tendons.Numbers, "1,2");
     ASSERT_EQ(tendons.Tendons.size(), 2u);
     const TendonRecord& t = tendons.Tendons[0];
     EXPECT_EQ(t.Number, 1);
@@ -203,6 +202,13 @@ TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
          "(1,3)箱梁的钢束根数为101,超过一座箱梁可有的100根!"},
         {"a tendon listed twice", "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 3, [钢束编号] = '1,2,1';",
          "(1,3)箱梁的钢束编号中1号钢束出现了不止一次!"},
+        // The count and the list hold one fact: tendon 2 was left out of every view without a word.
+        {"a count short of the list", "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 1;",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁预应力钢束布置信息表]的钢束根数为1，而钢束编号“1,2”列出2束，两者须相同，"
+         "不能用于绘图。请将钢束根数改为2，或改正钢束编号。"},
+        {"no tendon of two listed", "UPDATE [钢筋混凝土箱梁预应力钢束布置信息表] SET [钢束根数] = 0;",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁预应力钢束布置信息表]的钢束根数为0，而钢束编号“1,2”列出2束，两者须相同，"
+         "不能用于绘图。请将钢束根数改为2，或改正钢束编号。"},
         {"a negative duct", "UPDATE [钢束物理参数表] SET [孔道面积] = -1;", "钢束物理参数表中1号物理类型的孔道面积为-1,应大于0!"},
         {"a strand of no size", "UPDATE [钢束物理参数表] SET [公称直径] = 0;", "钢束物理参数表中1号物理类型的公称直径为0,应大于0!"},
         {"no strands", "UPDATE [钢束物理参数表] SET [每束股数] = NULL;", "钢束物理参数表中1号物理类型的每束股数为0,应大于0!"},

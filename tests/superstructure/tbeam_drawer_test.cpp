@@ -281,6 +281,39 @@ TEST_F(TBeamDrawerTest, AMissingEdgeTypeStopsTheGeneralViews) {
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>(2, "数据库中没有T梁尺寸信息"));
 }
 
+// A beam type whose ends no plan can lay, or with a size below 0, stops the general drawing before
+// any view, naming its table, its type and the column.
+TEST_F(TBeamDrawerTest, ABeamNoSiteCanBuildStopsTheGeneralDrawing) {
+    const struct {
+        const char* change;
+        const char* said;  // after "数据错误：<type>："
+    } cases[] = {
+        {"UPDATE [中梁尺寸信息表] SET TBeamPitch = 0",
+         "[中梁尺寸信息表]的TBeamPitch（梁端斜交角）为0，须大于0且小于180（度，90为正交），不能用于绘图。请修改TBeamPitch。"},
+        {"UPDATE [边梁尺寸信息表] SET TBeamPitch = 180",
+         "[边梁尺寸信息表]的TBeamPitch（梁端斜交角）为180，须大于0且小于180（度，90为正交），不能用于绘图。请修改TBeamPitch。"},
+        {"UPDATE [中梁尺寸信息表] SET TBeamHeight = -150",
+         "[中梁尺寸信息表]的TBeamHeight为-150，不能小于0，不能用于绘图。请修改TBeamHeight。"},
+        {"UPDATE [边梁尺寸信息表] SET WebWidth1 = -18",
+         "[边梁尺寸信息表]的WebWidth1为-18，不能小于0，不能用于绘图。请修改WebWidth1。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        OpenProjectOf(kTBeamProject);
+        Execute(c.change);
+        const std::size_t before = MessageBoxes().size();
+        CTBeamDrawer drawer;
+        drawer.SetDrawingKind(kGeneralDrawing);
+        drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
+        drawer.SetSpanNumber(1);
+        EXPECT_FALSE(drawer.ReadGeneralDrawingRows(project()));
+        const std::vector<std::string> all = MessageBoxes();
+        ASSERT_EQ(all.size(), before + 1);
+        EXPECT_NE(all.back().find(c.said), std::string::npos) << all.back();
+    }
+}
+
 TEST_F(TBeamDrawerTest, AMissingLayoutRowIsTold) {
     CTBeamDrawer drawer;
     drawer.SetDrawingKind(kGeneralDrawing);

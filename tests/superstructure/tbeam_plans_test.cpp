@@ -219,7 +219,10 @@ TEST_F(PlanTest, ThePlanRefusesAPitchNoBeamEndCanHave) {
     beam.TBeamPitch = 0;
     beam.DrawMiddleBeamPlan("H", 240, g_DrawingParameters);
     EXPECT_TRUE(IsNamedGroupEmpty("H"));
-    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"T梁斜交角度须在0与180度之间，无法绘制平面图。"});
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{
+                                  "数据错误：" + std::string(beam.TBeamType) +
+                                  "：[中梁尺寸信息表]的TBeamPitch（梁端斜交角）为0，须大于0且小于180（度，90为正交），"
+                                  "不能用于绘图。请修改TBeamPitch。"});
 }
 
 TEST_F(PlanTest, TheEdgeBeamHasDiaphragmsOnItsInnerSideOnly) {

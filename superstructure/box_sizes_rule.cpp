@@ -1,0 +1,96 @@
+// The sizes no box girder has, and their words.
+#include "superstructure/box_sizes_rule.h"
+
+#include <cstring>
+
+#include "draw/number_text.h"
+#include "project/refusals.h"
+#include "project/row_sizes.h"
+
+namespace {
+
+// The columns a box girder cannot have at 0: its length and depths, the deck and the bottom widths,
+// the slabs and the webs.
+const char* const kAboveZero[] = {"BoxLength",  "BoxHeight",    "BoxEndHeight",  "BoxCenterHeight", "BoxEndHeightL",
+                                  "BoxEndHeightR", "TopWidth",  "BottomWidth",   "TopDeckPly",      "BottomDeckPly",
+                                  "WebPly",     "OutWebPly",    "CenterWebPly"};
+// The columns by their meaning, as a refusal names them ("BoxHeight（梁高）").
+const struct {
+    const char* column;
+    const char* meaning;
+} kMeanings[] = {
+    {"BoxLength", "梁长"}, {"BoxHeight", "梁高"}, {"BoxEndHeight", "梁端梁高"}, {"BoxCenterHeight", "跨中梁高"},
+    {"BoxEndHeightL", "左端梁高"}, {"BoxEndHeightR", "右端梁高"}, {"EndLineLength", "梁端等高段长"},
+    {"EndLineLengthL", "左端等高段长"}, {"EndLineLengthR", "右端等高段长"}, {"CenterLineLength", "跨中等高段长"},
+    {"DistToBearing", "梁端至支座中心线距离"}, {"DiaphragmWidth", "端横隔梁宽"}, {"DiaphragmWidthL", "左端横隔梁宽"},
+    {"DiaphragmWidthR", "右端横隔梁宽"}, {"DiaphragmPlyL", "左端横隔梁厚"}, {"DiaphragmPlyR", "右端横隔梁厚"},
+    {"WebChangeSect", "腹板变厚段长"}, {"WebChangeSect1", "起点腹板变厚段长"}, {"WebChangeSect2", "终点腹板变厚段长"},
+    {"StartPitch", "起点梁端斜交角"}, {"EndPitch", "终点梁端斜交角"}, {"TopWidth", "顶板宽"}, {"BottomWidth", "底板宽"},
+    {"BottomSpace", "箱底间距"}, {"SuspendWidth1", "悬臂外段宽"}, {"SuspendWidth2", "悬臂内段宽"},
+    {"ConnectWidth1", "翼缘渐变段宽"}, {"ConnectWidth2", "接缝宽"}, {"TopDeckPly", "顶板厚"}, {"BottomDeckPly", "底板厚"},
+    {"WebPly", "腹板厚"}, {"OutWebPly", "外腹板厚"}, {"CenterWebPly", "中腹板厚"}, {"SuspendHeight1", "悬臂端部厚"},
+    {"SuspendHeight2", "悬臂外段末端厚"}, {"SuspendHeight3", "悬臂根部厚"}, {"SuspendHeight4", "接缝处翼缘厚"},
+    {"CavityTopWidth", "顶板承托宽"}, {"CavityTopHeight", "顶板承托高"}, {"CavityBotWidth", "底板承托宽"},
+    {"CavityBotHeight", "底板承托高"},
+};
+
+// "BoxHeight（梁高）"; a column of no meaning given (the continuous kind's haunches by end) by its name.
+CString Field(const char* column) {
+    for (const auto& m : kMeanings)
+        if (std::strcmp(column, m.column) == 0) return CString(column) + "（" + m.meaning + "）";
+    return column;
+}
+
+// The girder ends' pitches, strictly between 0 and 180 degrees.
+const char* const kPitches[] = {"StartPitch", "EndPitch"};
+
+template <std::size_t N>
+bool Among(const char* column, const char* const (&names)[N]) {
+    for (const char* name : names)
+        if (std::strcmp(column, name) == 0) return true;
+    return false;
+}
+
+// A slope may fall either way; a count of cells is its own rule (the section views).
+bool Unbounded(const char* column) {
+    return std::strstr(column, "Slope") != nullptr || std::strcmp(column, "BoxNumber") == 0;
+}
+
+}  // namespace
+
+std::optional<CString> BoxRowFault(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
+                                   bool pitches) {
+    for (const BoxRowNumber& n : numbers) {
+        const CString value = TableSizeText(n.value);
+        if (Among(n.column, kPitches)) {
+            if (!pitches) continue;
+            if (n.value > 0 && n.value < 180) continue;
+            return BadValueText(member, table, Field(n.column), value, "须大于0且小于180（度，90为正交）");
+        }
+        if (Unbounded(n.column)) continue;
+        if (n.value < 0) return BadValueText(member, table, Field(n.column), value, kNotBelowZero);
+        if (n.value == 0 && Among(n.column, kAboveZero)) return BadValueText(member, table, Field(n.column), value, "须大于0");
+    }
+    return std::nullopt;
+}
+
+std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
+    const double slabs = f.topDeckPly + f.bottomDeckPly + f.topChamfer + f.bottomChamfer;
+    if (f.depth - slabs > 0) return std::nullopt;
+    const CString fields = Field("TopDeckPly") + "为" + TableSizeText(f.topDeckPly) + "、" + Field("BottomDeckPly") + "为" +
+                           TableSizeText(f.bottomDeckPly) + "、" + Field("CavityTopHeight") + "为" +
+                           TableSizeText(f.topChamfer) + "、" + Field("CavityBotHeight") + "为" +
+                           TableSizeText(f.bottomChamfer);
+    return "数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，合计" + TableSizeText(slabs) + "，不小于[" +
+           f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) + "，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大" +
+           f.depthColumn + "。";
+}
+
+std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength) {
+    if (boxLength <= spanLength * 100 + 1e-6) return std::nullopt;
+    CString member, why;
+    member.Format("第%d跨", span);
+    why.Format("长于[上构布置明细表]第%d孔的SpanLength（孔长）%sm（%scm）", span,
+               static_cast<const char*>(TableSizeText(spanLength)), static_cast<const char*>(TableSizeText(spanLength * 100)));
+    return BadValueText(member, girderTable, Field("BoxLength"), TableSizeText(boxLength), why);
+}

@@ -1,0 +1,55 @@
+// The sizes a box girder's rows give that no girder has. A girder table ([...立面、平面信息表]) and a
+// section table ([...箱梁横断面信息表]) hold lengths, heights, widths and thicknesses (cm), the
+// sections' slopes (per cent) and the girder ends' pitches (degrees, 90 a square end). No box has a
+// size below 0; none a length, a depth, a deck or bottom width, or a slab or web thickness of 0; no
+// end a pitch of 0, 180 or beyond (every skew distance divides by its sine). Every box sheet (the
+// general drawing, the rebar and tendon sheets, the diaphragm sheet) holds the girders and sections
+// it draws to this rule before it draws (BoxGirderSizesFault, superstructure/box_girder_kinds.h;
+// BoxSectionSizesFault, superstructure/box_girder_drawer.h) and refuses in the one form:
+// "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxHeight为-180，不能小于0，不能用于绘图。请修改BoxHeight。"
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "platform/mfc/cstring.h"
+#include "project/project_rows.h"
+
+// One number of a box table's row: its column and its value as the table holds it.
+struct BoxRowNumber {
+    const char* column;
+    double value;
+};
+
+// The first number of the row that no box girder has, said in the one form naming the member
+// ("第3跨", "第3跨跨中断面（3_跨中）"), the table, the column and the value; none where every one fits.
+// The pitches are held only where `pitches` (a sheet that draws the girder's ends by them).
+std::optional<CString> BoxRowFault(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
+                                   bool pitches = true);
+
+// A section's cell stands between its slabs: the girder's depth at the section less the top and the
+// bottom slab and the chamfers' legs along the web leaves the cell a height. Where it leaves none,
+// the refusal in the one form naming the section's fields and the girder's depth (its table and
+// column), and what to change; none where the cell has a height. Lengths as the tables hold them.
+struct BoxCellFacts {
+    CString member;            // "第3跨跨中断面（3_跨中）"
+    const char* sectionTable;  // "单箱单室箱梁横断面信息表"
+    const char* girderTable;   // "连续等截面箱梁立面、平面信息表"
+    const char* depthColumn;   // "BoxHeight"
+    double depth = 0;
+    double topDeckPly = 0, bottomDeckPly = 0, topChamfer = 0, bottomChamfer = 0;
+};
+std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
+
+// A girder no longer than its span: BoxLength (cm, as the girder table holds it) against the span's
+// SpanLength (m) of [上构布置明细表]; the refusal naming both tables and both values, none where it fits.
+std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength);
+
+// The numbers of a row of a box table's row type, scaled lengths turned back into the table's own.
+template <class Row>
+std::vector<BoxRowNumber> BoxRowNumbers(const Row& row, double scale) {
+    std::vector<BoxRowNumber> numbers;
+    for (const rows::Column<Row>& column : Row::Columns())
+        if (const std::optional<double> value = column.number(column, row))
+            numbers.push_back({column.name, (column.flags & rows::kScaled) && scale > 0 ? *value / scale : *value});
+    return numbers;
+}

@@ -1,0 +1,125 @@
+// A box girder's rows hold no size a girder cannot have: below 0, a length, depth, width or
+// thickness of 0, an end's pitch of 0, 180 or beyond. The rule names the member, the table, the
+// field by its meaning and the value; each box sheet holds the girder and the sections it read to it
+// through the kind and the section type, at the scale it read them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "superstructure/box_girder_drawer.h"
+#include "superstructure/box_girder_kinds.h"
+#include "superstructure/box_sizes_rule.h"
+#include "tests/superstructure/superstructure_fixture.h"
+
+namespace {
+
+TEST(BoxSizesRule, RefusesWhatNoGirderHasNamingTheField) {
+    const struct {
+        const char* what;
+        std::vector<BoxRowNumber> numbers;
+        const char* said;  // null: the row fits
+    } cases[] = {
+        {"the demo's girder", {{"BoxLength", 2996}, {"BoxHeight", 180}, {"DistToBearing", 50}, {"StartPitch", 90},
+                               {"EndPitch", 90}}, nullptr},
+        {"a size of 0 a girder may have (no haunch, no web thickening)",
+         {{"CavityTopWidth", 0}, {"WebChangeSect1", 0}, {"SuspendWidth2", 0}}, nullptr},
+        {"slopes either way", {{"TopLeftSlope", 2}, {"TopRightSlope", -2}, {"BottomSlope", -20}}, nullptr},
+        {"a negative depth", {{"BoxLength", 2996}, {"BoxHeight", -180}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为-180，不能小于0，不能用于绘图。请修改BoxHeight。"},
+        {"a negative size that may be 0", {{"CavityBotWidth", -30}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的CavityBotWidth（底板承托宽）为-30，不能小于0，不能用于绘图。"
+         "请修改CavityBotWidth。"},
+        {"a girder of no length", {{"BoxLength", 0}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）为0，须大于0，不能用于绘图。请修改BoxLength。"},
+        {"a square end then an end along the axis", {{"StartPitch", 90}, {"EndPitch", 0}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的EndPitch（终点梁端斜交角）为0，须大于0且小于180（度，90为正交），"
+         "不能用于绘图。请修改EndPitch。"},
+        {"an end turned over", {{"StartPitch", 180}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的StartPitch（起点梁端斜交角）为180，须大于0且小于180（度，90为正交），"
+         "不能用于绘图。请修改StartPitch。"},
+        {"the first of two faults", {{"WebPly", 0}, {"TopWidth", -1200}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的WebPly（腹板厚）为0，须大于0，不能用于绘图。请修改WebPly。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<CString> said = BoxRowFault("第3跨", "连续等截面箱梁立面、平面信息表", c.numbers);
+        if (!c.said) {
+            EXPECT_FALSE(said.has_value()) << static_cast<const char*>(*said);
+            continue;
+        }
+        ASSERT_TRUE(said.has_value());
+        EXPECT_STREQ(static_cast<const char*>(*said), c.said);
+    }
+}
+
+using BoxSizesReadTest = SuperstructureTest;
+
+// Span 1 of a continuous constant-depth girder with its two sections; `change` one column of one row.
+std::string Girder(const std::string& change) {
+    return "INSERT INTO [上构布置明细表] VALUES (1, '连续等截面箱梁桥', 30.0);\n"
+           "INSERT INTO [下构布置信息表] ([PierAbutNum], [PierAbutStake]) VALUES (0, 70.0), (1, 100.0);\n"
+           "INSERT INTO [连续等截面箱梁立面、平面信息表] ([InWhichSpan], [Position], [TransectType], [BoxLength], "
+           "[BoxHeight], [DiaphragmWidthL], [DiaphragmWidthR], [StartPitch], [EndPitch]) VALUES (1, '左边跨', '单箱单室', "
+           "2996.0, 180.0, 50.0, 150.0, 90.0, 90.0);\n"
+           "INSERT INTO [单箱单室箱梁横断面信息表] ([Position], [TopWidth], [BottomWidth], [SuspendWidth1], "
+           "[SuspendWidth2], [TopDeckPly], [BottomDeckPly], [WebPly], [SuspendHeight1], [SuspendHeight2], "
+           "[SuspendHeight3]) VALUES ('1_跨中', 1200, 600, 250, 50, 25, 22, 45, 20, 35, 55), "
+           "('1_支点', 1200, 600, 250, 50, 25, 22, 45, 20, 35, 55);\n" +
+           change;
+}
+
+// The rows read at the scale of the general drawing's sections: the table's own value is said.
+TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
+    const struct {
+        const char* change;
+        const char* said;  // null: read
+    } cases[] = {
+        {"", nullptr},
+        {"UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight]=-180;",
+         "数据错误：第1跨：[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为-180，不能小于0，不能用于绘图。请修改BoxHeight。"},
+        {"UPDATE [连续等截面箱梁立面、平面信息表] SET [StartPitch]=0;",
+         "数据错误：第1跨：[连续等截面箱梁立面、平面信息表]的StartPitch（起点梁端斜交角）为0，须大于0且小于180（度，90为正交），"
+         "不能用于绘图。请修改StartPitch。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [TopWidth]=-1200 WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopWidth（顶板宽）为-1200，不能小于0，不能用于绘图。"
+         "请修改TopWidth。"},
+        // 45 + 37 + 200 + 0 leave the 180 cm girder's cell at the support no height.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [TopDeckPly]=45, [BottomDeckPly]=37, [CavityTopHeight]=200 "
+         "WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopDeckPly（顶板厚）为45、BottomDeckPly（底板厚）为37、"
+         "CavityTopHeight（顶板承托高）为200、CavityBotHeight（底板承托高）为0，合计282，不小于[连续等截面箱梁立面、平面信息表]的"
+         "BoxHeight（梁高）180，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大BoxHeight。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly]=0 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的BottomDeckPly（底板厚）为0，须大于0，不能用于绘图。"
+         "请修改BottomDeckPly。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        OpenProjectOf(Girder(c.change));
+        const BoxKind* kind = FindBoxKind("连续等截面箱梁桥");
+        ASSERT_NE(kind, nullptr);
+        BoxGirderSpanData girder;
+        CString transectType;
+        ASSERT_TRUE(kind->readGirderRow(project(), 1, 2.0, &girder, &transectType));
+        std::optional<CString> said = BoxGirderSizesFault("连续等截面箱梁桥", 1, girder, 2.0, true);
+        const struct {
+            const char* position;
+            int section;
+        } sections[] = {{"1_跨中", 0}, {"1_支点", 1}};
+        for (const auto& [position, k] : sections) {
+            BoxSectionDims section;
+            ASSERT_TRUE(ReadBoxSection(project(), transectType, position, 2.0, &section));
+            if (!said) said = BoxSectionSizesFault(transectType, position, section, 2.0);
+            if (!said) said = BoxSectionCellFault("连续等截面箱梁桥", 1, girder, transectType, k, section, 2.0);
+        }
+        if (!c.said) {
+            EXPECT_FALSE(said.has_value()) << static_cast<const char*>(*said);
+            continue;
+        }
+        ASSERT_TRUE(said.has_value());
+        EXPECT_STREQ(static_cast<const char*>(*said), c.said);
+    }
+}
+
+}  // namespace
