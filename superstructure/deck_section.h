@@ -29,12 +29,15 @@ inline void SayDeckSectionFault(const DeckSectionFault& fault) {
 }
 
 // A kind's words in the fault of a layout row that lays no section: its table, its girder, the
-// girder's measure word and the spacing's name ("T梁布置信息表", "T梁", "片", "梁距").
+// girder's measure word, the spacing's name and the columns of the count and the spacing
+// ("T梁布置信息表", "T梁", "片", "梁距", "TBeamsEverySpan", "TransverseDist").
 struct DeckWords {
     const char* table;
     const char* girder;
     const char* measure;
     const char* spacing;
+    const char* countColumn;
+    const char* spacingColumn;
 };
 // Fewer than two girders, or no spacing: no section can be laid.
 std::optional<DeckSectionFault> DeckCountFault(const DeckWords& words, int span, int girders, double spacing);

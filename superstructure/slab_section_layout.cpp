@@ -54,7 +54,7 @@ struct SlabDeck {
 }  // namespace
 
 std::optional<DeckSectionFault> SlabCountFault(int span, int slabs, double pitch) {
-    return DeckCountFault({"空心板布置信息表", "空心板", "块", "板距"}, span, slabs, pitch);
+    return DeckCountFault({"空心板布置信息表", "空心板", "块", "板距", "SlabsEverySpan", "TransverseDist"}, span, slabs, pitch);
 }
 
 SlabSection LaySlabSection(const SlabSectionFacts& facts) { return LayDeckSection<SlabDeck>(facts); }

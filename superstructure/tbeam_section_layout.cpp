@@ -83,7 +83,7 @@ struct TBeamDeck {
 }  // namespace
 
 std::optional<DeckSectionFault> TBeamCountFault(int span, int beams, double spacing) {
-    return DeckCountFault({"T梁布置信息表", "T梁", "片", "梁距"}, span, beams, spacing);
+    return DeckCountFault({"T梁布置信息表", "T梁", "片", "梁距", "TBeamsEverySpan", "TransverseDist"}, span, beams, spacing);
 }
 
 TBeamSection LayTBeamSection(const TBeamSectionFacts& facts) { return LayDeckSection<TBeamDeck>(facts); }

@@ -362,7 +362,7 @@ TEST_F(AutoLayoutRunTest, ARefusalTheRunMeetsIsSaidThoughTheRoomIsMeasuredQuietl
         std::vector<std::string> said;
     } cases[] = {
         {"T-beams fewer than two (the sections)", "UPDATE [T梁布置信息表] SET TBeamsEverySpan = 1;",
-         {"T梁布置信息表中第1跨的T梁少于两片，无法绘制横断面。", "T梁布置信息表中第2跨的T梁少于两片，无法绘制横断面。"}},
+         {"T梁布置信息表中第1跨的T梁少于两片（TBeamsEverySpan为1），无法绘制横断面。请修改TBeamsEverySpan。", "T梁布置信息表中第2跨的T梁少于两片（TBeamsEverySpan为1），无法绘制横断面。请修改TBeamsEverySpan。"}},
         {"no middle T-beam row (the sections)", "DELETE FROM [中梁尺寸信息表];", {noSizes, noSizes}},
         {"no edge T-beam row (the elevation of spans 1 and 2, then the sections; the sheet asks of its girders)",
          "DELETE FROM [边梁尺寸信息表];",

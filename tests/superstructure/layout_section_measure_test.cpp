@@ -85,9 +85,9 @@ TEST_F(SectionMeasureTest, TBeamsAreMeasuredAsTheirSectionLaysThem) {
         {"a middle type without a row", "DELETE FROM [中梁尺寸信息表]", 1, 1, kOwn, true, "数据库中没有T梁尺寸信息"},
         {"an edge type without a row", "DELETE FROM [边梁尺寸信息表]", 1, 1, kOwn, false, "数据库中没有T梁尺寸信息"},
         {"one beam", "UPDATE [T梁布置信息表] SET TBeamsEverySpan = 1", 1, 1, kOwn, false,
-         "T梁布置信息表中第1跨的T梁少于两片，无法绘制横断面。"},
+         "T梁布置信息表中第1跨的T梁少于两片（TBeamsEverySpan为1），无法绘制横断面。请修改TBeamsEverySpan。"},
         {"no spacing", "UPDATE [T梁布置信息表] SET TransverseDist = 0", 1, 1, kOwn, false,
-         "T梁布置信息表中第1跨的梁距须大于0，无法绘制横断面。"},
+         "T梁布置信息表中第1跨的梁距（TransverseDist）须大于0，无法绘制横断面。请修改TransverseDist。"},
         {"no layout row", "DELETE FROM [T梁布置信息表]", 1, 1, kOwn, false, "数据库中没有T梁布置信息"},
         {"no general information", "DELETE FROM [一般信息表]", 1, 1, kOwn, false, "数据库中没有一般信息表"},
     };
@@ -102,7 +102,7 @@ TEST_F(SectionMeasureTest, HollowSlabsAreMeasuredAsTheirSectionLaysThem) {
         {"a middle type without a row", "DELETE FROM [中板尺寸信息表]", 1, 1, kOwn, true, "数据库中没有空心板尺寸信息"},
         {"an edge type without a row", "DELETE FROM [边板尺寸信息表]", 1, 1, kOwn, false, "数据库中没有空心板尺寸信息"},
         {"one slab", "UPDATE [空心板布置信息表] SET SlabsEverySpan = 1", 1, 1, kOwn, false,
-         "空心板布置信息表中第1跨的空心板少于两块，无法绘制横断面。"},
+         "空心板布置信息表中第1跨的空心板少于两块（SlabsEverySpan为1），无法绘制横断面。请修改SlabsEverySpan。"},
         {"no layout row", "DELETE FROM [空心板布置信息表]", 1, 1, kOwn, false, "数据库中没有空心板布置信息"},
     };
     for (const MeasureCase& c : cases) ExpectMeasureAsDrawn<CHollowSlabDrawer>(kSlabProject, c);

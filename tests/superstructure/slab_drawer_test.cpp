@@ -205,9 +205,9 @@ TEST_F(SlabDrawerTest, TwoSlabsHaveNoMiddleSlabAndOneSlabOrNoPitchIsRefused) {
         const char* message;
     } refusals[] = {
         {"UPDATE [空心板布置信息表] SET SlabsEverySpan = 1 WHERE SlabInWhichSpan = 2",
-         "空心板布置信息表中第2跨的空心板少于两块，无法绘制横断面。"},
+         "空心板布置信息表中第2跨的空心板少于两块（SlabsEverySpan为1），无法绘制横断面。请修改SlabsEverySpan。"},
         {"UPDATE [空心板布置信息表] SET SlabsEverySpan = 6, TransverseDist = 0 WHERE SlabInWhichSpan = 2",
-         "空心板布置信息表中第2跨的板距须大于0，无法绘制横断面。"},
+         "空心板布置信息表中第2跨的板距（TransverseDist）须大于0，无法绘制横断面。请修改TransverseDist。"},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.message);

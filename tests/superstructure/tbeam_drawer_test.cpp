@@ -187,12 +187,12 @@ TEST_F(TBeamDrawerTest, TwoBeamsHaveNoMiddleBeamAndOneBeamOrNoSpacingIsRefused) 
     Execute("UPDATE [T梁布置信息表] SET TBeamsEverySpan = 1 WHERE TBeamInWhichSpan = 2");
     LayoutSection(2, 0, 0, 3);
     EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_0_S_3_Z"));
-    EXPECT_TRUE(Printed("T梁布置信息表中第2跨的T梁少于两片，无法绘制横断面。"));
+    EXPECT_TRUE(Printed("T梁布置信息表中第2跨的T梁少于两片（TBeamsEverySpan为1），无法绘制横断面。请修改TBeamsEverySpan。"));
 
     Execute("UPDATE [T梁布置信息表] SET TBeamsEverySpan = 5, TransverseDist = 0 WHERE TBeamInWhichSpan = 2");
     LayoutSection(2, 0, 0, 3);
     EXPECT_TRUE(IsNamedGroupEmpty("TBeam_2_0_S_3_Z"));
-    EXPECT_TRUE(Printed("T梁布置信息表中第2跨的梁距须大于0，无法绘制横断面。"));
+    EXPECT_TRUE(Printed("T梁布置信息表中第2跨的梁距（TransverseDist）须大于0，无法绘制横断面。请修改TransverseDist。"));
 }
 
 TEST_F(TBeamDrawerTest, TheLayoutBodyLiesOnTheDesignLine) {
