@@ -154,7 +154,10 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
     t.Caption("设计标高(m)", xs - 2.0 / 3 * H, y + 3.5 * r);
     t.Caption("里程桩号(m)", xs - 2.0 / 3 * H, y + 4.5 * r);
 
-    // Ground columns: every row, those outside the range standing at its ends.
+    // Ground columns: every row, those outside the range standing at its ends. The first column
+    // carries the kilometre its stake texts count from, and so does the first column past each
+    // later kilometre: "+000" after "+990" is read in the kilometre written last.
+    double kilometre = -HUGE_VAL;
     for (size_t i = 0; i < d.ground.size(); ++i) {
         double stake = d.ground[i].Stake, elevation = d.ground[i].Elevation;
         if (stake < start || stake > end) {
@@ -164,7 +167,10 @@ int DrawFactorTable(CDaoDatabase* db, AcGePoint3d basePoint, const DrawingParame
         }
         const double x = X(stake);
         t.Line(x, y + 4 * r, x, y + 5 * r);
-        if (i == 0) t.Value(FactorTableKilometreText(d.lineMark, stake), x - 2 * h, y + 4.5 * r, true);
+        if (std::trunc(stake * 0.001) > kilometre) {
+            kilometre = std::trunc(stake * 0.001);
+            t.Value(FactorTableKilometreText(d.lineMark, stake), x - 2 * h, y + 4.5 * r, true);
+        }
         t.ValueOnce(&t.stakes, FactorTableStakeText(stake), x, y + 4.5 * r);
         t.Line(x, y + 2 * r, x, y + 3 * r);
         CString text;

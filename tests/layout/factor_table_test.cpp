@@ -109,6 +109,27 @@ TEST_F(FactorTableTest, GroundColumnsStakesAndElevations) {
     EXPECT_EQ(station.end(), std::find(station.begin(), station.end(), "+430")) << "the second station is elsewhere";
 }
 
+// A stretch across a kilometre: the first ground column past it carries the new kilometre, so that
+// "+000" and what follows are not read in the kilometre before.
+TEST_F(FactorTableTest, TheFirstColumnPastAKilometreCarriesIt) {
+    OpenLayoutProject(
+        "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake, BodyType) VALUES (0, 12960.0, '肋板式台身'), "
+        "(1, 12990.0, '桥墩'), (2, 13020.0, 'U型桥台台身');\n"
+        "INSERT INTO [地形资料表] VALUES (12940.0, 99.6), (12980.0, 98.4), (13000.0, 97.2), (13010.0, 96.5), "
+        "(13040.0, 94.5);\n"
+        "INSERT INTO [桥孔划分信息表] VALUES (12990.0, 90.0, 12960.0, 1, 2);\n"
+        "INSERT INTO [上构布置明细表] VALUES (1, '简支T梁桥', 30.0), (2, '简支T梁桥', 30.0);\n"
+        "INSERT INTO [平曲线资料表] VALUES (12000.0, '直线', '右偏', 0, 0, 0, 2000.0, 0, 0, 0, 0, 0, 0);\n"
+        "INSERT INTO [竖曲线资料表] VALUES (12000.0, 117.95, 0.0), (14000.0, 117.95, 0.0);\n");
+    g_DrawingCoordinateSystems.SECSX = -1294000;
+    ASSERT_EQ(1, DrawFactorTable(project(), AcGePoint3d(0, 0, 0), g_DrawingParameters));
+    std::vector<std::string> kilometres;
+    for (const Seen& s : Texts())
+        if (!s.text.empty() && s.text[0] == 'K') kilometres.push_back(s.text);
+    EXPECT_EQ((std::vector<std::string>{"K12", "K13"}), kilometres);
+    EXPECT_EQ(std::vector<std::string>{"K13"}, TextsAt(6000 - 2 * h));
+}
+
 // Where a ground point, a span station and a grade point share a stake, the column's stake text and
 // elevations are written once, not printed over each other.
 TEST_F(FactorTableTest, AStakeSharedByColumnsIsWrittenOnce) {
