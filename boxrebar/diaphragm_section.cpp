@@ -34,10 +34,10 @@ void BuildDiaphragmSectionOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d ba
     const double x0 = base.x, yb = base.y + d.TopLeftSlope * d.TopWidth / 2, yt = yb + d.BoxHeight;
     const double W = d.DiaphragmWidth, GW = d.GrooveWidth, GD = d.GrooveDepth;
     std::vector<AcGePoint3d>& P = *out;
-    const bool start = name.support == 0, end = name.support == name.last - name.first + 1;
-    if (start && GD != 0)
+    const bool grooved = d.HasGrooveDetail();
+    if (grooved && name.support == 0)
         P = {XY(x0, yb), XY(x0, yt - GD), XY(x0 + GW, yt - GD), XY(x0 + GW, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
-    else if (end && GD != 0)
+    else if (grooved)
         P = {XY(x0, yb), XY(x0, yt), XY(x0 + W - GW, yt), XY(x0 + W - GW, yt - GD), XY(x0 + W, yt - GD), XY(x0 + W, yb)};
     else
         P = {XY(x0, yb), XY(x0, yt), XY(x0 + W, yt), XY(x0 + W, yb)};

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "boxrebar/box_rebar_table.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/working_bars.h"
@@ -226,6 +227,8 @@ TEST_F(DiaphragmRebar, ValuesNoDiaphragmHoldsAreRefusedNamingTheColumn) {
         const char* column;
         const char* value;
         const char* message;
+        const char* table = DiaphragmRebarRow::kTable;
+        int k = 1;  // the diaphragm drawn: over pier 1, or 0 at the girder's grooved start
     } cases[] = {
         {"抗裂钢筋间距", "1e308", "钢筋混凝土横隔梁普通钢筋布置信息表第1行的抗裂钢筋间距超出范围（1e+308）。"},
         {"骨架边柱外侧斜筋根数", "-1", "数据错误：(1,3)箱梁第1号支点：[钢筋混凝土横隔梁普通钢筋布置信息表]的骨架边柱外侧斜筋根数为-1，不能小于0，不能用于绘图。"
@@ -254,13 +257,25 @@ TEST_F(DiaphragmRebar, ValuesNoDiaphragmHoldsAreRefusedNamingTheColumn) {
         {"抗裂钢筋间距", "2",
          "数据错误：(1,3)箱梁第1号支点：[钢筋混凝土横隔梁普通钢筋布置信息表]的抗裂钢筋间距为2，小于侧面抗裂钢筋（直径12mm）所能排的最小间距2.5cm（外径13mm加一倍直径的净距），"
          "不能用于绘图。请修改抗裂钢筋间距。"},
+        // The groove at the girder's start in the 50 cm diaphragm: one skeleton of 25 mm chords (2.7
+        // outside) under its floor beside the wall's, 2 × 2.7 apart; beside it 50 less the covers of 5,
+        // the stirrup's 1.3 and three chords; with covers of 18 neither.
+        {"顶板边跨梁端伸缩缝预留槽宽度", "0.15", "数据错误：(1,3)箱梁第0号支点：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板边跨梁端伸缩缝预留槽深度为6、顶板边跨梁端伸缩缝预留槽宽度为0.15，"
+         "槽下放不下一片骨架（槽宽至少为骨架钢筋外径的两倍5.4cm），不能用于绘图。请将顶板边跨梁端伸缩缝预留槽宽度加大到5.4～30.6cm，"
+         "或将顶板边跨梁端伸缩缝预留槽深度改为0（梁端不设预留槽）。", BoxRebarTable::kTable, 0},
+        {"顶板边跨梁端伸缩缝预留槽宽度", "40", "数据错误：(1,3)箱梁第0号支点：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板边跨梁端伸缩缝预留槽宽度为40，横隔梁厚50cm除两侧保护层、箍筋与槽外两片骨架"
+         "所余的槽宽至多30.6cm，槽外放不下骨架，不能用于绘图。请将顶板边跨梁端伸缩缝预留槽宽度减小到30.6cm以下，"
+         "或将顶板边跨梁端伸缩缝预留槽深度改为0（梁端不设预留槽）。", BoxRebarTable::kTable, 0},
+        {"侧面保护层厚度", "18", "数据错误：(1,3)箱梁第0号支点：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板边跨梁端伸缩缝预留槽深度为6、顶板边跨梁端伸缩缝预留槽宽度为8，"
+         "横隔梁厚50cm除两侧保护层、箍筋与槽外两片骨架所余的槽宽至多4.6cm，小于槽下一片骨架所需的5.4cm，不能用于绘图。"
+         "请将顶板边跨梁端伸缩缝预留槽深度改为0（梁端不设预留槽），或减小[钢筋混凝土横隔梁普通钢筋布置信息表]的侧面保护层厚度，或加大横隔梁厚。", DiaphragmRebarRow::kTable, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         OpenWithDiaphragms({});
         CDaoDatabase* db = project();
-        db->execUtf8(text::toUtf8(std::string("UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [") + c.column + "] = " + c.value));
-        auto d = Drawer(1);
+        db->execUtf8(text::toUtf8(std::string("UPDATE [") + c.table + "] SET [" + c.column + "] = " + c.value));
+        auto d = Drawer(c.k);
         ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
         EXPECT_EQ(d->ReadDiaphragmRebarTable(), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
@@ -643,6 +658,31 @@ TEST_F(DiaphragmRebar, ASupportSectionAgainstTheHaunchIsDrawnAndSaid) {
         const bool noted = notes.find("6." + fault) != std::string::npos;
         EXPECT_EQ(support != 45.0, said) << transcript;
         EXPECT_EQ(support != 45.0, noted) << notes;
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
+
+// A groove of no depth or of no width is none, for the diaphragm as for the slab sheets: the girder's
+// end diaphragm then has one kind of skeleton and a plain cross-section.
+TEST_F(DiaphragmRebar, AGrooveOfNoDepthOrNoWidthIsNone) {
+    const struct {
+        double depth, width;
+        bool grooved;
+    } cases[] = {{6, 0, false}, {0, 8, false}, {6, 8, true}};  // the grooved last: its detail B stays drawn
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + " x " + std::to_string(c.width));
+        EXPECT_EQ(HasEndGroove(c.depth, c.width), c.grooved);
+        OpenWithDiaphragms({});
+        CString update;
+        update.Format("UPDATE [%s] SET [顶板边跨梁端伸缩缝预留槽深度] = %g, [顶板边跨梁端伸缩缝预留槽宽度] = %g",
+                      BoxRebarTable::kTable, c.depth, c.width);
+        project()->execUtf8(text::toUtf8(std::string(update)));
+        auto d = Whole(0);
+        EXPECT_EQ(d->HasGrooveDetail(), c.grooved);
+        EXPECT_EQ(views.sectionOutline.size(), c.grooved ? 6u : 4u);
+        EXPECT_EQ(GroupExists("HGL_1_3_0_V_GJ_2") != 0, c.grooved);
+        EXPECT_EQ(views.sectionLabelCount > 0, c.grooved);
         EXPECT_TRUE(TakeMessages().empty());
     }
 }
