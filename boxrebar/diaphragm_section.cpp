@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <tuple>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
@@ -238,14 +239,21 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
     }
 
     // The side bars just inside the stirrup's legs (the side cover is the stirrup's), a spacing apart
-    // from a spacing above the bottom.
-    const double fall = std::max(TopLeftSlope, TopRightSlope) * TopWidth / 2;
+    // from a spacing above the bottom: the bars of the elevation seen end-on, as many as every box of
+    // it holds under its top (which slopes across the girder; all that fit without an elevation), each a bar's diameter clear under the
+    // skeletons' top bars at its face.
+    std::size_t held = std::numeric_limits<std::size_t>::max();
+    for (int count : views.sideBarGroupCounts) held = std::min(held, static_cast<std::size_t>(std::max(0, count)));
+    const double clear = (dTop + dSide) / 2 + std::max(Rebar.SkeletonTopBarDiameter, Rebar.SideBarDiameter) / 10.0;
     std::vector<AcGePoint3d> left, right;
+    auto column = [&](std::vector<AcGePoint3d>& bars, double x, double bottomY, double cornerY) {
+        const double under = cornerY - (dStir + dTop) / 2 - clear;
+        for (int k = 1; bars.size() < held && bottomY + k * Rebar.SideBarSpacing <= under + 1e-6; ++k)
+            bars.push_back(XY(x, bottomY + k * Rebar.SideBarSpacing));
+    };
     if (Rebar.SideBarSpacing > 0) {
-        for (double y = BL.y + Rebar.SideBarSpacing; y < TL.y - fall; y += Rebar.SideBarSpacing)
-            left.push_back(XY(BL.x + (dStir + dSide) / 2, y));
-        for (double y = BR.y + Rebar.SideBarSpacing; y < TR.y - fall; y += Rebar.SideBarSpacing)
-            right.push_back(XY(BR.x - (dSide + dStir) / 2, y));
+        column(left, BL.x + (dStir + dSide) / 2, BL.y, TL.y);
+        column(right, BR.x - (dSide + dStir) / 2, BR.y, TR.y);
     }
     for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, group, -1);
     for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);
@@ -341,8 +349,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(DiaphragmSheetViews& views,
         if (bars.empty()) return;
         vertical(y0, bars.front().y, x, lineX, nullptr);
         if (bars.size() > 1 && Rebar.SideBarSpacing > 0) {
-            text.Format("%d×%3.1f", static_cast<int>((bars.back().y - bars.front().y) / Rebar.SideBarSpacing),
-                        Rebar.SideBarSpacing);
+            text.Format("%d×%3.1f", static_cast<int>(bars.size() - 1), Rebar.SideBarSpacing);
             vertical(bars.front().y, bars.back().y, x, lineX, text);
         }
         vertical(bars.back().y, y1, x, lineX, nullptr);

@@ -3,6 +3,7 @@
 // of an end and an inner diaphragm down to the numbered bars and their schedule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -25,6 +26,7 @@
 #include "draw/text_styles.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
+#include "platform/db/dimension.h"
 #include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -684,6 +686,58 @@ TEST_F(DiaphragmRebar, AGrooveOfNoDepthOrNoWidthIsNone) {
         EXPECT_EQ(GroupExists("HGL_1_3_0_V_GJ_2") != 0, c.grooved);
         EXPECT_EQ(views.sectionLabelCount > 0, c.grooved);
         EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
+// The cross-section's side bars are the elevation's seen end-on: no more than every box of the
+// elevation holds under its top, whichever way the deck falls, each a bar's diameter clear of the
+// skeletons' bars and inside the concrete; the dimension up each face counts the spaces between them.
+TEST_F(DiaphragmRebar, SectionSideBarsStayUnderTheTopWhicheverWayTheDeckFalls) {
+    const struct {
+        double left, right;  // the top's crossfall, per cent
+    } slopes[] = {{2, -2}, {0, 0}, {0.02, -2}, {-2, -2}, {3, 3}};
+    // The dots are drawn half a bar's outer radius (ribbed 12 mm side bars, 25 mm skeleton bars).
+    const double side = BarOuterDiameter("螺纹钢筋", 12) / 2, chord = BarOuterDiameter("螺纹钢筋", 25) / 2;
+    for (const auto& slope : slopes) {
+        TestGirder g;
+        g.topLeftSlope = slope.left, g.topRightSlope = slope.right;
+        OpenWithDiaphragms({}, true, 4, 7, g);
+        for (int k : {0, 1}) {
+            SCOPED_TRACE(std::to_string(slope.left) + "/" + std::to_string(slope.right) + " support " + std::to_string(k));
+            auto d = Elevation(k);
+            ASSERT_FALSE(views.sideBarGroupCounts.empty());
+            const int fewest = *std::min_element(views.sideBarGroupCounts.begin(), views.sideBarGroupCounts.end());
+            ASSERT_EQ(d->DrawDiaphragmSide(views), 1);
+            double top = -1e300, bottom = 1e300, faceL = 1e300, faceR = -1e300;
+            for (const AcGePoint3d& p : views.sectionOutline)
+                top = std::max(top, p.y), bottom = std::min(bottom, p.y), faceL = std::min(faceL, p.x),
+                faceR = std::max(faceR, p.x);
+            std::vector<AcGePoint3d> sideBars, skeletonBars;
+            for (AcDbObjectId id : GroupEntityIds(d->ViewGroupName("_S")))
+                if (Opened<AcDbCircle> dot(id); dot && std::fabs(dot->radius() - side / 2) < 1e-6)
+                    sideBars.push_back(dot->center());
+                else if (dot && std::fabs(dot->radius() - chord / 2) < 1e-6)
+                    skeletonBars.push_back(dot->center());
+            std::size_t left = 0, right = 0;
+            for (const AcGePoint3d& p : sideBars) {
+                (p.x < (faceL + faceR) / 2 ? left : right) += 1;
+                EXPECT_LT(p.y + side, top) << p.x << "," << p.y;
+                EXPECT_GT(p.y - side, bottom) << p.x << "," << p.y;
+                for (const AcGePoint3d& q : skeletonBars)
+                    EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y) - side - chord, 2.5 - 1e-6)
+                        << p.x << "," << p.y << " by " << q.x << "," << q.y;
+            }
+            EXPECT_GT(left, 5u);
+            EXPECT_LE(left, static_cast<std::size_t>(fewest));
+            EXPECT_LE(right, static_cast<std::size_t>(fewest));
+            std::multiset<std::string> chains, expected;
+            for (AcDbObjectId id : GroupEntityIds(d->ViewGroupName("_S")))
+                if (Opened<AcDbDimension> dim(id); dim && dim->dimensionText() &&
+                                                  std::string(dim->dimensionText()).find("×15") != std::string::npos)
+                    chains.insert(dim->dimensionText());
+            for (std::size_t column : {left, right}) expected.insert(std::to_string(column - 1) + "×15");
+            EXPECT_EQ(chains, expected);
+        }
     }
 }
 
