@@ -8,7 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
@@ -21,6 +22,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
 #include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
 #include "drafting/rebar_callouts.h"
 #include "platform/ed/print.h"
 #include "project/drawing_parameters.h"
@@ -257,13 +259,30 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
     }
     for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, group, -1);
     for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);
-    for (auto [column, name, side] : {std::tuple{&left, "2a", -1}, std::tuple{&right, "2b", 1}}) {
-        const AcDbObjectId id = DrawRebarCallout(Style, *column, name, 2 * h, side, 1, group);
+    // The faces that hold side bars are marked "2a", "2b" in turn (a face under the groove may hold
+    // none: the other then carries the elevation's "2a"); a face of one bar gets the callout's leader,
+    // shoulder and circle alone.
+    std::vector<std::pair<const std::vector<AcGePoint3d>*, int>> faces;
+    for (auto [column, side] : {std::pair{&left, -1}, std::pair{&right, 1}})
+        if (!column->empty()) faces.push_back({column, side});
+    for (std::size_t c = 0; c < faces.size(); ++c) {
+        const auto [column, side] = faces[c];
+        const std::string name = IncrementMarkSuffix("2a", static_cast<int>(c));
+        AcDbObjectId id;
+        if (column->size() == 1) {
+            ScopedCurrentLayer annotation("注释");
+            const AcGePoint3d bar = column->front(), A = XY(bar.x + side * 2 * h, bar.y + 2 * h),
+                              B = XY(A.x, A.y + 0.2 * h);
+            AddLinePolyline(bar, A, group, -1);
+            AddLinePolyline(A, B, group, -1);
+            id = DrawNumberCircle(Style, XY(B.x, B.y + h), name.c_str(), group, "注释");
+        } else {
+            id = DrawRebarCallout(Style, *column, name.c_str(), 2 * h, side, 1, group);
+        }
         if (!id.isNull()) views.markTexts.append(id);
     }
 
-    // The records of the elevation's side bars: per region the lines of the left column, then those of
-    // the right one.
+    // The records of the elevation's side bars: per region the lines of each face's column in turn.
     std::size_t startLine = 0;
     for (int count : views.sideBarGroupCounts)
         if (left.size() > static_cast<std::size_t>(count) || right.size() > static_cast<std::size_t>(count)) {
@@ -271,9 +290,9 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
             return;
         }
     for (std::size_t f = 0; f < views.sideBarGroupCounts.size(); ++f) {
-        for (int c = 0; c < 2; ++c) {
-            const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f) + c);
-            const std::size_t lines = c == 0 ? left.size() : right.size();
+        for (std::size_t c = 0; c < faces.size(); ++c) {
+            const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f + c));
+            const std::size_t lines = faces[c].first->size();
             for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < views.sideBarIds.length(); ++i)
                 RegisterRebarPolyline(sideMark, Rebar.SideBarDiameter, Rebar.SideBarKind, -1, -1, 0,
                                       views.sideBarIds[static_cast<int>(startLine + i)], true, false);

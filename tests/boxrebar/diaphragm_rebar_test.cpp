@@ -570,9 +570,16 @@ TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
 }
 
 TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
-    OpenWithDiaphragms({});
-    for (int k : {0, 1}) {
-        SCOPED_TRACE(k);
+    const struct {
+        int k;
+        const char* sideBarSpacing;  // 150: one side bar at a face, or none under the groove
+    } cases[] = {{0, "15"}, {1, "15"}, {0, "150"}, {1, "150"}, {0, "160"}};
+    for (const auto& c : cases) {
+        const int k = c.k;
+        SCOPED_TRACE(std::to_string(k) + " at " + c.sideBarSpacing);
+        OpenWithDiaphragms({});
+        project()->execUtf8(text::toUtf8(std::string("UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [抗裂钢筋间距] = ") +
+                                         c.sideBarSpacing));
         auto d = Whole(k);
         // Skeleton B only at the grooved end, whose skeletons under the groove are counted.
         const CString b = "HGL_1_3_" + CString(std::to_string(k).c_str()) + "_V_GJ_2";
