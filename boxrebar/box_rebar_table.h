@@ -105,6 +105,11 @@ bool WebLayoutUsable(const BoxRebarTable& t);
 // sheet) refuses it so.
 std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString& girder);
 
+// Whether the girder's free ends have the expansion-joint groove: a groove of no depth or of no width
+// is none. Every sheet that draws the groove (the slab sheets, the diaphragm at the girder's ends)
+// asks this.
+inline bool HasEndGroove(double depth, double width) { return depth > 0 && width > 0; }
+
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);
 

@@ -213,7 +213,7 @@ CDiaphragmRebarDrawer::CDiaphragmRebarDrawer(CDaoDatabase* db, const CString& na
 
 bool CDiaphragmRebarDrawer::HasGrooveDetail() const {
     const DiaphragmNameParts p = ParseDiaphragmName(DiaphragmName);
-    return GrooveDepth != 0 && (p.support == 0 || p.support == p.last - p.first + 1);
+    return HasEndGroove(GrooveDepth, GrooveWidth) && (p.support == 0 || p.support == p.last - p.first + 1);
 }
 
 CString CDiaphragmRebarDrawer::ViewGroupName(const char* tail) const {
@@ -412,6 +412,35 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     return DiaphragmCountsFit() ? 1 : 0;
 }
 
+bool CDiaphragmRebarDrawer::GrooveHoldsSkeletons(double chord, double leg) const {
+    // Under the groove's floor one skeleton stands beside the one at the groove's wall, a skeleton's
+    // room (two chords) apart; beside the groove the wall's skeleton and the one at the far face stand
+    // as far apart, each inside its face's cover and stirrup.
+    const double least = std::ceil(2 * chord * 10 - 1e-9) / 10;
+    const double most = std::floor((DiaphragmWidth - 2 * Rebar.SideCover - leg - 3 * chord) * 10 + 1e-9) / 10;
+    if (GrooveWidth >= least && GrooveWidth <= most) return true;
+    const CString depthColumn = "顶板边跨梁端伸缩缝预留槽深度", widthColumn = "顶板边跨梁端伸缩缝预留槽宽度";
+    const CString head = "数据错误：" + DiaphragmName + "：[" + BoxRebarTable::kTable + "]的";
+    const CString depth = depthColumn + "为" + TableSizeText(GrooveDepth);
+    const CString width = widthColumn + "为" + TableSizeText(GrooveWidth);
+    const CString thickness = "横隔梁厚" + TableSizeText(DiaphragmWidth) + "cm";
+    const CString noGroove = "或将" + depthColumn + "改为0（梁端不设预留槽）";
+    if (most < least)
+        RefuseDiaphragm(head + depth + "、" + width + "，" + thickness + "除两侧保护层、箍筋与槽外两片骨架所余的槽宽至多" +
+                        FigureText(std::max(most, 0.0)) + "cm，小于槽下一片骨架所需的" + FigureText(least) +
+                        "cm，不能用于绘图。请将" + depthColumn + "改为0（梁端不设预留槽），或减小[" + DiaphragmRebarRow::kTable +
+                        "]的侧面保护层厚度，或加大横隔梁厚。");
+    else if (GrooveWidth < least)
+        RefuseDiaphragm(head + depth + "、" + width + "，槽下放不下一片骨架（槽宽至少为骨架钢筋外径的两倍" +
+                        FigureText(least) + "cm），不能用于绘图。请将" + widthColumn + "加大到" + FigureText(least) +
+                        "～" + FigureText(most) + "cm，" + noGroove + "。");
+    else
+        RefuseDiaphragm(head + width + "，" + thickness + "除两侧保护层、箍筋与槽外两片骨架所余的槽宽至多" +
+                        FigureText(most) + "cm，槽外放不下骨架，不能用于绘图。请将" + widthColumn + "减小到" +
+                        FigureText(most) + "cm以下，" + noGroove + "。");
+    return false;
+}
+
 bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
     const CString& name = DiaphragmName;
     // In the one form: the row's fields with their values, why no diaphragm takes them, the change.
@@ -475,6 +504,7 @@ bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
         return refuse(is("箍筋支数", r.StirrupLegCount),
                       "各支箍筋并排宽" + FigureText((r.StirrupLegCount - 1) * leg) + "cm，大于" + thickness,
                       "请减少箍筋支数或减小箍筋直径。");
+    if (HasGrooveDetail() && !GrooveHoldsSkeletons(chord, leg)) return false;
     const long given = static_cast<long>(BentBarEntryFields(r.SkeletonBentBarInfo, r.SkeletonBentBarCount).size());
     if (r.SkeletonBentBarCount > given) {
         CString why;

@@ -143,6 +143,11 @@ public:
     // girder's width, the skeletons and stirrup legs within its thickness, no more bent bars than the
     // bent-bar text gives; false after a message naming the column.
     bool DiaphragmCountsFit() const;
+    // Whether the groove at a grooved end leaves room for the skeletons (chord: the skeleton bars'
+    // outer diameter, leg the stirrup's): one under its floor beside the one at its wall, and room
+    // beside it up to the far face; false after a message naming the groove's columns, the
+    // diaphragm's thickness and the widths that draw.
+    bool GrooveHoldsSkeletons(double chord, double leg) const;
     int DrawDiaphragmElevation(DiaphragmSheetViews& views) override;
     int DrawDiaphragmSide(DiaphragmSheetViews& views) override;
 

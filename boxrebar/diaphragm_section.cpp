@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <tuple>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
@@ -20,6 +22,7 @@
 #include "draw/plane_geometry.h"
 #include "draw/point_input.h"
 #include "draw/view_title.h"
+#include "drafting/annotation_symbols.h"
 #include "drafting/rebar_callouts.h"
 #include "platform/ed/print.h"
 #include "project/drawing_parameters.h"
@@ -34,10 +37,10 @@ void BuildDiaphragmSectionOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d ba
     const double x0 = base.x, yb = base.y + d.TopLeftSlope * d.TopWidth / 2, yt = yb + d.BoxHeight;
     const double W = d.DiaphragmWidth, GW = d.GrooveWidth, GD = d.GrooveDepth;
     std::vector<AcGePoint3d>& P = *out;
-    const bool start = name.support == 0, end = name.support == name.last - name.first + 1;
-    if (start && GD != 0)
+    const bool grooved = d.HasGrooveDetail();
+    if (grooved && name.support == 0)
         P = {XY(x0, yb), XY(x0, yt - GD), XY(x0 + GW, yt - GD), XY(x0 + GW, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
-    else if (end && GD != 0)
+    else if (grooved)
         P = {XY(x0, yb), XY(x0, yt), XY(x0 + W - GW, yt), XY(x0 + W - GW, yt - GD), XY(x0 + W, yt - GD), XY(x0 + W, yb)};
     else
         P = {XY(x0, yb), XY(x0, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
@@ -238,24 +241,48 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
     }
 
     // The side bars just inside the stirrup's legs (the side cover is the stirrup's), a spacing apart
-    // from a spacing above the bottom.
-    const double fall = std::max(TopLeftSlope, TopRightSlope) * TopWidth / 2;
+    // from a spacing above the bottom: the bars of the elevation seen end-on, as many as every box of
+    // it holds under its top (which slopes across the girder; all that fit without an elevation), each a bar's diameter clear under the
+    // skeletons' top bars at its face.
+    std::size_t held = std::numeric_limits<std::size_t>::max();
+    for (int count : views.sideBarGroupCounts) held = std::min(held, static_cast<std::size_t>(std::max(0, count)));
+    const double clear = (dTop + dSide) / 2 + std::max(Rebar.SkeletonTopBarDiameter, Rebar.SideBarDiameter) / 10.0;
     std::vector<AcGePoint3d> left, right;
+    auto column = [&](std::vector<AcGePoint3d>& bars, double x, double bottomY, double cornerY) {
+        const double under = cornerY - (dStir + dTop) / 2 - clear;
+        for (int k = 1; bars.size() < held && bottomY + k * Rebar.SideBarSpacing <= under + 1e-6; ++k)
+            bars.push_back(XY(x, bottomY + k * Rebar.SideBarSpacing));
+    };
     if (Rebar.SideBarSpacing > 0) {
-        for (double y = BL.y + Rebar.SideBarSpacing; y < TL.y - fall; y += Rebar.SideBarSpacing)
-            left.push_back(XY(BL.x + (dStir + dSide) / 2, y));
-        for (double y = BR.y + Rebar.SideBarSpacing; y < TR.y - fall; y += Rebar.SideBarSpacing)
-            right.push_back(XY(BR.x - (dSide + dStir) / 2, y));
+        column(left, BL.x + (dStir + dSide) / 2, BL.y, TL.y);
+        column(right, BR.x - (dSide + dStir) / 2, BR.y, TR.y);
     }
     for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, group, -1);
     for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);
-    for (auto [column, name, side] : {std::tuple{&left, "2a", -1}, std::tuple{&right, "2b", 1}}) {
-        const AcDbObjectId id = DrawRebarCallout(Style, *column, name, 2 * h, side, 1, group);
+    // The faces that hold side bars are marked "2a", "2b" in turn (a face under the groove may hold
+    // none: the other then carries the elevation's "2a"); a face of one bar gets the callout's leader,
+    // shoulder and circle alone.
+    std::vector<std::pair<const std::vector<AcGePoint3d>*, int>> faces;
+    for (auto [column, side] : {std::pair{&left, -1}, std::pair{&right, 1}})
+        if (!column->empty()) faces.push_back({column, side});
+    for (std::size_t c = 0; c < faces.size(); ++c) {
+        const auto [column, side] = faces[c];
+        const std::string name = IncrementMarkSuffix("2a", static_cast<int>(c));
+        AcDbObjectId id;
+        if (column->size() == 1) {
+            ScopedCurrentLayer annotation("注释");
+            const AcGePoint3d bar = column->front(), A = XY(bar.x + side * 2 * h, bar.y + 2 * h),
+                              B = XY(A.x, A.y + 0.2 * h);
+            AddLinePolyline(bar, A, group, -1);
+            AddLinePolyline(A, B, group, -1);
+            id = DrawNumberCircle(Style, XY(B.x, B.y + h), name.c_str(), group, "注释");
+        } else {
+            id = DrawRebarCallout(Style, *column, name.c_str(), 2 * h, side, 1, group);
+        }
         if (!id.isNull()) views.markTexts.append(id);
     }
 
-    // The records of the elevation's side bars: per region the lines of the left column, then those of
-    // the right one.
+    // The records of the elevation's side bars: per region the lines of each face's column in turn.
     std::size_t startLine = 0;
     for (int count : views.sideBarGroupCounts)
         if (left.size() > static_cast<std::size_t>(count) || right.size() > static_cast<std::size_t>(count)) {
@@ -263,9 +290,9 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
             return;
         }
     for (std::size_t f = 0; f < views.sideBarGroupCounts.size(); ++f) {
-        for (int c = 0; c < 2; ++c) {
-            const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f) + c);
-            const std::size_t lines = c == 0 ? left.size() : right.size();
+        for (std::size_t c = 0; c < faces.size(); ++c) {
+            const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f + c));
+            const std::size_t lines = faces[c].first->size();
             for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < views.sideBarIds.length(); ++i)
                 RegisterRebarPolyline(sideMark, Rebar.SideBarDiameter, Rebar.SideBarKind, -1, -1, 0,
                                       views.sideBarIds[static_cast<int>(startLine + i)], true, false);
@@ -341,8 +368,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(DiaphragmSheetViews& views,
         if (bars.empty()) return;
         vertical(y0, bars.front().y, x, lineX, nullptr);
         if (bars.size() > 1 && Rebar.SideBarSpacing > 0) {
-            text.Format("%d×%3.1f", static_cast<int>((bars.back().y - bars.front().y) / Rebar.SideBarSpacing),
-                        Rebar.SideBarSpacing);
+            text.Format("%d×%3.1f", static_cast<int>(bars.size() - 1), Rebar.SideBarSpacing);
             vertical(bars.front().y, bars.back().y, x, lineX, text);
         }
         vertical(bars.back().y, y1, x, lineX, nullptr);

@@ -43,7 +43,7 @@ struct CombinationData {
 
 CombinationData TopCombination(const BoxRebarTable& t) {
     return {t.TopUpperLongMainKind, t.TopUpperLongLapKind, t.TopUpperLongMainDia, t.TopUpperLongLapDia,
-            t.TopUpperCover,        t.GrooveDepth > 0 ? t.GrooveWidth : 0,      t.TopUpperLongComboCount,
+            t.TopUpperCover,        HasEndGroove(t.GrooveDepth, t.GrooveWidth) ? t.GrooveWidth : 0,t.TopUpperLongComboCount,
             t.TopUpperLongComboInfo};
 }
 

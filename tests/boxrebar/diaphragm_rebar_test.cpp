@@ -3,6 +3,7 @@
 // of an end and an inner diaphragm down to the numbered bars and their schedule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "boxrebar/box_rebar_table.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
 #include "boxrebar/rebar_registration.h"
 #include "boxrebar/working_bars.h"
@@ -24,6 +26,7 @@
 #include "draw/text_styles.h"
 #include "platform/db/circle.h"
 #include "platform/db/database.h"
+#include "platform/db/dimension.h"
 #include "platform/db/mtext.h"
 #include "platform/db/polyline.h"
 #include "platform/db/text.h"
@@ -226,6 +229,8 @@ TEST_F(DiaphragmRebar, ValuesNoDiaphragmHoldsAreRefusedNamingTheColumn) {
         const char* column;
         const char* value;
         const char* message;
+        const char* table = DiaphragmRebarRow::kTable;
+        int k = 1;  // the diaphragm drawn: over pier 1, or 0 at the girder's grooved start
     } cases[] = {
         {"抗裂钢筋间距", "1e308", "钢筋混凝土横隔梁普通钢筋布置信息表第1行的抗裂钢筋间距超出范围（1e+308）。"},
         {"骨架边柱外侧斜筋根数", "-1", "数据错误：(1,3)箱梁第1号支点：[钢筋混凝土横隔梁普通钢筋布置信息表]的骨架边柱外侧斜筋根数为-1，不能小于0，不能用于绘图。"
@@ -254,13 +259,25 @@ TEST_F(DiaphragmRebar, ValuesNoDiaphragmHoldsAreRefusedNamingTheColumn) {
         {"抗裂钢筋间距", "2",
          "数据错误：(1,3)箱梁第1号支点：[钢筋混凝土横隔梁普通钢筋布置信息表]的抗裂钢筋间距为2，小于侧面抗裂钢筋（直径12mm）所能排的最小间距2.5cm（外径13mm加一倍直径的净距），"
          "不能用于绘图。请修改抗裂钢筋间距。"},
+        // The groove at the girder's start in the 50 cm diaphragm: one skeleton of 25 mm chords (2.7
+        // outside) under its floor beside the wall's, 2 × 2.7 apart; beside it 50 less the covers of 5,
+        // the stirrup's 1.3 and three chords; with covers of 18 neither.
+        {"顶板边跨梁端伸缩缝预留槽宽度", "0.15", "数据错误：(1,3)箱梁第0号支点：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板边跨梁端伸缩缝预留槽深度为6、顶板边跨梁端伸缩缝预留槽宽度为0.15，"
+         "槽下放不下一片骨架（槽宽至少为骨架钢筋外径的两倍5.4cm），不能用于绘图。请将顶板边跨梁端伸缩缝预留槽宽度加大到5.4～30.6cm，"
+         "或将顶板边跨梁端伸缩缝预留槽深度改为0（梁端不设预留槽）。", BoxRebarTable::kTable, 0},
+        {"顶板边跨梁端伸缩缝预留槽宽度", "40", "数据错误：(1,3)箱梁第0号支点：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板边跨梁端伸缩缝预留槽宽度为40，横隔梁厚50cm除两侧保护层、箍筋与槽外两片骨架"
+         "所余的槽宽至多30.6cm，槽外放不下骨架，不能用于绘图。请将顶板边跨梁端伸缩缝预留槽宽度减小到30.6cm以下，"
+         "或将顶板边跨梁端伸缩缝预留槽深度改为0（梁端不设预留槽）。", BoxRebarTable::kTable, 0},
+        {"侧面保护层厚度", "18", "数据错误：(1,3)箱梁第0号支点：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板边跨梁端伸缩缝预留槽深度为6、顶板边跨梁端伸缩缝预留槽宽度为8，"
+         "横隔梁厚50cm除两侧保护层、箍筋与槽外两片骨架所余的槽宽至多4.6cm，小于槽下一片骨架所需的5.4cm，不能用于绘图。"
+         "请将顶板边跨梁端伸缩缝预留槽深度改为0（梁端不设预留槽），或减小[钢筋混凝土横隔梁普通钢筋布置信息表]的侧面保护层厚度，或加大横隔梁厚。", DiaphragmRebarRow::kTable, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         OpenWithDiaphragms({});
         CDaoDatabase* db = project();
-        db->execUtf8(text::toUtf8(std::string("UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [") + c.column + "] = " + c.value));
-        auto d = Drawer(1);
+        db->execUtf8(text::toUtf8(std::string("UPDATE [") + c.table + "] SET [" + c.column + "] = " + c.value));
+        auto d = Drawer(c.k);
         ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
         EXPECT_EQ(d->ReadDiaphragmRebarTable(), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
@@ -553,9 +570,16 @@ TEST_F(DiaphragmRebar, SectionStirrupsByTheirLegs) {
 }
 
 TEST_F(DiaphragmRebar, WholeDrawingsEndInNumberedBarsAndTheirSchedule) {
-    OpenWithDiaphragms({});
-    for (int k : {0, 1}) {
-        SCOPED_TRACE(k);
+    const struct {
+        int k;
+        const char* sideBarSpacing;  // 150: one side bar at a face, or none under the groove
+    } cases[] = {{0, "15"}, {1, "15"}, {0, "150"}, {1, "150"}, {0, "160"}};
+    for (const auto& c : cases) {
+        const int k = c.k;
+        SCOPED_TRACE(std::to_string(k) + " at " + c.sideBarSpacing);
+        OpenWithDiaphragms({});
+        project()->execUtf8(text::toUtf8(std::string("UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [抗裂钢筋间距] = ") +
+                                         c.sideBarSpacing));
         auto d = Whole(k);
         // Skeleton B only at the grooved end, whose skeletons under the groove are counted.
         const CString b = "HGL_1_3_" + CString(std::to_string(k).c_str()) + "_V_GJ_2";
@@ -644,6 +668,83 @@ TEST_F(DiaphragmRebar, ASupportSectionAgainstTheHaunchIsDrawnAndSaid) {
         EXPECT_EQ(support != 45.0, said) << transcript;
         EXPECT_EQ(support != 45.0, noted) << notes;
         EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
+
+// A groove of no depth or of no width is none, for the diaphragm as for the slab sheets: the girder's
+// end diaphragm then has one kind of skeleton and a plain cross-section.
+TEST_F(DiaphragmRebar, AGrooveOfNoDepthOrNoWidthIsNone) {
+    const struct {
+        double depth, width;
+        bool grooved;
+    } cases[] = {{6, 0, false}, {0, 8, false}, {6, 8, true}};  // the grooved last: its detail B stays drawn
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + " x " + std::to_string(c.width));
+        EXPECT_EQ(HasEndGroove(c.depth, c.width), c.grooved);
+        OpenWithDiaphragms({});
+        CString update;
+        update.Format("UPDATE [%s] SET [顶板边跨梁端伸缩缝预留槽深度] = %g, [顶板边跨梁端伸缩缝预留槽宽度] = %g",
+                      BoxRebarTable::kTable, c.depth, c.width);
+        project()->execUtf8(text::toUtf8(std::string(update)));
+        auto d = Whole(0);
+        EXPECT_EQ(d->HasGrooveDetail(), c.grooved);
+        EXPECT_EQ(views.sectionOutline.size(), c.grooved ? 6u : 4u);
+        EXPECT_EQ(GroupExists("HGL_1_3_0_V_GJ_2") != 0, c.grooved);
+        EXPECT_EQ(views.sectionLabelCount > 0, c.grooved);
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
+// The cross-section's side bars are the elevation's seen end-on: no more than every box of the
+// elevation holds under its top, whichever way the deck falls, each a bar's diameter clear of the
+// skeletons' bars and inside the concrete; the dimension up each face counts the spaces between them.
+TEST_F(DiaphragmRebar, SectionSideBarsStayUnderTheTopWhicheverWayTheDeckFalls) {
+    const struct {
+        double left, right;  // the top's crossfall, per cent
+    } slopes[] = {{2, -2}, {0, 0}, {0.02, -2}, {-2, -2}, {3, 3}};
+    // The dots are drawn half a bar's outer radius (ribbed 12 mm side bars, 25 mm skeleton bars).
+    const double side = BarOuterDiameter("螺纹钢筋", 12) / 2, chord = BarOuterDiameter("螺纹钢筋", 25) / 2;
+    for (const auto& slope : slopes) {
+        TestGirder g;
+        g.topLeftSlope = slope.left, g.topRightSlope = slope.right;
+        OpenWithDiaphragms({}, true, 4, 7, g);
+        for (int k : {0, 1}) {
+            SCOPED_TRACE(std::to_string(slope.left) + "/" + std::to_string(slope.right) + " support " + std::to_string(k));
+            auto d = Elevation(k);
+            ASSERT_FALSE(views.sideBarGroupCounts.empty());
+            const int fewest = *std::min_element(views.sideBarGroupCounts.begin(), views.sideBarGroupCounts.end());
+            ASSERT_EQ(d->DrawDiaphragmSide(views), 1);
+            double top = -1e300, bottom = 1e300, faceL = 1e300, faceR = -1e300;
+            for (const AcGePoint3d& p : views.sectionOutline)
+                top = std::max(top, p.y), bottom = std::min(bottom, p.y), faceL = std::min(faceL, p.x),
+                faceR = std::max(faceR, p.x);
+            std::vector<AcGePoint3d> sideBars, skeletonBars;
+            for (AcDbObjectId id : GroupEntityIds(d->ViewGroupName("_S")))
+                if (Opened<AcDbCircle> dot(id); dot && std::fabs(dot->radius() - side / 2) < 1e-6)
+                    sideBars.push_back(dot->center());
+                else if (dot && std::fabs(dot->radius() - chord / 2) < 1e-6)
+                    skeletonBars.push_back(dot->center());
+            std::size_t left = 0, right = 0;
+            for (const AcGePoint3d& p : sideBars) {
+                (p.x < (faceL + faceR) / 2 ? left : right) += 1;
+                EXPECT_LT(p.y + side, top) << p.x << "," << p.y;
+                EXPECT_GT(p.y - side, bottom) << p.x << "," << p.y;
+                for (const AcGePoint3d& q : skeletonBars)
+                    EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y) - side - chord, 2.5 - 1e-6)
+                        << p.x << "," << p.y << " by " << q.x << "," << q.y;
+            }
+            EXPECT_GT(left, 5u);
+            EXPECT_LE(left, static_cast<std::size_t>(fewest));
+            EXPECT_LE(right, static_cast<std::size_t>(fewest));
+            std::multiset<std::string> chains, expected;
+            for (AcDbObjectId id : GroupEntityIds(d->ViewGroupName("_S")))
+                if (Opened<AcDbDimension> dim(id); dim && dim->dimensionText() &&
+                                                  std::string(dim->dimensionText()).find("×15") != std::string::npos)
+                    chains.insert(dim->dimensionText());
+            for (std::size_t column : {left, right}) expected.insert(std::to_string(column - 1) + "×15");
+            EXPECT_EQ(chains, expected);
+        }
     }
 }
 
