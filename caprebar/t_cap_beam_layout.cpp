@@ -116,7 +116,9 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
                          "之和，骨架没有高度");
     if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
     if (r.Cages > 1 && !(r.CageSpacing > 0)) return Fault(rows::LabelOf(&R::CageSpacing), r.CageSpacing, "骨架多于一片时须大于0");
-    if (!(r.ColumnSpacing > 0)) return Fault(rows::LabelOf(&R::ColumnSpacing), r.ColumnSpacing, "须大于0");
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
+                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L}))
+        return *fault;
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
         return *fault;
     // Every dense zone inside the beam, and the span's two clear of each other.

@@ -106,6 +106,9 @@ TEST(TCapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         {"跨中箍筋间距", [](DoubleColumnCapBeamRecord& r) { r.SpanPitch = 0; }},
         {"间距", [](DoubleColumnCapBeamRecord& r) { r.SideBarPitch = 0; }},
         {"立柱间距", [](DoubleColumnCapBeamRecord& r) { r.ColumnSpacing = 0; }},
+        // Both columns on the beam: the left one from its start, the right one short of its end.
+        {"立柱间距", [](DoubleColumnCapBeamRecord& r) { r.ColumnSpacing = 6000; }},
+        {"左立柱距离", [](DoubleColumnCapBeamRecord& r) { r.FirstColumn = 2750; }},
         {"抹角高度", [](DoubleColumnCapBeamRecord& r) { r.ChamferHeight = 150; }},
         {"抹角长度", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = -1; }},
         {"襟边宽度", [](DoubleColumnCapBeamRecord& r) { r.Ledge = -1; }},
