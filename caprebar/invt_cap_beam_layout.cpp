@@ -124,6 +124,9 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     }
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();
+    // The cages carry the beam's main bars along it (N1, N2 and the bent bars): a beam of none has
+    // nothing for its cage view, elevation and schedule to show, as the T cap's.
+    if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
     if (r.Cages > stemBars) return Fault(rows::LabelOf(&R::Cages), r.Cages, "多于上缘中部主筋的根数" + TableSizeText(stemBars));
     for (int k = 0; k < r.Cages; ++k) {
         const int i = r.Cages == 1 ? (stemBars - 1) / 2
