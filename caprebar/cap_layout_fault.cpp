@@ -85,9 +85,10 @@ std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char
 }
 
 std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
+    if (!(c.length > 0)) return CapLayoutFault(c.lengthField, c.length, "须大于0");
     if (!(c.spacing > 0)) return CapLayoutFault(c.spacingField, c.spacing, "须大于0");
     const CString length = CString(c.lengthField) + " " + TableSizeText(c.length);
-    if (c.first < 0 || c.first > c.length) {
+    if (c.first < 0 || c.first >= c.length) {
         if (c.spacing > c.length)
             return CapLayoutFault(c.firstField, c.first, "不在0至" + length + "之间，左立柱不在帽梁上");
         return CapLayoutFault(c.firstField, c.first,

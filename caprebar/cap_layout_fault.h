@@ -98,10 +98,11 @@ struct CapColumns {
     const char* lengthField;
     double length;
 };
-// A spacing not above 0; a left column before the beam's start or past its end (its distance, with
-// the range that stands it and the right one on the beam); else a right column past the beam's end
-// (the spacing, with the most it may be); none where both stand on the beam. The rebar and tendon
-// sheets of the two-column caps draw their sections over the columns and between them from these.
+// A length or a spacing not above 0; a left column before the beam's start or at or past its end
+// (its distance, with the range that stands it and the right one on the beam); else a right column
+// past the beam's end (the spacing, with the most it may be); none where both stand on the beam. The
+// rebar and tendon sheets of the two-column caps draw their sections over the columns and between
+// them from these.
 std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& columns);
 
 // The fault refused in the one form, naming the beam (its row's Name) and the table: always false.

@@ -100,7 +100,7 @@ std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
         const auto placements = ParseTendonSectionText(
             drawing.sections[k], single ? TendonSectionFormat::Spacing : TendonSectionFormat::List, parsed.lines, &said);
         if (auto r = refused(drawing.sectionFields[k], drawing.sections[k], said,
-                             single ? "可用的布置（“束数,每束股数@间距”，束数0至100）"
+                             single ? "可用的布置（“束数,每束股数@间距”，束数1至100）"
                                     : "可用的布置（“束数*每束股数@各束横向位置”，束数0至100）"))
             return r;
         if (!single) continue;

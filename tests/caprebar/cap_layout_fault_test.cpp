@@ -58,6 +58,7 @@ TEST(CapColumns, BothStandOnTheBeam) {
         double first, spacing;
         const char* column;  // none: drawn
         const char* why;
+        double length = 1150;
     } cases[] = {
         {"the demo's", 275, 600, nullptr, ""},
         {"both axes on the ends", 0, 1150, nullptr, ""},
@@ -69,12 +70,16 @@ TEST(CapColumns, BothStandOnTheBeam) {
          "加左立柱距离A 275大于帽梁长度B1 1150，右立柱在帽梁以外；须不大于875"},
         {"the right one past the end by the left one's place", 875, 600, "立柱间距C",
          "加左立柱距离A 875大于帽梁长度B1 1150，右立柱在帽梁以外；须不大于275"},
+        {"the left one on the end: no spacing puts the right one on the beam", 1150, 600, "左立柱距离A",
+         "不在0至帽梁长度B1 1150减立柱间距C 600所余的550之间，立柱不在帽梁上"},
         {"no spacing", 275, 0, "立柱间距C", "须大于0"},
+        {"no beam", 275, 600, "帽梁长度B1", "须大于0", 0},
+        {"a beam shorter than the left one's distance", 275, 600, "左立柱距离A", "不在0至帽梁长度B1 11.5之间，左立柱不在帽梁上", 11.5},
         {"the right one left of the left one", 275, -600, "立柱间距C", "须大于0"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const auto fault = CapColumnsFault({"左立柱距离A", k.first, "立柱间距C", k.spacing, "帽梁长度B1", 1150});
+        const auto fault = CapColumnsFault({"左立柱距离A", k.first, "立柱间距C", k.spacing, "帽梁长度B1", k.length});
         if (!k.column) {
             EXPECT_FALSE(fault);
             continue;
