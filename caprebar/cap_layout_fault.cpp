@@ -83,3 +83,21 @@ std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char
     if (!worst) return std::nullopt;
     return CapLayoutFault::Said(field, BarRunRefusal(member, table, *worst, change));
 }
+
+std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
+    if (!(c.length > 0)) return CapLayoutFault(c.lengthField, c.length, "须大于0");
+    if (!(c.spacing > 0)) return CapLayoutFault(c.spacingField, c.spacing, "须大于0");
+    const CString length = CString(c.lengthField) + " " + TableSizeText(c.length);
+    if (c.first < 0 || c.first >= c.length) {
+        if (c.spacing > c.length)
+            return CapLayoutFault(c.firstField, c.first, "不在0至" + length + "之间，左立柱不在帽梁上");
+        return CapLayoutFault(c.firstField, c.first,
+                              "不在0至" + length + "减" + c.spacingField + " " + TableSizeText(c.spacing) + "所余的" +
+                                  FigureText(c.length - c.spacing) + "之间，立柱不在帽梁上");
+    }
+    if (c.first + c.spacing > c.length)
+        return CapLayoutFault(c.spacingField, c.spacing,
+                              "加" + CString(c.firstField) + " " + TableSizeText(c.first) + "大于" + length +
+                                  "，右立柱在帽梁以外；须不大于" + FigureText(c.length - c.first));
+    return std::nullopt;
+}

@@ -88,5 +88,22 @@ struct CapFaceBars {
 std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char* table, const char* field, double value,
                                                const CapFaceBars& bars, const char* what, const CString& change);
 
+// A beam on two columns stands both on it: the left column's axis `first` (its field `firstField`)
+// from the beam's left end, the right one's `spacing` further, both within the beam's `length`.
+struct CapColumns {
+    const char* firstField;
+    double first;
+    const char* spacingField;
+    double spacing;
+    const char* lengthField;
+    double length;
+};
+// A length or a spacing not above 0; a left column before the beam's start or at or past its end
+// (its distance, with the range that stands it and the right one on the beam); else a right column
+// past the beam's end (the spacing, with the most it may be); none where both stand on the beam. The
+// rebar and tendon sheets of the two-column caps draw their sections over the columns and between
+// them from these.
+std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& columns);
+
 // The fault refused in the one form, naming the beam (its row's Name) and the table: always false.
 bool RefuseCapLayoutFault(const CString& beam, const char* table, const CapLayoutFault& fault);

@@ -83,11 +83,8 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     c.row = record;
     InvertedTCapBeamRebarRecord& r = c.row;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.C > 0)) return Fault(rows::LabelOf(&R::C), r.C, "须大于0");
-    if (r.A + r.C > r.B1)
-        return Fault(
-            rows::LabelOf(&R::C), r.C,
-            "加左立柱距离A " + TableSizeText(r.A) + "大于帽梁长度B1 " + TableSizeText(r.B1) + "，右立柱在帽梁以外");
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1}))
+        return *fault;
     if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
         return Fault(rows::LabelOf(&R::TopCover), r.TopCover,
                      "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
@@ -127,6 +124,9 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     }
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();
+    // The cages carry the beam's main bars along it (N1, N2 and the bent bars): a beam of none has
+    // nothing for its cage view, elevation and schedule to show, as the T cap's.
+    if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
     if (r.Cages > stemBars) return Fault(rows::LabelOf(&R::Cages), r.Cages, "多于上缘中部主筋的根数" + TableSizeText(stemBars));
     for (int k = 0; k < r.Cages; ++k) {
         const int i = r.Cages == 1 ? (stemBars - 1) / 2

@@ -116,7 +116,9 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
                          "之和，骨架没有高度");
     if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
     if (r.Cages > 1 && !(r.CageSpacing > 0)) return Fault(rows::LabelOf(&R::CageSpacing), r.CageSpacing, "骨架多于一片时须大于0");
-    if (!(r.ColumnSpacing > 0)) return Fault(rows::LabelOf(&R::ColumnSpacing), r.ColumnSpacing, "须大于0");
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
+                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L}))
+        return *fault;
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
         return *fault;
     // Every dense zone inside the beam, and the span's two clear of each other.
@@ -353,6 +355,43 @@ double SlopeAngle(const TCapBeamLayout& c) {
     return std::atan2((r.TopWidth - r.BottomWidth) / 2 - r.Ledge, r.ChamferHeight);
 }
 
+// A leg's end beside a cage's bar (`bx`, within the leg's inset `reach` of it and a little) with the
+// cage's bars stacked on that bar at the heights `ys`: where the straight leg leans into the stack,
+// the end moves away from the cage along its run until every stacked bar keeps `reach` (bar and
+// stirrup's half diameters) to the leg, measured square to it.
+void KeepEndOffTheStack(AcGePoint3d& end, const AcGePoint3d& other, double bx, const std::vector<double>& ys,
+                        double reach) {
+    if (ys.empty() || std::fabs(end.x - bx) > 1.5 * reach || end.y == other.y) return;
+    const double side = end.x >= bx ? 1 : -1;
+    for (int pass = 0; pass < 8; ++pass) {
+        const double run = (end.x - other.x) / (end.y - other.y);
+        const double want = reach * std::sqrt(1 + run * run);
+        double move = 0;
+        for (double y : ys) {
+            const double t = (y - other.y) / (end.y - other.y);  // 1 at the end, 0 at the other
+            if (!(t > 0 && t < 1)) continue;
+            const double short_ = want - side * (other.x + (end.x - other.x) * t - bx);
+            if (short_ > 1e-9) move = std::max(move, short_ / t);
+        }
+        if (move <= 1e-9) return;
+        end.x += side * move;
+    }
+}
+
+// A leg from `top` to `bottom` kept off the bars stacked under each cage's top bar (the bent bars'
+// upper runs, seen over the column) at its top end and on each cage's bottom bar (their lower runs,
+// seen in the span) at its bottom end: one shape is drawn in both sections.
+void KeepLegOffTheStacks(const TCapBeamLayout& c, AcGePoint3d& top, AcGePoint3d& bottom) {
+    const DoubleColumnCapBeamRecord& r = c.row;
+    std::vector<double> under, over;
+    for (int row = 1; row < c.mmax; ++row) under.push_back(-r.TopCover - row * c.dt);
+    for (int row = 1; row < c.kmax; ++row) over.push_back(-r.H + r.BottomCover + row * c.db);
+    for (double x : c.cageX) {
+        KeepEndOffTheStack(top, bottom, x, under, (c.dt + c.dh) / 2);
+        KeepEndOffTheStack(bottom, top, x, over, (c.db + c.dh) / 2);
+    }
+}
+
 }  // namespace
 
 std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& c) {
@@ -369,9 +408,13 @@ std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& c) {
     const AcGePoint3d slopeUpLeft = XY(std::cos(alpha + kHalfPi), std::sin(alpha + kHalfPi));
     const AcGePoint3d slopeUpRight = XY(std::cos(kHalfPi - alpha), std::sin(kHalfPi - alpha));
     const AcGePoint3d webLeft = k.K(2, 1) + ce * slopeUpLeft.asVector(), webRight = k.K(5, 4) + ce * slopeUpRight.asVector();
+    // The mirror image of a shape as its leg stands before it is kept off the stacks, then kept off
+    // those on its own side (inner leg: vertices 3 and 4): the cages need not stand alike either side
+    // of the axis.
     auto mirror = [&](TStirrupShape s) {
         for (AcGePoint3d& p : s.points) p = Mirrored(p, Bt);
         s.mirror = -1;
+        KeepLegOffTheStacks(c, s.points[3], s.points[4]);
         return s;
     };
     // A closed shape whose top run, lower run and legs are given by their vertices.
@@ -412,14 +455,18 @@ std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& c) {
         } else {
             left = topRun({k.K(3, 2), k.K(2, 0), k.K(7, 0), innerTop, innerBottom}, true, {2, 3}, {4, 0}, {3, 1});
         }
+        const TStirrupShape right = mirror(left);
+        KeepLegOffTheStacks(c, left.points[3], left.points[4]);
         shapes.push_back(left);
-        shapes.push_back(mirror(left));
+        shapes.push_back(right);
     }
     if (legs == 6 || legs == 7) {
         const int p = (cT - 1) / 5, rr = (cT - cB) / 2;
         const double Y1 = k0 + c.top.Sum(0, p), U1 = k0 + c.bottom.Sum(0, p - rr);
         const double Y2 = Y1 + c.top.Sum(p, 2 * p), U2 = U1 + c.bottom.Sum(p - rr, 2 * p - rr);
         std::vector<AcGePoint3d> middle = {XY(Y1, yT), XY(Bt - Y1, yT), XY((Bt + Bb) / 2 - U1, yB), XY((Bt - Bb) / 2 + U1, yB)};
+        KeepLegOffTheStacks(c, middle[0], middle[3]);
+        KeepLegOffTheStacks(c, middle[1], middle[2]);
         const AcGePoint3d innerTop = XY(Y2 + dt + dh, yT), innerBottom = XY((Bt - Bb) / 2 + U2 + dt + dh, yB);
         TStirrupShape left;
         if (ledge) {
@@ -432,8 +479,10 @@ std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& c) {
             shapes.push_back(topRun(middle, true, {0, 1}, {2, 3}, {1, 0}));
             left = topRun({k.K(3, 2), k.K(2, 0), k.K(7, 0), innerTop, innerBottom}, true, {2, 3}, {4, 0}, {3, 1});
         }
+        const TStirrupShape right = mirror(left);
+        KeepLegOffTheStacks(c, left.points[3], left.points[4]);
         shapes.push_back(left);
-        shapes.push_back(mirror(left));
+        shapes.push_back(right);
     }
     return shapes;
 }

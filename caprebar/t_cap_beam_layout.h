@@ -136,6 +136,8 @@ struct TStirrupShape {
 };
 // The shapes in the order they are drawn and recorded: two or three legs, the tie of an odd count,
 // four or five legs, six or seven legs. A count outside 2 to 7 has no stirrup, an odd one its tie.
+// An inner leg whose end stands beside a cage's top (bottom) bar keeps the bars stacked under (over)
+// it their half diameters and the stirrup's clear, its end moved out along its run where they need it.
 std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& layout);
 // The points a shape is recorded with at full height (a closed one with its first point repeated)
 // and in the end zones, where the beam is `averageHeight` deep below the top cover.

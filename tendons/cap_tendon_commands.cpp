@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "caprebar/cap_layout_fault.h"
 #include "caprebar/invt_cap_beam_rows.h"
 #include "caprebar/single_column_cap_rows.h"
 #include "caprebar/t_cap_beam_rows.h"
@@ -83,6 +84,12 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
     CapTendonDrawing d;
     if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d)) return;
     const DoubleColumnCapBeamRecord& r = *row;
+    using R = DoubleColumnCapBeamRecord;
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
+                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L})) {
+        RefuseCapLayoutFault(r.Name, R::kTable, *fault);
+        return;
+    }
     CapTendonBeam& b = d.beam;
     b.kind = CapTendonBeamKind::TSection;
     b.L = r.L, b.Wt = r.TopWidth, b.Wb = r.BottomWidth, b.E = r.Ledge, b.H = r.H;
@@ -98,6 +105,11 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
     CapTendonDrawing d;
     if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d)) return;
     const InvertedTCapBeamRebarRecord& r = *row;
+    using R = InvertedTCapBeamRebarRecord;
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1})) {
+        RefuseCapLayoutFault(r.Name, R::kTable, *fault);
+        return;
+    }
     CapTendonBeam& b = d.beam;
     b.kind = CapTendonBeamKind::InvertedT;
     b.L = r.B1, b.W1 = r.W1, b.W2 = r.W2, b.W = r.W, b.H = r.H1, b.H2 = r.H2, b.H3 = r.H3, b.H4 = r.H4;

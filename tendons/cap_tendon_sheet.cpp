@@ -97,12 +97,28 @@ std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
     const bool single = drawing.beam.kind == CapTendonBeamKind::SingleColumn;
     for (std::size_t k = 0; k < drawing.sections.size() && k < drawing.sectionFields.size(); ++k) {
         std::vector<std::string> said;
-        ParseTendonSectionText(drawing.sections[k], single ? TendonSectionFormat::Spacing : TendonSectionFormat::List,
-                               parsed.lines, &said);
+        const auto placements = ParseTendonSectionText(
+            drawing.sections[k], single ? TendonSectionFormat::Spacing : TendonSectionFormat::List, parsed.lines, &said);
         if (auto r = refused(drawing.sectionFields[k], drawing.sections[k], said,
-                             single ? "可用的布置（“束数,每束股数@间距”，束数0至100）"
+                             single ? "可用的布置（“束数,每束股数@间距”，束数1至100）"
                                     : "可用的布置（“束数*每束股数@各束横向位置”，束数0至100）"))
             return r;
+        if (!single) continue;
+        // The single column's one section is where its tendons are seen and counted: a line of no
+        // tendon leaves its type in the tables unmarked, one of tendons at no spacing stacks them.
+        const std::vector<std::string_view> lines = TendonTextLines(drawing.sections[k]);
+        for (std::size_t j = 0; j < placements.size() && j < lines.size(); ++j) {
+            const std::optional<TendonSectionPlacement>& p = placements[j];
+            if (!p) continue;
+            const char* why = p->count == 0 ? "束数为0，横断面上没有此钢束"
+                              : p->count > 1 && p->offsets[0] == p->offsets[1] ? "多于一束而间距为0，各束重叠在一处"
+                                                                             : nullptr;
+            if (!why) continue;
+            const CString number = FormatNumber("%d", static_cast<int>(j + 1));
+            const CString where = drawing.sectionFields[k] + "中第" + number + "行（N" + number + "）";
+            return BadValueText(drawing.member, drawing.table, where, std::string(lines[j]).c_str(), why,
+                                "请改正" + where);
+        }
     }
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
-// The side bars of every cap beam between its bottom and top main bars, a bar's room from each.
+// The side bars of every cap beam between its bottom and top main bars, a bar's room from each; the
+// two columns of a two-column cap on its beam.
 #include "caprebar/cap_layout_fault.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,45 @@ TEST(CapSideBars, StandABarsRoomFromTheMainBars) {
         EXPECT_STREQ(fault->column, k.column);
         const std::string why = static_cast<LPCTSTR>(fault->said.IsEmpty() ? fault->why : fault->said);
         for (const char* part : k.said) EXPECT_NE(why.find(part), std::string::npos) << part << "\n" << why;
+    }
+}
+
+TEST(CapColumns, BothStandOnTheBeam) {
+    // The demo's inverted T: 1150 long, its columns 600 apart, the first 275 from the left end.
+    const struct {
+        const char* what;
+        double first, spacing;
+        const char* column;  // none: drawn
+        const char* why;
+        double length = 1150;
+    } cases[] = {
+        {"the demo's", 275, 600, nullptr, ""},
+        {"both axes on the ends", 0, 1150, nullptr, ""},
+        {"the left one before the start", -275, 600, "左立柱距离A", "不在0至帽梁长度B1 1150减立柱间距C 600所余的550之间，立柱不在帽梁上"},
+        {"the left one past the end", 2750, 600, "左立柱距离A",
+         "不在0至帽梁长度B1 1150减立柱间距C 600所余的550之间，立柱不在帽梁上"},
+        {"the left one past the end, the spacing past it too", 2750, 2000, "左立柱距离A", "不在0至帽梁长度B1 1150之间，左立柱不在帽梁上"},
+        {"the right one past the end", 275, 6000, "立柱间距C",
+         "加左立柱距离A 275大于帽梁长度B1 1150，右立柱在帽梁以外；须不大于875"},
+        {"the right one past the end by the left one's place", 875, 600, "立柱间距C",
+         "加左立柱距离A 875大于帽梁长度B1 1150，右立柱在帽梁以外；须不大于275"},
+        {"the left one on the end: no spacing puts the right one on the beam", 1150, 600, "左立柱距离A",
+         "不在0至帽梁长度B1 1150减立柱间距C 600所余的550之间，立柱不在帽梁上"},
+        {"no spacing", 275, 0, "立柱间距C", "须大于0"},
+        {"no beam", 275, 600, "帽梁长度B1", "须大于0", 0},
+        {"a beam shorter than the left one's distance", 275, 600, "左立柱距离A", "不在0至帽梁长度B1 11.5之间，左立柱不在帽梁上", 11.5},
+        {"the right one left of the left one", 275, -600, "立柱间距C", "须大于0"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto fault = CapColumnsFault({"左立柱距离A", k.first, "立柱间距C", k.spacing, "帽梁长度B1", k.length});
+        if (!k.column) {
+            EXPECT_FALSE(fault);
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_STREQ(fault->column, k.column);
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(fault->why)), k.why);
     }
 }
 

@@ -141,6 +141,12 @@ TEST(InvtCapBeamLayout, RowsNoDrawingCanTake) {
         {[](InvertedTCapBeamRebarRecord& r) { r.H3 = 80, r.H4 = 80; }, "根数"},
         {[](InvertedTCapBeamRebarRecord& r) { r.BottomOtherDiameter = 32; }, "下缘非骨架筋直径"},
         {[](InvertedTCapBeamRebarRecord& r) { r.BottomBars = "10+12*15"; }, "骨架片数"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.Cages = 0; }, "骨架片数"},
+        // Both columns on the beam: the left one from its start, the right one short of its end.
+        {[](InvertedTCapBeamRebarRecord& r) { r.A = -275; }, "左立柱距离A"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.A = 2750; }, "左立柱距离A"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.C = 6000; }, "立柱间距C"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.C = 0; }, "立柱间距C"},
         {[](InvertedTCapBeamRebarRecord& r) { r.TopMiddleBars = "6x15"; }, "上缘中部主筋布置方式"},
         {[](InvertedTCapBeamRebarRecord& r) { r.BentBars = "25@-60,60/2,2"; }, "骨架弯起钢筋位置"},
         {[](InvertedTCapBeamRebarRecord& r) { r.ShortBars = "25@-30,2,3"; }, "骨架短斜筋位置"},

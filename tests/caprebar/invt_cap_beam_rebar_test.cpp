@@ -188,12 +188,12 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     for (const std::string& t : Texts(OfKind(Drawn("GuJia"), "text")))
         if (!t.empty() && t[0] == 'N') labels.insert(t);
     EXPECT_EQ(labels, (std::set<std::string>{"N1", "N2", "N3", "N4", "N5", "N6"}));
-    // No cages: the cage bars recorded with no count.
+    // No cages: no cage bar to record, view or schedule; the row is refused naming the count.
     InvertedTCapBeamRebarRecord none = DemoRow();
     none.Cages = 0;
-    Views w;
-    DrawViews(w, none);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.records[i].count, 0);
+    const InvtCapBeamLayoutResult refused = ComputeInvtCapBeamLayout(none);
+    EXPECT_FALSE(refused.layout);
+    EXPECT_STREQ(refused.fault.column, "骨架片数");
 }
 
 // What a list of spacings adds up to: "4×12.5+10+6×15" is 4 × 12.5 + 10 + 6 × 15.
@@ -323,15 +323,12 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapOnItsSheet) {
     EXPECT_TRUE(Framed());
 }
 
-TEST_F(InvtCapBeamRebarTest, WeldLengthAndACageBarOfNoWeight) {
-    Change("[上缘骨架钢筋直径]=25, [下缘骨架钢筋直径]=25, [骨架片数]=0");
+TEST_F(InvtCapBeamRebarTest, WeldLengthOfTheCagesBars) {
+    Change("[上缘骨架钢筋直径]=25, [下缘骨架钢筋直径]=25");
     Run();
     EXPECT_NE(BlockText("Corvane_Note").find("不小于12.5cm"), std::string::npos) << BlockText("Corvane_Note");
-    // The cage bars weigh nothing: their material keeps "0.0" and the table is drawn.
     const std::string materials = BlockText("Table2");
     EXPECT_NE(materials.find("&25(Kg)"), std::string::npos) << materials;
-    EXPECT_NE(materials.find("0.0"), std::string::npos) << materials;
-    EXPECT_EQ(ReadRebarBar("1")->count, 0);
 }
 
 TEST_F(InvtCapBeamRebarTest, ARefusedDetailKeepsTheViewsAndTheDetailsBefore) {
@@ -358,6 +355,8 @@ TEST_F(InvtCapBeamRebarTest, SectionsNoBeamHasAndRowsNoDrawingCanTakeDrawNothing
                  {"[上缘中部主筋布置方式]='7*15'", "上缘中部主筋布置方式"},
                  {"[下缘主筋布置方式]='1e308'", "下缘主筋布置方式"},
                  {"[骨架片数]=8", "骨架片数"},
+                 // no cage: the cage view, the elevation and the schedule would show bars no beam has
+                 {"[骨架片数]=0", "骨架片数为0，须不小于1"},
                  // more bars than a cage holds: 20,000 short bars drew for minutes
                  {"[骨架短斜筋位置]=substr(replace(hex(zeroblob(20000)), '00', '|25@-30/2,3'), 2)", "骨架短斜筋位置"},
                  {"[骨架弯起钢筋位置]=substr(replace(hex(zeroblob(5000)), '00', char(10) || '25@-60,60,-60,60/2,2'), 2)",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -106,6 +107,9 @@ TEST(TCapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         {"跨中箍筋间距", [](DoubleColumnCapBeamRecord& r) { r.SpanPitch = 0; }},
         {"间距", [](DoubleColumnCapBeamRecord& r) { r.SideBarPitch = 0; }},
         {"立柱间距", [](DoubleColumnCapBeamRecord& r) { r.ColumnSpacing = 0; }},
+        // Both columns on the beam: the left one from its start, the right one short of its end.
+        {"立柱间距", [](DoubleColumnCapBeamRecord& r) { r.ColumnSpacing = 6000; }},
+        {"左立柱距离", [](DoubleColumnCapBeamRecord& r) { r.FirstColumn = 2750; }},
         {"抹角高度", [](DoubleColumnCapBeamRecord& r) { r.ChamferHeight = 150; }},
         {"抹角长度", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = -1; }},
         {"襟边宽度", [](DoubleColumnCapBeamRecord& r) { r.Ledge = -1; }},
@@ -307,6 +311,44 @@ TEST(TCapBeamLayout, SectionStirrupsByLegsAndLedge) {
         const TCapBeamLayout c = TLayout(r);
         EXPECT_EQ(Kinds(TSectionStirrups(c)), k.kinds);
     }
+}
+
+// Every stirrup leg passes the bars stacked in the cages (under the top bar over the column, over the
+// bottom bar in the span) at their half diameters and the stirrup's: a straight inner leg from the top
+// bar it wraps to the bottom bar leans into the stack under the first unless its top end stands out.
+TEST(TCapBeamLayout, TheStirrupsPassTheCagesStackedBars) {
+    const auto distance = [](AcGePoint3d p, AcGePoint3d a, AcGePoint3d b) {
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+        return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+    };
+    const struct {
+        const char* what;
+        const char* bent;
+    } stacks[] = {{"the demo's one bar a stack", "25@-50,50,-50,50/2,2"},
+                  {"three bars a stack", "25@-50,50,-50,50/2,2\r\n25@-90,90,-90,90/4,4"}};
+    for (const auto& stack : stacks)
+        for (double ledge : {20.0, 0.0})
+            for (int legs = 2; legs <= 7; ++legs) {
+                SCOPED_TRACE(testing::Message() << legs << " legs, ledge " << ledge << ", " << stack.what);
+                DoubleColumnCapBeamRecord r = TCap();
+                r.Legs = static_cast<short>(legs), r.Ledge = ledge, r.BentBars = stack.bent;
+                const TCapBeamLayout c = TLayout(r);
+                std::vector<std::pair<AcGePoint3d, double>> stacked;  // centre, the room it keeps
+                for (double x : c.cageX) {
+                    for (int row = 1; row < c.mmax; ++row) stacked.push_back({XY(x, -5 - row * c.dt), (c.dt + c.dh) / 2});
+                    for (int row = 1; row < c.kmax; ++row) stacked.push_back({XY(x, -145 + row * c.db), (c.db + c.dh) / 2});
+                }
+                ASSERT_FALSE(stacked.empty());
+                for (const TStirrupShape& s : TSectionStirrups(c)) {
+                    const std::vector<AcGePoint3d> p = FullHeightPoints(s);
+                    for (std::size_t i = 1; i < p.size(); ++i)
+                        for (const auto& [bar, room] : stacked)
+                            EXPECT_GE(distance(bar, p[i - 1], p[i]), room - 1e-6)
+                                << "(" << bar.x << ", " << bar.y << ") by (" << p[i - 1].x << ", " << p[i - 1].y << ")-("
+                                << p[i].x << ", " << p[i].y << ")";
+                }
+            }
 }
 
 // The side bars stand the side cover inside the faces across, or on a flatter slope as far in as

@@ -401,7 +401,10 @@ TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeAnythingIsDrawn) {
                                 {"[骨架弯起钢筋位置]='25@-50,50/2,2'", "骨架弯起钢筋位置"},
                                 {"[骨架短斜筋位置]='25@-30/2'", "骨架短斜筋位置"},
                                 {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},
-                                {"[帽梁长度]=11500000", "帽梁长度"}});
+                                {"[帽梁长度]=11500000", "帽梁长度"},
+                                // a column off the beam: the sections over it and between stand nowhere
+                                {"[左立柱距离]=2750", "左立柱距离为2750，不在0至帽梁长度 1150减立柱间距 600所余的550之间"},
+                                {"[立柱间距]=6000", "立柱间距为6000，加左立柱距离 275大于帽梁长度 1150"}});
 }
 
 // What the sheet computes with, which the solid and the tendon sheet do not need: an empty field is

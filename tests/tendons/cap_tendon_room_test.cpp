@@ -183,6 +183,32 @@ TEST(CapTendonRoom, TextLinesNoTendonCanBeDrawnFromAreRefused) {
          }(),
          "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的钢束立面中第2行（N2）为0,65,0/275,1e400,800/1150,65,0，"
          "不是可用的导线点（每点“X,Y,R”，点间以“/”分隔），不能用于绘图。请改正钢束立面中第2行（N2）。"},
+        // The single column's one section: a type of no tendon there is in the tables and in no view;
+        // tendons at a spacing of 0 stand in one place.
+        {"the single column's texts", SingleColumnCap(), nullptr},
+        {"one tendon, its spacing unused",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.sections = {"1,7@0" + kCrLf + "2,7@50"};
+             return d;
+         }(),
+         nullptr},
+        {"a count of 0",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.sections = {"0.03,7@40" + kCrLf + "2,7@50"};
+             return d;
+         }(),
+         "数据错误：单柱墩帽梁：[独柱墩帽梁钢筋布置信息表]的钢束横断面布置中第1行（N1）为0.03,7@40，束数为0，"
+         "横断面上没有此钢束，不能用于绘图。请改正钢束横断面布置中第1行（N1）。"},
+        {"tendons at a spacing of 0",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.sections = {"3,7@40" + kCrLf + "2,7@0"};
+             return d;
+         }(),
+         "数据错误：单柱墩帽梁：[独柱墩帽梁钢筋布置信息表]的钢束横断面布置中第2行（N2）为2,7@0，多于一束而间距为0，"
+         "各束重叠在一处，不能用于绘图。请改正钢束横断面布置中第2行（N2）。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

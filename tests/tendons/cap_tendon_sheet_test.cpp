@@ -448,12 +448,28 @@ TEST_F(CapTendonSheetTest, RowsAndProjectsTheDrawingRefuses) {
          "\n1号墩帽梁(T形)的钢束立面为空。"},
         {"no line to draw", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [钢束立面]=char(13) || char(10);\n",
          "\n钢束立面中没有可绘制的钢束。"},
+        // Columns off the beam leave the support or mid-span section where no tendon passes: refused as
+        // the rebar sheet refuses them.
+        {"the left column past the beam's end", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [左立柱距离]=2750;\n",
+         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的左立柱距离为2750，不在0至帽梁长度 1150减立柱间距 600"
+         "所余的550之间，立柱不在帽梁上，不能用于绘图。请修改左立柱距离。"},
+        {"the left column before the beam's start", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [左立柱距离]=-275;\n",
+         "左立柱距离为-275，不在0至帽梁长度 1150减立柱间距 600所余的550之间"},
+        {"the right column past the beam's end", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱间距]=6000;\n",
+         "立柱间距为6000，加左立柱距离 275大于帽梁长度 1150，右立柱在帽梁以外；须不大于875"},
+        {"the right column left of the left one", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱间距]=-600;\n",
+         "立柱间距为-600，须大于0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenDemo(c.sql);
         RunT();
-        EXPECT_TRUE(Printed(c.said)) << Transcript();
+        const auto boxed = [&] {
+            for (const std::string& box : MessageBoxes())
+                if (box.find(c.said) != std::string::npos) return true;
+            return false;
+        };
+        EXPECT_TRUE(Printed(c.said) || boxed()) << Transcript();
         EXPECT_FALSE(Has("LM"));
         EXPECT_FALSE(Has("Breadth"));
     }
