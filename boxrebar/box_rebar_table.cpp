@@ -340,6 +340,50 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         TellDataError(text);
         return false;
     };
+    // The webs' bars of every section are those the first span's mid-span section lays out, moved to
+    // the section: the girder's outside (its deck, cantilevers, bottom and the webs' outer faces)
+    // must be that section's at every support too, or they stand outside the concrete there.
+    const struct {
+        const char* column;
+        double BoxSectionDims::*member;
+        double unit;  // a slope is held as a fraction of the table's per cent
+    } outside[] = {
+        {"TopWidth", &BoxSectionDims::TopWidth, 1},
+        {"BottomWidth", &BoxSectionDims::BottomWidth, 1},
+        {"BottomSpace", &BoxSectionDims::BottomSpace, 1},
+        {"SuspendWidth1", &BoxSectionDims::SuspendWidth1, 1},
+        {"SuspendWidth2", &BoxSectionDims::SuspendWidth2, 1},
+        {"ConnectWidth1", &BoxSectionDims::ConnectWidth1, 1},
+        {"ConnectWidth2", &BoxSectionDims::ConnectWidth2, 1},
+        {"SuspendHeight1", &BoxSectionDims::SuspendHeight1, 1},
+        {"SuspendHeight2", &BoxSectionDims::SuspendHeight2, 1},
+        {"SuspendHeight3", &BoxSectionDims::SuspendHeight3, 1},
+        {"SuspendHeight4", &BoxSectionDims::SuspendHeight4, 1},
+        {"TopLeftSlope", &BoxSectionDims::TopLeftSlope, 0.01},
+        {"TopRightSlope", &BoxSectionDims::TopRightSlope, 0.01},
+        {"BottomSlope", &BoxSectionDims::BottomSlope, 0.01},
+        {"BottomLeftSlope", &BoxSectionDims::BottomLeftSlope, 0.01},
+        {"BottomRightSlope", &BoxSectionDims::BottomRightSlope, 0.01},
+    };
+    const BoxSectionDims& first = Spans.front().Section[0];
+    for (std::size_t i = 0; i < Spans.size(); ++i)
+        for (int k = 0; k < 2; ++k) {
+            const BoxSectionDims& here = Spans[i].Section[k];
+            for (const auto& o : outside) {
+                if (std::fabs(here.*o.member - first.*o.member) < 1e-9) continue;
+                const int span = FirstSpan + static_cast<int>(i);
+                CString member, why, change;
+                member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+                const CString mine = TableSizeText(here.*o.member / o.unit),
+                              theirs = TableSizeText(first.*o.member / o.unit);
+                why.Format("与第%d跨跨中断面（%d_跨中）的%s不同：腹板钢筋在各断面按该断面的外形排布，箱梁外形须沿梁不变",
+                           FirstSpan, FirstSpan, static_cast<LPCTSTR>(theirs));
+                change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), o.column,
+                              static_cast<LPCTSTR>(theirs), o.column);
+                return refuse(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", o.column, mine, why, change));
+            }
+        }
+
     // The side bars of a web's outer face run from the bottom slab up to the cantilever's root: a
     // root as deep as the girder less its bottom slab leaves the face no height for them.
     for (std::size_t i = 0; i < Spans.size(); ++i)

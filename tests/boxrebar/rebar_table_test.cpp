@@ -153,7 +153,8 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         const char* column;
         const char* value;  // SQL
         const char* message;
-        const char* table = kRebar;  // every row of it
+        const char* table = kRebar;
+        const char* where = "";  // every row of the table
     } cases[] = {
         {"顶板跨中纵向主筋间距", "1e308", "钢筋混凝土箱梁普通钢筋布置信息表第1行的顶板跨中纵向主筋间距超出范围（1e+308）。"},
         {"腹板侧面保护层厚度", "-1e999", "钢筋混凝土箱梁普通钢筋布置信息表第1行的腹板侧面保护层厚度超出范围（-inf）。"},
@@ -224,10 +225,22 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
          "22合计180，不小于[连续等截面箱梁立面、平面信息表]的BoxHeight 180，腹板外侧面在底板以上没有高度，放不下腹板侧面构造钢筋，"
          "不能用于绘图。请减小SuspendHeight3或BottomDeckPly，或加大BoxHeight。",
          "单箱单室箱梁横断面信息表"},
+        // The webs' bars of every section are laid out in the first one: a deck, cantilever or bottom
+        // of another shape elsewhere leaves them outside the concrete there.
+        {"TopLeftSlope", "0",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopLeftSlope为2，与第1跨跨中断面（1_跨中）的0不同："
+         "腹板钢筋在各断面按该断面的外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨支点断面（1_支点）的TopLeftSlope改为0，"
+         "或使各断面的TopLeftSlope相同。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] = '1_跨中'"},
+        {"SuspendWidth1", "125",
+         "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1为125，与第1跨跨中断面（1_跨中）的250不同："
+         "腹板钢筋在各断面按该断面的外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第2跨支点断面（2_支点）的SuspendWidth1改为250，"
+         "或使各断面的SuspendWidth1相同。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] = '2_支点'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
-        OpenGirder(TestGirder{}, row + "UPDATE [" + c.table + "] SET [" + c.column + "] = " + c.value + ";\n");
+        OpenGirder(TestGirder{}, row + "UPDATE [" + c.table + "] SET [" + c.column + "] = " + c.value + c.where + ";\n");
         CBoxGirderRebarDrawer drawer(project(), 1, 3, 3, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         TakeMessages();
