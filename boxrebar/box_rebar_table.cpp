@@ -342,7 +342,7 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
     };
     // The webs' bars of every section are those the first span's mid-span section lays out, moved to
     // the section: the girder's outside (its deck, cantilevers, bottom and the webs' outer faces)
-    // must be that section's at every support too, or they stand outside the concrete there.
+    // must be the same in every section, or they stand outside the concrete where it is not.
     const struct {
         const char* column;
         double BoxSectionDims::*member;
@@ -365,24 +365,35 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         {"BottomLeftSlope", &BoxSectionDims::BottomLeftSlope, 0.01},
         {"BottomRightSlope", &BoxSectionDims::BottomRightSlope, 0.01},
     };
-    const BoxSectionDims& first = Spans.front().Section[0];
-    for (std::size_t i = 0; i < Spans.size(); ++i)
-        for (int k = 0; k < 2; ++k) {
-            const BoxSectionDims& here = Spans[i].Section[k];
-            for (const auto& o : outside) {
-                if (std::fabs(here.*o.member - first.*o.member) < 1e-9) continue;
-                const int span = FirstSpan + static_cast<int>(i);
-                CString member, why, change;
-                member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
-                const CString mine = TableSizeText(here.*o.member / o.unit),
-                              theirs = TableSizeText(first.*o.member / o.unit);
-                why.Format("与第%d跨跨中断面（%d_跨中）的%s不同：腹板钢筋在各断面按该断面的外形排布，箱梁外形须沿梁不变",
-                           FirstSpan, FirstSpan, static_cast<LPCTSTR>(theirs));
-                change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), o.column,
-                              static_cast<LPCTSTR>(theirs), o.column);
-                return refuse(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", o.column, mine, why, change));
-            }
+    // Every section's value of the field; the one most of them hold (the first span's mid-span
+    // section's among equals) is the girder's, and the first section holding another is refused.
+    std::vector<const BoxSectionDims*> sections;
+    for (const BoxSectionRecord& r : Spans) sections.insert(sections.end(), {&r.Section[0], &r.Section[1]});
+    for (const auto& o : outside) {
+        auto holding = [&](double value) {
+            return std::count_if(sections.begin(), sections.end(),
+                                 [&](const BoxSectionDims* d) { return std::fabs(d->*o.member - value) < 1e-9; });
+        };
+        double girder = sections.front()->*o.member;
+        for (const BoxSectionDims* d : sections)
+            if (holding(d->*o.member) > holding(girder)) girder = d->*o.member;
+        const std::size_t others = sections.size() - 1;
+        for (std::size_t n = 0; n < sections.size(); ++n) {
+            const double value = sections[n]->*o.member;
+            if (std::fabs(value - girder) < 1e-9) continue;
+            const int span = FirstSpan + static_cast<int>(n / 2);
+            CString member, why, change;
+            member.Format(n % 2 == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+            const CString theirs = TableSizeText(girder / o.unit);
+            const std::size_t alike = static_cast<std::size_t>(holding(girder));
+            const CString those = alike == others ? CString("其余各") : "另" + FormatNumber("%d", static_cast<int>(alike)) + "个";
+            why.Format("与%s断面的%s不同：腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变", static_cast<LPCTSTR>(those),
+                       static_cast<LPCTSTR>(theirs));
+            change.Format("请将%s的%s改为%s", static_cast<LPCTSTR>(member), o.column, static_cast<LPCTSTR>(theirs));
+            return refuse(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", o.column,
+                                       TableSizeText(value / o.unit), why, change));
         }
+    }
 
     // The side bars of a web's outer face run from the bottom slab up to the cantilever's root: a
     // root as deep as the girder less its bottom slab leaves the face no height for them.

@@ -228,15 +228,18 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         // The webs' bars of every section are laid out in the first one: a deck, cantilever or bottom
         // of another shape elsewhere leaves them outside the concrete there.
         {"TopLeftSlope", "0",
-         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopLeftSlope为2，与第1跨跨中断面（1_跨中）的0不同："
-         "腹板钢筋在各断面按该断面的外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨支点断面（1_支点）的TopLeftSlope改为0，"
-         "或使各断面的TopLeftSlope相同。",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的TopLeftSlope为0，与其余各断面的2不同："
+         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨跨中断面（1_跨中）的TopLeftSlope改为2。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] = '1_跨中'"},
         {"SuspendWidth1", "125",
-         "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1为125，与第1跨跨中断面（1_跨中）的250不同："
-         "腹板钢筋在各断面按该断面的外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第2跨支点断面（2_支点）的SuspendWidth1改为250，"
-         "或使各断面的SuspendWidth1相同。",
+         "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1为125，与其余各断面的250不同："
+         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第2跨支点断面（2_支点）的SuspendWidth1改为250。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] = '2_支点'"},
+        // Half the sections one way and half the other: the first span's mid-span section's is the girder's.
+        {"TopRightSlope", "-1",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopRightSlope为-1，与另3个断面的-2不同："
+         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨支点断面（1_支点）的TopRightSlope改为-2。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
