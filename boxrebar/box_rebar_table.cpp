@@ -341,12 +341,13 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         return false;
     };
     // The webs' bars of every section are those the first span's mid-span section lays out, moved to
-    // the section: the girder's outside (its deck, cantilevers, bottom and the webs' outer faces)
-    // must be the same in every section, or they stand outside the concrete where it is not.
+    // the section: the girder's widths (its deck, cantilevers, bottoms and joints, which place the
+    // webs' outer faces) must be the same in every section, or the bars stand outside the concrete
+    // where they are not.
     const struct {
         const char* column;
         double BoxSectionDims::*member;
-        double unit;  // a slope is held as a fraction of the table's per cent
+        double unit;
     } outside[] = {
         {"TopWidth", &BoxSectionDims::TopWidth, 1},
         {"BottomWidth", &BoxSectionDims::BottomWidth, 1},
@@ -355,15 +356,6 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         {"SuspendWidth2", &BoxSectionDims::SuspendWidth2, 1},
         {"ConnectWidth1", &BoxSectionDims::ConnectWidth1, 1},
         {"ConnectWidth2", &BoxSectionDims::ConnectWidth2, 1},
-        {"SuspendHeight1", &BoxSectionDims::SuspendHeight1, 1},
-        {"SuspendHeight2", &BoxSectionDims::SuspendHeight2, 1},
-        {"SuspendHeight3", &BoxSectionDims::SuspendHeight3, 1},
-        {"SuspendHeight4", &BoxSectionDims::SuspendHeight4, 1},
-        {"TopLeftSlope", &BoxSectionDims::TopLeftSlope, 0.01},
-        {"TopRightSlope", &BoxSectionDims::TopRightSlope, 0.01},
-        {"BottomSlope", &BoxSectionDims::BottomSlope, 0.01},
-        {"BottomLeftSlope", &BoxSectionDims::BottomLeftSlope, 0.01},
-        {"BottomRightSlope", &BoxSectionDims::BottomRightSlope, 0.01},
     };
     // Every section's value of the field; the one most of them hold (the first span's mid-span
     // section's among equals) is the girder's, and the first section holding another is refused.
@@ -393,6 +385,39 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             return refuse(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", o.column,
                                        TableSizeText(value / o.unit), why, change));
         }
+    }
+
+    // So does the deck's slope, where a section's deck lies lower at the outermost web than the first
+    // section's: the skeleton's top bars and the stirrups round them, laid under the first deck at
+    // the top cover, come that much nearer the deck, and out of it past the stirrup's cover.
+    {
+        const BoxSectionDims& laid = Spans.front().Section[0];
+        const double reach = laid.TopWidth / 2 - laid.SuspendWidth1 - laid.SuspendWidth2;  // the webs' roots
+        const double covered = t.TopUpperCover - BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia) / 2 -
+                               BarOuterDiameter(t.WebStirrupKind, t.WebStirrupDia);
+        const struct {
+            const char* column;
+            double BoxSectionDims::*member;
+            int lower;  // the sign of the slope's change that lowers that side's deck
+        } decks[] = {{"TopLeftSlope", &BoxSectionDims::TopLeftSlope, 1}, {"TopRightSlope", &BoxSectionDims::TopRightSlope, -1}};
+        for (std::size_t i = 0; i < Spans.size() && reach > 0; ++i)
+            for (int k = 0; k < 2; ++k)
+                for (const auto& d : decks) {
+                    const double drop = d.lower * (Spans[i].Section[k].*d.member - laid.*d.member) * reach;
+                    if (drop <= covered + 1e-9) continue;
+                    const int span = FirstSpan + static_cast<int>(i);
+                    CString member, why, change;
+                    member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+                    const CString mine = TableSizeText(Spans[i].Section[k].*d.member * 100),
+                                  theirs = TableSizeText(laid.*d.member * 100);
+                    why.Format("与第%d跨跨中断面（%d_跨中）的%s不同，腹板外侧处桥面低%s，而按该断面排布的腹板箍筋距桥面"
+                               "仅%s（顶板上层钢筋保护层厚度%s减钢筋所占），箍筋露出混凝土",
+                               FirstSpan, FirstSpan, static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
+                               static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)));
+                    change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), d.column,
+                                  static_cast<LPCTSTR>(theirs), d.column);
+                    return refuse(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", d.column, mine, why, change));
+                }
     }
 
     // The side bars of a web's outer face run from the bottom slab up to the cantilever's root: a

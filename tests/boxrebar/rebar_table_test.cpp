@@ -226,19 +226,27 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
          "不能用于绘图。请减小SuspendHeight3或BottomDeckPly，或加大BoxHeight。",
          "单箱单室箱梁横断面信息表"},
         // The webs' bars of every section are laid out in the first one: a deck, cantilever or bottom
-        // of another shape elsewhere leaves them outside the concrete there.
-        {"TopLeftSlope", "0",
-         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的TopLeftSlope为0，与其余各断面的2不同："
-         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨跨中断面（1_跨中）的TopLeftSlope改为2。",
-         "单箱单室箱梁横断面信息表", " WHERE [Position] = '1_跨中'"},
+        // of another width elsewhere leaves them outside the concrete there, and so does a deck lower
+        // at the webs by more than the stirrups' cover.
         {"SuspendWidth1", "125",
          "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1为125，与其余各断面的250不同："
          "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第2跨支点断面（2_支点）的SuspendWidth1改为250。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] = '2_支点'"},
         // Half the sections one way and half the other: the first span's mid-span section's is the girder's.
-        {"TopRightSlope", "-1",
-         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopRightSlope为-1，与另3个断面的-2不同："
-         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨支点断面（1_支点）的TopRightSlope改为-2。",
+        {"BottomWidth", "590",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的BottomWidth为590，与另3个断面的600不同："
+         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨支点断面（1_支点）的BottomWidth改为600。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
+        // The roots 300 out: a slope 2 % steeper lowers the deck there by 6, the stirrups lie 1.8 under it.
+        {"TopLeftSlope", "0",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopLeftSlope为2，与第1跨跨中断面（1_跨中）的0不同，"
+         "腹板外侧处桥面低6，而按该断面排布的腹板箍筋距桥面仅1.8（顶板上层钢筋保护层厚度4减钢筋所占），箍筋露出混凝土，"
+         "不能用于绘图。请将第1跨支点断面（1_支点）的TopLeftSlope改为0，或使各断面的TopLeftSlope相同。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] = '1_跨中'"},
+        {"TopRightSlope", "-3",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopRightSlope为-3，与第1跨跨中断面（1_跨中）的-2不同，"
+         "腹板外侧处桥面低3，而按该断面排布的腹板箍筋距桥面仅1.8（顶板上层钢筋保护层厚度4减钢筋所占），箍筋露出混凝土，"
+         "不能用于绘图。请将第1跨支点断面（1_支点）的TopRightSlope改为-2，或使各断面的TopRightSlope相同。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
     };
     for (const auto& c : cases) {
@@ -249,6 +257,15 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         TakeMessages();
         EXPECT_EQ(drawer.ReadBoxRebarTable(), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+    }
+    // A deck higher at the supports (a flatter slope) leaves the bars deeper under it: read.
+    OpenGirder(TestGirder{}, row + "UPDATE [单箱单室箱梁横断面信息表] SET [TopRightSlope] = -1 WHERE [Position] LIKE '%_支点';\n");
+    {
+        CBoxGirderRebarDrawer flatter(project(), 1, 3, 3, g_DrawingParameters);
+        ASSERT_EQ(flatter.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(flatter.ReadBoxRebarTable(), 1);
+        EXPECT_TRUE(TakeMessages().empty());
     }
     // The same row within those bounds is read.
     OpenGirder(TestGirder{}, row + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板边跨内端箍筋根数] = 149;\n");
