@@ -3,7 +3,9 @@
 // positive (the slab drawers step by them), for the webs also their spacings and at least two
 // skeleton bars across each web, and the top slab's combined bars must fit the girders.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/slab_bar_geometry.h"
@@ -16,6 +18,7 @@
 #include "platform/mfc/app.h"
 #include "platform/win/message_box.h"
 #include "project/refusals.h"
+#include "rebarsheet/member_rebar_frame.h"
 
 // Each of the girder's sheets draws one family of its bars (the top slab's, the bottom slab's, the
 // webs'): a diameter of 0 is a family's column left empty; any other must be a bar size.
@@ -112,6 +115,25 @@ std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString&
     return std::nullopt;
 }
 
+std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& girder) {
+    const struct {
+        const char* column;
+        int diameter;
+        const char* role;
+    } bars[] = {
+        {"顶板上层纵向受力钢筋直径", row.TopUpperLongMainDia, "腹板骨架的上弦钢筋"},
+        {"底板下层纵向受力钢筋直径", row.BottomLowerLongMainDia, "腹板骨架的下弦钢筋"},
+        {"腹板侧面构造钢筋直径", row.WebSideDistDia, "腹板侧面构造钢筋"},
+        {"腹板内箍筋直径", row.WebStirrupDia, "腹板箍筋"},
+        {"腹板骨架斜筋直径", row.SkeletonDiagDia, "腹板骨架的斜筋与端部钢筋"},
+    };
+    for (const auto& b : bars)
+        if (b.diameter == 0)
+            return BadValueText(girder, BoxRebarTable::kTable, b.column, "0",
+                                CString("每片腹板都有") + b.role + "，须为钢筋直径");
+    return std::nullopt;
+}
+
 CString BoxGirderKey(int firstSpan, int lastSpan) {
     CString key;
     key.Format("(%d,%d)箱梁", firstSpan, lastSpan);
@@ -168,7 +190,60 @@ void TellDataError(const CString& text) {
     MessageBox(nullptr, text, "数据错误", MB_OK | MB_ICONSTOP);
 }
 
+// A bar of the row: its family (its columns' words before 类型 and 直径) and outer diameter (cm), 0
+// where the row leaves the family's diameter empty.
+struct CoverBar {
+    const char* bar;
+    double outside;
+};
+CoverBar CoverBarOf(const char* bar, const CString& kind, int diameter) {
+    return {bar, diameter > 0 ? BarOuterDiameter(kind, diameter) : 0.0};
+}
+const CoverBar& Thicker(const CoverBar& a, const CoverBar& b) { return b.outside > a.outside ? b : a; }
+
+// The figure rounded up (down) to the millimetre: a cover or length that then draws.
+double UpToMillimetre(double value) { return std::ceil(value * 10 - 1e-6) / 10; }
+double DownToMillimetre(double value) { return std::floor(value * 10 + 1e-6) / 10; }
+
 }  // namespace
+
+std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& girder, bool webs) {
+    // A cover reaches the centre of the bars it is laid to; the bars wound round them (the slab's
+    // transverse bars, the web's stirrups) stand outside, the thicker one outermost.
+    const CoverBar stirrup = CoverBarOf("腹板内箍筋", t.WebStirrupKind, t.WebStirrupDia);
+    const CoverBar topMain = CoverBarOf("顶板上层纵向受力钢筋", t.TopUpperLongMainKind, t.TopUpperLongMainDia);
+    const CoverBar bottomMain = CoverBarOf("底板下层纵向受力钢筋", t.BottomLowerLongMainKind, t.BottomLowerLongMainDia);
+    const struct {
+        const char* column;
+        double cover;
+        CoverBar bar;
+        CoverBar outer;
+        bool held;
+    } covers[] = {
+        {"顶板上层钢筋保护层厚度", t.TopUpperCover, topMain,
+         Thicker(CoverBarOf("顶板上层横向受力钢筋", t.TopUpperTransMainKind, t.TopUpperTransMainDia), stirrup), true},
+        {"底板下层钢筋保护层厚度", t.BottomLowerCover, bottomMain,
+         Thicker(CoverBarOf("底板横向构造钢筋", t.BottomTransDistKind, t.BottomTransDistDia), stirrup), true},
+        {"腹板侧面保护层厚度", t.WebSideCover, Thicker(topMain, bottomMain), stirrup, webs},
+    };
+    for (const auto& c : covers) {
+        if (!c.held) continue;
+        const double clear = c.cover - c.bar.outside / 2 - c.outer.outside;
+        if (clear > 0) continue;
+        CString what = "：[" + CString(BoxRebarTable::kTable) + "]的" + c.column + "为" + TableSizeText(c.cover);
+        if (c.bar.outside > 0) {
+            what += "（至" + CString(c.bar.bar) + "中心，该筋外径" + FigureText(c.bar.outside, 0.01) + "）";
+            if (c.outer.outside > 0)
+                what += "，外绕" + CString(c.outer.bar) + "（外径" + FigureText(c.outer.outside, 0.01) + "）";
+        }
+        // The least cover that keeps the bar inside, to the millimetre above it.
+        const double least = UpToMillimetre(c.cover - clear + 1e-3);
+        const CString refusal =
+            CoverRefusal(girder, what, clear, "请将" + CString(c.column) + "改为不小于" + FigureText(least), 0);
+        if (!refusal.IsEmpty()) return refusal;
+    }
+    return std::nullopt;
+}
 
 int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
@@ -191,6 +266,12 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
         return true;
     };
     if (!positive(kSlabSpacings) || (webs && !positive(kWebSpacings))) return 0;
+    std::optional<CString> fault = webs ? WebBarMissing(RebarTable, key) : std::nullopt;
+    if (!fault) fault = BoxCoverFault(RebarTable, key, webs);
+    if (fault) {
+        TellDataError(*fault);
+        return 0;
+    }
     // The skeleton's bars are spread across the web from one face to the other: two at least.
     if (webs && RebarTable.WebSkeletonCount < 2) {
         CString text;
@@ -259,19 +340,147 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         TellDataError(text);
         return false;
     };
+    // The webs' bars of every section are those the first span's mid-span section lays out, moved to
+    // the section: the girder's widths (its deck, cantilevers, bottoms and joints, which place the
+    // webs' outer faces) must be the same in every section, or the bars stand outside the concrete
+    // where they are not.
+    const struct {
+        const char* column;
+        double BoxSectionDims::*member;
+        double unit;
+    } outside[] = {
+        {"TopWidth", &BoxSectionDims::TopWidth, 1},
+        {"BottomWidth", &BoxSectionDims::BottomWidth, 1},
+        {"BottomSpace", &BoxSectionDims::BottomSpace, 1},
+        {"SuspendWidth1", &BoxSectionDims::SuspendWidth1, 1},
+        {"SuspendWidth2", &BoxSectionDims::SuspendWidth2, 1},
+        {"ConnectWidth1", &BoxSectionDims::ConnectWidth1, 1},
+        {"ConnectWidth2", &BoxSectionDims::ConnectWidth2, 1},
+    };
+    // Every section's value of the field; the one most of them hold (the first span's mid-span
+    // section's among equals) is the girder's, and the first section holding another is refused.
+    std::vector<const BoxSectionDims*> sections;
+    for (const BoxSectionRecord& r : Spans) sections.insert(sections.end(), {&r.Section[0], &r.Section[1]});
+    for (const auto& o : outside) {
+        auto holding = [&](double value) {
+            return std::count_if(sections.begin(), sections.end(),
+                                 [&](const BoxSectionDims* d) { return std::fabs(d->*o.member - value) < 1e-9; });
+        };
+        double girder = sections.front()->*o.member;
+        for (const BoxSectionDims* d : sections)
+            if (holding(d->*o.member) > holding(girder)) girder = d->*o.member;
+        const std::size_t others = sections.size() - 1;
+        for (std::size_t n = 0; n < sections.size(); ++n) {
+            const double value = sections[n]->*o.member;
+            if (std::fabs(value - girder) < 1e-9) continue;
+            const int span = FirstSpan + static_cast<int>(n / 2);
+            CString member, why, change;
+            member.Format(n % 2 == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+            const CString theirs = TableSizeText(girder / o.unit);
+            const std::size_t alike = static_cast<std::size_t>(holding(girder));
+            const CString those = alike == others ? CString("其余各") : "另" + FormatNumber("%d", static_cast<int>(alike)) + "个";
+            why.Format("与%s断面的%s不同：腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变", static_cast<LPCTSTR>(those),
+                       static_cast<LPCTSTR>(theirs));
+            change.Format("请将%s的%s改为%s", static_cast<LPCTSTR>(member), o.column, static_cast<LPCTSTR>(theirs));
+            return refuse(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", o.column,
+                                       TableSizeText(value / o.unit), why, change));
+        }
+    }
+
+    // So does the deck's slope, where a section's deck lies lower at the outermost web than the first
+    // section's: the skeleton's top bars and the stirrups round them, laid under the first deck at
+    // the top cover, come that much nearer the deck, and out of it past the stirrup's cover.
+    {
+        const BoxSectionDims& laid = Spans.front().Section[0];
+        const double reach = laid.TopWidth / 2 - laid.SuspendWidth1 - laid.SuspendWidth2;  // the webs' roots
+        const double covered = t.TopUpperCover - BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia) / 2 -
+                               BarOuterDiameter(t.WebStirrupKind, t.WebStirrupDia);
+        const struct {
+            const char* column;
+            double BoxSectionDims::*member;
+            int lower;  // the sign of the slope's change that lowers that side's deck
+        } decks[] = {{"TopLeftSlope", &BoxSectionDims::TopLeftSlope, 1}, {"TopRightSlope", &BoxSectionDims::TopRightSlope, -1}};
+        for (std::size_t i = 0; i < Spans.size() && reach > 0; ++i)
+            for (int k = 0; k < 2; ++k)
+                for (const auto& d : decks) {
+                    const double drop = d.lower * (Spans[i].Section[k].*d.member - laid.*d.member) * reach;
+                    if (drop <= covered + 1e-9) continue;
+                    const int span = FirstSpan + static_cast<int>(i);
+                    CString member, why, change;
+                    member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+                    const CString mine = TableSizeText(Spans[i].Section[k].*d.member * 100),
+                                  theirs = TableSizeText(laid.*d.member * 100);
+                    why.Format("与第%d跨跨中断面（%d_跨中）的%s不同，腹板外侧处桥面低%s，而按该断面排布的腹板箍筋距桥面"
+                               "仅%s（顶板上层钢筋保护层厚度%s减钢筋所占），箍筋露出混凝土",
+                               FirstSpan, FirstSpan, static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
+                               static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)));
+                    change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), d.column,
+                                  static_cast<LPCTSTR>(theirs), d.column);
+                    return refuse(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", d.column, mine, why, change));
+                }
+    }
+
+    // The side bars of a web's outer face run from the bottom slab up to the cantilever's root: a
+    // root as deep as the girder less its bottom slab leaves the face no height for them.
+    for (std::size_t i = 0; i < Spans.size(); ++i)
+        for (int k = 0; k < 2; ++k) {
+            const BoxSectionRecord& r = Spans[i];
+            const BoxSectionDims& s = r.Section[k];
+            const double face = s.SuspendHeight3 + s.BottomDeckPly;
+            if (r.SectionDepth[k] - face > 0) continue;
+            const int span = FirstSpan + static_cast<int>(i);
+            CString member, why;
+            member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+            why.Format("与BottomDeckPly（底板厚）%s合计%s，不小于[%s]的%s，腹板外侧面在底板以上没有高度，"
+                       "放不下腹板侧面构造钢筋",
+                       static_cast<LPCTSTR>(TableSizeText(s.BottomDeckPly)), static_cast<LPCTSTR>(TableSizeText(face)),
+                       static_cast<LPCTSTR>(r.GirderTable),
+                       static_cast<LPCTSTR>(FieldFigure(r.SectionDepthColumn[k], TableSizeText(r.SectionDepth[k]))));
+            return refuse(BadValueText(member, r.TransectType + "箱梁横断面信息表", "SuspendHeight3（悬臂根部厚）",
+                                       TableSizeText(s.SuspendHeight3), why,
+                                       "请减小SuspendHeight3或BottomDeckPly，或加大" + r.SectionDepthColumn[k]));
+        }
+
     // The skeletons stand side by side across the narrowest web, between its side covers.
     double web = 0;
+    const BoxSectionRecord* thinnest = nullptr;
     for (const BoxSectionRecord& r : Spans) {
         const double ply = r.TransectType == "单箱多室" ? std::min(r.Section[0].WebPly, r.Section[0].CenterWebPly)
                                                     : r.Section[0].WebPly;
-        web = web == 0 ? ply : std::min(web, ply);
+        if (!thinnest || ply < web) web = ply, thinnest = &r;
     }
     const double chord = std::max(BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia),
                                   BarOuterDiameter(t.BottomLowerLongMainKind, t.BottomLowerLongMainDia));
-    if ((t.WebSkeletonCount - 1) * chord > web - 2 * t.WebSideCover) {
-        CString text;
-        text.Format("%s的腹板纵向骨架钢筋片数为%d,%g cm厚的腹板内放不下!", static_cast<LPCTSTR>(key), t.WebSkeletonCount, web);
-        return refuse(text);
+    if (thinnest && (t.WebSkeletonCount - 1) * chord > web - 2 * t.WebSideCover) {
+        const int span = FirstSpan + static_cast<int>(thinnest - Spans.data());
+        const bool multiCell = thinnest->TransectType == "单箱多室";
+        const char* column =
+            multiCell && thinnest->Section[0].CenterWebPly < thinnest->Section[0].WebPly ? "CenterWebPly" : "WebPly";
+        CString section;
+        section.Format("第%d跨跨中断面（%d_跨中）[%s箱梁横断面信息表]的%s（%s）", span, span,
+                       static_cast<LPCTSTR>(thinnest->TransectType), column,
+                       std::strcmp(column, "WebPly") == 0 ? "腹板厚" : "中腹板厚");
+        const double across = (t.WebSkeletonCount - 1) * chord;
+        CString why;
+        why.Format("%d片骨架的钢筋（外径%s）中心相距共%s，加两侧的腹板侧面保护层厚度%s（至钢筋中心）共%s，宽于%s%s",
+                   t.WebSkeletonCount, static_cast<LPCTSTR>(FigureText(chord, 0.01)),
+                   static_cast<LPCTSTR>(FigureText(across, 0.01)), static_cast<LPCTSTR>(TableSizeText(t.WebSideCover)),
+                   static_cast<LPCTSTR>(FigureText(across + 2 * t.WebSideCover, 0.01)),
+                   static_cast<LPCTSTR>(section), static_cast<LPCTSTR>(TableSizeText(web)));
+        // The most skeletons the web holds between these covers, and the widest cover that holds these.
+        const double room = web - 2 * t.WebSideCover;
+        const int most = chord > 0 && room >= 0 ? static_cast<int>(std::floor(room / chord + 1e-9)) + 1 : 0;
+        const double widest = DownToMillimetre((web - across) / 2);
+        CString change;
+        if (widest > 0) change = "请将腹板侧面保护层厚度改为不大于" + FigureText(widest);
+        if (most >= 2) {
+            CString fewer;
+            fewer.Format("将腹板纵向骨架钢筋片数改为不多于%d", most);
+            change += change.IsEmpty() ? "请" + fewer : "，或" + fewer;
+        }
+        change += (change.IsEmpty() ? "请加大" : "，或加大") + CString(column);
+        return refuse(BadValueText(key, BoxRebarTable::kTable, "腹板纵向骨架钢筋片数", FormatNumber("%d", t.WebSkeletonCount),
+                                   why, change));
     }
     if (t.SkeletonBentBarCount < 0 ||
         t.SkeletonBentBarCount > static_cast<int>(BentBarEntryFields(t.SkeletonBentBarInfo, t.SkeletonBentBarCount).size())) {
@@ -297,8 +506,11 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         {"腹板骨架中跨一端斜筋根数", &BoxRebarTable::SkeletonDiagCountMidSpanEnd, "腹板骨架斜筋间距",
          &BoxRebarTable::SkeletonDiagSpacing},
     };
-    double shortest = 0;
-    for (const BoxSectionRecord& r : Spans) shortest = shortest == 0 ? r.BoxLength : std::min(shortest, r.BoxLength);
+    const BoxSectionRecord* shortest = nullptr;
+    for (const BoxSectionRecord& r : Spans)
+        if (!shortest || r.BoxLength < shortest->BoxLength) shortest = &r;
+    if (!shortest) return true;
+    const double half = shortest->BoxLength / 2;
     for (const auto& z : zones) {
         const int count = t.*z.count;
         const double spacing = t.*z.spacing;
@@ -312,10 +524,18 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             return refuse(text);
         }
         // A zone lies at one end of a span: half the shortest girder holds it.
-        if (count * spacing > shortest / 2) {
-            text.Format("%s的%s为%d,以%g cm的间距排布超出半跨梁长%g cm!", static_cast<LPCTSTR>(key), z.column, count,
-                        spacing, shortest / 2);
-            return refuse(text);
+        if (count * spacing > half) {
+            const int span = FirstSpan + static_cast<int>(shortest - Spans.data());
+            CString why;
+            why.Format("以%s%s排布共%s，长于第%d跨[%s]的BoxLength（梁长）%s之半%s", z.spacingColumn,
+                       static_cast<LPCTSTR>(TableSizeText(spacing)), static_cast<LPCTSTR>(FigureText(count * spacing)),
+                       span, static_cast<LPCTSTR>(shortest->GirderTable),
+                       static_cast<LPCTSTR>(TableSizeText(shortest->BoxLength)),
+                       static_cast<LPCTSTR>(TableSizeText(half)));
+            CString change;
+            change.Format("请将%s改为不多于%d，或修改%s，或核对BoxLength", z.column,
+                          static_cast<int>(std::floor(half / spacing + 1e-9)), z.spacingColumn);
+            return refuse(BadValueText(key, BoxRebarTable::kTable, z.column, FormatNumber("%d", count), why, change));
         }
     }
     return true;

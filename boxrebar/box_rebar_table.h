@@ -110,6 +110,21 @@ std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString&
 // asks this.
 inline bool HasEndGroove(double depth, double width) { return depth > 0 && width > 0; }
 
+// The first cover of the row that leaves its outermost bar on or outside the concrete's face, said as
+// every such cover is (CoverRefusal, rebarsheet/member_rebar_frame.h) with the least cover that
+// keeps the bar inside: the top slab's upper cover (to the centre of its upper main
+// bars, the transverse bars or the web stirrups round them), the bottom slab's lower cover (its
+// lower main bars, the transverse bars or the stirrups), and where `webs` (the sheets that draw the
+// webs) the web's side cover (to the skeleton's chords, the stirrups round them). Every box rebar
+// sheet reads the top and bottom covers; none where each keeps its bars inside.
+std::optional<CString> BoxCoverFault(const BoxRebarTable& row, const CString& girder, bool webs);
+
+// The bars every web has, which the web drawings draw whatever the girder: the skeleton's chords
+// (the top slab's upper and the bottom slab's lower main bars), the side bars, the stirrups and the
+// skeleton's diagonal and end bars. A diameter of 0 in one of their columns is no bar the web sheet
+// can draw: the refusal in the one form naming the column; none where each is given.
+std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& girder);
+
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);
 

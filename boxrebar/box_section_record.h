@@ -46,6 +46,10 @@ struct BoxSectionRecord {
     double PierStakeStart = 0;
     double PierStakeEnd = 0;
     CString TransectType;  // "单箱单室", "单箱多室" or "多箱单室"
+    CString GirderTable;   // the kind's girder table the span was read from: "连续等截面箱梁立面、平面信息表"
+    // The girder's depth at each section as its table holds it, and that column ("BoxHeight").
+    double SectionDepth[2] = {0, 0};
+    CString SectionDepthColumn[2];
     int BoxNumber = 0;     // cells of a multi-cell box, boxes of a multi-box section; 1 for a single cell
     // [0] the mid-span section ("%d_跨中"), [1] the support section ("%d_支点"). Every section type
     // fills BottomLeftSlope and BottomRightSlope (a single box's BottomSlope twice) and

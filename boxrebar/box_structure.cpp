@@ -250,6 +250,7 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             return 0;
         }
         TakeGirderMembers(structureType, girder, &r);
+        r.GirderTable = kind->girderTable;
 
         SubstructureRow startPier, endPier;
         if (!ReportRowRead(ReadPier(Database, s - 1, &startPier), {ReadNeed::Row, "数据库中没有下构布置信息表"}) ||
@@ -287,6 +288,8 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
                 return 0;
             }
             TakeSectionForm(r.TransectType, &r.Section[k]);
+            r.SectionDepth[k] = BoxSectionDepth(structureType, girder, k) / (scale > 0 ? scale : 1);
+            r.SectionDepthColumn[k] = BoxSectionDepthColumn(structureType, girder, k);
         }
         r.BoxNumber = r.Section[1].BoxNumber;
         if (const CString crossing = SkewedEndsCrossing(s, kind->girderTable, r, scale); !crossing.IsEmpty()) {

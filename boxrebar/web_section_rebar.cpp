@@ -63,6 +63,14 @@ BoxPointList Row(AcGePoint3d a, AcGePoint3d b, int count) {
 
 AcGePoint3d Down(AcGePoint3d p, double dy) { return AcGePoint3d(p.x, p.y + dy, 0); }
 
+// A face's side bars as a callout takes them: a face of one bar (a spacing past the face's height)
+// is called out as a row running up its face (`along`, the face's direction from its lower point)
+// from that bar, so that its bar is marked as every face's are.
+BoxPointList CalloutRow(BoxPointList row, double along) {
+    if (row.size() == 1) row.push_back(Polar(row.front(), along, 1e-3));
+    return row;
+}
+
 std::string Mark(const char* family, int advance) { return IncrementMarkSuffix(std::string(family) + "a", advance); }
 
 // One face of a web as the first view draws it: from its lower to its upper point, the web on its
@@ -118,7 +126,8 @@ void CBoxGirderRebarDrawer::DrawWebSideBarRow(const char* mark, AcGePoint3d a, A
     bars.faceMoves.push_back(!moved.empty());
     // A face without side bars gets no callout.
     if (row.empty()) return;
-    const AcDbObjectId id = DrawRebarCallout(Style, row, mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
+    const AcDbObjectId id =
+        DrawRebarCallout(Style, CalloutRow(row, Angle(a, b)), mark, 2 * AnnotationTextHeight(Style), -side, -side, group);
     KeepCallout(id, marks);
 }
 
@@ -354,7 +363,8 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
                 run.push_back(Down(bars.sideBars[next++], dy));
             if (run.empty()) continue;
             const int flag = f % 2 == 0 ? -1 : 1;
-            const AcDbObjectId id = DrawRebarCallout(Style, run, bars.faceMarks[f].c_str(), 2 * h, flag, flag, group);
+            const AcDbObjectId id =
+                DrawRebarCallout(Style, CalloutRow(run, kQuarter), bars.faceMarks[f].c_str(), 2 * h, flag, flag, group);
             KeepCallout(id, marks);
         }
     }
@@ -368,8 +378,8 @@ void CBoxGirderRebarDrawer::DrawWebSectionRebar(const SectionFaces& section, dou
             }
             int flag = g % 2 == 0 ? 1 : -1;
             if (negate) flag = -flag;
-            const AcDbObjectId id = DrawRebarCallout(Style, run, Mark("5", static_cast<int>(g)).c_str(), 2 * h, flag,
-                                                     flag, group);
+            const AcDbObjectId id = DrawRebarCallout(Style, CalloutRow(run, kQuarter), Mark("5", static_cast<int>(g)).c_str(),
+                                                     2 * h, flag, flag, group);
             KeepCallout(id, marks);
         }
     }

@@ -143,24 +143,45 @@ TEST_F(RebarTableTest, MissingRowOrBadSpacingStopsTheRead) {
     }
 }
 
-// A value no girder holds, in one column of the web drawing's row: refused naming the column, in a
-// time and memory the drawing's size bounds (a count of 2^31 once filled the memory).
+// A value no girder holds, in one column of the web drawing's row (or of its sections): refused in
+// the one form naming the column, the columns it adds up with and a value that draws, in a time and
+// memory the drawing's size bounds (a count of 2^31 once filled the memory).
 TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
     const std::string row = TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/");
+    constexpr const char* kRebar = "钢筋混凝土箱梁普通钢筋布置信息表";
     const struct {
         const char* column;
         const char* value;  // SQL
         const char* message;
+        const char* table = kRebar;
+        const char* where = "";  // every row of the table
     } cases[] = {
         {"顶板跨中纵向主筋间距", "1e308", "钢筋混凝土箱梁普通钢筋布置信息表第1行的顶板跨中纵向主筋间距超出范围（1e+308）。"},
         {"腹板侧面保护层厚度", "-1e999", "钢筋混凝土箱梁普通钢筋布置信息表第1行的腹板侧面保护层厚度超出范围（-inf）。"},
         // Skeletons of 16 mm bars (1.75 cm outside) side by side within the 36 cm between the covers
-        // of a 45 cm web: 21 stand, 22 do not.
-        {"腹板纵向骨架钢筋片数", "32767", "(1,3)箱梁的腹板纵向骨架钢筋片数为32767,45 cm厚的腹板内放不下!"},
-        {"腹板纵向骨架钢筋片数", "22", "(1,3)箱梁的腹板纵向骨架钢筋片数为22,45 cm厚的腹板内放不下!"},
+        // of a 45 cm web: 21 stand, 22 do not; a cover of 45 leaves no room for any.
+        {"腹板纵向骨架钢筋片数", "32767",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板纵向骨架钢筋片数为32767，32767片骨架的钢筋（外径1.75）"
+         "中心相距共57340.5，加两侧的腹板侧面保护层厚度4.5（至钢筋中心）共57349.5，宽于第1跨跨中断面（1_跨中）"
+         "[单箱单室箱梁横断面信息表]的WebPly（腹板厚）45，不能用于绘图。请将腹板纵向骨架钢筋片数改为不多于21，或加大WebPly。"},
+        {"腹板纵向骨架钢筋片数", "22",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板纵向骨架钢筋片数为22，22片骨架的钢筋（外径1.75）"
+         "中心相距共36.75，加两侧的腹板侧面保护层厚度4.5（至钢筋中心）共45.75，宽于第1跨跨中断面（1_跨中）"
+         "[单箱单室箱梁横断面信息表]的WebPly（腹板厚）45，不能用于绘图。请将腹板侧面保护层厚度改为不大于4.1，"
+         "或将腹板纵向骨架钢筋片数改为不多于21，或加大WebPly。"},
+        {"腹板侧面保护层厚度", "45",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板纵向骨架钢筋片数为3，3片骨架的钢筋（外径1.75）"
+         "中心相距共3.5，加两侧的腹板侧面保护层厚度45（至钢筋中心）共93.5，宽于第1跨跨中断面（1_跨中）"
+         "[单箱单室箱梁横断面信息表]的WebPly（腹板厚）45，不能用于绘图。请将腹板侧面保护层厚度改为不大于20.7，或加大WebPly。"},
         // A zone lies at one end of a span: 149 stirrups at 10 fit half of the 2996 cm girder, 150 not.
-        {"腹板边跨外端箍筋根数", "2147483648", "(1,3)箱梁的腹板边跨外端箍筋根数为2147483647,以10 cm的间距排布超出半跨梁长1498 cm!"},
-        {"腹板边跨内端箍筋根数", "150", "(1,3)箱梁的腹板边跨内端箍筋根数为150,以10 cm的间距排布超出半跨梁长1498 cm!"},
+        {"腹板边跨外端箍筋根数", "2147483648",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板边跨外端箍筋根数为2147483647，以腹板端部箍筋间距10"
+         "排布共21474836470，长于第1跨[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）2996之半1498，不能用于绘图。"
+         "请将腹板边跨外端箍筋根数改为不多于149，或修改腹板端部箍筋间距，或核对BoxLength。"},
+        {"腹板边跨内端箍筋根数", "150",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板边跨内端箍筋根数为150，以腹板端部箍筋间距10"
+         "排布共1500，长于第1跨[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）2996之半1498，不能用于绘图。"
+         "请将腹板边跨内端箍筋根数改为不多于149，或修改腹板端部箍筋间距，或核对BoxLength。"},
         {"腹板中跨一端箍筋根数", "-1",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板中跨一端箍筋根数为-1，不能小于0，不能用于绘图。"
          "请修改腹板中跨一端箍筋根数。"},
@@ -168,18 +189,83 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         {"底板下层钢筋保护层厚度", "-4.5",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的底板下层钢筋保护层厚度为-4.5，不能小于0，不能用于绘图。"
          "请修改底板下层钢筋保护层厚度。"},
-        {"腹板骨架边跨内端斜筋根数", "32767", "(1,3)箱梁的腹板骨架边跨内端斜筋根数为32767,以20 cm的间距排布超出半跨梁长1498 cm!"},
+        // So does one that leaves the bars it reaches, with the stirrups round them, past the face.
+        {"顶板上层钢筋保护层厚度", "0.045",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层钢筋保护层厚度为0.045（至顶板上层纵向受力钢筋中心，"
+         "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘伸出表面2.1，钢筋不在混凝土内，不能绘图。"
+         "请将顶板上层钢筋保护层厚度改为不小于2.2。"},
+        {"底板下层钢筋保护层厚度", "0",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的底板下层钢筋保护层厚度为0（至底板下层纵向受力钢筋中心，"
+         "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘伸出表面2.2，钢筋不在混凝土内，不能绘图。"
+         "请将底板下层钢筋保护层厚度改为不小于2.2。"},
+        {"腹板侧面保护层厚度", "0.045",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板侧面保护层厚度为0.045（至顶板上层纵向受力钢筋中心，"
+         "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘伸出表面2.1，钢筋不在混凝土内，不能绘图。"
+         "请将腹板侧面保护层厚度改为不小于2.2。"},
+        // Every web has its chords, side bars, stirrups and diagonals: a diameter of 0 is none to draw.
+        {"腹板内箍筋直径", "0",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板内箍筋直径为0，每片腹板都有腹板箍筋，须为钢筋直径，"
+         "不能用于绘图。请修改腹板内箍筋直径。"},
+        {"顶板上层纵向受力钢筋直径", "0",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层纵向受力钢筋直径为0，每片腹板都有腹板骨架的上弦钢筋，"
+         "须为钢筋直径，不能用于绘图。请修改顶板上层纵向受力钢筋直径。"},
+        {"腹板侧面构造钢筋直径", "0",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板侧面构造钢筋直径为0，每片腹板都有腹板侧面构造钢筋，"
+         "须为钢筋直径，不能用于绘图。请修改腹板侧面构造钢筋直径。"},
+        {"腹板骨架边跨内端斜筋根数", "32767",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板骨架边跨内端斜筋根数为32767，以腹板骨架斜筋间距20"
+         "排布共655340，长于第1跨[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）2996之半1498，不能用于绘图。"
+         "请将腹板骨架边跨内端斜筋根数改为不多于74，或修改腹板骨架斜筋间距，或核对BoxLength。"},
         {"腹板骨架斜筋间距", "0", "(1,3)箱梁的腹板骨架斜筋间距为0,应大于0!"},
         {"腹板骨架中弯起钢筋根数", "3", "(1,3)箱梁的腹板骨架中弯起钢筋根数为3,与腹板骨架中弯起钢筋信息给出的根数不符!"},
+        // A cantilever root as deep as the girder less its bottom slab leaves the webs' outer faces no
+        // height for their side bars (they were scheduled 25 below none).
+        {"SuspendHeight3", "158",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight3（悬臂根部厚）为158，与BottomDeckPly（底板厚）"
+         "22合计180，不小于[连续等截面箱梁立面、平面信息表]的BoxHeight 180，腹板外侧面在底板以上没有高度，放不下腹板侧面构造钢筋，"
+         "不能用于绘图。请减小SuspendHeight3或BottomDeckPly，或加大BoxHeight。",
+         "单箱单室箱梁横断面信息表"},
+        // The webs' bars of every section are laid out in the first one: a deck, cantilever or bottom
+        // of another width elsewhere leaves them outside the concrete there, and so does a deck lower
+        // at the webs by more than the stirrups' cover.
+        {"SuspendWidth1", "125",
+         "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1为125，与其余各断面的250不同："
+         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第2跨支点断面（2_支点）的SuspendWidth1改为250。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] = '2_支点'"},
+        // Half the sections one way and half the other: the first span's mid-span section's is the girder's.
+        {"BottomWidth", "590",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的BottomWidth为590，与另3个断面的600不同："
+         "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨支点断面（1_支点）的BottomWidth改为600。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
+        // The roots 300 out: a slope 2 % steeper lowers the deck there by 6, the stirrups lie 1.8 under it.
+        {"TopLeftSlope", "0",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopLeftSlope为2，与第1跨跨中断面（1_跨中）的0不同，"
+         "腹板外侧处桥面低6，而按该断面排布的腹板箍筋距桥面仅1.8（顶板上层钢筋保护层厚度4减钢筋所占），箍筋露出混凝土，"
+         "不能用于绘图。请将第1跨支点断面（1_支点）的TopLeftSlope改为0，或使各断面的TopLeftSlope相同。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] = '1_跨中'"},
+        {"TopRightSlope", "-3",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopRightSlope为-3，与第1跨跨中断面（1_跨中）的-2不同，"
+         "腹板外侧处桥面低3，而按该断面排布的腹板箍筋距桥面仅1.8（顶板上层钢筋保护层厚度4减钢筋所占），箍筋露出混凝土，"
+         "不能用于绘图。请将第1跨支点断面（1_支点）的TopRightSlope改为-2，或使各断面的TopRightSlope相同。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
-        OpenGirder(TestGirder{}, row + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [" + c.column + "] = " + c.value + ";\n");
+        OpenGirder(TestGirder{}, row + "UPDATE [" + c.table + "] SET [" + c.column + "] = " + c.value + c.where + ";\n");
         CBoxGirderRebarDrawer drawer(project(), 1, 3, 3, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         TakeMessages();
         EXPECT_EQ(drawer.ReadBoxRebarTable(), 0);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+    }
+    // A deck higher at the supports (a flatter slope) leaves the bars deeper under it: read.
+    OpenGirder(TestGirder{}, row + "UPDATE [单箱单室箱梁横断面信息表] SET [TopRightSlope] = -1 WHERE [Position] LIKE '%_支点';\n");
+    {
+        CBoxGirderRebarDrawer flatter(project(), 1, 3, 3, g_DrawingParameters);
+        ASSERT_EQ(flatter.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(flatter.ReadBoxRebarTable(), 1);
+        EXPECT_TRUE(TakeMessages().empty());
     }
     // The same row within those bounds is read.
     OpenGirder(TestGirder{}, row + "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板边跨内端箍筋根数] = 149;\n");

@@ -354,6 +354,19 @@ TEST_F(WebSectionRebar, AnyNumberOfSideBarsIsDimensioned) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("×1.5") != std::string::npos; }));
 }
 
+// A spacing past a face's height leaves it one side bar, marked as a face of several is: in the
+// mid-span section every face's, at the support the thickened webs' moved bars.
+TEST_F(WebSectionRebar, AFaceOfOneSideBarIsMarkedAsAnyOther) {
+    auto drawer = Load(OneSpan(), "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [腹板侧面构造钢筋间距] = 150;\n");
+    ASSERT_EQ(1, drawer->ReadBoxRebarTable());
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1}), views.bars.webs.faceCounts);
+    const std::vector<std::string> mid = GroupTexts(Mid().c_str()), support = GroupTexts(Support().c_str());
+    for (const char* mark : {"4a", "4b", "4c", "4d"}) EXPECT_EQ(1, Count(mid, mark)) << mark;
+    for (const char* mark : {"5a", "5b"}) EXPECT_EQ(1, Count(support, mark)) << mark;
+}
+
 TEST_F(WebSectionRebar, ALaterSectionDrawsTheRecordsAtItsOwnHeight) {
     // The first section at the sections' base point y = 0, the support section 1000 lower: the
     // offset is the base's y less this view's.
