@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/slab_bar_geometry.h"
@@ -115,23 +116,63 @@ std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString&
     return std::nullopt;
 }
 
+namespace {
+
+// A bar a sheet draws whatever the girder, by its diameter's column and what it is.
+struct DrawnBar {
+    const char* column;
+    int diameter;
+    const char* role;
+};
+
+std::optional<CString> FirstMissing(std::span<const DrawnBar> bars, const CString& girder, const char* member) {
+    for (const DrawnBar& b : bars)
+        if (b.diameter == 0)
+            return BadValueText(girder, BoxRebarTable::kTable, b.column, "0",
+                                CString("每") + member + "都有" + b.role + "，须为钢筋直径");
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& girder) {
-    const struct {
-        const char* column;
-        int diameter;
-        const char* role;
-    } bars[] = {
+    const DrawnBar bars[] = {
         {"顶板上层纵向受力钢筋直径", row.TopUpperLongMainDia, "腹板骨架的上弦钢筋"},
         {"底板下层纵向受力钢筋直径", row.BottomLowerLongMainDia, "腹板骨架的下弦钢筋"},
         {"腹板侧面构造钢筋直径", row.WebSideDistDia, "腹板侧面构造钢筋"},
         {"腹板内箍筋直径", row.WebStirrupDia, "腹板箍筋"},
         {"腹板骨架斜筋直径", row.SkeletonDiagDia, "腹板骨架的斜筋与端部钢筋"},
     };
-    for (const auto& b : bars)
-        if (b.diameter == 0)
-            return BadValueText(girder, BoxRebarTable::kTable, b.column, "0",
-                                CString("每片腹板都有") + b.role + "，须为钢筋直径");
-    return std::nullopt;
+    return FirstMissing(bars, girder, "片腹板");
+}
+
+std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& girder, bool top) {
+    if (top) {
+        const DrawnBar bars[] = {
+            {"顶板上层纵向受力钢筋直径", row.TopUpperLongMainDia, "上层纵向受力钢筋"},
+            {"顶板上层纵向搭接钢筋直径", row.TopUpperLongComboCount > 0 ? row.TopUpperLongLapDia : -1,
+             "上层纵向组合钢筋的搭接钢筋（顶板上层纵向钢筋组合数大于0）"},
+            {"顶板上层纵向构造钢筋直径", row.TopUpperLongDistDia, "上层纵向构造钢筋"},
+            {"顶板下层悬臂纵向构造钢筋直径", row.TopLowerCantLongDistDia, "下层悬臂纵向构造钢筋"},
+            {"顶板下层跨中纵向构造钢筋直径", row.TopLowerMidLongDistDia, "下层跨中纵向构造钢筋"},
+            {"顶板上层横向受力钢筋直径", row.TopUpperTransMainDia, "上层横向受力钢筋"},
+            {"顶板下层悬臂横向构造钢筋直径", row.TopLowerCantTransDistDia, "下层悬臂横向构造钢筋"},
+            {"顶板下层跨中横向受力钢筋直径", row.TopLowerMidTransMainDia, "下层跨中横向受力钢筋"},
+            {"顶板横向梗腋钢筋直径", row.TopTransHaunchDia, "横向梗腋钢筋"},
+            {"顶板纵向梗腋钢筋直径", row.TopLongHaunchDia, "纵向梗腋钢筋"},
+        };
+        return FirstMissing(bars, girder, "道顶板");
+    }
+    const DrawnBar bars[] = {
+        {"底板下层纵向受力钢筋直径", row.BottomLowerLongMainDia, "下层纵向受力钢筋"},
+        {"底板下层纵向搭接钢筋直径", row.BottomLowerLongComboCount > 0 ? row.BottomLowerLongLapDia : -1,
+         "下层纵向组合钢筋的搭接钢筋（底板下层纵向钢筋组合数大于0）"},
+        {"底板上层纵向构造钢筋直径", row.BottomUpperLongDistDia, "上层纵向构造钢筋"},
+        {"底板横向构造钢筋直径", row.BottomTransDistDia, "横向构造钢筋"},
+        {"底板横向梗腋钢筋直径", row.BottomTransHaunchDia, "横向梗腋钢筋"},
+        {"底板纵向梗腋钢筋直径", row.BottomLongHaunchDia, "纵向梗腋钢筋"},
+    };
+    return FirstMissing(bars, girder, "道底板");
 }
 
 CString BoxGirderKey(int firstSpan, int lastSpan) {
@@ -285,6 +326,19 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     if (Spans.front().SpanPosition == "单跨") {
         RebarTable.TopUpperLongComboCount = 0;
         RebarTable.BottomLowerLongComboCount = 0;
+    }
+    // On the slab sheets a groove of no depth or of no width is none: their views then run the bars to
+    // the girder's end as their details do. The web sheet keeps the stirrups within the groove's width
+    // short even without a depth, and reads both as given.
+    if (!webs && !HasEndGroove(RebarTable.GrooveDepth, RebarTable.GrooveWidth))
+        RebarTable.GrooveDepth = RebarTable.GrooveWidth = 0;
+    // The slab sheets draw each of their bars whatever the girder: none of a diameter of 0.
+    std::optional<CString> missing;
+    if (Mode == 1 || Mode == 9) missing = SlabBarMissing(RebarTable, key, true);
+    if (!missing && (Mode == 2 || Mode == 9)) missing = SlabBarMissing(RebarTable, key, false);
+    if (missing) {
+        TellDataError(*missing);
+        return 0;
     }
     // The combined bars at the girder's ends run from the groove inwards; those of a middle span
     // are laid from both of its ends.

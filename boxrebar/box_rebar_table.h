@@ -125,6 +125,12 @@ std::optional<CString> BoxCoverFault(const BoxRebarTable& row, const CString& gi
 // can draw: the refusal in the one form naming the column; none where each is given.
 std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& girder);
 
+// The bars every top slab (`top`) or bottom slab has, which its sheet draws whatever the girder: its
+// main and distribution bars, its haunch bars, and the lap bars of its combined bars where the row
+// combines them. A diameter of 0 in one of their columns is no bar the slab's sheet can draw: the
+// refusal in the one form naming the column; none where each is given.
+std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& girder, bool top);
+
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);
 

@@ -192,8 +192,8 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         // So does one that leaves the bars it reaches, with the stirrups round them, past the face.
         {"顶板上层钢筋保护层厚度", "0.045",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层钢筋保护层厚度为0.045（至顶板上层纵向受力钢筋中心，"
-         "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘伸出表面2.1，钢筋不在混凝土内，不能绘图。"
-         "请将顶板上层钢筋保护层厚度改为不小于2.2。"},
+         "该筋外径1.75），外绕顶板上层横向受力钢筋（外径1.6），其外缘伸出表面2.4，钢筋不在混凝土内，不能绘图。"
+         "请将顶板上层钢筋保护层厚度改为不小于2.5。"},
         {"底板下层钢筋保护层厚度", "0",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的底板下层钢筋保护层厚度为0（至底板下层纵向受力钢筋中心，"
          "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘伸出表面2.2，钢筋不在混凝土内，不能绘图。"
@@ -274,6 +274,43 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
     TakeMessages();
     EXPECT_EQ(drawer.ReadBoxRebarTable(), 1);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// Each slab's sheet draws every bar of its slab whatever the girder (its lap bars where its bars are
+// combined): a diameter of 0 there is refused naming the column; the other slab's bars are not its
+// sheet's. Before, such a bar was scheduled as "&0" of no weight.
+TEST_F(RebarTableTest, ASlabSheetRefusesABarOfItsSlabOfNoDiameter) {
+    const struct {
+        int mode;  // 1 the top slab's sheet, 2 the bottom slab's
+        const char* column;
+        int topCombos;  // the top slab's combined bars (the bottom slab's are 2 in the row)
+        bool refused;
+    } cases[] = {
+        {1, "顶板上层纵向受力钢筋直径", 2, true},     {1, "顶板上层横向受力钢筋直径", 2, true},
+        {1, "顶板纵向梗腋钢筋直径", 2, true},         {1, "顶板上层纵向搭接钢筋直径", 2, true},
+        {1, "顶板上层纵向搭接钢筋直径", 0, false},    {1, "底板下层纵向受力钢筋直径", 2, false},
+        {2, "底板下层纵向受力钢筋直径", 2, true},     {2, "底板上层纵向构造钢筋直径", 2, true},
+        {2, "底板横向梗腋钢筋直径", 2, true},         {2, "底板下层纵向搭接钢筋直径", 2, true},
+        {2, "顶板上层纵向受力钢筋直径", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " on sheet " + std::to_string(c.mode) + ", top combinations " +
+                     std::to_string(c.topCombos));
+        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", c.topCombos, c.topCombos ? "750,750/600,600" : "") +
+                                     "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [" + c.column + "] = 0;\n");
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(drawer.ReadBoxRebarTable(), c.refused ? 0 : 1);
+        const std::vector<std::string> said = TakeMessages();
+        if (c.refused) {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(std::string("的") + c.column + "为0，每"), std::string::npos) << said[0];
+            EXPECT_NE(said[0].find(std::string("请修改") + c.column + "。"), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty());
+        }
+    }
 }
 
 // The combination groups are lettered A to Z: a larger count is said for the slab drawn and cut, and

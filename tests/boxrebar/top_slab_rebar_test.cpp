@@ -294,6 +294,30 @@ TEST_F(TopSlabElevation, ASimpleSpanCentresItsBars) {
     }
 }
 
+// A groove of no depth or of no width is none: the first transverse bar stands the cover from the
+// girder's end, as the details have it. Before, a groove of width 8 and no depth still moved it 8 in.
+TEST_F(TopSlabElevation, AGrooveOfNoDepthOrNoWidthMovesNoBar) {
+    const struct {
+        double depth, width, first;  // cm; the first bar from the girder's end, m
+    } cases[] = {{6, 8, 0.12}, {0, 8, 0.04}, {6, 0, 0.04}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + " x " + std::to_string(c.width));
+        TestGirder g;
+        g.structureType = "简支等截面箱梁桥";
+        g.spanLengths = {30};
+        g.boxLengths = {1000};
+        g.diaphragm = 10, g.a = 5, g.webChange = 5;
+        auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4, "
+                              "[顶板边跨梁端伸缩缝预留槽深度] = " + std::to_string(c.depth) +
+                                  ", [顶板边跨梁端伸缩缝预留槽宽度] = " + std::to_string(c.width) + ";\n");
+        GirderSheetViews views;
+        drawer->DrawBoxSectionViews(false, views);
+        drawer->DrawBoxElevationView(false, views);
+        ASSERT_FALSE(views.stakes.top.empty());
+        EXPECT_NEAR(g.startStake + 10 + c.first, views.stakes.top.front(), 1e-9);
+    }
+}
+
 TEST_F(TopSlabElevation, HaunchBarsOnlyWhereTheSlabThickens) {
     TestGirder g;
     g.structureType = "简支等截面箱梁桥";
