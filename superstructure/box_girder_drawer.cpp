@@ -120,6 +120,7 @@ std::optional<CString> SectionSizesFault(const CString& position, const BoxSecti
     facts.table = Row::kTable;
     facts.webColumn = multiCell ? "OutWebPly" : "WebPly";
     facts.cells = multiCell ? section.BoxNumber : 1;
+    facts.cellsOverFloor = multiCell;
     facts.topWidth = section.TopWidth / unit;
     facts.bottomWidth = section.BottomWidth / unit;
     facts.suspendWidth1 = section.SuspendWidth1 / unit;

@@ -111,13 +111,14 @@ struct WidthTerm {
     bool mayBeZero;  // a part the section may lack: the one a change may shrink
 };
 
-// The widths that add up past `width` (its column), refused; none where they fit.
+// The widths that pass `width` (its column), or with `room` (a flat the slab keeps between its
+// haunches) reach it, refused; none where they fit.
 std::optional<CString> WidthsFault(const BoxWidthFacts& f, const std::vector<WidthTerm>& terms, const char* widthColumn,
-                                   double width, const char* what) {
+                                   double width, bool room, const char* what) {
     double sum = 0;
     for (const WidthTerm& t : terms) sum += t.count * t.value;
-    // A haunch of 0 is read as 0.001 by the section views: a tenth of a millimetre is no overrun.
-    if (sum <= width + 0.01) return std::nullopt;
+    // A haunch of 0 is read as 0.001 by the section views: a tenth of a millimetre is no width.
+    if (room ? width - sum > 0.01 : sum - width <= 0.01) return std::nullopt;
     CString fields, formula;
     const WidthTerm* shrink = nullptr;
     for (const WidthTerm& t : terms) {
@@ -128,17 +129,22 @@ std::optional<CString> WidthsFault(const BoxWidthFacts& f, const std::vector<Wid
         formula += t.column;
         if (t.mayBeZero && (!shrink || t.count * t.value > shrink->count * shrink->value)) shrink = &t;
     }
+    // In whole centimetres: the width up to the sum (past it, with room), or the largest part a
+    // section may lack shrunk to its limit (under it, with room).
+    const CString wider = TableSizeText(room ? std::floor(sum) + 1 : std::ceil(sum - 1e-9));
     const double excess = sum - width;
-    CString change = CString("请将") + widthColumn + "加大至不小于" + TableSizeText(sum) + "，或减小这些宽度";
-    if (shrink && shrink->count * shrink->value >= excess) {
-        const double fits = std::floor((shrink->value - excess / shrink->count) * 10 + 1e-6) / 10;
+    CString change = CString("请将") + widthColumn + "加大至" + wider + "，或减小这些宽度";
+    if (shrink && shrink->count * shrink->value > excess) {
+        const double limit = shrink->value - excess / shrink->count;
+        const double fits = room ? std::ceil(limit - 1e-9) - 1 : std::floor(limit + 1e-9);
         change = CString("请将") + shrink->column + "减小至" + TableSizeText(fits < 0 ? 0 : fits) + "，或将" + widthColumn +
-                 "加大至不小于" + TableSizeText(sum);
+                 "加大至" + wider;
     }
     CString cells;
     if (f.cells > 1) cells.Format("，BoxNumber为%d", f.cells);
     return "数据错误：" + f.member + "：[" + f.table + "]的" + fields + cells + "，" + formula + "合计" + TableSizeText(sum) +
-           "，大于" + Field(widthColumn) + TableSizeText(width) + "，" + what + "，不能用于绘图。" + change + "。";
+           (room ? "，不小于" : "，大于") + Field(widthColumn) + TableSizeText(width) + "，" + what + "，不能用于绘图。" + change +
+           "。";
 }
 
 }  // namespace
@@ -146,17 +152,18 @@ std::optional<CString> WidthsFault(const BoxWidthFacts& f, const std::vector<Wid
 std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
     if (f.cells < 1) return std::nullopt;  // a count of cells is the section views' own rule
     const int n = f.cells;
+    const std::vector<WidthTerm> floor = {{f.webColumn, f.webPly, 2, false},
+                                          {"CenterWebPly", f.centreWebPly, n - 1, false},
+                                          {"CavityBotWidth", f.bottomHaunch, 2 * n, true}};
+    // The cells of a multi-cell box stand over their floors (the section views divide the bottom and
+    // raise the inner webs upright): their tops are not the deck's to hold.
     const std::vector<WidthTerm> top = {{"SuspendWidth1", f.suspendWidth1, 2, true},
                                         {"SuspendWidth2", f.suspendWidth2, 2, true},
                                         {f.webColumn, f.webPly, 2, false},
-                                        {"CenterWebPly", f.centreWebPly, n - 1, false},
-                                        {"CavityTopWidth", f.topHaunch, 2 * n, true}};
-    if (auto fault = WidthsFault(f, top, "TopWidth", f.topWidth, "悬臂、腹板与顶板承托在顶板宽度内放不下"))
-        return fault;
-    const std::vector<WidthTerm> bottom = {{f.webColumn, f.webPly, 2, false},
-                                           {"CenterWebPly", f.centreWebPly, n - 1, false},
-                                           {"CavityBotWidth", f.bottomHaunch, 2 * n, true}};
-    return WidthsFault(f, bottom, "BottomWidth", f.bottomWidth, "腹板与底板承托在底板宽度内放不下");
+                                        {"CavityTopWidth", f.topHaunch, 2, true}};
+    if (!f.cellsOverFloor)
+        if (auto fault = WidthsFault(f, top, "TopWidth", f.topWidth, false, "箱室的顶板承托相互交叉")) return fault;
+    return WidthsFault(f, floor, "BottomWidth", f.bottomWidth, true, "箱室的底板承托之间不留底板");
 }
 
 std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength) {

@@ -45,18 +45,23 @@ struct BoxCellFacts {
 };
 std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
 
-// A section's widths across: the deck holds both cantilevers (SuspendWidth1 and SuspendWidth2 from
-// each edge to the outer web's face at the root), the outer webs, the inner webs between the cells
-// and in every cell a top haunch (CavityTopWidth) at each upper corner; the bottom holds the webs and
-// in every cell a bottom haunch (CavityBotWidth) at each lower corner. Where they add up to more than
-// TopWidth or BottomWidth the haunches of a cell cross and the cantilevers run past the webs: the
-// refusal in the one form naming every field that adds up, its value, the sum, the width it passes
-// and a change that fits; none where they fit (a haunch of 0 is none). Lengths as the table holds them.
+// A section's widths across. The bottom holds the webs (WebPly, a multi-cell table's OutWebPly and
+// CenterWebPly between the cells) and in every cell a bottom haunch (CavityBotWidth) at each lower
+// corner; where they reach BottomWidth a cell's haunches meet and leave its floor, and the floor's
+// upper bar, no length. The deck of a single cell holds both cantilevers (SuspendWidth1 and
+// SuspendWidth2 from each edge to the outer web's face at the root), the webs and a top haunch
+// (CavityTopWidth) at each upper corner; past TopWidth its top haunches cross. (The cells of a
+// multi-cell box stand over their floors, the section views raising the inner webs upright from the
+// divided bottom: their tops are not held here.) The refusal in the one form names every
+// field that adds up, its value, the sum, the width and a change that fits (the largest part a
+// section may lack shrunk, or the width widened, in whole centimetres); none where they fit (a
+// haunch of 0 is none). Lengths as the table holds them.
 struct BoxWidthFacts {
     CString member;             // "第3跨跨中断面（3_跨中）"
     const char* table = "";     // "单箱单室箱梁横断面信息表"
     const char* webColumn = "WebPly";  // a multi-cell table's "OutWebPly"
     int cells = 1;              // the cells side by side in the box (BoxNumber of a multi-cell table)
+    bool cellsOverFloor = false;  // a multi-cell box: the cells' tops stand over their floors, unheld
     double topWidth = 0, bottomWidth = 0, suspendWidth1 = 0, suspendWidth2 = 0;
     double webPly = 0, centreWebPly = 0, topHaunch = 0, bottomHaunch = 0;
 };
