@@ -7,6 +7,8 @@
 //   "多箱单室" [多箱单室箱梁横断面信息表] (BoxNumber, gaps, joints, a fourth cantilever height)
 #include "superstructure/box_girder_drawer.h"
 
+#include <type_traits>
+
 #include "draw/named_groups.h"
 #include "draw/sheet_blocks.h"
 #include "draw/view_title.h"
@@ -108,7 +110,26 @@ template <class Row>
 std::optional<CString> SectionSizesFault(const CString& position, const BoxSectionDims& section, double scale) {
     Row row;
     static_cast<S&>(row) = section;
-    return BoxRowFault(SectionMember(position), Row::kTable, BoxRowNumbers(row, scale));
+    std::optional<CString> fault = BoxRowFault(SectionMember(position), Row::kTable, BoxRowNumbers(row, scale));
+    // The widths across a single box (the boxes of a multi-box section stand apart, joined at the deck).
+    if (fault || std::is_same_v<Row, MultiBoxSectionRow>) return fault;
+    const bool multiCell = std::is_same_v<Row, MultiCellSectionRow>;
+    const double unit = scale > 0 ? scale : 1;
+    BoxWidthFacts facts;
+    facts.member = SectionMember(position);
+    facts.table = Row::kTable;
+    facts.webColumn = multiCell ? "OutWebPly" : "WebPly";
+    facts.cells = multiCell ? section.BoxNumber : 1;
+    facts.cellsOverFloor = multiCell;
+    facts.topWidth = section.TopWidth / unit;
+    facts.bottomWidth = section.BottomWidth / unit;
+    facts.suspendWidth1 = section.SuspendWidth1 / unit;
+    facts.suspendWidth2 = section.SuspendWidth2 / unit;
+    facts.webPly = section.WebPly / unit;
+    facts.centreWebPly = multiCell ? section.CenterWebPly / unit : 0;
+    facts.topHaunch = section.CavityTopWidth / unit;
+    facts.bottomHaunch = section.CavityBotWidth / unit;
+    return BoxWidthFault(facts);
 }
 
 struct SectionTable {
@@ -206,6 +227,7 @@ std::optional<CString> BoxSectionCellFault(const CString& structureType, int spa
     facts.bottomDeckPly = dims.BottomDeckPly / unit;
     facts.topChamfer = dims.CavityTopHeight / unit;
     facts.bottomChamfer = dims.CavityBotHeight / unit;
+    facts.rootHeight = dims.SuspendHeight3 / unit;
     return BoxCellFault(facts);
 }
 

@@ -1,6 +1,7 @@
 // The sizes no box girder has, and their words.
 #include "superstructure/box_sizes_rule.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "draw/number_text.h"
@@ -74,9 +75,23 @@ std::optional<CString> BoxRowFault(const CString& member, const char* table, con
     return std::nullopt;
 }
 
+namespace {
+
+// A cantilever root deeper than the girder: the outer webs would run up from below the bottom (a root
+// as deep as the girder leaves a web face of one point, which the section views draw without its cell).
+std::optional<CString> RootFault(const BoxCellFacts& f) {
+    if (f.rootHeight <= f.depth) return std::nullopt;
+    const CString why = CString("大于[") + f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) +
+                        "，悬臂根部低于梁底";
+    return BadValueText(f.member, f.sectionTable, Field("SuspendHeight3"), TableSizeText(f.rootHeight), why,
+                        CString("请将SuspendHeight3改为不大于") + TableSizeText(f.depth) + "，或加大" + f.depthColumn);
+}
+
+}  // namespace
+
 std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
     const double slabs = f.topDeckPly + f.bottomDeckPly + f.topChamfer + f.bottomChamfer;
-    if (f.depth - slabs > 0) return std::nullopt;
+    if (f.depth - slabs > 0) return RootFault(f);
     const CString fields = Field("TopDeckPly") + "为" + TableSizeText(f.topDeckPly) + "、" + Field("BottomDeckPly") + "为" +
                            TableSizeText(f.bottomDeckPly) + "、" + Field("CavityTopHeight") + "为" +
                            TableSizeText(f.topChamfer) + "、" + Field("CavityBotHeight") + "为" +
@@ -84,6 +99,71 @@ std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
     return "数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，合计" + TableSizeText(slabs) + "，不小于[" +
            f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) + "，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大" +
            f.depthColumn + "。";
+}
+
+namespace {
+
+// One width of a row across the section, as many times as the section holds it.
+struct WidthTerm {
+    const char* column;
+    double value;
+    int count;
+    bool mayBeZero;  // a part the section may lack: the one a change may shrink
+};
+
+// The widths that pass `width` (its column), or with `room` (a flat the slab keeps between its
+// haunches) reach it, refused; none where they fit.
+std::optional<CString> WidthsFault(const BoxWidthFacts& f, const std::vector<WidthTerm>& terms, const char* widthColumn,
+                                   double width, bool room, const char* what) {
+    double sum = 0;
+    for (const WidthTerm& t : terms) sum += t.count * t.value;
+    // A haunch of 0 is read as 0.001 by the section views: a tenth of a millimetre is no width.
+    if (room ? width - sum > 0.01 : sum - width <= 0.01) return std::nullopt;
+    CString fields, formula;
+    const WidthTerm* shrink = nullptr;
+    for (const WidthTerm& t : terms) {
+        if (t.count == 0) continue;
+        if (!fields.IsEmpty()) fields += "、", formula += "+";
+        fields += Field(t.column) + "为" + TableSizeText(t.value);
+        if (t.count > 1) formula += TableSizeText(t.count) + "×";
+        formula += t.column;
+        if (t.mayBeZero && (!shrink || t.count * t.value > shrink->count * shrink->value)) shrink = &t;
+    }
+    // In whole centimetres: the width up to the sum (past it, with room), or the largest part a
+    // section may lack shrunk to its limit (under it, with room).
+    const CString wider = TableSizeText(room ? std::floor(sum) + 1 : std::ceil(sum - 1e-9));
+    const double excess = sum - width;
+    CString change = CString("请将") + widthColumn + "加大至" + wider + "，或减小这些宽度";
+    if (shrink && shrink->count * shrink->value > excess) {
+        const double limit = shrink->value - excess / shrink->count;
+        const double fits = room ? std::ceil(limit - 1e-9) - 1 : std::floor(limit + 1e-9);
+        change = CString("请将") + shrink->column + "减小至" + TableSizeText(fits < 0 ? 0 : fits) + "，或将" + widthColumn +
+                 "加大至" + wider;
+    }
+    CString cells;
+    if (f.cells > 1) cells.Format("，BoxNumber为%d", f.cells);
+    return "数据错误：" + f.member + "：[" + f.table + "]的" + fields + cells + "，" + formula + "合计" + TableSizeText(sum) +
+           (room ? "，不小于" : "，大于") + Field(widthColumn) + TableSizeText(width) + "，" + what + "，不能用于绘图。" + change +
+           "。";
+}
+
+}  // namespace
+
+std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
+    if (f.cells < 1) return std::nullopt;  // a count of cells is the section views' own rule
+    const int n = f.cells;
+    const std::vector<WidthTerm> floor = {{f.webColumn, f.webPly, 2, false},
+                                          {"CenterWebPly", f.centreWebPly, n - 1, false},
+                                          {"CavityBotWidth", f.bottomHaunch, 2 * n, true}};
+    // The cells of a multi-cell box stand over their floors (the section views divide the bottom and
+    // raise the inner webs upright): their tops are not the deck's to hold.
+    const std::vector<WidthTerm> top = {{"SuspendWidth1", f.suspendWidth1, 2, true},
+                                        {"SuspendWidth2", f.suspendWidth2, 2, true},
+                                        {f.webColumn, f.webPly, 2, false},
+                                        {"CavityTopWidth", f.topHaunch, 2, true}};
+    if (!f.cellsOverFloor)
+        if (auto fault = WidthsFault(f, top, "TopWidth", f.topWidth, false, "箱室的顶板承托相互交叉")) return fault;
+    return WidthsFault(f, floor, "BottomWidth", f.bottomWidth, true, "箱室的底板承托之间不留底板");
 }
 
 std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength) {

@@ -2,7 +2,9 @@
 // section table ([...箱梁横断面信息表]) hold lengths, heights, widths and thicknesses (cm), the
 // sections' slopes (per cent) and the girder ends' pitches (degrees, 90 a square end). No box has a
 // size below 0; none a length, a depth, a deck or bottom width, or a slab or web thickness of 0; no
-// end a pitch of 0, 180 or beyond (every skew distance divides by its sine). Every box sheet (the
+// end a pitch of 0, 180 or beyond (every skew distance divides by its sine); no section widths across
+// (cantilevers, webs, haunches) past its deck or its bottom, nor a cantilever root deeper than the
+// girder (BoxWidthFault, BoxCellFault). Every box sheet (the
 // general drawing, the rebar and tendon sheets, the diaphragm sheet) holds the girders and sections
 // it draws to this rule before it draws (BoxGirderSizesFault, superstructure/box_girder_kinds.h;
 // BoxSectionSizesFault, superstructure/box_girder_drawer.h) and refuses in the one form:
@@ -37,8 +39,33 @@ struct BoxCellFacts {
     const char* depthColumn;   // "BoxHeight"
     double depth = 0;
     double topDeckPly = 0, bottomDeckPly = 0, topChamfer = 0, bottomChamfer = 0;
+    // The cantilever's root (SuspendHeight3): the outer webs run from the bottom up to it, so it is no
+    // deeper than the girder (refused after the cell, naming SuspendHeight3 and the depth).
+    double rootHeight = 0;
 };
 std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
+
+// A section's widths across. The bottom holds the webs (WebPly, a multi-cell table's OutWebPly and
+// CenterWebPly between the cells) and in every cell a bottom haunch (CavityBotWidth) at each lower
+// corner; where they reach BottomWidth a cell's haunches meet and leave its floor, and the floor's
+// upper bar, no length. The deck of a single cell holds both cantilevers (SuspendWidth1 and
+// SuspendWidth2 from each edge to the outer web's face at the root), the webs and a top haunch
+// (CavityTopWidth) at each upper corner; past TopWidth its top haunches cross. (The cells of a
+// multi-cell box stand over their floors, the section views raising the inner webs upright from the
+// divided bottom: their tops are not held here.) The refusal in the one form names every
+// field that adds up, its value, the sum, the width and a change that fits (the largest part a
+// section may lack shrunk, or the width widened, in whole centimetres); none where they fit (a
+// haunch of 0 is none). Lengths as the table holds them.
+struct BoxWidthFacts {
+    CString member;             // "第3跨跨中断面（3_跨中）"
+    const char* table = "";     // "单箱单室箱梁横断面信息表"
+    const char* webColumn = "WebPly";  // a multi-cell table's "OutWebPly"
+    int cells = 1;              // the cells side by side in the box (BoxNumber of a multi-cell table)
+    bool cellsOverFloor = false;  // a multi-cell box: the cells' tops stand over their floors, unheld
+    double topWidth = 0, bottomWidth = 0, suspendWidth1 = 0, suspendWidth2 = 0;
+    double webPly = 0, centreWebPly = 0, topHaunch = 0, bottomHaunch = 0;
+};
+std::optional<CString> BoxWidthFault(const BoxWidthFacts& facts);
 
 // A girder no longer than its span: BoxLength (cm, as the girder table holds it) against the span's
 // SpanLength (m) of [上构布置明细表]; the refusal naming both tables and both values, none where it fits.

@@ -1,5 +1,6 @@
 // A box girder's rows hold no size a girder cannot have: below 0, a length, depth, width or
-// thickness of 0, an end's pitch of 0, 180 or beyond. The rule names the member, the table, the
+// thickness of 0, an end's pitch of 0, 180 or beyond, widths across a section past its deck or its
+// bottom, a cantilever root deeper than the girder. The rule names the member, the table, the
 // field by its meaning and the value; each box sheet holds the girder and the sections it read to it
 // through the kind and the section type, at the scale it read them.
 #include <gtest/gtest.h>
@@ -69,10 +70,21 @@ std::string Girder(const std::string& change) {
            change;
 }
 
+// The girder of three cells side by side instead, its mid-span bottom haunch as given.
+std::string ThreeCells(const std::string& midBottomHaunch) {
+    const std::string columns =
+        "INSERT INTO [单箱多室箱梁横断面信息表] ([Position], [BoxNumber], [TopWidth], [BottomWidth], [SuspendWidth1], "
+        "[SuspendWidth2], [TopDeckPly], [BottomDeckPly], [OutWebPly], [CenterWebPly], [SuspendHeight1], "
+        "[SuspendHeight2], [SuspendHeight3], [CavityTopWidth], [CavityBotWidth]) VALUES ";
+    return "UPDATE [连续等截面箱梁立面、平面信息表] SET [TransectType]='单箱多室';" + columns +
+           "('1_跨中', 3, 1600, 1000, 200, 50, 25, 22, 45, 40, 20, 35, 55, 60, " + midBottomHaunch +
+           "), ('1_支点', 3, 1600, 1000, 200, 50, 25, 22, 45, 40, 20, 35, 55, 60, 138);";
+}
+
 // The rows read at the scale of the general drawing's sections: the table's own value is said.
 TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
     const struct {
-        const char* change;
+        std::string change;
         const char* said;  // null: read
     } cases[] = {
         {"", nullptr},
@@ -93,6 +105,48 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         {"UPDATE [单箱单室箱梁横断面信息表] SET [BottomDeckPly]=0 WHERE [Position]='1_跨中';",
          "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的BottomDeckPly（底板厚）为0，须大于0，不能用于绘图。"
          "请修改BottomDeckPly。"},
+        // The widths across: 2×(250+50+45) of cantilevers and webs leave top haunches of 255 meeting under the
+        // crown, bottom haunches under 255 a floor between them.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [CavityTopWidth]=255, [CavityBotWidth]=254;", nullptr},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=0, [SuspendWidth2]=0;", nullptr},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=500, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendWidth1（悬臂外段宽）为500、"
+         "SuspendWidth2（悬臂内段宽）为50、WebPly（腹板厚）为45、CavityTopWidth（顶板承托宽）为60，"
+         "2×SuspendWidth1+2×SuspendWidth2+2×WebPly+2×CavityTopWidth合计1310，大于TopWidth（顶板宽）1200，"
+         "箱室的顶板承托相互交叉，不能用于绘图。请将SuspendWidth1减小至445，或将TopWidth加大至1310。"},
+        // Webs too thick for the deck: no part a section may lack gives back enough.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=50, [SuspendWidth2]=50, [WebPly]=600 "
+         "WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1（悬臂外段宽）为50、"
+         "SuspendWidth2（悬臂内段宽）为50、WebPly（腹板厚）为600、CavityTopWidth（顶板承托宽）为0，"
+         "2×SuspendWidth1+2×SuspendWidth2+2×WebPly+2×CavityTopWidth合计1400，大于TopWidth（顶板宽）1200，"
+         "箱室的顶板承托相互交叉，不能用于绘图。请将TopWidth加大至1400，或减小这些宽度。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [CavityBotWidth]=300 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为45、CavityBotWidth（底板承托宽）为300，"
+         "2×WebPly+2×CavityBotWidth合计690，不小于BottomWidth（底板宽）600，箱室的底板承托之间不留底板，不能用于绘图。"
+         "请将CavityBotWidth减小至254，或将BottomWidth加大至691。"},
+        // Bottom haunches meeting mid-floor leave the floor's upper bar no length.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [CavityBotWidth]=255 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为45、CavityBotWidth（底板承托宽）为255，"
+         "2×WebPly+2×CavityBotWidth合计600，不小于BottomWidth（底板宽）600，箱室的底板承托之间不留底板，不能用于绘图。"
+         "请将CavityBotWidth减小至254，或将BottomWidth加大至601。"},
+        // Three cells side by side: each holds two bottom haunches between the outer and the inner webs.
+        {ThreeCells("150"),
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱多室箱梁横断面信息表]的OutWebPly（外腹板厚）为45、CenterWebPly（中腹板厚）为40、"
+         "CavityBotWidth（底板承托宽）为150，BoxNumber为3，2×OutWebPly+2×CenterWebPly+6×CavityBotWidth合计1070，"
+         "不小于BottomWidth（底板宽）1000，箱室的底板承托之间不留底板，不能用于绘图。请将CavityBotWidth减小至138，"
+         "或将BottomWidth加大至1071。"},
+        {ThreeCells("138"), nullptr},  // the haunch the refusal offers leaves room
+        // The cantilever's root against the girder's depth: as deep as the girder its webs' faces are points.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight3]=180 WHERE [Position]='1_跨中';", nullptr},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight3]=550 WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight3（悬臂根部厚）为550，"
+         "大于[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180，悬臂根部低于梁底，不能用于绘图。"
+         "请将SuspendHeight3改为不大于180，或加大BoxHeight。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight3]=180.5 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight3（悬臂根部厚）为180.5，"
+         "大于[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180，悬臂根部低于梁底，不能用于绘图。"
+         "请将SuspendHeight3改为不大于180，或加大BoxHeight。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
