@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/slab_bar_geometry.h"
@@ -20,6 +23,7 @@
 #include "platform/win/message_box.h"
 #include "project/refusals.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "subrebar/bar_room.h"
 
 // Each of the girder's sheets draws one family of its bars (the top slab's, the bottom slab's, the
 // webs'): a diameter of 0 is a family's column left empty; any other must be a bar size.
@@ -173,6 +177,63 @@ std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& g
         {"底板纵向梗腋钢筋直径", row.BottomLongHaunchDia, "纵向梗腋钢筋"},
     };
     return FirstMissing(bars, girder, "道底板");
+}
+
+std::optional<CString> SlabRunFault(const BoxRebarTable& t, const CString& girder, bool top) {
+    // Each slab spacing lays the bars named beside it; the thickest of them needs the most room.
+    const struct {
+        bool topSlab;
+        const char* column;
+        double spacing;
+        const char* bars;
+        std::initializer_list<std::pair<const CString*, int>> laid;
+    } runs[] = {
+        {true, "顶板跨中纵向主筋间距", t.TopMidLongMainSpacing, "顶板跨中纵向钢筋",
+         {{&t.TopUpperLongMainKind, t.TopUpperLongMainDia}, {&t.TopLowerMidLongDistKind, t.TopLowerMidLongDistDia}}},
+        {true, "顶板悬臂纵向钢筋间距", t.TopCantLongSpacing, "顶板悬臂纵向钢筋",
+         {{&t.TopUpperLongMainKind, t.TopUpperLongMainDia}, {&t.TopLowerCantLongDistKind, t.TopLowerCantLongDistDia}}},
+        {true, "顶板横向钢筋间距", t.TopTransSpacing, "顶板横向钢筋",
+         {{&t.TopUpperTransMainKind, t.TopUpperTransMainDia},
+          {&t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia},
+          {&t.TopLowerCantTransDistKind, t.TopLowerCantTransDistDia}}},
+        {false, "底板纵向主筋间距", t.BottomLongMainSpacing, "底板纵向钢筋",
+         {{&t.BottomLowerLongMainKind, t.BottomLowerLongMainDia}, {&t.BottomUpperLongDistKind, t.BottomUpperLongDistDia}}},
+        {false, "底板横向钢筋间距", t.BottomTransSpacing, "底板横向钢筋", {{&t.BottomTransDistKind, t.BottomTransDistDia}}},
+    };
+    for (const auto& r : runs) {
+        if (r.topSlab != top) continue;
+        int nominal = 0;
+        double outer = 0;
+        for (const auto& [kind, diameter] : r.laid)
+            if (diameter > 0 && BarOuterDiameter(*kind, diameter) > outer) {
+                outer = BarOuterDiameter(*kind, diameter);
+                nominal = diameter;
+            }
+        if (nominal == 0) continue;
+        const CString refusal = BarRunRefusal(girder, BoxRebarTable::kTable,
+                                              {r.column, r.spacing, r.spacing, r.bars, double(nominal), outer * 10},
+                                              CString("请将") + r.column + "加大到不小于" +
+                                                  FigureText(FigureAtLeast(LeastRunSpacing(outer * 10, nominal), false)) +
+                                                  "，或减小钢筋直径");
+        if (!refusal.IsEmpty()) return refusal;
+    }
+    return std::nullopt;
+}
+
+std::optional<CString> CombinationTextFault(const CString& girder, const char* countColumn, int count,
+                                            const char* textColumn, const CString& text, bool innerSpans) {
+    const std::vector<RebarCombination> groups = ParseRebarCombinations(text, count);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].a > 0 && (groups[g].b > 0 || !innerSpans)) continue;
+        CString value;
+        value.Format("%d", count);
+        CString why;
+        why.Format("而%s“%s”的第%d组没有大于0的长度（每组为“A,B”，各组以“/”分隔），", textColumn,
+                   static_cast<const char*>(text), static_cast<int>(g + 1));
+        return BadValueText(girder, BoxRebarTable::kTable, countColumn, value, why,
+                            CString("请将") + countColumn + "改为" + textColumn + "给出的组数，或补全" + textColumn + "。");
+    }
+    return std::nullopt;
 }
 
 CString BoxGirderKey(int firstSpan, int lastSpan) {
@@ -336,6 +397,15 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     std::optional<CString> missing;
     if (Mode == 1 || Mode == 9) missing = SlabBarMissing(RebarTable, key, true);
     if (!missing && (Mode == 2 || Mode == 9)) missing = SlabBarMissing(RebarTable, key, false);
+    if (!missing && (Mode == 1 || Mode == 9)) missing = SlabRunFault(RebarTable, key, true);
+    if (!missing && (Mode == 2 || Mode == 9)) missing = SlabRunFault(RebarTable, key, false);
+    // A combination count names as many groups as its text gives, each of two lengths.
+    if (!missing && (Mode == 1 || Mode == 9))
+        missing = CombinationTextFault(key, "顶板上层纵向钢筋组合数", RebarTable.TopUpperLongComboCount,
+                                       "顶板上层纵向钢筋组合信息", RebarTable.TopUpperLongComboInfo, Spans.size() > 2);
+    if (!missing && (Mode == 2 || Mode == 9))
+        missing = CombinationTextFault(key, "底板下层纵向钢筋组合数", RebarTable.BottomLowerLongComboCount,
+                                       "底板下层纵向钢筋组合信息", RebarTable.BottomLowerLongComboInfo, Spans.size() > 2);
     if (missing) {
         TellDataError(*missing);
         return 0;

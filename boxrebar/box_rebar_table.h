@@ -131,6 +131,18 @@ std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& gi
 // refusal in the one form naming the column; none where each is given.
 std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& girder, bool top);
 
+// A slab spacing (顶板跨中纵向主筋间距, 顶板悬臂纵向钢筋间距, 顶板横向钢筋间距 for the top slab,
+// 底板纵向主筋间距, 底板横向钢筋间距 for the bottom) closer than the thickest bar it lays can stand
+// beside its neighbour (BarRunRefusal): the refusal naming the column and the least spacing; none
+// where each leaves the bars their room.
+std::optional<CString> SlabRunFault(const BoxRebarTable& row, const CString& girder, bool top);
+
+// A combination count (顶板上层纵向钢筋组合数, 底板下层纵向钢筋组合数) whose text does not give as
+// many groups of lengths above 0 (the inner spans' length B only where the girder has inner spans):
+// the refusal naming both columns; none where the text gives them.
+std::optional<CString> CombinationTextFault(const CString& girder, const char* countColumn, int count,
+                                            const char* textColumn, const CString& text, bool innerSpans);
+
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);
 

@@ -161,7 +161,7 @@ std::string WebBarColumns(int bentCount, const std::string& bentInfo) {
 std::string TestRebarRow(const std::string& key, int comboCount, const std::string& comboInfo, double grooveWidth,
                          double topCover) {
     return "INSERT INTO [钢筋混凝土箱梁普通钢筋布置信息表] ([箱梁编号], [混凝土标号], [顶板上层纵向钢筋组合数], "
-           "[顶板上层纵向钢筋组合信息], [底板下层纵向钢筋组合数], [顶板跨中纵向主筋间距], [顶板悬臂纵向钢筋间距], "
+           "[顶板上层纵向钢筋组合信息], [底板下层纵向钢筋组合数], [底板下层纵向钢筋组合信息], [顶板跨中纵向主筋间距], [顶板悬臂纵向钢筋间距], "
            "[顶板横向钢筋间距], [底板纵向主筋间距], [底板横向钢筋间距], [顶板上层钢筋保护层厚度], "
            "[底板下层钢筋保护层厚度], [底板上层钢筋保护层厚度], [顶板边跨梁端伸缩缝预留槽深度], "
            "[顶板边跨梁端伸缩缝预留槽宽度], [顶板上层纵向受力钢筋直径], [顶板上层纵向搭接钢筋直径], "
@@ -169,7 +169,7 @@ std::string TestRebarRow(const std::string& key, int comboCount, const std::stri
            "[顶板上层横向受力钢筋直径], [顶板下层悬臂横向构造钢筋直径], [顶板下层跨中横向受力钢筋直径], "
            "[顶板横向梗腋钢筋直径], [顶板纵向梗腋钢筋直径], [底板下层纵向受力钢筋直径], [底板下层纵向搭接钢筋直径], "
            "[底板上层纵向构造钢筋直径], [底板横向构造钢筋直径], [底板横向梗腋钢筋直径], [底板纵向梗腋钢筋直径]) VALUES ('" +
-           key + "', 50, " + std::to_string(comboCount) + ", '" + comboInfo + "', 2, 12.5, 15, 15, 12.5, 15, " +
+           key + "', 50, " + std::to_string(comboCount) + ", '" + comboInfo + "', 2, '750,750/600,600', 12.5, 15, 15, 12.5, 15, " +
            Num(topCover) + ", 4.5, 4.5, 6, " + Num(grooveWidth) +
            ", 16, 16, 12, 12, 12, 16, 12, 12, 12, 12, 16, 16, 12, 12, 12, 12);\n";
 }

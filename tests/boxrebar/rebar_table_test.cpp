@@ -313,14 +313,53 @@ TEST_F(RebarTableTest, ASlabSheetRefusesABarOfItsSlabOfNoDiameter) {
     }
 }
 
+// A slab sheet lays its bars from the row's spacings and combined bars from its combination text: a
+// spacing closer than its thickest bar stands beside its neighbour, or a count naming groups its text
+// does not give, is refused naming the columns. Before, bars stood through each other and combined
+// bars were scheduled 0 long.
+TEST_F(RebarTableTest, ASlabSheetRefusesBarsItCannotLay) {
+    const struct {
+        int mode;
+        const char* update;  // SET …
+        const char* words;   // in the refusal; none where the row is read
+    } cases[] = {
+        {2, "[底板纵向主筋间距] = 0.125", "的底板纵向主筋间距为0.125，小于底板纵向钢筋（直径16mm）所能排的最小间距3.2cm（外径16mm加一倍直径的净距），不能用于绘图。请将底板纵向主筋间距加大到不小于3.2，或减小钢筋直径。"},
+        {2, "[底板纵向主筋间距] = 3.2", nullptr},
+        {1, "[顶板横向钢筋间距] = 2", "的顶板横向钢筋间距为2，小于顶板横向钢筋（直径16mm）"},
+        {1, "[底板横向钢筋间距] = 2", nullptr},  // not the top slab's sheet's bars
+        {2, "[底板下层纵向钢筋组合数] = 3, [底板下层纵向钢筋组合信息] = '700,600/500,400'",
+         "的底板下层纵向钢筋组合数为3，而底板下层纵向钢筋组合信息“700,600/500,400”的第3组没有大于0的长度"},
+        {2, "[底板下层纵向钢筋组合数] = 2, [底板下层纵向钢筋组合信息] = '700,600/500,400'", nullptr},
+        {1, "[顶板上层纵向钢筋组合数] = 1, [顶板上层纵向钢筋组合信息] = ''", "的顶板上层纵向钢筋组合数为1，而顶板上层纵向钢筋组合信息“”"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.update) + " on sheet " + std::to_string(c.mode));
+        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
+                                     "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET " + c.update + ";\n");
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(drawer.ReadBoxRebarTable(), c.words ? 0 : 1);
+        const std::vector<std::string> said = TakeMessages();
+        if (c.words) {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(c.words), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty());
+        }
+    }
+}
+
 // The combination groups are lettered A to Z: a larger count is said for the slab drawn and cut, and
-// the groups read are no more than that.
+// the groups read are no more than that (the texts give 27 groups).
 TEST_F(RebarTableTest, CombinationCountsBeyondTheLettersAreCut) {
+    std::string groups = "750,750";
+    for (int g = 1; g < 27; ++g) groups += "/750,750";
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
-        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") +
+        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, groups) +
                                      "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层纵向钢筋组合数] = 2147483648, "
-                                     "[底板下层纵向钢筋组合数] = 27;\n");
+                                     "[底板下层纵向钢筋组合数] = 27, [底板下层纵向钢筋组合信息] = '" + groups + "';\n");
         CBoxGirderRebarDrawer drawer(project(), 1, 3, mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         ClearTranscript();
