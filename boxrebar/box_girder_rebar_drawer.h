@@ -143,6 +143,14 @@ public:
     // end zone's stirrups and diagonals within half the shortest span; false after a message naming
     // the column.
     bool WebCountsFit() const;
+    // Whether every section has the shape the first span's mid-span section lays the bars out by: its
+    // widths, and on the top slab's sheets its cantilevers' thicknesses and deck slopes; false after
+    // a message naming the section, the column and the girder's value.
+    bool SectionsShareShape() const;
+    // Whether each slab the sheet draws (the top slab over its cells and along its cantilevers, the
+    // bottom slab) is thick enough for its two layers of longitudinal bars at their covers with a
+    // bar's diameter clear between them; false after a message naming the section and the column.
+    bool SlabsHoldTheirLayers() const;
 
     // The views. tendons: the record a tendon drawing (mode 4) draws its tendon views from, which the
     // elevation's and the plan's details complete; without it they draw none. views: the sheet's

@@ -383,7 +383,7 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     }
     CutCombinationCounts();
     if (Spans.empty()) return 1;
-    if (webs && !WebCountsFit()) return 0;
+    if (!SectionsShareShape() || (webs && !WebCountsFit()) || (Mode != 3 && !SlabsHoldTheirLayers())) return 0;
     if (Spans.front().SpanPosition == "单跨") {
         RebarTable.TopUpperLongComboCount = 0;
         RebarTable.BottomLowerLongComboCount = 0;
@@ -457,35 +457,41 @@ void CBoxGirderRebarDrawer::CutCombinationCounts() {
     }
 }
 
-bool CBoxGirderRebarDrawer::WebCountsFit() const {
-    const BoxRebarTable& t = RebarTable;
-    const CString key = BoxGirderKey(FirstSpan, LastSpan);
-    auto refuse = [&](const CString& text) {
-        TellDataError(text);
-        return false;
-    };
-    // The webs' bars of every section are those the first span's mid-span section lays out, moved to
-    // the section: the girder's widths (its deck, cantilevers, bottoms and joints, which place the
+bool CBoxGirderRebarDrawer::SectionsShareShape() const {
+    // Each family's bars are those the first span's mid-span section lays out, drawn again in every
+    // later section: the girder's widths (its deck, cantilevers, bottoms and joints, which place the
     // webs' outer faces) must be the same in every section, or the bars stand outside the concrete
-    // where they are not.
+    // where they are not. The top slab's bars also keep the cantilevers' thicknesses and the deck's
+    // slopes of that section (its thickness over the cells thickens towards a support by the haunch).
+    const bool top = Mode == 1 || Mode == 9;
+    const char* bars = Mode == 1 ? "顶板钢筋" : Mode == 2 ? "底板钢筋" : Mode == 3 ? "腹板钢筋" : "箱梁钢筋";
     const struct {
         const char* column;
         double BoxSectionDims::*member;
-        double unit;
-    } outside[] = {
-        {"TopWidth", &BoxSectionDims::TopWidth, 1},
-        {"BottomWidth", &BoxSectionDims::BottomWidth, 1},
-        {"BottomSpace", &BoxSectionDims::BottomSpace, 1},
-        {"SuspendWidth1", &BoxSectionDims::SuspendWidth1, 1},
-        {"SuspendWidth2", &BoxSectionDims::SuspendWidth2, 1},
-        {"ConnectWidth1", &BoxSectionDims::ConnectWidth1, 1},
-        {"ConnectWidth2", &BoxSectionDims::ConnectWidth2, 1},
+        double unit;  // the table's figure is the member's over the unit (a slope in per cent)
+        bool held;
+        const char* bars;
+    } shape[] = {
+        {"TopWidth", &BoxSectionDims::TopWidth, 1, true, bars},
+        {"BottomWidth", &BoxSectionDims::BottomWidth, 1, true, bars},
+        {"BottomSpace", &BoxSectionDims::BottomSpace, 1, true, bars},
+        {"SuspendWidth1", &BoxSectionDims::SuspendWidth1, 1, true, bars},
+        {"SuspendWidth2", &BoxSectionDims::SuspendWidth2, 1, true, bars},
+        {"ConnectWidth1", &BoxSectionDims::ConnectWidth1, 1, true, bars},
+        {"ConnectWidth2", &BoxSectionDims::ConnectWidth2, 1, true, bars},
+        {"SuspendHeight1", &BoxSectionDims::SuspendHeight1, 1, top, "顶板钢筋"},
+        {"SuspendHeight2", &BoxSectionDims::SuspendHeight2, 1, top, "顶板钢筋"},
+        {"SuspendHeight3", &BoxSectionDims::SuspendHeight3, 1, top, "顶板钢筋"},
+        {"SuspendHeight4", &BoxSectionDims::SuspendHeight4, 1, top, "顶板钢筋"},
+        {"TopLeftSlope", &BoxSectionDims::TopLeftSlope, 0.01, top, "顶板钢筋"},
+        {"TopRightSlope", &BoxSectionDims::TopRightSlope, 0.01, top, "顶板钢筋"},
     };
     // Every section's value of the field; the one most of them hold (the first span's mid-span
     // section's among equals) is the girder's, and the first section holding another is refused.
     std::vector<const BoxSectionDims*> sections;
     for (const BoxSectionRecord& r : Spans) sections.insert(sections.end(), {&r.Section[0], &r.Section[1]});
-    for (const auto& o : outside) {
+    for (const auto& o : shape) {
+        if (!o.held) continue;
         auto holding = [&](double value) {
             return std::count_if(sections.begin(), sections.end(),
                                  [&](const BoxSectionDims* d) { return std::fabs(d->*o.member - value) < 1e-9; });
@@ -503,17 +509,92 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             const CString theirs = TableSizeText(girder / o.unit);
             const std::size_t alike = static_cast<std::size_t>(holding(girder));
             const CString those = alike == others ? CString("其余各") : "另" + FormatNumber("%d", static_cast<int>(alike)) + "个";
-            why.Format("与%s断面的%s不同：腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变", static_cast<LPCTSTR>(those),
-                       static_cast<LPCTSTR>(theirs));
+            why.Format("与%s断面的%s不同：%s在各断面按同一外形排布，箱梁外形须沿梁不变", static_cast<LPCTSTR>(those),
+                       static_cast<LPCTSTR>(theirs), o.bars);
             change.Format("请将%s的%s改为%s", static_cast<LPCTSTR>(member), o.column, static_cast<LPCTSTR>(theirs));
-            return refuse(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", o.column,
+            TellDataError(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", o.column,
                                        TableSizeText(value / o.unit), why, change));
+            return false;
         }
     }
+    return true;
+}
 
-    // So does the deck's slope, where a section's deck lies lower at the outermost web than the first
-    // section's: the skeleton's top bars and the stirrups round them, laid under the first deck at
-    // the top cover, come that much nearer the deck, and out of it past the stirrup's cover.
+bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
+    // A slab's two layers of longitudinal bars stand at their covers from its faces, to their centres:
+    // the slab must be thick enough for both with a bar's diameter clear between them.
+    const BoxRebarTable& t = RebarTable;
+    const double upper = std::max(BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia),
+                                  BarOuterDiameter(t.TopUpperLongDistKind, t.TopUpperLongDistDia));
+    const double cantilever = BarOuterDiameter(t.TopLowerCantLongDistKind, t.TopLowerCantLongDistDia);
+    const double ceiling = BarOuterDiameter(t.TopLowerMidLongDistKind, t.TopLowerMidLongDistDia);
+    const double lower = BarOuterDiameter(t.BottomLowerLongMainKind, t.BottomLowerLongMainDia);
+    const double bottomUpper = BarOuterDiameter(t.BottomUpperLongDistKind, t.BottomUpperLongDistDia);
+    const double topClear = std::max({t.TopUpperLongMainDia, t.TopUpperLongDistDia, t.TopLowerCantLongDistDia}) / 10.0;
+    const double ceilingClear = std::max(t.TopUpperLongMainDia, t.TopLowerMidLongDistDia) / 10.0;
+    const double bottomClear = std::max(t.BottomLowerLongMainDia, t.BottomUpperLongDistDia) / 10.0;
+    const bool top = Mode == 1 || Mode == 9, bottom = Mode == 2 || Mode == 9;
+    const struct {
+        const char* column;  // with its meaning
+        const char* name;
+        double BoxSectionDims::*member;
+        bool held;
+        double covers;  // the two covers, to the layers' centres
+        double bars;    // half of each layer's outside diameter and the clear between them
+        const char* coverColumns;
+    } places[] = {
+        {"SuspendHeight1（悬臂端部厚）", "SuspendHeight1", &BoxSectionDims::SuspendHeight1, top,
+         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, "顶板上层、下层钢筋保护层厚度"},
+        {"SuspendHeight2（悬臂变厚处厚）", "SuspendHeight2", &BoxSectionDims::SuspendHeight2, top,
+         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, "顶板上层、下层钢筋保护层厚度"},
+        {"SuspendHeight3（悬臂根部厚）", "SuspendHeight3", &BoxSectionDims::SuspendHeight3, top,
+         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, "顶板上层、下层钢筋保护层厚度"},
+        {"TopDeckPly（顶板厚）", "TopDeckPly", &BoxSectionDims::TopDeckPly, top, t.TopUpperCover + t.TopLowerCover,
+         (upper + ceiling) / 2 + ceilingClear, "顶板上层、下层钢筋保护层厚度"},
+        {"BottomDeckPly（底板厚）", "BottomDeckPly", &BoxSectionDims::BottomDeckPly, bottom,
+         t.BottomLowerCover + t.BottomUpperCover, (lower + bottomUpper) / 2 + bottomClear, "底板下层、上层钢筋保护层厚度"},
+    };
+    for (std::size_t i = 0; i < Spans.size(); ++i)
+        for (int k = 0; k < 2; ++k)
+            for (const auto& place : places) {
+                const double thickness = Spans[i].Section[k].*place.member;
+                // Each figure said is rounded up to the millimetre, so that they add up.
+                const double bars = UpToMillimetre(place.bars), least = UpToMillimetre(place.covers + bars);
+                if (!place.held || thickness >= least - 1e-9) continue;
+                const int span = FirstSpan + static_cast<int>(i);
+                CString member, why, change;
+                member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+                why.Format("放不下两层纵向钢筋：两层保护层（%s，至钢筋中心）共%s，加两层钢筋各半个外径与其间一倍直径的净距"
+                           "共%s，须厚%s",
+                           place.coverColumns, static_cast<LPCTSTR>(FigureText(place.covers)),
+                           static_cast<LPCTSTR>(FigureText(bars)),
+                           static_cast<LPCTSTR>(FigureText(least)));
+                // A cantilever keeps its thicknesses in every section; a slab over the cells is thicker
+                // at a support by the haunch.
+                const bool ply = place.member == &BoxSectionDims::TopDeckPly || place.member == &BoxSectionDims::BottomDeckPly;
+                const CString where = ply ? member : CString("各断面");
+                change.Format("请将%s的%s改为不小于%s%s，或减小%s", static_cast<LPCTSTR>(where), place.name,
+                              static_cast<LPCTSTR>(FigureText(least)),
+                              ply && k == 0 ? "（支点断面的为其加承托高度）" : "", place.coverColumns);
+                TellDataError(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", place.column,
+                                           TableSizeText(thickness), why, change));
+                return false;
+            }
+    return true;
+}
+
+bool CBoxGirderRebarDrawer::WebCountsFit() const {
+    const BoxRebarTable& t = RebarTable;
+    const CString key = BoxGirderKey(FirstSpan, LastSpan);
+    auto refuse = [&](const CString& text) {
+        TellDataError(text);
+        return false;
+    };
+
+    // The deck's slope may change along the girder on this sheet, but not so that a section's deck lies
+    // lower at the outermost web than the first section's by more than the cover holds: the skeleton's
+    // top bars and the stirrups round them, laid under the first deck at the top cover, come that much
+    // nearer the deck, and out of it past the stirrup's cover.
     {
         const BoxSectionDims& laid = Spans.front().Section[0];
         const double reach = laid.TopWidth / 2 - laid.SuspendWidth1 - laid.SuspendWidth2;  // the webs' roots

@@ -350,6 +350,48 @@ TEST_F(RebarTableTest, ASlabSheetRefusesBarsItCannotLay) {
     }
 }
 
+// A slab sheet draws every section's bars by the first span's mid-span section and lays two layers in
+// each slab: a section of another width, cantilever or deck slope, or a slab too thin for its layers
+// at their covers, is refused naming the section and the column. Before, the bars stood outside the
+// concrete of the other sections, or through each other in the thin slab.
+TEST_F(RebarTableTest, ASlabSheetRefusesSectionsItCannotLayItsBarsIn) {
+    const struct {
+        int mode;
+        const char* update;  // of [单箱单室箱梁横断面信息表]
+        const char* words;   // in the refusal; none where the row is read
+    } cases[] = {
+        {1, "[SuspendHeight1] = 15 WHERE [Position] = '2_支点'",
+         "第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight1为15，与其余各断面的20不同："
+         "顶板钢筋在各断面按同一外形排布"},
+        {1, "[TopLeftSlope] = 1 WHERE [Position] LIKE '%_支点'", "的TopLeftSlope为1，与另3个断面的2不同：顶板钢筋"},
+        {2, "[SuspendWidth1] = 125 WHERE [Position] = '2_支点'", "的SuspendWidth1为125，与其余各断面的250不同：底板钢筋"},
+        {2, "[SuspendHeight1] = 15 WHERE [Position] = '2_支点'", nullptr},  // not the bottom slab's
+        {1, "[SuspendHeight1] = 11.6",
+         "第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为11.6，放不下两层纵向钢筋："
+         "两层保护层（顶板上层、下层钢筋保护层厚度，至钢筋中心）共8.5，加两层钢筋各半个外径与其间一倍直径的净距共3.2，"
+         "须厚11.7，不能用于绘图。请将各断面的SuspendHeight1改为不小于11.7，或减小顶板上层、下层钢筋保护层厚度。"},
+        {1, "[SuspendHeight1] = 11.7", nullptr},
+        {1, "[SuspendHeight3] = 0", "的SuspendHeight3（悬臂根部厚）为0，放不下两层纵向钢筋"},
+        {2, "[BottomDeckPly] = [BottomDeckPly] - 15", "的BottomDeckPly（底板厚）为7，放不下两层纵向钢筋"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.update) + " on sheet " + std::to_string(c.mode));
+        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
+                                     "UPDATE [单箱单室箱梁横断面信息表] SET " + c.update + ";\n");
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(drawer.ReadBoxRebarTable(), c.words ? 0 : 1);
+        const std::vector<std::string> said = TakeMessages();
+        if (c.words) {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(c.words), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty()) << said[0];
+        }
+    }
+}
+
 // The combination groups are lettered A to Z: a larger count is said for the slab drawn and cut, and
 // the groups read are no more than that (the texts give 27 groups).
 TEST_F(RebarTableTest, CombinationCountsBeyondTheLettersAreCut) {
