@@ -573,9 +573,12 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
                 // at a support by the haunch.
                 const bool ply = place.member == &BoxSectionDims::TopDeckPly || place.member == &BoxSectionDims::BottomDeckPly;
                 const CString where = ply ? member : CString("各断面");
-                change.Format("请将%s的%s改为不小于%s%s，或减小%s", static_cast<LPCTSTR>(where), place.name,
-                              static_cast<LPCTSTR>(FigureText(least)),
-                              ply && k == 0 ? "（支点断面的为其加承托高度）" : "", place.coverColumns);
+                change.Format("请将%s的%s改为不小于%s%s", static_cast<LPCTSTR>(where), place.name,
+                              static_cast<LPCTSTR>(FigureText(least)), ply && k == 0 ? "（支点断面的为其加承托高度）" : "");
+                // Or the covers, where some pair of them leaves the bars room in this thickness.
+                const double covers = DownToMillimetre(thickness - bars);
+                if (covers > 0)
+                    change += "，或减小" + CString(place.coverColumns) + "，使两者之和不大于" + FigureText(covers);
                 TellDataError(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", place.column,
                                            TableSizeText(thickness), why, change));
                 return false;

@@ -369,9 +369,11 @@ TEST_F(RebarTableTest, ASlabSheetRefusesSectionsItCannotLayItsBarsIn) {
         {1, "[SuspendHeight1] = 11.6",
          "第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为11.6，放不下两层纵向钢筋："
          "两层保护层（顶板上层、下层钢筋保护层厚度，至钢筋中心）共8.5，加两层钢筋各半个外径与其间一倍直径的净距共3.2，"
-         "须厚11.7，不能用于绘图。请将各断面的SuspendHeight1改为不小于11.7，或减小顶板上层、下层钢筋保护层厚度。"},
+         "须厚11.7，不能用于绘图。请将各断面的SuspendHeight1改为不小于11.7，或减小顶板上层、下层钢筋保护层厚度，"
+         "使两者之和不大于8.4。"},
         {1, "[SuspendHeight1] = 11.7", nullptr},
-        {1, "[SuspendHeight3] = 0", "的SuspendHeight3（悬臂根部厚）为0，放不下两层纵向钢筋"},
+        {1, "[SuspendHeight3] = 0", "的SuspendHeight3（悬臂根部厚）为0，放不下两层纵向钢筋"},  // no covers serve
+        {1, "[SuspendHeight3] = 3", "请将各断面的SuspendHeight3改为不小于11.7。"},
         {2, "[BottomDeckPly] = [BottomDeckPly] - 15", "的BottomDeckPly（底板厚）为7，放不下两层纵向钢筋"},
     };
     for (const auto& c : cases) {
