@@ -309,12 +309,30 @@ double DownToMillimetre(double value) { return std::floor(value * 10 + 1e-6) / 1
 
 }  // namespace
 
-std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& girder, bool webs) {
+std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& girder, bool webs, bool topSlab,
+                                     bool bottomSlab) {
     // A cover reaches the centre of the bars it is laid to; the bars wound round them (the slab's
     // transverse bars, the web's stirrups) stand outside, the thicker one outermost.
     const CoverBar stirrup = CoverBarOf("腹板内箍筋", t.WebStirrupKind, t.WebStirrupDia);
     const CoverBar topMain = CoverBarOf("顶板上层纵向受力钢筋", t.TopUpperLongMainKind, t.TopUpperLongMainDia);
     const CoverBar bottomMain = CoverBarOf("底板下层纵向受力钢筋", t.BottomLowerLongMainKind, t.BottomLowerLongMainDia);
+    // The slabs' inner layers and the cantilevers' edges: the longitudinal bars there, the transverse
+    // bars (and the haunch bars) laid outside them.
+    const CoverBar topLower = Thicker(CoverBarOf("顶板下层悬臂纵向构造钢筋", t.TopLowerCantLongDistKind, t.TopLowerCantLongDistDia),
+                                      CoverBarOf("顶板下层跨中纵向构造钢筋", t.TopLowerMidLongDistKind, t.TopLowerMidLongDistDia));
+    const CoverBar topLowerOuter =
+        Thicker(Thicker(CoverBarOf("顶板下层悬臂横向构造钢筋", t.TopLowerCantTransDistKind, t.TopLowerCantTransDistDia),
+                        CoverBarOf("顶板下层跨中横向受力钢筋", t.TopLowerMidTransMainKind, t.TopLowerMidTransMainDia)),
+                CoverBarOf("顶板横向梗腋钢筋", t.TopTransHaunchKind, t.TopTransHaunchDia));
+    const CoverBar edgeBar = t.TopUpperLongDistCountPerSide != 0
+                                 ? CoverBarOf("顶板上层纵向构造钢筋", t.TopUpperLongDistKind, t.TopUpperLongDistDia)
+                                 : topMain;
+    const CoverBar edgeOuter =
+        Thicker(CoverBarOf("顶板上层横向受力钢筋", t.TopUpperTransMainKind, t.TopUpperTransMainDia),
+                CoverBarOf("顶板下层悬臂横向构造钢筋", t.TopLowerCantTransDistKind, t.TopLowerCantTransDistDia));
+    const CoverBar bottomUpper = CoverBarOf("底板上层纵向构造钢筋", t.BottomUpperLongDistKind, t.BottomUpperLongDistDia);
+    const CoverBar bottomUpperOuter = Thicker(CoverBarOf("底板横向构造钢筋", t.BottomTransDistKind, t.BottomTransDistDia),
+                                              CoverBarOf("底板横向梗腋钢筋", t.BottomTransHaunchKind, t.BottomTransHaunchDia));
     const struct {
         const char* column;
         double cover;
@@ -327,6 +345,9 @@ std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& gird
         {"底板下层钢筋保护层厚度", t.BottomLowerCover, bottomMain,
          Thicker(CoverBarOf("底板横向构造钢筋", t.BottomTransDistKind, t.BottomTransDistDia), stirrup), true},
         {"腹板侧面保护层厚度", t.WebSideCover, Thicker(topMain, bottomMain), stirrup, webs},
+        {"顶板下层钢筋保护层厚度", t.TopLowerCover, topLower, topLowerOuter, topSlab},
+        {"顶板悬臂外侧钢筋保护层厚度", t.TopCantOuterCover, edgeBar, edgeOuter, topSlab},
+        {"底板上层钢筋保护层厚度", t.BottomUpperCover, bottomUpper, bottomUpperOuter, bottomSlab},
     };
     for (const auto& c : covers) {
         if (!c.held) continue;
@@ -369,7 +390,7 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     };
     if (!positive(kSlabSpacings) || (webs && !positive(kWebSpacings))) return 0;
     std::optional<CString> fault = webs ? WebBarMissing(RebarTable, key) : std::nullopt;
-    if (!fault) fault = BoxCoverFault(RebarTable, key, webs);
+    if (!fault) fault = BoxCoverFault(RebarTable, key, webs, Mode == 1 || Mode == 9, Mode == 2 || Mode == 9);
     if (fault) {
         TellDataError(*fault);
         return 0;
@@ -516,6 +537,25 @@ bool CBoxGirderRebarDrawer::SectionsShareShape() const {
                                        TableSizeText(value / o.unit), why, change));
             return false;
         }
+    }
+    // So are the top haunches' bars: a section with a haunch where the first has none would draw
+    // haunch bars the sheet does not schedule. A chamfer left 0 is read 0.001 wide.
+    const BoxSectionDims& laid = *sections.front();
+    auto haunched = [](const BoxSectionDims& d) { return d.CavityTopWidth > 0.0011; };
+    for (std::size_t n = 1; top && !haunched(laid) && n < sections.size(); ++n) {
+        const BoxSectionDims& d = *sections[n];
+        if (!haunched(d)) continue;
+        const int span = FirstSpan + static_cast<int>(n / 2);
+        CString member, first, why, change;
+        member.Format(n % 2 == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+        first.Format("第%d跨跨中断面（%d_跨中）", FirstSpan, FirstSpan);
+        why.Format("有顶板承托，而%s的CavityTopWidth为0，没有承托：顶板钢筋在各断面按%s排布，本断面的承托钢筋无从排布",
+                   static_cast<LPCTSTR>(first), static_cast<LPCTSTR>(first));
+        change.Format("请将%s的CavityTopWidth改为0，或为%s填写承托（CavityTopWidth、CavityTopHeight）", static_cast<LPCTSTR>(member),
+                      static_cast<LPCTSTR>(first));
+        TellDataError(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", "CavityTopWidth",
+                                   TableSizeText(d.CavityTopWidth), why, change));
+        return false;
     }
     return true;
 }

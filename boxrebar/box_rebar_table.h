@@ -116,8 +116,13 @@ inline bool HasEndGroove(double depth, double width) { return depth > 0 && width
 // bars, the transverse bars or the web stirrups round them), the bottom slab's lower cover (its
 // lower main bars, the transverse bars or the stirrups), and where `webs` (the sheets that draw the
 // webs) the web's side cover (to the skeleton's chords, the stirrups round them). Every box rebar
-// sheet reads the top and bottom covers; none where each keeps its bars inside.
-std::optional<CString> BoxCoverFault(const BoxRebarTable& row, const CString& girder, bool webs);
+// sheet reads the top and bottom covers. Where `topSlab` (the sheets that draw the top slab's bars)
+// also the top slab's lower cover (its lower longitudinal bars, the transverse and haunch bars under
+// them) and the cantilevers' edge cover (the outermost upper bar, the transverse bars' hooks beyond
+// it); where `bottomSlab`, the bottom slab's upper cover (its upper bars, the transverse and haunch
+// bars over them). None where each keeps its bars inside.
+std::optional<CString> BoxCoverFault(const BoxRebarTable& row, const CString& girder, bool webs, bool topSlab,
+                                     bool bottomSlab);
 
 // The bars every web has, which the web drawings draw whatever the girder: the skeleton's chords
 // (the top slab's upper and the bottom slab's lower main bars), the side bars, the stirrups and the

@@ -375,11 +375,56 @@ TEST_F(RebarTableTest, ASlabSheetRefusesSectionsItCannotLayItsBarsIn) {
         {1, "[SuspendHeight3] = 0", "的SuspendHeight3（悬臂根部厚）为0，放不下两层纵向钢筋"},  // no covers serve
         {1, "[SuspendHeight3] = 3", "请将各断面的SuspendHeight3改为不小于11.7。"},
         {2, "[BottomDeckPly] = [BottomDeckPly] - 15", "的BottomDeckPly（底板厚）为7，放不下两层纵向钢筋"},
+        // A top haunch where the first section has none: its bars were never laid out.
+        {1, "[CavityTopWidth] = 0 WHERE [Position] = '1_跨中'",
+         "第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的CavityTopWidth为60，有顶板承托，而第1跨跨中断面（1_跨中）的"
+         "CavityTopWidth为0，没有承托"},
+        {1, "[CavityTopWidth] = 0 WHERE [Position] LIKE '%_支点'", nullptr},
+        {1, "[CavityTopHeight] = 0 WHERE [Position] = '1_跨中'", nullptr},  // a flat haunch is laid along
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.update) + " on sheet " + std::to_string(c.mode));
         OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
                                      "UPDATE [单箱单室箱梁横断面信息表] SET " + c.update + ";\n");
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(drawer.ReadBoxRebarTable(), c.words ? 0 : 1);
+        const std::vector<std::string> said = TakeMessages();
+        if (c.words) {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(c.words), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty()) << said[0];
+        }
+    }
+}
+
+// A slab sheet lays the inner layers and the cantilevers' edge bars at their covers too: a cover that
+// leaves those bars, or the transverse bars round them, outside the concrete is refused on the sheet
+// that draws them, with the least cover that keeps them in. Before, they were drawn through the face.
+TEST_F(RebarTableTest, ASlabSheetRefusesACoverThatLeavesItsInnerBarsOutside) {
+    const struct {
+        int mode;
+        const char* column;
+        const char* value;
+        const char* words;  // in the refusal; none where the row is read
+    } cases[] = {
+        {1, "顶板下层钢筋保护层厚度", "0",
+         "的顶板下层钢筋保护层厚度为0（至顶板下层悬臂纵向构造钢筋中心，该筋外径1.3），外绕顶板下层悬臂横向构造钢筋（外径1.3），"
+         "其外缘伸出表面2，钢筋不在混凝土内，不能绘图。请将顶板下层钢筋保护层厚度改为不小于2。"},
+        {1, "顶板悬臂外侧钢筋保护层厚度", "0.045",
+         "的顶板悬臂外侧钢筋保护层厚度为0.045（至顶板上层纵向受力钢筋中心，该筋外径1.75），外绕顶板上层横向受力钢筋（外径1.75），"
+         "其外缘伸出表面2.6"},
+        {2, "底板上层钢筋保护层厚度", "1", "的底板上层钢筋保护层厚度为1（至底板上层纵向构造钢筋中心"},
+        {2, "顶板下层钢筋保护层厚度", "0", nullptr},  // not the bottom slab's sheet's bars
+        {3, "底板上层钢筋保护层厚度", "0", nullptr},  // nor the webs'
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value + " on sheet " + std::to_string(c.mode));
+        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
+                                     WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") +
+                                     "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [" + c.column + "] = " + c.value + ";\n");
         CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
         ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
         TakeMessages();
