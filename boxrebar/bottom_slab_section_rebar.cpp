@@ -258,7 +258,8 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& secti
                 for (const AcGePoint3d& u : bars.upperRows[c]) {
                     ViewLine line;
                     if (!UpperBarLine(C, u.x, cU, true, &line)) continue;
-                    upper.push_back(AtX(line, u.x, u.y));
+                    // Over a web thicker here than where the row was laid out, or past a shorter haunch.
+                    upper.push_back(AtXWithin(line, u.x, u.y));
                     DrawBarDot(upper.back(), s.dU, group);
                 }
             }

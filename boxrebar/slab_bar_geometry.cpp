@@ -1,5 +1,6 @@
 #include "boxrebar/slab_bar_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include "draw/entity_creators.h"
 #include "draw/plane_geometry.h"
@@ -34,6 +35,12 @@ AcGePoint3d AtX(const ViewLine& l, double x, double fallbackY) {
     return p;
 }
 
+AcGePoint3d AtXWithin(const ViewLine& l, double x, double fallbackY) {
+    const double from = std::min(l.a.x, l.b.x), to = std::max(l.a.x, l.b.x);
+    if ((x >= from && x <= to) || std::fabs(l.b.y - l.a.y) <= std::fabs(l.b.x - l.a.x)) return AtX(l, x, fallbackY);
+    return XY(x, AtX(l, std::clamp(x, from, to), fallbackY).y);
+}
+
 AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d) {
     double angle = 0;
     AngleOfPoints(p, q, &angle);
@@ -43,6 +50,7 @@ AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d)
 }
 
 bool SamePoint(AcGePoint3d a, AcGePoint3d b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-9; }
+bool Across(AcGePoint3d a, AcGePoint3d b) { return std::fabs(a.x - b.x) >= 1e-9; }
 
 void DrawBarDot(AcGePoint3d centre, double d, const char* group) { AddRebarPoint(centre, d / 2, group, d / 2); }
 

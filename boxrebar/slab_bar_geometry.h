@@ -20,9 +20,16 @@ ViewLine OffsetLine(AcGePoint3d a, AcGePoint3d b, double t, int ySide);
 bool CrossLines(const ViewLine& l, const ViewLine& m, AcGePoint3d* out);
 // The point of the line at x; the point (x, fallbackY) when the line is vertical.
 AcGePoint3d AtX(const ViewLine& l, double x, double fallbackY = 0);
+// The point of the line at x, as AtX; beyond the line's ends a line steeper than 1:1 (a steep haunch
+// or step, which carried on runs far out of the concrete in a short way) gives its nearer end's
+// height: a bar laid out by another section's face keeps to this one's.
+AcGePoint3d AtXWithin(const ViewLine& l, double x, double fallbackY);
 // The point d from `from` along the direction from p to q.
 AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d);
 bool SamePoint(AcGePoint3d a, AcGePoint3d b);
+// Whether the part of an outline from a to b runs across the section: a cantilever's part of no
+// width (a step in its underside) has no line to lay bars along.
+bool Across(AcGePoint3d a, AcGePoint3d b);
 
 // A bar seen end-on: a filled disc of the outer diameter d, into the group.
 void DrawBarDot(AcGePoint3d centre, double d, const char* group);

@@ -63,7 +63,14 @@ struct LongitudinalBars {
         if (!id.isNull()) s.marks.rebar.append(id);
     }
     void Callout(const Points& row, const char* mark, double length, int side, int end) const {
-        if (!row.empty()) Label(DrawRebarCallout(s.drawer.Style, row, mark, length, side, end, s.group));
+        if (row.size() == 1) {
+            // A lone bar (one construction bar a side) makes no row: a leader of its own, up or down
+            // as the row's would go (a cantilever's rows run from its edge inwards).
+            const bool up = (side < 0) == (row.front().x < s.base);
+            s.drawer.DrawBoxRebarCallout(mark, row.front(), up ? 2 : 4, length, s.marks, s.group);
+        } else if (!row.empty()) {
+            Label(DrawRebarCallout(s.drawer.Style, row, mark, length, side, end, s.group));
+        }
     }
     void DotCallout(const Points& row, const std::string& mark, double length, int side, double f) const {
         if (!row.empty()) Label(DrawDotRebarCallout(s.drawer.Style, row, mark.c_str(), length, side, f, s.group));
@@ -101,7 +108,7 @@ Points LongitudinalBars::Cantilever(bool left) {
     AcGePoint3d X;
     if (!CrossLines(mainLeft, {s.p(-5), s.p(-4)}, &X)) X = s.p(-4);
     const int K = std::max(0, static_cast<int>((X.x - s.p(0).x - t.TopCantOuterCover) / sc + 1));
-    const bool tipPart = !SamePoint(tip, brk), rootPart = !SamePoint(brk, root);
+    const bool tipPart = Across(tip, brk), rootPart = Across(brk, root);
     const ViewLine tipLine = OffsetLine(tip, brk, t.TopLowerCover, 1);
     const ViewLine rootLine = rootPart ? OffsetLine(brk, root, t.TopLowerCover, 1) : tipLine;
     // Within the underside, measured inwards from the edge.
@@ -118,9 +125,9 @@ Points LongitudinalBars::Cantilever(bool left) {
             Dot(mainRow.back(), dUL);
         }
         if (tipPart && inward(x) <= inward(brk.x))
-            lowerRow.push_back(AtX(tipLine, x, tip.y));
+            lowerRow.push_back(AtXWithin(tipLine, x, tip.y));
         else if (inward(x) <= inward(root.x) && (rootPart || tipPart))
-            lowerRow.push_back(AtX(rootLine, x, brk.y));
+            lowerRow.push_back(AtXWithin(rootLine, x, brk.y));
         else
             continue;
         Dot(lowerRow.back(), dLC);
@@ -128,7 +135,7 @@ Points LongitudinalBars::Cantilever(bool left) {
     // The lower layer goes on at the spacing up to the web.
     if (K > 0 && (rootPart || tipPart))
         for (x += side * sc; inward(x) <= inward(root.x); x += side * sc) {
-            lowerRow.push_back(AtX(rootLine, x, brk.y));
+            lowerRow.push_back(AtXWithin(rootLine, x, brk.y));
             Dot(lowerRow.back(), dLC);
         }
     const int s1 = left ? -1 : 1;
@@ -151,6 +158,11 @@ void LongitudinalBars::RegisteringCells() {
         if (!CrossLines({C[m - 3], C[m - 2]}, middle ? mainLeft : upper, &XL) ||
             !CrossLines({C[m - 7], C[m - 6]}, middle ? mainRight : upper, &XR))
             continue;
+        // A web leaning out past the deck's edge (a short cantilever over a wide bottom) meets the
+        // upper layer outside the deck: the row ends at the edge's cover.
+        const double leftEdge = s.p(0).x + t.TopCantOuterCover, rightEdge = s.p(2).x - t.TopCantOuterCover;
+        if (XL.x < leftEdge) XL = AtX(mainLeft, leftEdge, XL.y);
+        if (XR.x > rightEdge) XR = AtX(mainRight, rightEdge, XR.y);
         const int M = std::max(0, static_cast<int>((XR.x - XL.x) / sm + 1));
         const double g = ((XR.x - XL.x) - (M - 1) * sm) / 2;
         Points upperRow, lowerRow;
@@ -190,7 +202,8 @@ void LongitudinalBars::LaterCells() {
             for (const AcGePoint3d& p : s.bars.lowerCellDots[i]) {
                 ViewLine lower;
                 CellLowerLine(s.cells[i], s.MiddleCell(k), p.x, t.TopLowerCover, true, &lower);
-                lowerRow.push_back(AtX(lower, p.x, p.y));
+                // Over a web thicker here than where the row was laid out, or past a shorter haunch.
+                lowerRow.push_back(AtXWithin(lower, p.x, p.y));
                 Dot(lowerRow.back(), dLM);
             }
         const double f = k < rows / 2.0 ? 0.7 : 0.3;

@@ -74,8 +74,8 @@ bool TransverseBars::Draw() {
 
     // The left cantilever's underside: its tip part, else its root part; none ends the section.
     AcGePoint3d a = s.p(-2), b = s.p(-3);
-    if (SamePoint(a, b)) a = s.p(-3), b = s.p(-4);
-    if (SamePoint(a, b)) return false;
+    if (!Across(a, b)) a = s.p(-3), b = s.p(-4);
+    if (!Across(a, b)) return false;
     const ViewLine topLeft = OffsetLine(s.p(0), s.p(1), tTop, -1), topRight = OffsetLine(s.p(1), s.p(2), tTop, -1);
     const double xl = s.p(-1).x + e, xr = s.p(2).x - e;
     Points Q(5);
@@ -112,12 +112,12 @@ void TransverseBars::Cantilever(bool left, AcGePoint3d start) {
     const AcGePoint3d tip = left ? s.p(-2) : s.p(3), brk = left ? s.p(-3) : s.p(4), root = left ? s.p(-4) : s.p(5);
     Points E(3);
     E[0] = start;
-    if (!SamePoint(tip, brk) && !SamePoint(brk, root)) {
+    if (Across(tip, brk) && Across(brk, root)) {
         const ViewLine tipLine = OffsetLine(tip, brk, t6, 1), rootLine = OffsetLine(brk, root, t6, 1);
         if (!CrossLines(tipLine, rootLine, &E[1])) E[1] = E[0];
         E[2] = MovedAlong(rootLine.b, brk, root, La);
     } else {
-        const AcGePoint3d outer = SamePoint(brk, root) ? tip : brk, inner = SamePoint(brk, root) ? brk : root;
+        const AcGePoint3d outer = Across(brk, root) ? brk : tip, inner = Across(brk, root) ? root : brk;
         E[1] = E[0];
         E[2] = MovedAlong(OffsetLine(outer, inner, t6, 1).b, outer, inner, La);
     }
@@ -177,8 +177,12 @@ void TransverseBars::Cell(int i) {
     Callout(mark, A.size() == 3 ? A[1] : Mid(A.front(), A.back()), 4, 3 * s.h);
 }
 
+// A chamfer its table leaves 0 is read 0.001 wide: no haunch to lay a bar along.
+constexpr double kNoHaunch = 0.002;
+
 // A haunch bar of cell i. A later section lays it where the registering section had it, and where
-// its own cell has no haunch there, under the ceiling when the registering section had one.
+// its own cell has no haunch there, under the ceiling when the registering section had one; where
+// the registering section had none, the sheet schedules none.
 void TransverseBars::Haunch(int i, bool left) {
     const BoxPointList& C = s.cells[static_cast<std::size_t>(i)];
     const std::size_t m = C.size();
@@ -193,7 +197,7 @@ void TransverseBars::Haunch(int i, bool left) {
     const bool stored = k < lengths.size() && lengths[k] != 0 && centres[k] != 0;
     const std::string mark = TopSlabMark(left ? SlabMark::CellLeftHaunch : SlabMark::CellRightHaunch, Place(i));
     Points W;
-    if (!SamePoint(a, b)) {
+    if (std::fabs(a.x - b.x) > kNoHaunch) {
         W = AnchoredBar(a, b, t8, La);
         FindSectionIntersections(s.section, W);
         if (s.registering) {
@@ -204,6 +208,8 @@ void TransverseBars::Haunch(int i, bool left) {
             Callout(mark, Mid(W.front(), W.back()), 4, 2.5 * s.h);
             FindSectionIntersections(s.section, W);
             Draw(W, d8);
+            return;
+        } else {
             return;
         }
     } else {

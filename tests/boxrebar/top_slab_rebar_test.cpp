@@ -142,15 +142,21 @@ TEST_F(TopSlabRebar, LaterSectionsRepeatTheBarsUnderTheirOwnMarks) {
     }
 }
 
+// A haunch of no width (its height given or not) is none. Before, a haunch left 0 wide but 20 high
+// drew a bar up the web's face that the sheet never detailed.
 TEST_F(TopSlabRebar, CellsWithoutTopHaunchesKeepNoHaunchBar) {
-    TestGirder g;
-    g.chamfers[0] = g.chamfers[1] = 0;
-    auto drawer = Load(g);
-    GirderSheetViews views;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
-    EXPECT_EQ(std::vector<double>{0}, views.bars.top.leftHaunchLengths);
-    EXPECT_EQ(std::vector<double>{0}, views.bars.top.rightHaunchCentres);
-    EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
+    for (const double height : {0.0, 20.0}) {
+        SCOPED_TRACE(height);
+        TestGirder g;
+        g.chamfers[0] = 0;
+        g.chamfers[1] = height;
+        auto drawer = Load(g);
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+        EXPECT_EQ(std::vector<double>{0}, views.bars.top.leftHaunchLengths);
+        EXPECT_EQ(std::vector<double>{0}, views.bars.top.rightHaunchCentres);
+        EXPECT_EQ((std::set<std::string>{"5a", "6a", "6b", "7a"}), Registered());
+    }
 }
 
 TEST_F(TopSlabRebar, ACantileverWithoutUndersideDrawsNoBar) {
@@ -174,6 +180,8 @@ TEST_F(TopSlabRebar, UpperRowsByConstructionBarsAndCombinations) {
     } cases[] = {
         {"no construction bars", 0, 0, 3, 0, 0},
         {"two a side", 2, 0, 3, 2, 0},
+        // A lone bar makes no row: it is led on its own. Before, it was left unmarked.
+        {"one a side", 1, 0, 3, 2, 0},
         {"every cantilever bar a construction bar", 100, 0, 1, 2, 0},
         {"combined main bars get their letters", 2, 2, 0, 2, 1},
     };
@@ -210,6 +218,52 @@ TEST_F(TopSlabRebar, CantileverLowerDotsGoOnToTheWebJunction) {
     }
     EXPECT_EQ(19, upper);
     EXPECT_EQ(20, lower);
+}
+
+// A cantilever part of no width is a step in its underside, not a line to lay bars along; a web
+// leaning out past the deck's edge ends the upper row at the edge's cover. Before, the dots of the
+// lower layer ran along the step out of the section, and the upper row past the edge.
+TEST_F(TopSlabRebar, CantileverPartsOfNoWidthKeepTheDotsInside) {
+    const struct {
+        const char* what;
+        double suspend1, suspend2;
+    } cases[] = {{"no tip part", 0, 50}, {"no root part", 250, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.suspend1 = c.suspend1;
+        g.suspend2 = c.suspend2;
+        auto drawer = Load(g);
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+        const BoxPointList& outline = views.lastSection.outline;
+        double low = outline[0].y;
+        for (const AcGePoint3d& p : outline) low = std::min(low, p.y);
+        for (const AcGePoint3d& p : Dots(Group(3, 0))) {
+            EXPECT_GT(p.x, outline[0].x) << p.x << ", " << p.y;
+            EXPECT_LT(p.x, outline[2].x) << p.x << ", " << p.y;
+            EXPECT_GT(p.y, low) << p.x << ", " << p.y;
+        }
+    }
+}
+
+// A support section's haunch much steeper than the mid-span one's: the lower dots laid out over the
+// mid-span haunch keep to the support's haunch without running down its line carried on. Before,
+// they stood metres under the section.
+TEST_F(TopSlabRebar, ASteeperHaunchAtTheSupportKeepsTheDotsInTheSection) {
+    TestGirder g;
+    auto drawer = Load(g, "UPDATE [单箱单室箱梁横断面信息表] SET [CavityTopWidth] = 0.6 WHERE [Position] LIKE '%_支点';\n");
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    const std::vector<AcGePoint3d> dots = Dots(Group(3, -1));
+    ASSERT_FALSE(dots.empty());
+    const BoxPointList& outline = views.lastSection.outline;
+    double low = outline[0].y, high = outline[0].y;
+    for (const AcGePoint3d& p : outline) low = std::min(low, p.y), high = std::max(high, p.y);
+    for (const AcGePoint3d& p : dots) {
+        EXPECT_GT(p.y, low) << p.x << ", " << p.y;
+        EXPECT_LT(p.y, high) << p.x << ", " << p.y;
+    }
 }
 
 class TopSlabElevation : public TopSlabRebar {
