@@ -303,6 +303,13 @@ CoverBar CoverBarOf(const char* bar, const CString& kind, int diameter) {
 }
 const CoverBar& Thicker(const CoverBar& a, const CoverBar& b) { return b.outside > a.outside ? b : a; }
 
+// A section row as the refusals name it: "第3跨跨中断面（3_跨中）" (k 0), "第3跨支点断面（3_支点）" (k 1).
+CString SectionRowName(int span, int k) {
+    CString text;
+    text.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+    return text;
+}
+
 // The figure rounded up (down) to the millimetre: a cover or length that then draws.
 double UpToMillimetre(double value) { return std::ceil(value * 10 - 1e-6) / 10; }
 double DownToMillimetre(double value) { return std::floor(value * 10 + 1e-6) / 10; }
@@ -525,8 +532,8 @@ bool CBoxGirderRebarDrawer::SectionsShareShape() const {
             const double value = sections[n]->*o.member;
             if (std::fabs(value - girder) < 1e-9) continue;
             const int span = FirstSpan + static_cast<int>(n / 2);
-            CString member, why, change;
-            member.Format(n % 2 == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+            const CString member = SectionRowName(span, static_cast<int>(n % 2));
+            CString why, change;
             const CString theirs = TableSizeText(girder / o.unit);
             const std::size_t alike = static_cast<std::size_t>(holding(girder));
             const CString those = alike == others ? CString("其余各") : "另" + FormatNumber("%d", static_cast<int>(alike)) + "个";
@@ -546,9 +553,8 @@ bool CBoxGirderRebarDrawer::SectionsShareShape() const {
         const BoxSectionDims& d = *sections[n];
         if (!haunched(d)) continue;
         const int span = FirstSpan + static_cast<int>(n / 2);
-        CString member, first, why, change;
-        member.Format(n % 2 == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
-        first.Format("第%d跨跨中断面（%d_跨中）", FirstSpan, FirstSpan);
+        const CString member = SectionRowName(span, static_cast<int>(n % 2)), first = SectionRowName(FirstSpan, 0);
+        CString why, change;
         why.Format("有顶板承托，而%s的CavityTopWidth为0，没有承托：顶板钢筋在各断面按%s排布，本断面的承托钢筋无从排布",
                    static_cast<LPCTSTR>(first), static_cast<LPCTSTR>(first));
         change.Format("请将%s的CavityTopWidth改为0，或为%s填写承托（CavityTopWidth、CavityTopHeight）", static_cast<LPCTSTR>(member),
@@ -602,8 +608,8 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
                 const double bars = UpToMillimetre(place.bars), least = UpToMillimetre(place.covers + bars);
                 if (!place.held || thickness >= least - 1e-9) continue;
                 const int span = FirstSpan + static_cast<int>(i);
-                CString member, why, change;
-                member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+                const CString member = SectionRowName(span, k);
+                CString why, change;
                 why.Format("放不下两层纵向钢筋：两层保护层（%s，至钢筋中心）共%s，加两层钢筋各半个外径与其间一倍直径的净距"
                            "共%s，须厚%s",
                            place.coverColumns, static_cast<LPCTSTR>(FigureText(place.covers)),
@@ -654,13 +660,13 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
                     const double drop = d.lower * (Spans[i].Section[k].*d.member - laid.*d.member) * reach;
                     if (drop <= covered + 1e-9) continue;
                     const int span = FirstSpan + static_cast<int>(i);
-                    CString member, why, change;
-                    member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+                    const CString member = SectionRowName(span, k);
+                    CString why, change;
                     const CString mine = TableSizeText(Spans[i].Section[k].*d.member * 100),
                                   theirs = TableSizeText(laid.*d.member * 100);
-                    why.Format("与第%d跨跨中断面（%d_跨中）的%s不同，腹板外侧处桥面低%s，而按该断面排布的腹板箍筋距桥面"
+                    why.Format("与%s的%s不同，腹板外侧处桥面低%s，而按该断面排布的腹板箍筋距桥面"
                                "仅%s（顶板上层钢筋保护层厚度%s减钢筋所占），箍筋露出混凝土",
-                               FirstSpan, FirstSpan, static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
+                               static_cast<LPCTSTR>(SectionRowName(FirstSpan, 0)), static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
                                static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)));
                     change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), d.column,
                                   static_cast<LPCTSTR>(theirs), d.column);
@@ -677,8 +683,8 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             const double face = s.SuspendHeight3 + s.BottomDeckPly;
             if (r.SectionDepth[k] - face > 0) continue;
             const int span = FirstSpan + static_cast<int>(i);
-            CString member, why;
-            member.Format(k == 0 ? "第%d跨跨中断面（%d_跨中）" : "第%d跨支点断面（%d_支点）", span, span);
+            const CString member = SectionRowName(span, k);
+            CString why;
             why.Format("与BottomDeckPly（底板厚）%s合计%s，不小于[%s]的%s，腹板外侧面在底板以上没有高度，"
                        "放不下腹板侧面构造钢筋",
                        static_cast<LPCTSTR>(TableSizeText(s.BottomDeckPly)), static_cast<LPCTSTR>(TableSizeText(face)),

@@ -7,7 +7,25 @@
 
 namespace {
 
-class RebarTableTest : public BoxRebarTest {};
+class RebarTableTest : public BoxRebarTest {
+protected:
+    // The test girder of `rows` read for the sheet of `mode`: refused in one message holding `words`,
+    // or, without words, read without a word.
+    void ExpectRead(const std::string& rows, int mode, const char* words) {
+        OpenGirder(TestGirder{}, rows);
+        CBoxGirderRebarDrawer drawer(project(), 1, 3, mode, g_DrawingParameters);
+        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(drawer.ReadBoxRebarTable(), words ? 0 : 1);
+        const std::vector<std::string> said = TakeMessages();
+        if (words) {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(words), std::string::npos) << said[0];
+        } else {
+            EXPECT_TRUE(said.empty()) << said[0];
+        }
+    }
+};
 
 constexpr const char* kNoRow = "数据库中没有所需箱梁的普通钢筋信息";
 // The groups' lengths against the girders': the first group's a against the end girders less the
@@ -334,19 +352,9 @@ TEST_F(RebarTableTest, ASlabSheetRefusesBarsItCannotLay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.update) + " on sheet " + std::to_string(c.mode));
-        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
-                                     "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET " + c.update + ";\n");
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
-        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        TakeMessages();
-        EXPECT_EQ(drawer.ReadBoxRebarTable(), c.words ? 0 : 1);
-        const std::vector<std::string> said = TakeMessages();
-        if (c.words) {
-            ASSERT_EQ(said.size(), 1u);
-            EXPECT_NE(said[0].find(c.words), std::string::npos) << said[0];
-        } else {
-            EXPECT_TRUE(said.empty());
-        }
+        ExpectRead(TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
+                       "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET " + c.update + ";\n",
+                   c.mode, c.words);
     }
 }
 
@@ -384,19 +392,9 @@ TEST_F(RebarTableTest, ASlabSheetRefusesSectionsItCannotLayItsBarsIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.update) + " on sheet " + std::to_string(c.mode));
-        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
-                                     "UPDATE [单箱单室箱梁横断面信息表] SET " + c.update + ";\n");
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
-        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        TakeMessages();
-        EXPECT_EQ(drawer.ReadBoxRebarTable(), c.words ? 0 : 1);
-        const std::vector<std::string> said = TakeMessages();
-        if (c.words) {
-            ASSERT_EQ(said.size(), 1u);
-            EXPECT_NE(said[0].find(c.words), std::string::npos) << said[0];
-        } else {
-            EXPECT_TRUE(said.empty()) << said[0];
-        }
+        ExpectRead(TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
+                       "UPDATE [单箱单室箱梁横断面信息表] SET " + c.update + ";\n",
+                   c.mode, c.words);
     }
 }
 
@@ -422,20 +420,10 @@ TEST_F(RebarTableTest, ASlabSheetRefusesACoverThatLeavesItsInnerBarsOutside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value + " on sheet " + std::to_string(c.mode));
-        OpenGirder(TestGirder{}, TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
-                                     WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") +
-                                     "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [" + c.column + "] = " + c.value + ";\n");
-        CBoxGirderRebarDrawer drawer(project(), 1, 3, c.mode, g_DrawingParameters);
-        ASSERT_EQ(drawer.LoadBoxStructure(1.0), 1);
-        TakeMessages();
-        EXPECT_EQ(drawer.ReadBoxRebarTable(), c.words ? 0 : 1);
-        const std::vector<std::string> said = TakeMessages();
-        if (c.words) {
-            ASSERT_EQ(said.size(), 1u);
-            EXPECT_NE(said[0].find(c.words), std::string::npos) << said[0];
-        } else {
-            EXPECT_TRUE(said.empty()) << said[0];
-        }
+        ExpectRead(TestRebarRow("(1,3)箱梁", 2, "750,750/600,600") + kTopSlabBarColumns +
+                       WebBarColumns(2, "螺纹钢筋,28,150,300,300,T/螺纹钢筋,28,250,400,400,F,T/") +
+                       "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [" + c.column + "] = " + c.value + ";\n",
+                   c.mode, c.words);
     }
 }
 
