@@ -3,6 +3,7 @@
 // positive (the slab drawers step by them), for the webs also their spacings and at least two
 // skeleton bars across each web, and the top slab's combined bars must fit the girders.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -314,12 +315,16 @@ CString SectionRowName(int span, int k) {
 double UpToMillimetre(double value) { return std::ceil(value * 10 - 1e-6) / 10; }
 double DownToMillimetre(double value) { return std::floor(value * 10 + 1e-6) / 10; }
 
-}  // namespace
-
-std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& girder, bool webs, bool topSlab,
-                                     bool bottomSlab) {
-    // A cover reaches the centre of the bars it is laid to; the bars wound round them (the slab's
-    // transverse bars, the web's stirrups) stand outside, the thicker one outermost.
+// The row's covers, each to the centre of the bars it is laid to; the bars wound round them (the slab's
+// transverse bars, the web's stirrups) stand outside, the thicker one outermost.
+struct BoxCover {
+    const char* column;
+    double cover;
+    CoverBar bar;
+    CoverBar outer;
+};
+enum BoxCoverIndex { kTopUpper, kBottomLower, kWebSide, kTopLower, kTopCantOuter, kBottomUpper, kBoxCoverCount };
+std::array<BoxCover, kBoxCoverCount> BoxCovers(const BoxRebarTable& t) {
     const CoverBar stirrup = CoverBarOf("腹板内箍筋", t.WebStirrupKind, t.WebStirrupDia);
     const CoverBar topMain = CoverBarOf("顶板上层纵向受力钢筋", t.TopUpperLongMainKind, t.TopUpperLongMainDia);
     const CoverBar bottomMain = CoverBarOf("底板下层纵向受力钢筋", t.BottomLowerLongMainKind, t.BottomLowerLongMainDia);
@@ -340,36 +345,41 @@ std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& gird
     const CoverBar bottomUpper = CoverBarOf("底板上层纵向构造钢筋", t.BottomUpperLongDistKind, t.BottomUpperLongDistDia);
     const CoverBar bottomUpperOuter = Thicker(CoverBarOf("底板横向构造钢筋", t.BottomTransDistKind, t.BottomTransDistDia),
                                               CoverBarOf("底板横向梗腋钢筋", t.BottomTransHaunchKind, t.BottomTransHaunchDia));
-    const struct {
-        const char* column;
-        double cover;
-        CoverBar bar;
-        CoverBar outer;
-        bool held;
-    } covers[] = {
+    return {{
         {"顶板上层钢筋保护层厚度", t.TopUpperCover, topMain,
-         Thicker(CoverBarOf("顶板上层横向受力钢筋", t.TopUpperTransMainKind, t.TopUpperTransMainDia), stirrup), true},
+         Thicker(CoverBarOf("顶板上层横向受力钢筋", t.TopUpperTransMainKind, t.TopUpperTransMainDia), stirrup)},
         {"底板下层钢筋保护层厚度", t.BottomLowerCover, bottomMain,
-         Thicker(CoverBarOf("底板横向构造钢筋", t.BottomTransDistKind, t.BottomTransDistDia), stirrup), true},
-        {"腹板侧面保护层厚度", t.WebSideCover, Thicker(topMain, bottomMain), stirrup, webs},
-        {"顶板下层钢筋保护层厚度", t.TopLowerCover, topLower, topLowerOuter, topSlab},
-        {"顶板悬臂外侧钢筋保护层厚度", t.TopCantOuterCover, edgeBar, edgeOuter, topSlab},
-        {"底板上层钢筋保护层厚度", t.BottomUpperCover, bottomUpper, bottomUpperOuter, bottomSlab},
-    };
-    for (const auto& c : covers) {
-        if (!c.held) continue;
-        const double clear = c.cover - c.bar.outside / 2 - c.outer.outside;
-        if (clear > 0) continue;
+         Thicker(CoverBarOf("底板横向构造钢筋", t.BottomTransDistKind, t.BottomTransDistDia), stirrup)},
+        {"腹板侧面保护层厚度", t.WebSideCover, Thicker(topMain, bottomMain), stirrup},
+        {"顶板下层钢筋保护层厚度", t.TopLowerCover, topLower, topLowerOuter},
+        {"顶板悬臂外侧钢筋保护层厚度", t.TopCantOuterCover, edgeBar, edgeOuter},
+        {"底板上层钢筋保护层厚度", t.BottomUpperCover, bottomUpper, bottomUpperOuter},
+    }};
+}
+// The clear cover the row leaves outside the outermost bar.
+double ClearCover(const BoxCover& c) { return c.cover - c.bar.outside / 2 - c.outer.outside; }
+// The least cover (to the bars' centres, rounded up to the millimetre) that leaves the outermost bar
+// the code's clear cover.
+double LeastCover(const BoxCover& c) { return UpToMillimetre(kLeastStirrupCover + c.bar.outside / 2 + c.outer.outside); }
+
+}  // namespace
+
+std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& girder, bool webs, bool topSlab,
+                                     bool bottomSlab) {
+    const std::array<BoxCover, kBoxCoverCount> covers = BoxCovers(t);
+    const bool held[kBoxCoverCount] = {true, true, webs, topSlab, topSlab, bottomSlab};
+    for (int i = 0; i < kBoxCoverCount; ++i) {
+        const BoxCover& c = covers[i];
+        if (!held[i]) continue;
+        const double clear = ClearCover(c);
         CString what = "：[" + CString(BoxRebarTable::kTable) + "]的" + c.column + "为" + TableSizeText(c.cover);
         if (c.bar.outside > 0) {
             what += "（至" + CString(c.bar.bar) + "中心，该筋外径" + FigureText(c.bar.outside, 0.01) + "）";
             if (c.outer.outside > 0)
                 what += "，外绕" + CString(c.outer.bar) + "（外径" + FigureText(c.outer.outside, 0.01) + "）";
         }
-        // The least cover that keeps the bar inside, to the millimetre above it.
-        const double least = UpToMillimetre(c.cover - clear + 1e-3);
         const CString refusal =
-            CoverRefusal(girder, what, clear, "请将" + CString(c.column) + "改为不小于" + FigureText(least), 0);
+            CoverRefusal(girder, what, clear, "请将" + CString(c.column) + "改为不小于" + FigureText(LeastCover(c)));
         if (!refusal.IsEmpty()) return refusal;
     }
     return std::nullopt;
@@ -580,6 +590,10 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
     const double ceilingClear = std::max(t.TopUpperLongMainDia, t.TopLowerMidLongDistDia) / 10.0;
     const double bottomClear = std::max(t.BottomLowerLongMainDia, t.BottomUpperLongDistDia) / 10.0;
     const bool top = Mode == 1 || Mode == 9, bottom = Mode == 2 || Mode == 9;
+    // The covers may be made smaller only as far as each keeps its bars the code's clear cover.
+    const std::array<BoxCover, kBoxCoverCount> covers = BoxCovers(t);
+    const double topLeast = LeastCover(covers[kTopUpper]) + LeastCover(covers[kTopLower]),
+                 bottomLeast = LeastCover(covers[kBottomLower]) + LeastCover(covers[kBottomUpper]);
     const struct {
         const char* column;  // with its meaning
         const char* name;
@@ -587,18 +601,20 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
         bool held;
         double covers;  // the two covers, to the layers' centres
         double bars;    // half of each layer's outside diameter and the clear between them
+        double leastCovers;
         const char* coverColumns;
     } places[] = {
         {"SuspendHeight1（悬臂端部厚）", "SuspendHeight1", &BoxSectionDims::SuspendHeight1, top,
-         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, "顶板上层、下层钢筋保护层厚度"},
+         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, topLeast, "顶板上层、下层钢筋保护层厚度"},
         {"SuspendHeight2（悬臂变厚处厚）", "SuspendHeight2", &BoxSectionDims::SuspendHeight2, top,
-         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, "顶板上层、下层钢筋保护层厚度"},
+         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, topLeast, "顶板上层、下层钢筋保护层厚度"},
         {"SuspendHeight3（悬臂根部厚）", "SuspendHeight3", &BoxSectionDims::SuspendHeight3, top,
-         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, "顶板上层、下层钢筋保护层厚度"},
+         t.TopUpperCover + t.TopLowerCover, (upper + cantilever) / 2 + topClear, topLeast, "顶板上层、下层钢筋保护层厚度"},
         {"TopDeckPly（顶板厚）", "TopDeckPly", &BoxSectionDims::TopDeckPly, top, t.TopUpperCover + t.TopLowerCover,
-         (upper + ceiling) / 2 + ceilingClear, "顶板上层、下层钢筋保护层厚度"},
+         (upper + ceiling) / 2 + ceilingClear, topLeast, "顶板上层、下层钢筋保护层厚度"},
         {"BottomDeckPly（底板厚）", "BottomDeckPly", &BoxSectionDims::BottomDeckPly, bottom,
-         t.BottomLowerCover + t.BottomUpperCover, (lower + bottomUpper) / 2 + bottomClear, "底板下层、上层钢筋保护层厚度"},
+         t.BottomLowerCover + t.BottomUpperCover, (lower + bottomUpper) / 2 + bottomClear, bottomLeast,
+         "底板下层、上层钢筋保护层厚度"},
     };
     for (std::size_t i = 0; i < Spans.size(); ++i)
         for (int k = 0; k < 2; ++k)
@@ -621,10 +637,11 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
                 const CString where = ply ? member : CString("各断面");
                 change.Format("请将%s的%s改为不小于%s%s", static_cast<LPCTSTR>(where), place.name,
                               static_cast<LPCTSTR>(FigureText(least)), ply && k == 0 ? "（支点断面的为其加承托高度）" : "");
-                // Or the covers, where some pair of them leaves the bars room in this thickness.
-                const double covers = DownToMillimetre(thickness - bars);
-                if (covers > 0)
-                    change += "，或减小" + CString(place.coverColumns) + "，使两者之和不大于" + FigureText(covers);
+                // Or the covers, where some pair of them that keeps the code's cover leaves the bars
+                // room in this thickness.
+                const double room = DownToMillimetre(thickness - bars);
+                if (room >= place.leastCovers - 1e-9)
+                    change += "，或减小" + CString(place.coverColumns) + "，使两者之和不大于" + FigureText(room);
                 TellDataError(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", place.column,
                                            TableSizeText(thickness), why, change));
                 return false;
@@ -641,9 +658,9 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
     };
 
     // The deck's slope may change along the girder on this sheet, but not so that a section's deck lies
-    // lower at the outermost web than the first section's by more than the cover holds: the skeleton's
+    // lower at the outermost web than the first section's by more than the cover spares: the skeleton's
     // top bars and the stirrups round them, laid under the first deck at the top cover, come that much
-    // nearer the deck, and out of it past the stirrup's cover.
+    // nearer the deck, and must keep the code's clear cover under it.
     {
         const BoxSectionDims& laid = Spans.front().Section[0];
         const double reach = laid.TopWidth / 2 - laid.SuspendWidth1 - laid.SuspendWidth2;  // the webs' roots
@@ -658,16 +675,19 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             for (int k = 0; k < 2; ++k)
                 for (const auto& d : decks) {
                     const double drop = d.lower * (Spans[i].Section[k].*d.member - laid.*d.member) * reach;
-                    if (drop <= covered + 1e-9) continue;
+                    if (drop <= covered - kLeastStirrupCover + 1e-9) continue;
                     const int span = FirstSpan + static_cast<int>(i);
                     const CString member = SectionRowName(span, k);
                     CString why, change;
                     const CString mine = TableSizeText(Spans[i].Section[k].*d.member * 100),
                                   theirs = TableSizeText(laid.*d.member * 100);
                     why.Format("与%s的%s不同，腹板外侧处桥面低%s，而按该断面排布的腹板箍筋距桥面"
-                               "仅%s（顶板上层钢筋保护层厚度%s减钢筋所占），箍筋露出混凝土",
+                               "仅%s（顶板上层钢筋保护层厚度%s减钢筋所占），%s",
                                static_cast<LPCTSTR>(SectionRowName(FirstSpan, 0)), static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
-                               static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)));
+                               static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)),
+                               static_cast<LPCTSTR>(drop > covered ? CString("箍筋露出混凝土")
+                                                                   : "桥面低后箍筋距桥面仅" + FigureText(DownToMillimetre(covered - drop)) +
+                                                                         "，小于保护层" + FigureText(kLeastStirrupCover)));
                     change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), d.column,
                                   static_cast<LPCTSTR>(theirs), d.column);
                     return refuse(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", d.column, mine, why, change));

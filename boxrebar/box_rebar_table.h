@@ -110,9 +110,9 @@ std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString&
 // asks this.
 inline bool HasEndGroove(double depth, double width) { return depth > 0 && width > 0; }
 
-// The first cover of the row that leaves its outermost bar on or outside the concrete's face, said as
-// every such cover is (CoverRefusal, rebarsheet/member_rebar_frame.h) with the least cover that
-// keeps the bar inside: the top slab's upper cover (to the centre of its upper main
+// The first cover of the row that leaves its outermost bar nearer the concrete's face than the code's
+// clear cover (kLeastStirrupCover), said as every such cover is (CoverRefusal,
+// rebarsheet/member_rebar_frame.h) with the least cover that keeps it: the top slab's upper cover (to the centre of its upper main
 // bars, the transverse bars or the web stirrups round them), the bottom slab's lower cover (its
 // lower main bars, the transverse bars or the stirrups), and where `webs` (the sheets that draw the
 // webs) the web's side cover (to the skeleton's chords, the stirrups round them). Every box rebar
@@ -120,7 +120,7 @@ inline bool HasEndGroove(double depth, double width) { return depth > 0 && width
 // also the top slab's lower cover (its lower longitudinal bars, the transverse and haunch bars under
 // them) and the cantilevers' edge cover (the outermost upper bar, the transverse bars' hooks beyond
 // it); where `bottomSlab`, the bottom slab's upper cover (its upper bars, the transverse and haunch
-// bars over them). None where each keeps its bars inside.
+// bars over them). None where each keeps its bars their cover.
 std::optional<CString> BoxCoverFault(const BoxRebarTable& row, const CString& girder, bool webs, bool topSlab,
                                      bool bottomSlab);
 

@@ -104,13 +104,14 @@ bool FaceBarsReach(const CString& member, const char* table, const char* bars, c
     return RefuseMemberBars(member, laid + stirrupOut + "伸出构件", change);
 }
 
-CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change,
-                     double least) {
-    if (clear >= least - 1e-9) return "";
-    if (least <= 0)
+CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change) {
+    if (clear >= kLeastStirrupCover - 1e-9) return "";
+    // A bar out through the face (by a millimetre or more) is said so.
+    if (clear <= -0.05)
         return "数据错误：" + member + what + "，其外缘伸出表面" + FigureText(-clear) + "，钢筋不在混凝土内，不能绘图。" +
                change + "。";
-    return "数据错误：" + member + what + "，其外缘距表面仅" + FigureText(clear) + "，小于保护层" +
+    // The clear said to the millimetre below it, so that it never reads as the cover it misses.
+    return "数据错误：" + member + what + "，其外缘距表面仅" + FigureText(std::floor(clear * 10 + 1e-6) / 10) + "，小于保护层" +
            FigureText(kLeastStirrupCover) + "，不能绘图。" + change + "。";
 }
 

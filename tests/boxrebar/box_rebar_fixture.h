@@ -49,7 +49,7 @@ std::string TestGirderRows(const TestGirder& g);
 // The girder's row of the rebar table, keyed "(first,last)箱梁", with the slab spacings, covers and
 // groove set and every other column as the demo girder has them; key and combination as given.
 std::string TestRebarRow(const std::string& key, int comboCount, const std::string& comboInfo,
-                         double grooveWidth = 8, double topCover = 4);
+                         double grooveWidth = 8, double topCover = 4.5);
 
 // The top slab's bar types and diameters as the demo girder has them (every bar ribbed, upper main
 // and transverse bars 16, every other 12), the lower covers 4.5: an UPDATE of the rebar row.

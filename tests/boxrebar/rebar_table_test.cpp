@@ -31,8 +31,8 @@ constexpr const char* kNoRow = "数据库中没有所需箱梁的普通钢筋信
 // The groups' lengths against the girders': the first group's a against the end girders less the
 // groove and the cover, its b against half a middle girder.
 constexpr const char* kEndsTooShort =
-    "数据错误：(1,2)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层纵向钢筋组合信息为第1组2969,0，2969长于边跨箱梁的"
-    "BoxLength（梁长）2980cm减预留槽宽度与顶板上层钢筋保护层厚度所余的2968cm，不能用于绘图。"
+    "数据错误：(1,2)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层纵向钢筋组合信息为第1组2968,0，2968长于边跨箱梁的"
+    "BoxLength（梁长）2980cm减预留槽宽度与顶板上层钢筋保护层厚度所余的2967.5cm，不能用于绘图。"
     "请修改顶板上层纵向钢筋组合信息，或核对箱梁立面、平面信息表的BoxLength。";
 constexpr const char* kMiddleTooShort =
     "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层纵向钢筋组合信息为第1组100,1751，2×1751长于中跨"
@@ -47,9 +47,9 @@ struct ComboCase {
 
 TEST_F(RebarTableTest, TopCombinedBarsMustFitTheGirders) {
     const ComboCase cases[] = {
-        // End girders 3000 and 2980: a <= 2980 - groove 8 - cover 4; b is not tested for two spans.
-        {"two spans, a 2968", {3000, 2980}, "2968,99999", nullptr},
-        {"two spans, a 2969", {3000, 2980}, "2969,0", kEndsTooShort},
+        // End girders 3000 and 2980: a <= 2980 - groove 8 - cover 4.5; b is not tested for two spans.
+        {"two spans, a 2967", {3000, 2980}, "2967,99999", nullptr},
+        {"two spans, a 2968", {3000, 2980}, "2968,0", kEndsTooShort},
         // A 3500 cm middle girder takes b up to its half.
         {"three spans, b 1750", {3000, 3500, 3000}, "100,1750", nullptr},
         {"three spans, b 1751", {3000, 3500, 3000}, "100,1751", kMiddleTooShort},
@@ -211,15 +211,20 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         {"顶板上层钢筋保护层厚度", "0.045",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层钢筋保护层厚度为0.045（至顶板上层纵向受力钢筋中心，"
          "该筋外径1.75），外绕顶板上层横向受力钢筋（外径1.6），其外缘伸出表面2.4，钢筋不在混凝土内，不能绘图。"
-         "请将顶板上层钢筋保护层厚度改为不小于2.5。"},
+         "请将顶板上层钢筋保护层厚度改为不小于4。"},
         {"底板下层钢筋保护层厚度", "0",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的底板下层钢筋保护层厚度为0（至底板下层纵向受力钢筋中心，"
          "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘伸出表面2.2，钢筋不在混凝土内，不能绘图。"
-         "请将底板下层钢筋保护层厚度改为不小于2.2。"},
+         "请将底板下层钢筋保护层厚度改为不小于3.7。"},
+        // A cover that keeps the bars inside but leaves less than the code's cover outside them.
+        {"底板下层钢筋保护层厚度", "3.6",
+         "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的底板下层钢筋保护层厚度为3.6（至底板下层纵向受力钢筋中心，"
+         "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘距表面仅1.4，小于保护层1.5，不能绘图。"
+         "请将底板下层钢筋保护层厚度改为不小于3.7。"},
         {"腹板侧面保护层厚度", "0.045",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板侧面保护层厚度为0.045（至顶板上层纵向受力钢筋中心，"
          "该筋外径1.75），外绕腹板内箍筋（外径1.3），其外缘伸出表面2.1，钢筋不在混凝土内，不能绘图。"
-         "请将腹板侧面保护层厚度改为不小于2.2。"},
+         "请将腹板侧面保护层厚度改为不小于3.7。"},
         // Every web has its chords, side bars, stirrups and diagonals: a diameter of 0 is none to draw.
         {"腹板内箍筋直径", "0",
          "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的腹板内箍筋直径为0，每片腹板都有腹板箍筋，须为钢筋直径，"
@@ -255,16 +260,23 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的BottomWidth为590，与另3个断面的600不同："
          "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第1跨支点断面（1_支点）的BottomWidth改为600。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
-        // The roots 300 out: a slope 2 % steeper lowers the deck there by 6, the stirrups lie 1.8 under it.
+        // The roots 300 out: a slope 2 % steeper lowers the deck there by 6, the stirrups lie 2.3 under it;
+        // 0.3 % steeper lowers it by 0.9, leaving them 1.4 under it, less than the code's cover.
         {"TopLeftSlope", "0",
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopLeftSlope为2，与第1跨跨中断面（1_跨中）的0不同，"
-         "腹板外侧处桥面低6，而按该断面排布的腹板箍筋距桥面仅1.8（顶板上层钢筋保护层厚度4减钢筋所占），箍筋露出混凝土，"
+         "腹板外侧处桥面低6，而按该断面排布的腹板箍筋距桥面仅2.3（顶板上层钢筋保护层厚度4.5减钢筋所占），箍筋露出混凝土，"
          "不能用于绘图。请将第1跨支点断面（1_支点）的TopLeftSlope改为0，或使各断面的TopLeftSlope相同。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] = '1_跨中'"},
         {"TopRightSlope", "-3",
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopRightSlope为-3，与第1跨跨中断面（1_跨中）的-2不同，"
-         "腹板外侧处桥面低3，而按该断面排布的腹板箍筋距桥面仅1.8（顶板上层钢筋保护层厚度4减钢筋所占），箍筋露出混凝土，"
+         "腹板外侧处桥面低3，而按该断面排布的腹板箍筋距桥面仅2.3（顶板上层钢筋保护层厚度4.5减钢筋所占），箍筋露出混凝土，"
          "不能用于绘图。请将第1跨支点断面（1_支点）的TopRightSlope改为-2，或使各断面的TopRightSlope相同。",
+         "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
+        {"TopRightSlope", "-2.3",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的TopRightSlope为-2.3，与第1跨跨中断面（1_跨中）的-2不同，"
+         "腹板外侧处桥面低0.9，而按该断面排布的腹板箍筋距桥面仅2.3（顶板上层钢筋保护层厚度4.5减钢筋所占），"
+         "桥面低后箍筋距桥面仅1.4，小于保护层1.5，不能用于绘图。请将第1跨支点断面（1_支点）的TopRightSlope改为-2，"
+         "或使各断面的TopRightSlope相同。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] LIKE '%_支点'"},
     };
     for (const auto& c : cases) {
@@ -374,14 +386,19 @@ TEST_F(RebarTableTest, ASlabSheetRefusesSectionsItCannotLayItsBarsIn) {
         {1, "[TopLeftSlope] = 1 WHERE [Position] LIKE '%_支点'", "的TopLeftSlope为1，与另3个断面的2不同：顶板钢筋"},
         {2, "[SuspendWidth1] = 125 WHERE [Position] = '2_支点'", "的SuspendWidth1为125，与其余各断面的250不同：底板钢筋"},
         {2, "[SuspendHeight1] = 15 WHERE [Position] = '2_支点'", nullptr},  // not the bottom slab's
-        {1, "[SuspendHeight1] = 11.6",
-         "第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为11.6，放不下两层纵向钢筋："
-         "两层保护层（顶板上层、下层钢筋保护层厚度，至钢筋中心）共8.5，加两层钢筋各半个外径与其间一倍直径的净距共3.2，"
-         "须厚11.7，不能用于绘图。请将各断面的SuspendHeight1改为不小于11.7，或减小顶板上层、下层钢筋保护层厚度，"
-         "使两者之和不大于8.4。"},
-        {1, "[SuspendHeight1] = 11.7", nullptr},
+        {1, "[SuspendHeight1] = 12.1",
+         "第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为12.1，放不下两层纵向钢筋："
+         "两层保护层（顶板上层、下层钢筋保护层厚度，至钢筋中心）共9，加两层钢筋各半个外径与其间一倍直径的净距共3.2，"
+         "须厚12.2，不能用于绘图。请将各断面的SuspendHeight1改为不小于12.2，或减小顶板上层、下层钢筋保护层厚度，"
+         "使两者之和不大于8.9。"},
+        {1, "[SuspendHeight1] = 12.2", nullptr},
         {1, "[SuspendHeight3] = 0", "的SuspendHeight3（悬臂根部厚）为0，放不下两层纵向钢筋"},  // no covers serve
-        {1, "[SuspendHeight3] = 3", "请将各断面的SuspendHeight3改为不小于11.7。"},
+        {1, "[SuspendHeight3] = 3", "请将各断面的SuspendHeight3改为不小于12.2。"},
+        // Covers of 4.2 and 3.5 at least keep the code's cover outside the bars: a slab that leaves less
+        // than their 7.7 for them names only its thickness.
+        {1, "[SuspendHeight3] = 10.8", "请将各断面的SuspendHeight3改为不小于12.2。"},
+        {1, "[SuspendHeight3] = 10.9", "请将各断面的SuspendHeight3改为不小于12.2，或减小顶板上层、下层钢筋保护层厚度，"
+                                       "使两者之和不大于7.7。"},
         {2, "[BottomDeckPly] = [BottomDeckPly] - 15", "的BottomDeckPly（底板厚）为7，放不下两层纵向钢筋"},
         // A top haunch where the first section has none: its bars were never laid out.
         {1, "[CavityTopWidth] = 0 WHERE [Position] = '1_跨中'",
@@ -410,7 +427,9 @@ TEST_F(RebarTableTest, ASlabSheetRefusesACoverThatLeavesItsInnerBarsOutside) {
     } cases[] = {
         {1, "顶板下层钢筋保护层厚度", "0",
          "的顶板下层钢筋保护层厚度为0（至顶板下层悬臂纵向构造钢筋中心，该筋外径1.3），外绕顶板下层悬臂横向构造钢筋（外径1.3），"
-         "其外缘伸出表面2，钢筋不在混凝土内，不能绘图。请将顶板下层钢筋保护层厚度改为不小于2。"},
+         "其外缘伸出表面2，钢筋不在混凝土内，不能绘图。请将顶板下层钢筋保护层厚度改为不小于3.5。"},
+        {1, "顶板下层钢筋保护层厚度", "3.4", "小于保护层1.5，不能绘图。请将顶板下层钢筋保护层厚度改为不小于3.5。"},
+        {1, "顶板下层钢筋保护层厚度", "3.5", nullptr},
         {1, "顶板悬臂外侧钢筋保护层厚度", "0.045",
          "的顶板悬臂外侧钢筋保护层厚度为0.045（至顶板上层纵向受力钢筋中心，该筋外径1.75），外绕顶板上层横向受力钢筋（外径1.75），"
          "其外缘伸出表面2.6"},

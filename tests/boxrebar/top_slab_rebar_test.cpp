@@ -269,7 +269,7 @@ TEST_F(TopSlabRebar, ASteeperHaunchAtTheSupportKeepsTheDotsInTheSection) {
 class TopSlabElevation : public TopSlabRebar {
 protected:
     std::vector<double> Stakes(const TestGirder& g) {
-        auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4;\n");
+        auto drawer = Load(g);
         GirderSheetViews views;
         drawer->DrawBoxSectionViews(false, views);
         drawer->DrawBoxElevationView(false, views);
@@ -334,9 +334,9 @@ TEST_F(TopSlabElevation, ASimpleSpanCentresItsBars) {
             continue;
         }
         // Both ends keep the groove, the cover and half the remainder.
-        const double A = c.length - 2 * 4 - 2 * 8, r = A - std::floor(A / 15) * 15;
-        EXPECT_NEAR(start + 0.12, stakes.front(), 1e-9);
-        EXPECT_NEAR(start + 0.12 + (15 + r / 2) / 100, stakes[1], 1e-9);
+        const double A = c.length - 2 * 4.5 - 2 * 8, r = A - std::floor(A / 15) * 15;
+        EXPECT_NEAR(start + 0.125, stakes.front(), 1e-9);
+        EXPECT_NEAR(start + 0.125 + (15 + r / 2) / 100, stakes[1], 1e-9);
         const std::size_t mid = stakes.size() / 2;
         if (c.innerGaps.size() == 1) {
             EXPECT_NEAR(0.15, stakes[mid] - stakes[mid - 1], 1e-9);
@@ -353,7 +353,7 @@ TEST_F(TopSlabElevation, ASimpleSpanCentresItsBars) {
 TEST_F(TopSlabElevation, AGrooveOfNoDepthOrNoWidthMovesNoBar) {
     const struct {
         double depth, width, first;  // cm; the first bar from the girder's end, m
-    } cases[] = {{6, 8, 0.12}, {0, 8, 0.04}, {6, 0, 0.04}};
+    } cases[] = {{6, 8, 0.125}, {0, 8, 0.045}, {6, 0, 0.045}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.depth) + " x " + std::to_string(c.width));
         TestGirder g;
@@ -361,7 +361,7 @@ TEST_F(TopSlabElevation, AGrooveOfNoDepthOrNoWidthMovesNoBar) {
         g.spanLengths = {30};
         g.boxLengths = {1000};
         g.diaphragm = 10, g.a = 5, g.webChange = 5;
-        auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET [顶板上层钢筋保护层厚度] = 4, "
+        auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET "
                               "[顶板边跨梁端伸缩缝预留槽深度] = " + std::to_string(c.depth) +
                                   ", [顶板边跨梁端伸缩缝预留槽宽度] = " + std::to_string(c.width) + ";\n");
         GirderSheetViews views;

@@ -166,8 +166,8 @@ TEST_F(WebElevationRebar, StirrupsWithinTheGroovesWidthAreShortEvenWithoutAGroov
     const std::vector<DrawnPolyline> bars = StirrupBars("E");
     ASSERT_GT(bars.size(), 4u);
     // The short top: top - cover + (stirrup + bottom bar) / 2, against top - cover + (stirrup + top bar) / 2.
-    // (The test row's top cover is 4, its bottom cover 4.5.)
-    const double shortTop = 180 - 4.5 + (1.3 + 1.75) / 2, fullTop = 180 - 4 + (1.3 + 2.2) / 2;
+    // (The test row's covers are 4.5.)
+    const double shortTop = 180 - 4.5 + (1.3 + 1.75) / 2, fullTop = 180 - 4.5 + (1.3 + 2.2) / 2;
     for (std::size_t i : {std::size_t(0), std::size_t(1), bars.size() - 2, bars.size() - 1})
         EXPECT_NEAR(shortTop, bars[i].points[1].y, 1e-9) << i;
     EXPECT_NEAR(fullTop, bars[2].points[1].y, 1e-9);
