@@ -228,6 +228,19 @@ std::optional<CString> BoxSectionCellFault(const CString& structureType, int spa
     facts.topChamfer = dims.CavityTopHeight / unit;
     facts.bottomChamfer = dims.CavityBotHeight / unit;
     facts.rootHeight = dims.SuspendHeight3 / unit;
+    // A single cell's top haunches under webs that may lean (the width rule holds them as upright).
+    if (transectType == "单箱单室") {
+        BoxCellTop top;
+        top.topWidth = dims.TopWidth / unit;
+        top.bottomWidth = dims.BottomWidth / unit;
+        top.suspendWidth1 = dims.SuspendWidth1 / unit;
+        top.suspendWidth2 = dims.SuspendWidth2 / unit;
+        top.webPly = dims.WebPly / unit;
+        top.topHaunch = dims.CavityTopWidth / unit;
+        top.topLeftSlope = dims.TopLeftSlope, top.topRightSlope = dims.TopRightSlope;
+        top.bottomLeftSlope = dims.BottomLeftSlope, top.bottomRightSlope = dims.BottomRightSlope;
+        facts.top = top;
+    }
     return BoxCellFault(facts);
 }
 

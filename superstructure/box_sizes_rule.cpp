@@ -1,6 +1,7 @@
 // The sizes no box girder has, and their words.
 #include "superstructure/box_sizes_rule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -87,11 +88,61 @@ std::optional<CString> RootFault(const BoxCellFacts& f) {
                         CString("请将SuspendHeight3改为不大于") + TableSizeText(f.depth) + "，或加大" + f.depthColumn);
 }
 
+// How far from the middle one web's inner face meets the top slab's underside, on the side whose
+// deck and bottom fall by `topSlope` and `bottomSlope` outward from the middle (the section's bottom
+// middle at 0, the deck's crown at the depth).
+double CellCorner(const BoxCellFacts& f, const BoxCellTop& t, double topSlope, double bottomSlope) {
+    const double root = t.topWidth / 2 - t.suspendWidth1 - t.suspendWidth2, half = t.bottomWidth / 2;
+    const double rootY = f.depth - root * topSlope - f.rootHeight, bottomY = -half * bottomSlope;
+    const double dx = half - root, dy = bottomY - rootY;
+    // The inner face from (root - web, rootY) along (dx, dy) meets y = depth - TopDeckPly - x * topSlope.
+    const double across = dy + dx * topSlope;
+    if (std::fabs(across) < 1e-9) return root - t.webPly;
+    const double along = (f.depth - f.topDeckPly - (root - t.webPly) * topSlope - rootY) / across;
+    return root - t.webPly + along * dx;
+}
+
+// Top haunches that reach past the middle where the webs meet the slab: the refusal; none where each
+// ends on its own side.
+std::optional<CString> CellTopFault(const BoxCellFacts& f, const BoxCellTop& t) {
+    const double corner = std::min(CellCorner(f, t, -t.topRightSlope, -t.bottomRightSlope),
+                                   CellCorner(f, t, t.topLeftSlope, t.bottomLeftSlope));
+    // A haunch of 0 is read as 0.001 by the section views: a tenth of a millimetre is no width. Widths
+    // that cross with upright webs are the width rule's to say.
+    const double root = t.topWidth / 2 - t.suspendWidth1 - t.suspendWidth2;
+    if (corner - t.topHaunch >= -0.01 || root - t.webPly - t.topHaunch < -0.01) return std::nullopt;
+    const CString why = "而腹板自悬臂根部（" + Field("TopWidth") + "为" + TableSizeText(t.topWidth) + "，" +
+                        Field("SuspendWidth1") + "为" + TableSizeText(t.suspendWidth1) + "，" + Field("SuspendWidth2") + "为" +
+                        TableSizeText(t.suspendWidth2) + "）斜向底板（" + Field("BottomWidth") + "为" +
+                        TableSizeText(t.bottomWidth) + "），按[" + f.girderTable + "]的" + Field(f.depthColumn) + "为" +
+                        TableSizeText(f.depth) + "，其内侧面（" + Field("WebPly") + "为" + TableSizeText(t.webPly) +
+                        "）在顶板下缘处" +
+                        (corner < 0 ? "越过中线" + FigureText(-corner) + "，两侧腹板相互交叉"
+                                    : "距中线仅" + FigureText(corner) + "，两侧承托越过中线相互交叉");
+    // Upright webs meet the slab half the bottom less the web from the middle.
+    const double upright = t.topWidth / 2 - t.suspendWidth2 - t.bottomWidth / 2;
+    const double uprightRoom = std::floor(t.bottomWidth / 2 - t.webPly + 1e-9);
+    CString change;
+    if (corner >= 1) change = "请将CavityTopWidth减小至" + TableSizeText(std::floor(corner + 1e-9));
+    if (upright >= 0 && uprightRoom >= 0) {
+        change += change.IsEmpty() ? "请" : "，或";
+        change += "将SuspendWidth1改为" + TableSizeText(upright) + "，使腹板竖直";
+        if (t.topHaunch > uprightRoom) change += "，并将CavityTopWidth减小至" + TableSizeText(uprightRoom);
+    }
+    if (change.IsEmpty())
+        change = "CavityTopWidth取任何值都不能使箱室顶部不交叉，须修改SuspendWidth1、SuspendWidth2或BottomWidth，使腹板内侧面在顶板下缘处"
+                 "离开中线";
+    return BadValueText(f.member, f.sectionTable, Field("CavityTopWidth"), TableSizeText(t.topHaunch), why, change);
+}
+
 }  // namespace
 
 std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
     const double slabs = f.topDeckPly + f.bottomDeckPly + f.topChamfer + f.bottomChamfer;
-    if (f.depth - slabs > 0) return RootFault(f);
+    if (f.depth - slabs > 0) {
+        if (std::optional<CString> fault = RootFault(f)) return fault;
+        return f.top ? CellTopFault(f, *f.top) : std::nullopt;
+    }
     const CString fields = Field("TopDeckPly") + "为" + TableSizeText(f.topDeckPly) + "、" + Field("BottomDeckPly") + "为" +
                            TableSizeText(f.bottomDeckPly) + "、" + Field("CavityTopHeight") + "为" +
                            TableSizeText(f.topChamfer) + "、" + Field("CavityBotHeight") + "为" +

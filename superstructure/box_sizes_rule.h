@@ -28,10 +28,24 @@ struct BoxRowNumber {
 std::optional<CString> BoxRowFault(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
                                    bool pitches = true);
 
+// A single cell's top corners. Its webs run from the cantilevers' roots (SuspendWidth1 and
+// SuspendWidth2 in from each deck edge, SuspendHeight3 under the deck) down to the bottom's corners,
+// each inner face WebPly across from the outer one, and meet the top slab's underside (TopDeckPly
+// under the crown, along the deck's slopes); a top haunch (CavityTopWidth) runs in from each corner.
+// Webs that lean in meet the slab nearer the middle than upright ones (the width rule's reckoning,
+// BoxWidthFault), and their haunches may reach past it there.
+struct BoxCellTop {
+    double topWidth = 0, bottomWidth = 0, suspendWidth1 = 0, suspendWidth2 = 0, webPly = 0, topHaunch = 0;
+    double topLeftSlope = 0, topRightSlope = 0, bottomLeftSlope = 0, bottomRightSlope = 0;  // fractions
+};
+
 // A section's cell stands between its slabs: the girder's depth at the section less the top and the
 // bottom slab and the chamfers' legs along the web leaves the cell a height. Where it leaves none,
 // the refusal in the one form naming the section's fields and the girder's depth (its table and
-// column), and what to change; none where the cell has a height. Lengths as the tables hold them.
+// column), and what to change; none where the cell has a height. Where `top` (a single cell) also
+// its top haunches, which must not cross under the slab: the refusal names the haunch, the widths
+// and the depth the webs lean by, how far from the middle the webs meet the slab, and the haunch or
+// the upright webs that fit. Lengths as the tables hold them.
 struct BoxCellFacts {
     CString member;            // "第3跨跨中断面（3_跨中）"
     const char* sectionTable;  // "单箱单室箱梁横断面信息表"
@@ -42,6 +56,7 @@ struct BoxCellFacts {
     // The cantilever's root (SuspendHeight3): the outer webs run from the bottom up to it, so it is no
     // deeper than the girder (refused after the cell, naming SuspendHeight3 and the depth).
     double rootHeight = 0;
+    std::optional<BoxCellTop> top = std::nullopt;
 };
 std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
 
