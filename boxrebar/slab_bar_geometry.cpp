@@ -41,6 +41,30 @@ AcGePoint3d AtXWithin(const ViewLine& l, double x, double fallbackY) {
     return XY(x, AtX(l, std::clamp(x, from, to), fallbackY).y);
 }
 
+namespace {
+
+// Whether q stands inside the closed outline at least `cover` from each of its sides.
+bool HeldIn(const BoxPointList& outline, AcGePoint3d q, double cover) {
+    const std::size_t n = outline.size();
+    if (n < 3) return true;
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const AcGePoint3d a = outline[i], b = outline[j];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        if (DistanceToSegment(q, a, b) < cover - 1e-6) return false;
+    }
+    return inside;
+}
+
+}  // namespace
+
+AcGePoint3d AtXHeld(const ViewLine& l, double x, double fallbackY, const BoxPointList& outline, double cover) {
+    const AcGePoint3d carried = AtXWithin(l, x, fallbackY);
+    if (HeldIn(outline, carried, cover)) return carried;
+    const double from = std::min(l.a.x, l.b.x), to = std::max(l.a.x, l.b.x);
+    return XY(x, AtX(l, std::clamp(x, from, to), fallbackY).y);
+}
+
 AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d) {
     double angle = 0;
     AngleOfPoints(p, q, &angle);

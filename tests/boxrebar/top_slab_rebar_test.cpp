@@ -266,6 +266,29 @@ TEST_F(TopSlabRebar, ASteeperHaunchAtTheSupportKeepsTheDotsInTheSection) {
     }
 }
 
+// Webs leaning far out (no tip part to the cantilevers) under a slab and webs thicker at the support:
+// the lower dots laid out in the mid-span cell stand in the support's web, no lower than the haunch's
+// end where its line carried on leaves the web's outer face. Before, they stood outside the section.
+TEST_F(TopSlabRebar, DotsInAThickerWebLeaningOutStayInIt) {
+    TestGirder g;
+    g.suspend1 = 0;
+    auto drawer = Load(g, "UPDATE [单箱单室箱梁横断面信息表] SET [TopDeckPly] = 45, [WebPly] = 70 "
+                          "WHERE [Position] LIKE '%_支点';\n");
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    const std::vector<AcGePoint3d> dots = Dots(Group(3, -1));
+    ASSERT_FALSE(dots.empty());
+    const BoxPointList& outline = views.lastSection.outline;
+    for (const AcGePoint3d& p : dots) {
+        bool inside = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const AcGePoint3d a = outline[i], b = outline[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+        EXPECT_TRUE(inside) << p.x << ", " << p.y;
+    }
+}
+
 class TopSlabElevation : public TopSlabRebar {
 protected:
     std::vector<double> Stakes(const TestGirder& g) {
