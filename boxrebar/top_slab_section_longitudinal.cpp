@@ -5,6 +5,7 @@
 // the cells' rows and keeps them; the later sections repeat them on their own ceilings.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "boxrebar/dimension_rows.h"
 #include "boxrebar/slab_marks.h"
@@ -113,6 +114,12 @@ Points LongitudinalBars::Cantilever(bool left) {
     const ViewLine rootLine = rootPart ? OffsetLine(brk, root, t.TopLowerCover, 1) : tipLine;
     // Within the underside, measured inwards from the edge.
     auto inward = [&](double x) { return side * x; };
+    // The lower layer's dot at x on the part of the underside over it; none past the root.
+    auto lowerAt = [&](double x) -> std::optional<AcGePoint3d> {
+        if (tipPart && inward(x) <= inward(brk.x)) return AtXWithin(tipLine, x, tip.y);
+        if (inward(x) <= inward(root.x) && (rootPart || tipPart)) return AtXWithin(rootLine, x, brk.y);
+        return std::nullopt;
+    };
     Points constructionRow, mainRow, lowerRow;
     double x = edge.x;
     for (int j = 0; j < K; ++j) {
@@ -124,20 +131,19 @@ Points LongitudinalBars::Cantilever(bool left) {
             mainRow.push_back(AtX(main, x, edge.y));
             Dot(mainRow.back(), dUL);
         }
-        if (tipPart && inward(x) <= inward(brk.x))
-            lowerRow.push_back(AtXWithin(tipLine, x, tip.y));
-        else if (inward(x) <= inward(root.x) && (rootPart || tipPart))
-            lowerRow.push_back(AtXWithin(rootLine, x, brk.y));
-        else
-            continue;
-        Dot(lowerRow.back(), dLC);
-    }
-    // The lower layer goes on at the spacing up to the web.
-    if (K > 0 && (rootPart || tipPart))
-        for (x += side * sc; inward(x) <= inward(root.x); x += side * sc) {
-            lowerRow.push_back(AtXWithin(rootLine, x, brk.y));
+        if (const std::optional<AcGePoint3d> at = lowerAt(x)) {
+            lowerRow.push_back(*at);
             Dot(lowerRow.back(), dLC);
         }
+    }
+    // The lower layer goes on at the spacing up to the web, on the tip part where the main bars end
+    // short of it (a root part only a little wide).
+    if (K > 0 && (rootPart || tipPart))
+        for (x += side * sc; inward(x) <= inward(root.x); x += side * sc)
+            if (const std::optional<AcGePoint3d> at = lowerAt(x)) {
+                lowerRow.push_back(*at);
+                Dot(lowerRow.back(), dLC);
+            }
     const int s1 = left ? -1 : 1;
     MainRow(mainRow, 2.5 * s.h, s1, 0, false);
     Callout(constructionRow, left ? "2a" : "2b", 1.5 * s.h, s1, -1);

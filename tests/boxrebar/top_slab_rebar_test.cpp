@@ -54,6 +54,15 @@ protected:
                 dots.push_back(AcGePoint3d((p.points[0].x + p.points[1].x) / 2, (p.points[0].y + p.points[1].y) / 2, 0));
         return dots;
     }
+    // Whether p stands inside the closed outline.
+    static bool Inside(const BoxPointList& outline, AcGePoint3d p) {
+        bool inside = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const AcGePoint3d a = outline[i], b = outline[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+        return inside;
+    }
     static std::set<std::string> Registered() {
         std::set<std::string> out;
         for (const RebarBar& b : ReadAllRebarBars()) out.insert(b.number);
@@ -227,7 +236,7 @@ TEST_F(TopSlabRebar, CantileverPartsOfNoWidthKeepTheDotsInside) {
     const struct {
         const char* what;
         double suspend1, suspend2;
-    } cases[] = {{"no tip part", 0, 50}, {"no root part", 250, 0}};
+    } cases[] = {{"no tip part", 0, 50}, {"no root part", 250, 0}, {"a root part only a little wide", 250, 0.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestGirder g;
@@ -236,14 +245,7 @@ TEST_F(TopSlabRebar, CantileverPartsOfNoWidthKeepTheDotsInside) {
         auto drawer = Load(g);
         GirderSheetViews views;
         ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
-        const BoxPointList& outline = views.lastSection.outline;
-        double low = outline[0].y;
-        for (const AcGePoint3d& p : outline) low = std::min(low, p.y);
-        for (const AcGePoint3d& p : Dots(Group(3, 0))) {
-            EXPECT_GT(p.x, outline[0].x) << p.x << ", " << p.y;
-            EXPECT_LT(p.x, outline[2].x) << p.x << ", " << p.y;
-            EXPECT_GT(p.y, low) << p.x << ", " << p.y;
-        }
+        for (const AcGePoint3d& p : Dots(Group(3, 0))) EXPECT_TRUE(Inside(views.lastSection.outline, p)) << p.x << ", " << p.y;
     }
 }
 
@@ -278,15 +280,7 @@ TEST_F(TopSlabRebar, DotsInAThickerWebLeaningOutStayInIt) {
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
     const std::vector<AcGePoint3d> dots = Dots(Group(3, -1));
     ASSERT_FALSE(dots.empty());
-    const BoxPointList& outline = views.lastSection.outline;
-    for (const AcGePoint3d& p : dots) {
-        bool inside = false;
-        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-            const AcGePoint3d a = outline[i], b = outline[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-        }
-        EXPECT_TRUE(inside) << p.x << ", " << p.y;
-    }
+    for (const AcGePoint3d& p : dots) EXPECT_TRUE(Inside(views.lastSection.outline, p)) << p.x << ", " << p.y;
 }
 
 class TopSlabElevation : public TopSlabRebar {
