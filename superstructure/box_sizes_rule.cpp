@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "draw/number_text.h"
 #include "project/refusals.h"
@@ -102,15 +103,41 @@ double CellCorner(const BoxCellFacts& f, const BoxCellTop& t, double topSlope, d
     return root - t.webPly + along * dx;
 }
 
-// Top haunches that reach past the middle where the webs meet the slab: the refusal; none where each
-// ends on its own side.
-std::optional<CString> CellTopFault(const BoxCellFacts& f, const BoxCellTop& t) {
-    const double corner = std::min(CellCorner(f, t, -t.topRightSlope, -t.bottomRightSlope),
-                                   CellCorner(f, t, t.topLeftSlope, t.bottomLeftSlope));
-    // A haunch of 0 is read as 0.001 by the section views: a tenth of a millimetre is no width. Widths
-    // that cross with upright webs are the width rule's to say.
+// How far from the middle the nearer web's inner face meets the slab's underside.
+double NearerCorner(const BoxCellFacts& f, const BoxCellTop& t) {
+    return std::min(CellCorner(f, t, -t.topRightSlope, -t.bottomRightSlope),
+                    CellCorner(f, t, t.topLeftSlope, t.bottomLeftSlope));
+}
+
+// Whether each top haunch ends on its own side, both where the webs meet the slab and as the width
+// rule holds them upright (a haunch of 0 is read as 0.001 by the section views: a tenth of a
+// millimetre is no width).
+bool TopFits(const BoxCellFacts& f, const BoxCellTop& t) {
     const double root = t.topWidth / 2 - t.suspendWidth1 - t.suspendWidth2;
-    if (corner - t.topHaunch >= -0.01 || root - t.webPly - t.topHaunch < -0.01) return std::nullopt;
+    return NearerCorner(f, t) - t.topHaunch >= -0.01 && root - t.webPly - t.topHaunch >= -0.01;
+}
+
+// The first whole value from `from` towards `to` (their order gives the way) at which `fits` holds,
+// where it holds at `to` and fitting lasts once reached; none where it does not hold at `to`.
+template <class Fits>
+std::optional<double> FirstFitting(double from, double to, Fits fits) {
+    if (!fits(to)) return std::nullopt;
+    const double way = to > from ? 1 : -1;
+    double bad = from, good = to;
+    while (std::fabs(good - bad) > 1) {
+        const double mid = bad + way * std::floor(std::fabs(good - bad) / 2);
+        (fits(mid) ? good : bad) = mid;
+    }
+    return good;
+}
+
+// Top haunches that reach past the middle where webs leaning in from their roots meet the slab: the
+// refusal; none where each ends on its own side. Upright webs, and webs leaning out, are the width
+// rule's (BoxWidthFault).
+std::optional<CString> CellTopFault(const BoxCellFacts& f, const BoxCellTop& t) {
+    const double root = t.topWidth / 2 - t.suspendWidth1 - t.suspendWidth2;
+    if (root >= t.bottomWidth / 2 - 1e-9 || TopFits(f, t)) return std::nullopt;
+    const double corner = NearerCorner(f, t);
     const CString why = "而腹板自悬臂根部（" + Field("TopWidth") + "为" + TableSizeText(t.topWidth) + "，" +
                         Field("SuspendWidth1") + "为" + TableSizeText(t.suspendWidth1) + "，" + Field("SuspendWidth2") + "为" +
                         TableSizeText(t.suspendWidth2) + "）斜向底板（" + Field("BottomWidth") + "为" +
@@ -119,16 +146,26 @@ std::optional<CString> CellTopFault(const BoxCellFacts& f, const BoxCellTop& t) 
                         "）在顶板下缘处" +
                         (corner < 0 ? "越过中线" + FigureText(-corner) + "，两侧腹板相互交叉"
                                     : "距中线仅" + FigureText(corner) + "，两侧承托越过中线相互交叉");
-    // Upright webs meet the slab half the bottom less the web from the middle.
-    const double upright = t.topWidth / 2 - t.suspendWidth2 - t.bottomWidth / 2;
-    const double uprightRoom = std::floor(t.bottomWidth / 2 - t.webPly + 1e-9);
+    // Each remedy in whole centimetres: a narrower haunch, a shorter cantilever (its root further out,
+    // the webs more upright) or a wider deck.
+    std::vector<CString> remedies;
+    if (corner >= 0) remedies.push_back("将CavityTopWidth减小至" + TableSizeText(std::floor(corner + 1e-9)));
+    auto with = [&](double BoxCellTop::*field, double value) {
+        BoxCellTop changed = t;
+        changed.*field = value;
+        return TopFits(f, changed);
+    };
+    if (const std::optional<double> fits = FirstFitting(std::ceil(t.suspendWidth1 - 1e-9), 0, [&](double v) {
+            return with(&BoxCellTop::suspendWidth1, v);
+        }))
+        remedies.push_back("将SuspendWidth1减小至" + TableSizeText(*fits));
+    const double wide = 2 * (t.suspendWidth1 + t.suspendWidth2 + std::max(t.bottomWidth / 2, t.webPly + t.topHaunch)) + 1;
+    if (const std::optional<double> fits = FirstFitting(std::floor(t.topWidth + 1e-9), std::ceil(wide), [&](double v) {
+            return with(&BoxCellTop::topWidth, v);
+        }))
+        remedies.push_back("将TopWidth加大至" + TableSizeText(*fits));
     CString change;
-    if (corner >= 1) change = "请将CavityTopWidth减小至" + TableSizeText(std::floor(corner + 1e-9));
-    if (upright >= 0 && uprightRoom >= 0) {
-        change += change.IsEmpty() ? "请" : "，或";
-        change += "将SuspendWidth1改为" + TableSizeText(upright) + "，使腹板竖直";
-        if (t.topHaunch > uprightRoom) change += "，并将CavityTopWidth减小至" + TableSizeText(uprightRoom);
-    }
+    for (const CString& remedy : remedies) change += (change.IsEmpty() ? "请" : "，或") + remedy;
     if (change.IsEmpty())
         change = "CavityTopWidth取任何值都不能使箱室顶部不交叉，须修改SuspendWidth1、SuspendWidth2或BottomWidth，使腹板内侧面在顶板下缘处"
                  "离开中线";
@@ -212,7 +249,10 @@ std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
                                         {"SuspendWidth2", f.suspendWidth2, 2, true},
                                         {f.webColumn, f.webPly, 2, false},
                                         {"CavityTopWidth", f.topHaunch, 2, true}};
-    if (!f.cellsOverFloor)
+    // Webs that lean in from their roots meet the slab nearer the middle than upright ones: the cell
+    // rule, which knows the depth they lean by, holds that top (BoxCellFault).
+    const bool leansIn = f.topWidth / 2 - f.suspendWidth1 - f.suspendWidth2 < f.bottomWidth / 2 - 1e-9;
+    if (!f.cellsOverFloor && !leansIn)
         if (auto fault = WidthsFault(f, top, "TopWidth", f.topWidth, false, "箱室的顶板承托相互交叉")) return fault;
     return WidthsFault(f, floor, "BottomWidth", f.bottomWidth, true, "箱室的底板承托之间不留底板");
 }

@@ -109,11 +109,12 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         // crown, bottom haunches under 255 a floor between them.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [CavityTopWidth]=255, [CavityBotWidth]=254;", nullptr},
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=0, [SuspendWidth2]=0;", nullptr},
-        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=500, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
-         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendWidth1（悬臂外段宽）为500、"
-         "SuspendWidth2（悬臂内段宽）为50、WebPly（腹板厚）为45、CavityTopWidth（顶板承托宽）为60，"
-         "2×SuspendWidth1+2×SuspendWidth2+2×WebPly+2×CavityTopWidth合计1310，大于TopWidth（顶板宽）1200，"
-         "箱室的顶板承托相互交叉，不能用于绘图。请将SuspendWidth1减小至445，或将TopWidth加大至1310。"},
+        // Upright webs: the haunches of 300 pass the crown by the widths alone.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [CavityTopWidth]=300 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendWidth1（悬臂外段宽）为250、"
+         "SuspendWidth2（悬臂内段宽）为50、WebPly（腹板厚）为45、CavityTopWidth（顶板承托宽）为300，"
+         "2×SuspendWidth1+2×SuspendWidth2+2×WebPly+2×CavityTopWidth合计1290，大于TopWidth（顶板宽）1200，"
+         "箱室的顶板承托相互交叉，不能用于绘图。请将CavityTopWidth减小至255，或将TopWidth加大至1290。"},
         // Webs leaning in from roots 130 from the middle (125 up) to the bottom's corners 300 out meet the
         // slab's underside (155 up) 85 - 30 / 125 × 170 = 44.2 from the middle, not 85 as upright webs
         // would: haunches of 60 cross there though the widths fit.
@@ -122,19 +123,30 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
          "（TopWidth（顶板宽）为1200，SuspendWidth1（悬臂外段宽）为420，SuspendWidth2（悬臂内段宽）为50）斜向底板"
          "（BottomWidth（底板宽）为600），按[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为180，其内侧面"
          "（WebPly（腹板厚）为45）在顶板下缘处距中线仅44.2，两侧承托越过中线相互交叉，不能用于绘图。"
-         "请将CavityTopWidth减小至44，或将SuspendWidth1改为250，使腹板竖直。"},
+         "请将CavityTopWidth减小至44，或将SuspendWidth1减小至407，或将TopWidth加大至1226。"},
+        // Each remedy draws: roots 143 from the middle leave the webs' faces 60.3 from it under the slab.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [CavityTopWidth]=44 WHERE [Position]='1_跨中';",
          nullptr},
-        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=250, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=407, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
          nullptr},
-        // Under a bottom as wide as the deck the webs' faces cross the middle themselves: no haunch, and
-        // no upright web under those cantilevers, serves.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [TopWidth]=1226, [CavityTopWidth]=60 "
+         "WHERE [Position]='1_跨中';",
+         nullptr},
+        // A cantilever twice as wide: its webs' faces cross the middle under the slab, and neither the
+        // widths' sum (1310 against 1200) nor a haunch is the remedy.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=500, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的CavityTopWidth（顶板承托宽）为60，而腹板自悬臂根部"
+         "（TopWidth（顶板宽）为1200，SuspendWidth1（悬臂外段宽）为500，SuspendWidth2（悬臂内段宽）为50）斜向底板"
+         "（BottomWidth（底板宽）为600），按[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为180，其内侧面"
+         "（WebPly（腹板厚）为45）在顶板下缘处越过中线55，两侧腹板相互交叉，不能用于绘图。"
+         "请将SuspendWidth1减小至407，或将TopWidth加大至1386。"},
+        // Under a bottom as wide as the deck the webs' faces cross the middle themselves: no haunch serves.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [BottomWidth]=1200 WHERE [Position]='1_跨中';",
          "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的CavityTopWidth（顶板承托宽）为0，而腹板自悬臂根部"
          "（TopWidth（顶板宽）为1200，SuspendWidth1（悬臂外段宽）为420，SuspendWidth2（悬臂内段宽）为50）斜向底板"
          "（BottomWidth（底板宽）为1200），按[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为180，其内侧面"
-         "（WebPly（腹板厚）为45）在顶板下缘处越过中线27.8，两侧腹板相互交叉，不能用于绘图。CavityTopWidth取任何值都不能使"
-         "箱室顶部不交叉，须修改SuspendWidth1、SuspendWidth2或BottomWidth，使腹板内侧面在顶板下缘处离开中线。"},
+         "（WebPly（腹板厚）为45）在顶板下缘处越过中线27.8，两侧腹板相互交叉，不能用于绘图。"
+         "请将SuspendWidth1减小至397，或将TopWidth加大至1245。"},
         // Webs too thick for the deck: no part a section may lack gives back enough.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=50, [SuspendWidth2]=50, [WebPly]=600 "
          "WHERE [Position]='1_支点';",
