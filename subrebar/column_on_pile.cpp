@@ -10,6 +10,7 @@
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 #include "subrebar/bar_room.h"
+#include "subrebar/pile_rebar.h"
 #include "subrebar/rebar_layout_rows.h"
 #include "subrebar/rect_column_rebar.h"
 
@@ -226,7 +227,7 @@ ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const cha
     // From the fewest main bars a member of its kind is given (a bored pile eight, JTG 3363; a round
     // column six, JTG 3362), up to as many as stand side by side round the member; a count both
     // share is one a pile may have.
-    constexpr int kFewestPileBars = 8, kFewestColumnBars = 6;
+    constexpr int kFewestPileBars = kFewestPileMainBars, kFewestColumnBars = 6;
     const int mostPile = static_cast<int>(ge::kPiShort * pile.D / m.pileDiameter);
     for (int n = kFewestPileBars; n <= mostPile; ++n)
         if (n != pile.MainCount && PileCountPasses(pile, n, width, columnTable, cage, m)) m.pileCountsClear.push_back(n);

@@ -134,6 +134,15 @@ CString ShortenedPileZoneLine(const PileRebarRecord& p) {
         .c_str();
 }
 
+CString FewPileMainBarsLine(const PileRebarRecord& p) {
+    if (p.MainCount >= kFewestPileMainBars) return {};
+    CString line;
+    line.Format("%s：%s的%s为%d，少于钻孔灌注桩至少%d根主筋（JTG 3363），按%d根绘制并计入钢筋明细表。",
+                static_cast<LPCTSTR>(RebarMemberLabel(p.PierNo)), PileRebarRecord::kTable,
+                rows::LabelOf(&PileRebarRecord::MainCount), p.MainCount, kFewestPileMainBars, p.MainCount);
+    return line;
+}
+
 double PileAnchorHoopRadius(const PileRebarRecord& p) {
     // Under a column: round the bars where they stand in it, inside the column's bars.
     if (UnderColumn(p)) return HeadBarAxis(p) + 0.05 * (MainOuter(p) + AnchorHoopOuter(p));
@@ -767,7 +776,7 @@ void PileHT() {
     if (!choice) return;
     std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
     for (const PileRebarRecord& row : choice->kept)
-        for (const CString& note : {MovedHoopNote(row.OnPile), ShortenedPileZoneLine(row)})
+        for (const CString& note : {MovedHoopNote(row.OnPile), ShortenedPileZoneLine(row), FewPileMainBarsLine(row)})
             if (!note.IsEmpty() && std::find(said.begin(), said.end(), note) == said.end()) {
                 acutPrintf("\n%s", static_cast<LPCTSTR>(note));
                 said.push_back(note);

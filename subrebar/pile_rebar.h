@@ -48,6 +48,11 @@ int PileStiffenerCount(const PileRebarRecord& pile);
 SpiralZones PileSpiralZones(const PileRebarRecord& p);
 // What the sheet says of a pile whose dense zone it shortened; "" where it laid it as given.
 CString ShortenedPileZoneLine(const PileRebarRecord& p);
+// The fewest main bars a bored pile is given (JTG 3363): the bar-clash advice lists no fewer.
+inline constexpr int kFewestPileMainBars = 8;
+// What the sheet says of a pile given fewer main bars, which it draws as given; "" where it has
+// enough.
+CString FewPileMainBarsLine(const PileRebarRecord& p);
 double PileSpiralLength(const PileRebarRecord& pile);
 double PileAnchorHoopRadius(const PileRebarRecord& pile);
 

@@ -140,6 +140,7 @@ const Change kChanges[] = {
     {"column150high", "UPDATE [圆形截面柱式墩身信息表] SET [H]=150 WHERE [PierAbutmentNum]=1;"
                       "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [BodyHeight]=150 WHERE [PierNo]=1;"},
     {"piledense", "UPDATE [桩基础钢筋布置信息表] SET [加密段长度]=5000 WHERE [墩台号]=1;"},
+    {"pile7", "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=7 WHERE [墩台号]=0;"},
     {"nomembers", "UPDATE [桩基础钢筋布置信息表] SET [桩数]=0 WHERE [墩台号]=1;"
                   "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnCount]=0 WHERE [PierNo]=1;"
                   "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [ColumnCount]=0 WHERE [PierNo]=1;"
@@ -218,6 +219,10 @@ const Case kCases[] = {
     {"column150high", "column_rebar", "1号墩台", Drawn, {"TopDenseLength（上端加密区长）100与BottomDenseLength（下端加密区长）100之和200大于BodyHeight（立柱高）150",
                                                        "（上端加密区100，下端加密区50）"}},
     {"piledense", "pile_rebar", "1号墩台", Drawn, {"加密段长度5000大于螺旋筋所绕的桩长2300", "（加密段2300）"}},
+    // Fewer main bars than a bored pile is given: drawn as given, and said.
+    {"pile7", "pile_rebar", "0号墩台", Drawn, {"0号墩台：桩基础钢筋布置信息表的主筋根数为7，少于钻孔灌注桩至少8根主筋（JTG 3363），"
+                                              "按7根绘制并计入钢筋明细表。"}},
+    {"pile7", "pile_rebar", "1号墩台", Drawn, {}},
     {"nomembers", "pile_rebar", "1号墩台", Refused, {"[桩基础钢筋布置信息表]的桩数为0，须不小于1"}},
     {"nomembers", "column_rebar", "1号墩台", Refused, {"ColumnCount（立柱数）为0，须不小于1"}},
     {"nomembers", "rect_column_rebar", "1号墩台", Refused, {"ColumnCount（立柱数）为0，须不小于1"}},
