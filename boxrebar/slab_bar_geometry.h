@@ -26,7 +26,7 @@ AcGePoint3d AtX(const ViewLine& l, double x, double fallbackY = 0);
 AcGePoint3d AtXWithin(const ViewLine& l, double x, double fallbackY);
 // The point of the line at x, as AtXWithin, where it stands inside the outline at least `cover` from
 // its every face; else, beyond the line's ends, its nearer end's height: a haunch carried on into a
-// web that leans out leaves the concrete through the web's outer face.
+// leaning web leaves the concrete through the web's outer face.
 AcGePoint3d AtXHeld(const ViewLine& l, double x, double fallbackY, const BoxPointList& outline, double cover);
 // The point d from `from` along the direction from p to q.
 AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d);

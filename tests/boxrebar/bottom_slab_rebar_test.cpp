@@ -126,6 +126,28 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
 
 // A haunch bar's anchorage below the haunch ends in the lower mat, resting on the lower transverse
 // bar (both ribbed 12: centres 1.3 apart), never in the cover under it.
+// Webs leaning far in (a bottom as wide as the deck) and thicker at the support: the upper dots laid
+// out in the mid-span cell stand in the support's web, no higher than the haunch's end where its line
+// carried on leaves the web's outer face. Before, they stood outside the section.
+TEST_F(BottomSlabRebar, DotsInAThickerLeaningWebStayInIt) {
+    TestGirder g;
+    g.bottomWidth = 1200;
+    auto drawer = Load(g, "UPDATE [单箱单室箱梁横断面信息表] SET [WebPly] = 70 WHERE [Position] LIKE '%_支点';\n");
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    const std::vector<AcGePoint3d> dots = Dots(Group(3, 1, -1));
+    ASSERT_FALSE(dots.empty());
+    const BoxPointList& outline = views.lastSection.outline;
+    for (const AcGePoint3d& p : dots) {
+        bool inside = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const AcGePoint3d a = outline[i], b = outline[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+        EXPECT_TRUE(inside) << p.x << ", " << p.y;
+    }
+}
+
 TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
     const struct {
         const char* type;
