@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -314,6 +315,25 @@ CString SectionRowName(int span, int k) {
 // The figure rounded up (down) to the millimetre: a cover or length that then draws.
 double UpToMillimetre(double value) { return std::ceil(value * 10 - 1e-6) / 10; }
 double DownToMillimetre(double value) { return std::floor(value * 10 + 1e-6) / 10; }
+
+// How far from the middle an outer web's skeleton meets the deck's upper bars, on the side whose deck
+// and bottom fall outward by `topSlope` and `bottomSlope`: its outer line is the web's outer face
+// (from the bottom's corner, `bottomHalf` out, up through the cantilever's root) moved in by the side
+// cover, the deck's bar line the deck moved down by the top cover. The section's bottom middle at 0.
+double SkeletonTopReach(const BoxSectionDims& s, double bottomHalf, double depth, double sideCover, double topCover,
+                        double topSlope, double bottomSlope) {
+    const double root = s.TopWidth / 2 - s.SuspendWidth1 - s.SuspendWidth2;
+    const double rootY = depth - root * topSlope - s.SuspendHeight3, bottomY = -bottomHalf * bottomSlope;
+    const double dx = root - bottomHalf, dy = rootY - bottomY, length = std::hypot(dx, dy);
+    if (length < 1e-9 || dy <= 0) return root;
+    const double px = bottomHalf - sideCover * dy / length, py = bottomY + sideCover * dx / length;
+    const double slope = std::hypot(1.0, topSlope);
+    const double qx = -topCover * topSlope / slope, qy = depth - topCover / slope;
+    const double across = dy + topSlope * dx;
+    if (std::fabs(across) < 1e-9) return root;
+    const double a = (qy - py + topSlope * (qx - px)) / across;
+    return px + a * dx;
+}
 
 // The row's covers, each to the centre of the bars it is laid to; the bars wound round them (the slab's
 // transverse bars, the web's stirrups) stand outside, the thicker one outermost.
@@ -713,6 +733,59 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             return refuse(BadValueText(member, r.TransectType + "箱梁横断面信息表", "SuspendHeight3（悬臂根部厚）",
                                        TableSizeText(s.SuspendHeight3), why,
                                        "请减小SuspendHeight3或BottomDeckPly，或加大" + r.SectionDepthColumn[k]));
+        }
+
+    // An outer web leaning out so far that its skeleton, carried up past the cantilever's root, meets
+    // the deck's upper bars beyond the edge bars' cover stands out of the deck there.
+    for (std::size_t i = 0; i < Spans.size(); ++i)
+        for (int k = 0; k < 2; ++k) {
+            const BoxSectionRecord& r = Spans[i];
+            const BoxSectionDims& s = r.Section[k];
+            const bool multiBox = r.TransectType == "多箱单室";
+            auto reach = [&](const BoxSectionDims& d) {
+                const double half = multiBox ? (d.BoxNumber * d.BottomWidth + (d.BoxNumber - 1) * d.BottomSpace) / 2
+                                             : d.BottomWidth / 2;
+                return std::max(SkeletonTopReach(d, half, r.SectionDepth[k], t.WebSideCover, t.TopUpperCover,
+                                                 -d.TopRightSlope, -d.BottomRightSlope),
+                                SkeletonTopReach(d, half, r.SectionDepth[k], t.WebSideCover, t.TopUpperCover,
+                                                 d.TopLeftSlope, d.BottomLeftSlope));
+            };
+            auto fits = [&](const BoxSectionDims& d) { return reach(d) <= d.TopWidth / 2 - t.TopCantOuterCover + 1e-6; };
+            if (fits(s)) continue;
+            const int span = FirstSpan + static_cast<int>(i);
+            const CString member = SectionRowName(span, k);
+            CString why;
+            why.Format("腹板外侧面自底板角点斜向悬臂根部（TopWidth为%s，SuspendWidth2为%s，BottomWidth为%s），"
+                       "其骨架钢筋（腹板侧面保护层厚度%s）向上延至顶板上层钢筋（保护层厚度%s）处距中线%s，"
+                       "在桥面边缘钢筋以外（距中线%s，顶板悬臂外侧钢筋保护层厚度%s），腹板骨架伸出桥面",
+                       static_cast<LPCTSTR>(TableSizeText(s.TopWidth)), static_cast<LPCTSTR>(TableSizeText(s.SuspendWidth2)),
+                       static_cast<LPCTSTR>(TableSizeText(s.BottomWidth)), static_cast<LPCTSTR>(TableSizeText(t.WebSideCover)),
+                       static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)), static_cast<LPCTSTR>(FigureText(reach(s))),
+                       static_cast<LPCTSTR>(FigureText(s.TopWidth / 2 - t.TopCantOuterCover)),
+                       static_cast<LPCTSTR>(TableSizeText(t.TopCantOuterCover)));
+            // The least whole cantilever (its root at most at the middle), or bottom (the webs upright at
+            // most), that stands the skeletons in the deck.
+            auto least = [&](double BoxSectionDims::*field, double from, double to) -> std::optional<double> {
+                for (double v = std::ceil(from + 1e-9); v <= to + 1e-9; v += 1) {
+                    BoxSectionDims d = s;
+                    d.*field = v;
+                    if (fits(d)) return v;
+                }
+                return std::nullopt;
+            };
+            CString change;
+            if (const auto v = least(&BoxSectionDims::SuspendWidth1, s.SuspendWidth1, s.TopWidth / 2 - s.SuspendWidth2))
+                change = "请将各断面的SuspendWidth1改为不小于" + TableSizeText(*v);
+            if (const auto v = multiBox ? std::nullopt
+                                        : least(&BoxSectionDims::BottomWidth, s.BottomWidth,
+                                                2 * (s.TopWidth / 2 - s.SuspendWidth1 - s.SuspendWidth2)))
+                change += (change.IsEmpty() ? "请将各断面的BottomWidth加大至不小于" : "，或将各断面的BottomWidth加大至不小于") +
+                          TableSizeText(*v);
+            if (change.IsEmpty())
+                change = "SuspendWidth1取任何值都不能使腹板骨架在桥面以内，须修改BottomWidth或TopWidth，使腹板外侧面向上延至顶板时"
+                         "在桥面以内";
+            return refuse(BadValueText(member, r.TransectType + "箱梁横断面信息表", "SuspendWidth1（悬臂外段宽）",
+                                       TableSizeText(s.SuspendWidth1), why, change));
         }
 
     // The skeletons stand side by side across the narrowest web, between its side covers.

@@ -40,7 +40,8 @@ The checks on a drawn sheet, read back from its DXF file with Debian's python3-e
               for several alike, a pier of two bodies, the same whole number of times each mark);
   concrete    a bar seen end-on in a view of closed outlines stands inside one of them with its
               outer face, a hoop or stirrup round bars keeps its cover, bars seen end-on stand a
-              bar's diameter apart and clear of the hoops (but bars stacked in a welded cage), each
+              bar's diameter apart and clear of the hoops (but bars stacked in a welded cage, which
+              only keep their dots apart), each
               bar as thick as its dot where that is a scheduled bar's diameter, else as the
               thickest bar the view marks;
   ducts       every duct drawn in a box girder's section has half its diameter of clear concrete to
@@ -762,6 +763,11 @@ def check_concrete(sheet, pieces, dets, found):
                         if welded and abs(a[0] - b[0]) < 1e-6:
                             continue
                         clear = math.hypot(a[0] - b[0], a[1] - b[1]) * k - (own(a)[1] + own(b)[1]) / 2
+                        # A welded cage's bars stack touching along a leaning web too: there only dots
+                        # drawn through each other are wrong.
+                        if welded and a in p.dots and b in p.dots:
+                            if math.hypot(a[0] - b[0], a[1] - b[1]) >= p.dots[a] + p.dots[b] - 1e-6:
+                                continue
                         if clear < max(own(a)[0], own(b)[0]) - 1e-6:
                             crowded += 1
                             found.append(("concrete", "%s: bars at (%s, %s) and (%s, %s) %s clear" % (

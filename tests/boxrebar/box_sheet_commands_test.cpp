@@ -169,8 +169,10 @@ TEST_F(BoxSheetRoad, SecondRunGoesOnCountingOrdinalsAndGraphIds) {
 }
 
 TEST_F(BoxSheetRoad, WebSheetGoesOnToTheSheet) {
+    // Upright webs under the deck's edges, a top slab as thick all along.
     TestGirder g;
     g.suspend1 = g.suspend2 = 0;
+    g.bottomWidth = g.topWidth;
     g.h1 = g.h2 = g.h3 = 55;
     g.b = 0;
     g.topPly[1] = g.topPly[0];

@@ -255,6 +255,14 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
          "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1为125，与其余各断面的250不同："
          "腹板钢筋在各断面按同一外形排布，箱梁外形须沿梁不变，不能用于绘图。请将第2跨支点断面（2_支点）的SuspendWidth1改为250。",
          "单箱单室箱梁横断面信息表", " WHERE [Position] = '2_支点'"},
+        // No outer cantilever part over a bottom half the deck: the webs lean out so far that their
+        // skeletons, carried up to the deck's bars, stand past its edge.
+        {"SuspendWidth1", "0",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendWidth1（悬臂外段宽）为0，腹板外侧面自底板角点"
+         "斜向悬臂根部（TopWidth为1200，SuspendWidth2为50，BottomWidth为600），其骨架钢筋（腹板侧面保护层厚度4.5）向上延至"
+         "顶板上层钢筋（保护层厚度4.5）处距中线645.7，在桥面边缘钢筋以外（距中线595.5，顶板悬臂外侧钢筋保护层厚度4.5），"
+         "腹板骨架伸出桥面，不能用于绘图。请将各断面的SuspendWidth1改为不小于37，或将各断面的BottomWidth加大至不小于861。",
+         "单箱单室箱梁横断面信息表"},
         // Half the sections one way and half the other: the first span's mid-span section's is the girder's.
         {"BottomWidth", "590",
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的BottomWidth为590，与另3个断面的600不同："
@@ -295,6 +303,15 @@ TEST_F(RebarTableTest, ValuesNoGirderHoldsAreRefusedNamingTheColumn) {
         ASSERT_EQ(flatter.LoadBoxStructure(1.0), 1);
         TakeMessages();
         EXPECT_EQ(flatter.ReadBoxRebarTable(), 1);
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+    // The outer cantilever part the refusal offers stands the skeletons in the deck: read.
+    OpenGirder(TestGirder{}, row + "UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1] = 37;\n");
+    {
+        CBoxGirderRebarDrawer leaning(project(), 1, 3, 3, g_DrawingParameters);
+        ASSERT_EQ(leaning.LoadBoxStructure(1.0), 1);
+        TakeMessages();
+        EXPECT_EQ(leaning.ReadBoxRebarTable(), 1);
         EXPECT_TRUE(TakeMessages().empty());
     }
     // The same row within those bounds is read.
