@@ -259,7 +259,7 @@ void CBoxGirderRebarDrawer::DrawBottomSlabSectionRebar(const SectionFaces& secti
                     ViewLine line;
                     if (!UpperBarLine(C, u.x, cU, true, &line)) continue;
                     // Over a web thicker here than where the row was laid out, or past a shorter haunch.
-                    upper.push_back(AtXHeld(line, u.x, u.y, section.outline, cU));
+                    upper.push_back(AtXHeld(line, u.x, u.y, section.outline, cU, XY(u.x, u.y - offsetY)));
                     DrawBarDot(upper.back(), s.dU, group);
                 }
             }

@@ -58,11 +58,13 @@ bool HeldIn(const BoxPointList& outline, AcGePoint3d q, double cover) {
 
 }  // namespace
 
-AcGePoint3d AtXHeld(const ViewLine& l, double x, double fallbackY, const BoxPointList& outline, double cover) {
+AcGePoint3d AtXHeld(const ViewLine& l, double x, double fallbackY, const BoxPointList& outline, double cover,
+                    AcGePoint3d laid) {
     const AcGePoint3d carried = AtXWithin(l, x, fallbackY);
     if (HeldIn(outline, carried, cover)) return carried;
     const double from = std::min(l.a.x, l.b.x), to = std::max(l.a.x, l.b.x);
-    return XY(x, AtX(l, std::clamp(x, from, to), fallbackY).y);
+    const AcGePoint3d level = XY(x, AtX(l, std::clamp(x, from, to), fallbackY).y);
+    return HeldIn(outline, level, cover) ? level : laid;
 }
 
 AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d) {

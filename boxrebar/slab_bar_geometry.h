@@ -25,9 +25,11 @@ AcGePoint3d AtX(const ViewLine& l, double x, double fallbackY = 0);
 // height: a bar laid out by another section's face keeps to this one's.
 AcGePoint3d AtXWithin(const ViewLine& l, double x, double fallbackY);
 // The point of the line at x, as AtXWithin, where it stands inside the outline at least `cover` from
-// its every face; else, beyond the line's ends, its nearer end's height: a haunch carried on into a
-// leaning web leaves the concrete through the web's outer face.
-AcGePoint3d AtXHeld(const ViewLine& l, double x, double fallbackY, const BoxPointList& outline, double cover);
+// its every face; else, beyond the line's ends, its nearer end's height where that stands so; else
+// `laid`, where the bar stands as laid out in another section: a haunch carried on into a leaning web
+// leaves the concrete through the web's outer face.
+AcGePoint3d AtXHeld(const ViewLine& l, double x, double fallbackY, const BoxPointList& outline, double cover,
+                    AcGePoint3d laid);
 // The point d from `from` along the direction from p to q.
 AcGePoint3d MovedAlong(AcGePoint3d from, AcGePoint3d p, AcGePoint3d q, double d);
 bool SamePoint(AcGePoint3d a, AcGePoint3d b);

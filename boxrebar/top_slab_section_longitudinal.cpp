@@ -209,7 +209,7 @@ void LongitudinalBars::LaterCells() {
                 ViewLine lower;
                 CellLowerLine(s.cells[i], s.MiddleCell(k), p.x, t.TopLowerCover, true, &lower);
                 // Over a web thicker here than where the row was laid out, or past a shorter haunch.
-                lowerRow.push_back(AtXHeld(lower, p.x, p.y, s.P, t.TopLowerCover));
+                lowerRow.push_back(AtXHeld(lower, p.x, p.y, s.P, t.TopLowerCover, XY(p.x, p.y - s.offsetY)));
                 Dot(lowerRow.back(), dLM);
             }
         const double f = k < rows / 2.0 ? 0.7 : 0.3;

@@ -271,16 +271,26 @@ TEST_F(TopSlabRebar, ASteeperHaunchAtTheSupportKeepsTheDotsInTheSection) {
 // Webs leaning far out (no tip part to the cantilevers) under a slab and webs thicker at the support:
 // the lower dots laid out in the mid-span cell stand in the support's web, no lower than the haunch's
 // end where its line carried on leaves the web's outer face. Before, they stood outside the section.
+// A web leaning out further still (a deck twice the usual width over the same bottom) leaves the
+// haunch's end height outside too: the dots stand where they were laid out, in the thicker slab.
 TEST_F(TopSlabRebar, DotsInAThickerWebLeaningOutStayInIt) {
-    TestGirder g;
-    g.suspend1 = 0;
-    auto drawer = Load(g, "UPDATE [单箱单室箱梁横断面信息表] SET [TopDeckPly] = 45, [WebPly] = 70 "
-                          "WHERE [Position] LIKE '%_支点';\n");
-    GirderSheetViews views;
-    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
-    const std::vector<AcGePoint3d> dots = Dots(Group(3, -1));
-    ASSERT_FALSE(dots.empty());
-    for (const AcGePoint3d& p : dots) EXPECT_TRUE(Inside(views.lastSection.outline, p)) << p.x << ", " << p.y;
+    const struct {
+        const char* what;
+        double suspend1, topWidth;
+    } cases[] = {{"no tip part", 0, 1200}, {"a deck twice as wide", 250, 2400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGirder g;
+        g.suspend1 = c.suspend1;
+        g.topWidth = c.topWidth;
+        auto drawer = Load(g, "UPDATE [单箱单室箱梁横断面信息表] SET [TopDeckPly] = 45, [WebPly] = 70 "
+                              "WHERE [Position] LIKE '%_支点';\n");
+        GirderSheetViews views;
+        ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+        const std::vector<AcGePoint3d> dots = Dots(Group(3, -1));
+        ASSERT_FALSE(dots.empty());
+        for (const AcGePoint3d& p : dots) EXPECT_TRUE(Inside(views.lastSection.outline, p)) << p.x << ", " << p.y;
+    }
 }
 
 class TopSlabElevation : public TopSlabRebar {
