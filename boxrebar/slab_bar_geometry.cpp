@@ -4,6 +4,7 @@
 #include <cmath>
 #include "draw/entity_creators.h"
 #include "draw/plane_geometry.h"
+#include "draw/point_in_polygon.h"
 #include "draw/rebar_data_table.h"
 
 bool IsRibbedBar(const CString& type) { return type == "螺纹钢筋"; }
@@ -47,13 +48,9 @@ namespace {
 bool HeldIn(const BoxPointList& outline, AcGePoint3d q, double cover) {
     const std::size_t n = outline.size();
     if (n < 3) return true;
-    bool inside = false;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const AcGePoint3d a = outline[i], b = outline[j];
-        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-        if (DistanceToSegment(q, a, b) < cover - 1e-6) return false;
-    }
-    return inside;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+        if (DistanceToSegment(q, outline[i], outline[j]) < cover - 1e-6) return false;
+    return ClassifyPointInPolygon(outline.data(), static_cast<int>(n), q) == 2;
 }
 
 }  // namespace

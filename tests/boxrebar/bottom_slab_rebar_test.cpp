@@ -137,15 +137,7 @@ TEST_F(BottomSlabRebar, DotsInAThickerLeaningWebStayInIt) {
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
     const std::vector<AcGePoint3d> dots = Dots(Group(3, 1, -1));
     ASSERT_FALSE(dots.empty());
-    const BoxPointList& outline = views.lastSection.outline;
-    for (const AcGePoint3d& p : dots) {
-        bool inside = false;
-        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-            const AcGePoint3d a = outline[i], b = outline[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-        }
-        EXPECT_TRUE(inside) << p.x << ", " << p.y;
-    }
+    for (const AcGePoint3d& p : dots) EXPECT_TRUE(InsideOutline(views.lastSection.outline, p)) << p.x << ", " << p.y;
 }
 
 TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {

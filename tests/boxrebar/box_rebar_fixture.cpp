@@ -8,6 +8,7 @@
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/point_in_polygon.h"
 #include "draw/text_style_table.h"
 #include "draw/text_styles.h"
 #include "platform/db/polyline.h"
@@ -173,6 +174,10 @@ std::string TestRebarRow(const std::string& key, int comboCount, const std::stri
            key + "', 50, " + std::to_string(comboCount) + ", '" + comboInfo + "', 2, '750,750/600,600', 12.5, 15, 15, 12.5, 15, " +
            Num(topCover) + ", 4.5, 4.5, 4.5, 4.5, 6, " + Num(grooveWidth) +
            ", 16, 16, 12, 12, 12, 16, 12, 12, 12, 12, 16, 16, 12, 12, 12, 12);\n";
+}
+
+bool InsideOutline(const BoxPointList& outline, AcGePoint3d p) {
+    return ClassifyPointInPolygon(outline.data(), static_cast<int>(outline.size()), p) == 2;
 }
 
 // A section record of the type: 1200 wide, 180 deep, cantilevers 250 + 50, the deck crowned at 2 %.

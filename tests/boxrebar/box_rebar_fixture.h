@@ -67,6 +67,9 @@ std::string WebBarColumns(int bentCount, const std::string& bentInfo);
 // centre webs 30, slabs 25 and 22, cell chamfers 60 x 20 at the top and 30 x 15 at the bottom.
 BoxSectionRecord TestSectionRecord(const char* type, int boxes, double bottomLeft = 0, double bottomRight = 0);
 
+// Whether p stands strictly inside the closed outline (a section's, from the views).
+bool InsideOutline(const BoxPointList& outline, AcGePoint3d p);
+
 // The cut length of the bar as its detail shows it: the length along its reference polyline A (the
 // shape the detail is traced from), its hooks' allowances, less the deduction of every bend; none
 // when the bar has no reference.

@@ -54,15 +54,6 @@ protected:
                 dots.push_back(AcGePoint3d((p.points[0].x + p.points[1].x) / 2, (p.points[0].y + p.points[1].y) / 2, 0));
         return dots;
     }
-    // Whether p stands inside the closed outline.
-    static bool Inside(const BoxPointList& outline, AcGePoint3d p) {
-        bool inside = false;
-        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-            const AcGePoint3d a = outline[i], b = outline[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-        }
-        return inside;
-    }
     static std::set<std::string> Registered() {
         std::set<std::string> out;
         for (const RebarBar& b : ReadAllRebarBars()) out.insert(b.number);
@@ -245,7 +236,7 @@ TEST_F(TopSlabRebar, CantileverPartsOfNoWidthKeepTheDotsInside) {
         auto drawer = Load(g);
         GirderSheetViews views;
         ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
-        for (const AcGePoint3d& p : Dots(Group(3, 0))) EXPECT_TRUE(Inside(views.lastSection.outline, p)) << p.x << ", " << p.y;
+        for (const AcGePoint3d& p : Dots(Group(3, 0))) EXPECT_TRUE(InsideOutline(views.lastSection.outline, p)) << p.x << ", " << p.y;
     }
 }
 
@@ -289,7 +280,7 @@ TEST_F(TopSlabRebar, DotsInAThickerWebLeaningOutStayInIt) {
         ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
         const std::vector<AcGePoint3d> dots = Dots(Group(3, -1));
         ASSERT_FALSE(dots.empty());
-        for (const AcGePoint3d& p : dots) EXPECT_TRUE(Inside(views.lastSection.outline, p)) << p.x << ", " << p.y;
+        for (const AcGePoint3d& p : dots) EXPECT_TRUE(InsideOutline(views.lastSection.outline, p)) << p.x << ", " << p.y;
     }
 }
 
