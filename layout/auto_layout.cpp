@@ -26,6 +26,7 @@
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 #include "project/refusals.h"
+#include "substructure/bodies/body_height_write_back.h"
 
 namespace {
 
@@ -151,6 +152,9 @@ void autoDrawBridgeLayout() {
     if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
+    // The column heights the piers work out are written once the whole sheet is drawn: a run refused
+    // anywhere (the elevation, the plan, a section) leaves the bodies' tables as they were.
+    BodyHeightsWrittenWhenDrawn heights;
     // The elevation, the plan and the sections each read the piers: a pier's data error is told once.
     ToldOnceScope toldOnce;
     // The elevation measures the room at every support; the sections read those figures.

@@ -28,6 +28,7 @@
 #include "project/project_database.h"
 #include "superstructure/section_magnification.h"
 #include "project/refusals.h"
+#include "substructure/bodies/body_height_write_back.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void DrawSectionHalves(CDaoDatabase* project, const std::vector<HalfCall>& calls
 
 void HDM() {
     AlignmentCacheScope cache;
+    BodyHeightsWrittenWhenDrawn heights;
     DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
     if (!LayoutSpansReady(project)) return;

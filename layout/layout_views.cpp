@@ -40,6 +40,7 @@
 #include "project/project_database.h"
 #include "project/project_writes.h"
 #include "project/refusals.h"
+#include "substructure/bodies/body_height_write_back.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ void LM() {
     if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
+    // The column heights the piers work out are written once the whole elevation is drawn unrefused.
+    BodyHeightsWrittenWhenDrawn heights;
     if (!ClearLayoutSheet(project)) return;
     GeneralInfoRow info;
     if (!ReadFirstRow(project, info)) return;
@@ -135,6 +138,7 @@ void PM() {
     if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
+    BodyHeightsWrittenWhenDrawn heights;
     if (!ClearLayoutSheet(project)) return;
     if (!DrawPlanDesignLine(project)) return;
     OutLine();

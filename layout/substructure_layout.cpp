@@ -17,6 +17,7 @@
 #include "substructure/pier_abutment_assembly.h"
 #include "substructure/pier_views.h"
 #include "project/refusals.h"
+#include "substructure/bodies/body_height_write_back.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ std::span<const HalfCallRow> PlanPierTable() { return kPlan; }
 
 void XGLM() {
     AlignmentCacheScope cache;
+    BodyHeightsWrittenWhenDrawn heights;
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
     GeneralInfoRow info;
@@ -102,6 +104,7 @@ void XGLM() {
 
 void XGPM() {
     AlignmentCacheScope cache;
+    BodyHeightsWrittenWhenDrawn heights;
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
     GeneralInfoRow info;

@@ -1,7 +1,7 @@
 // What the application's base keeps for the rest of the run: the open projects, whether a command
 // line went to the host since the drawing was last offered for saving, the current drawing's
 // records, the rows kept while a command samples the project, the current drawing's row kept for
-// the run and the data errors a run has told. One object owns them; the g_ names the code reads and
+// the run, the data errors a run has told and how many refusals it has noted. One object owns them; the g_ names the code reads and
 // writes (g_ProjectDatabase, g_DrawingParameters, ...) are its members, declared in the headers of
 // their kind.
 #pragma once
@@ -29,6 +29,7 @@ struct ProjectState {
     std::optional<DrawingLayoutRow> drawingRowForRun;   // g_DrawingRowForRun
     rows::KeptRowsStore keptRows;                // g_KeptRows
     ToldOnceStore toldOnce;                      // g_ToldOnce
+    long refusalsNoted = 0;                      // g_RefusalsNoted
 };
 
 // Closes and frees the open projects and gives everything the value it has when the program starts.

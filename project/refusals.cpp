@@ -8,6 +8,7 @@
 #include "platform/text/encoding.h"
 
 void NoteRefusal(const CString& said) {
+    ++g_RefusalsNoted;
     // One line: the leading line break of a command-line text, and those within, go.
     CString line = said;
     line.Replace('\r', ' ');

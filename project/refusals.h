@@ -11,6 +11,10 @@
 // Notes the refusal of the command running, with what it said (code page 936; its first refusal of
 // the command's run is kept).
 void NoteRefusal(const CString& said);
+// Every refusal noted since the program began, each counted (a command that refuses twice counts
+// twice): a run that compares it before and after knows whether it was refused, whatever it called.
+// A member of the base's state object (project_state.h).
+extern long& g_RefusalsNoted;
 // Tells a refusal in the application's message box (AfxMessageBox, of that type) and notes it.
 int RefuseInMessageBox(const CString& text, UINT type = MB_OK);
 // A value the drawing cannot work with (a spacing that divides by zero, a count below zero, a shape

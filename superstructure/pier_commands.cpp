@@ -33,6 +33,7 @@
 #include "substructure/pier_views.h"
 #include "substructure/placement_rows.h"
 #include "project/refusals.h"
+#include "substructure/bodies/body_height_write_back.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ enum class PierView { Elevation, Plan, Side };
 
 void DrawPierView(const DrawingContext& context, PierView view) {
     if (!SheetDrawingSetUp()) return;
+    BodyHeightsWrittenWhenDrawn heights;
     const CString name = CurrentSubstructureDrawing(context);
     if (name.IsEmpty()) return;
     int single = 0;
@@ -262,6 +264,7 @@ void DTCM() { DrawPierView(CommandContext(), PierView::Side); }
 
 void ElevTbl() {
     if (!SheetDrawingSetUp()) return;
+    BodyHeightsWrittenWhenDrawn heights;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
     if (!name.IsEmpty()) DrawPierElevationTableOf(context, name);
@@ -269,6 +272,7 @@ void ElevTbl() {
 
 void DimTbl() {
     if (!SheetDrawingSetUp()) return;
+    BodyHeightsWrittenWhenDrawn heights;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
     if (!name.IsEmpty()) DrawPierSizeTableOf(context, name);
@@ -276,6 +280,7 @@ void DimTbl() {
 
 void EditPA() {
     const DrawingContext context = CommandContext();
+    BodyHeightsWrittenWhenDrawn heights;
     CDaoDatabase* const project = context.project;
     ModuleResourceScope resources;
     GeneralInfoRow general;

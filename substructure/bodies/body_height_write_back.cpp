@@ -6,6 +6,14 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/project_rows.h"
+#include "project/refusals.h"
+
+namespace {
+
+// What the table keeps of a height: three decimals.
+double AsKept(double height) { return std::round(height * 1000) / 1000; }
+
+}  // namespace
 
 HeldBodyHeights::HeldBodyHeights() : outer_(g_HeldBodyHeights) { g_HeldBodyHeights = this; }
 
@@ -24,6 +32,27 @@ int HeldBodyHeights::Write() {
     return all;
 }
 
+BodyHeightsWrittenWhenDrawn::BodyHeightsWrittenWhenDrawn() : refusals_(g_RefusalsNoted) {}
+
+BodyHeightsWrittenWhenDrawn::~BodyHeightsWrittenWhenDrawn() {
+    if (g_RefusalsNoted == refusals_) {
+        held_.Write();
+        return;
+    }
+    // A run inside another (the layout's elevation inside its automatic run) leaves the words to the
+    // outermost, which is refused with it.
+    if (HeldBodyHeights* outer = held_.outer_) {
+        if (g_HeldBodyHeights == &held_) g_HeldBodyHeights = outer;
+        for (const HeldBodyHeights::Height& h : held_.waiting_)
+            WriteBackBodyHeight(h.db, h.table.c_str(), h.column.c_str(), h.pier, h.abutment, h.stored, h.height, h.remark);
+        return;
+    }
+    int changed = 0;
+    for (const HeldBodyHeights::Height& h : held_.waiting_)
+        if (std::fabs(AsKept(h.height) - h.stored) > 0.0005) ++changed;
+    if (changed) acutPrintf("\n本次绘图被拒绝（见上），按布置计算的%d处墩台身高度未写入项目。", changed);
+}
+
 int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column, int pier, bool abutment,
                         double stored, double height, const CString& remark) {
     if (g_HeldBodyHeights) {
@@ -36,7 +65,7 @@ int WriteBackBodyHeight(CDaoDatabase* db, const char* table, const char* column,
     }
     // The table keeps three decimals: the height is written as it will read back, so that the next
     // drawing of the pier, computing the same height, finds it there and writes nothing.
-    const double kept = std::round(height * 1000) / 1000;
+    const double kept = AsKept(height);
     if (std::fabs(kept - stored) <= 0.0005) return 1;
     CString text;
     text.Format("%.3f", kept);

@@ -40,8 +40,25 @@ public:
 
 private:
     friend int WriteBackBodyHeight(CDaoDatabase*, const char*, const char*, int, bool, double, double, const CString&);
+    friend class BodyHeightsWrittenWhenDrawn;
     std::vector<Height> waiting_;
     HeldBodyHeights* outer_;
+};
+
+// A drawing run's heights (the layout's, a pier drawing's): held while it draws and written when the
+// scope ends, unless a refusal was noted since it began (project/refusals.h, g_RefusalsNoted), for
+// whatever part of the run refused: a refused run leaves the bodies' tables as they were, and says
+// so where a height it worked out differs from its table's.
+class BodyHeightsWrittenWhenDrawn {
+public:
+    BodyHeightsWrittenWhenDrawn();
+    ~BodyHeightsWrittenWhenDrawn();
+    BodyHeightsWrittenWhenDrawn(const BodyHeightsWrittenWhenDrawn&) = delete;
+    BodyHeightsWrittenWhenDrawn& operator=(const BodyHeightsWrittenWhenDrawn&) = delete;
+
+private:
+    HeldBodyHeights held_;
+    long refusals_;
 };
 
 // The innermost holding, if any: a member of the substructure's state object (substructure_state.h).

@@ -383,7 +383,8 @@ TEST_F(AutoLayoutRunTest, ARefusalTheRunMeetsIsSaidThoughTheRoomIsMeasuredQuietl
 
 // Rows that cannot stand together are refused before anything is drawn or written, in one box that
 // names both tables, the rows and the values that agree: girders would stand on nothing. A pier the
-// ground rises above is refused once, by its number, stake and why, the others drawn.
+// ground rises above is refused once, by its number, stake and why, the others drawn and no height
+// written.
 TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsDrawnOrWritten) {
     const struct {
         const char* what;
@@ -420,16 +421,50 @@ TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsD
         ASSERT_TRUE(ReadAllRows(project(), after));
         int written = 0;
         for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) written += before[i].H != after[i].H;
-        if (c.drawn) {
-            // Piers 1, 3 and 4 drawn, their heights written; pier 2 keeps its own.
-            EXPECT_FALSE(ModelSpace().empty());
-            EXPECT_EQ(written, 3);
-            EXPECT_EQ(before[1].H, after[1].H);
-        } else {
-            EXPECT_TRUE(ModelSpace().empty());
-            EXPECT_EQ(written, 0);
-        }
+        EXPECT_EQ(written, 0);
+        EXPECT_EQ(ModelSpace().empty(), !c.drawn);
     }
+}
+
+// A run refused after its elevation is drawn (a joint at no support, the ground or the profile ending
+// short of a support, the ground above a cap) has worked out every column's height, and writes none: every body row stays as it was, and the run says what it left unwritten.
+TEST_F(AutoLayoutRunTest, ARunRefusedAfterItsElevationIsDrawnWritesNoHeight) {
+    const struct {
+        const char* what;
+        const char* rows;
+    } cases[] = {
+        {"a joint at no support", "UPDATE [伸缩缝信息表] SET JointStake = 12445 WHERE JointStake = 12440;"},
+        {"the ground ending short of a support", "DELETE FROM [地形资料表] WHERE Stake > 12470;"},
+        {"the profile ending short of the bridge",
+         "DELETE FROM [竖曲线资料表] WHERE TurnPointStake > 12460; INSERT INTO [竖曲线资料表] VALUES (12480.0, 105.25, 0.0);"},
+        {"the ground above pier 2's cap", "UPDATE [地形资料表] SET Elevation = 110 WHERE Stake = 12440;"},
+    };
+    auto bodyRows = [&] {
+        std::vector<CircularColumnBodyRow> rows;
+        EXPECT_TRUE(ReadAllRows(project(), rows));
+        std::vector<std::vector<double>> values;
+        for (const CircularColumnBodyRow& r : rows) values.push_back({double(r.PierAbutmentNum), double(r.n), r.D, r.H, r.S});
+        return values;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectOf(layouttest::DemoRows() + "UPDATE [圆形截面柱式墩身信息表] SET H = 1000;" + c.rows + "\n");
+        const auto before = bodyRows();
+        rx::clearRunSetbacks();
+        ClearTranscript();
+        autoDrawBridgeLayout();
+        EXPECT_FALSE(rx::runSetbacks().refused.empty());
+        EXPECT_FALSE(ModelSpace().empty());
+        EXPECT_EQ(bodyRows(), before);
+        EXPECT_TRUE(Printed("墩台身高度未写入项目"));
+    }
+    // The same rows whole: the heights are written.
+    OpenProjectOf(layouttest::DemoRows() + "UPDATE [圆形截面柱式墩身信息表] SET H = 1000;\n");
+    const auto before = bodyRows();
+    rx::clearRunSetbacks();
+    autoDrawBridgeLayout();
+    EXPECT_TRUE(rx::runSetbacks().refused.empty());
+    EXPECT_NE(bodyRows(), before);
 }
 
 // Each section's lower cut mark lies below the lowest foundation of the support the section shows
