@@ -200,7 +200,11 @@ void useSettingsHome(const std::string& path) { win::openSettingsHome(path); }
 int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace) {
     std::string error;
     dao::MadeProject made;
-    if (!dao::makeProject(sql, kvt, error, replace ? dao::ExistingProject::Replace : dao::ExistingProject::Refuse, &made)) {
+    const bool done = dao::makeProject(sql, kvt, error, replace ? dao::ExistingProject::Replace : dao::ExistingProject::Refuse, &made);
+    for (const std::string& removed : made.readCopiesRemoved)
+        std::cerr << "travenna: removed " << shown(removed)
+                  << ", a copy of a project and its journal that a replace stopped outright left while it read that project\n";
+    if (!done) {
         std::cerr << "travenna: " << error << (made.refusedAsThere ? " (--replace puts the new project in its place)" : "") << "\n";
         return 2;
     }
@@ -209,8 +213,11 @@ int makeProjectFile(const std::string& sql, const std::string& kvt, bool replace
     if (!made.journalRolledBack.empty())
         std::cout << "rolled back the write into the old project that was stopped (its journal " << shown(made.journalRolledBack)
                   << ") before the new one took its place\n";
-    if (!made.journalRemoved.empty())
-        std::cout << "removed " << shown(made.journalRemoved) << ", a journal the old project did not play back: it could have been played into the new one\n";
+    if (!made.logCheckpointed.empty())
+        std::cout << "put the writes another program left in " << shown(made.logCheckpointed)
+                  << " (the old project's write-ahead log) into the old project, and removed the log, before the new one took its place\n";
+    for (const std::string& removed : made.journalsRemoved)
+        std::cout << "removed " << shown(removed) << ", a journal the old project did not play back: it could have been played into the new one\n";
     return 0;
 }
 

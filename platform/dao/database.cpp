@@ -54,10 +54,13 @@ void refuseLockedRead(const CString& said) {
 }
 
 std::string journalNotAFile(const std::string& projectBytes) {
-    const std::string journal = win::linkedPath(projectBytes) + "-journal";
-    const std::string what = win::notAFile(journal);
-    if (what.empty()) return {};
-    return text::toUtf8(text::shownSystemPath(journal) + " beside " + text::shownSystemPath(projectBytes)) + " is " + what + ", not a file";
+    const std::string project = win::linkedPath(projectBytes);
+    for (const char* suffix : kJournalSuffixes) {
+        const std::string journal = project + suffix;
+        if (const std::string what = win::notAFile(journal); !what.empty())
+            return text::toUtf8(text::shownSystemPath(journal) + " beside " + text::shownSystemPath(projectBytes)) + " is " + what + ", not a file";
+    }
+    return {};
 }
 
 void refuseLockedWrite(const CString& said) {

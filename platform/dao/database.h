@@ -128,11 +128,15 @@ CString lockedText(const CString& name, sqlite3* db);
 // write (CDaoDatabase::refusedWrites); outside a command it is thrown as a CDaoException of
 // kProjectBusy for the writer to say.
 [[noreturn]] void refuseLockedWrite(const CString& said);
-// What is beside a project (its bytes) under its journal's name, the file the database engine plays
-// back into the project as it opens it, when that is no file: "p.kvt-journal beside p.kvt is a named
-// pipe, not a file" (UTF-8), said and nothing opened, as a pipe would keep the engine waiting for
-// ever and a device give it bytes without end. "" for a file or nothing there.
+// What is beside a project (its bytes) under the name of one of the journals the database engine
+// keeps beside a database and plays into it as it opens it (its rollback journal "-journal", its
+// write-ahead log "-wal" and that log's index "-shm"), when that is no file: "p.kvt-wal beside p.kvt
+// is a folder, not a file" (UTF-8), said and nothing opened, as a pipe would keep the engine waiting
+// for ever, a device give it bytes without end, and a folder make the project look unreadable.
+// "" when each is a file or nothing.
 std::string journalNotAFile(const std::string& projectBytes);
+// The names of the files the database engine keeps beside a database (the database's name and each).
+inline constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
 // A name as an SQLite identifier in UTF-8: "name" with quotes doubled.
 std::string identifier(const CString& nameGbk);
 }  // namespace dao

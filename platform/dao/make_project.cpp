@@ -26,6 +26,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/field_type.h"
 #include "platform/dao/placed_literals.h"
+#include "platform/dao/read_copies.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/file_holds.h"
@@ -357,16 +358,15 @@ std::string heldOtherwiseThanAProject(const std::string& file, const std::string
     const auto readRolledBack = [&] {
         std::error_code ec;
         if (!fs::is_regular_file(file + "-journal", ec)) return false;
-        std::string folder = (fs::temp_directory_path(ec) / "travenna-journal-XXXXXX").string();
-        if (!::mkdtemp(folder.data())) return false;
-        const std::string copy = folder + "/db";
+        ReadCopyFolder folder;
+        if (!folder.make()) return false;
+        const std::string copy = folder.path() + "/db";
         const bool copied = fs::copy_file(file, copy, ec) && fs::copy_file(file + "-journal", copy + "-journal", ec);
         sqlite3* there = nullptr;
         const bool read = copied && sqlite3_open_v2(copy.c_str(), &there, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
                           sqlite3_exec(there, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (read) tables = tablesOf(there);
         sqlite3_close(there);
-        fs::remove_all(folder, ec);
         return read;
     };
     const bool read = readAs(file, 0) || readRolledBack();
@@ -383,12 +383,19 @@ std::string heldOtherwiseThanAProject(const std::string& file, const std::string
 
 // The old project held for the replace, from before the new one takes its place until after: the
 // database engine's own exclusive lock (BEGIN EXCLUSIVE), so that no other program reads or writes
-// it meanwhile. A write another program has begun in it (its journal, if any, a live one) refuses
-// the replace, naming that program: its commit would land in whatever file is there by then. Reads
-// are waited for (up to 10 s), as a run waits for them. Taking the lock plays a write that was
-// stopped (its journal beside it, hot) back out of the old project: whatever moment the replace
-// stops at, the project is the old one, rolled back, or the new one, never the new one with the old
-// journal beside it. False, with `error`, when it is not held.
+// it meanwhile. A write another program has begun in it (its journal, if any, a live one; its
+// write-ahead log being written) refuses the replace, naming that program: its commit would land in
+// whatever file is there by then. Reads are waited for (up to 10 s), as a run waits for them.
+// Whatever the engine keeps beside the old project goes into it, or out of it, before the new one
+// takes its name, as any reader of the old one would play it in: a write that was stopped (its
+// journal beside it, hot) is rolled back as the lock is taken; the writes another program left in a
+// write-ahead log ("-wal", a program that opened the project in WAL mode, killed or still open) are
+// put into the old file (checkpointed) and the log and its index ("-shm") removed, which the engine
+// does only once no other program has the project open: one that keeps it open past the wait refuses
+// the replace, named, as what it writes next would go into a log beside the new project. Whatever
+// moment the replace stops at, the project is the old one (rolled back or checkpointed) or the new
+// one, never the new one with the old one's journal or log beside it. False, with `error`, when it
+// is not held.
 class OldProjectHeld {
 public:
     OldProjectHeld() = default;
@@ -397,13 +404,17 @@ public:
     OldProjectHeld& operator=(const OldProjectHeld&) = delete;
 
     bool hold(const std::string& shown, const std::string& file, std::string& error) {
-        if (const std::string writer = win::engineWriterOf(file); !writer.empty()) {
-            error = shown + " is being written by " + writer + ": it is not replaced while that write lasts";
-            return false;
-        }
+        for (const std::string& written : {file, file + "-shm"})
+            if (const std::string writer = win::engineWriterOf(written); !writer.empty()) {
+                error = shown + " is being written by " + writer + ": it is not replaced while that write lasts";
+                return false;
+            }
         const bool opened = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
         if (opened) sqlite3_busy_timeout(db_, kWaitMs);
-        if (opened && sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        // The first read plays in what is beside the file: a hot journal rolled back, a log read.
+        const bool read = opened && sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (read && inWalMode() && !logPutIntoFile(shown, file, error)) return false;
+        if (read && sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
         const int code = sqlite3_errcode(db_) & 0xFF;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
             const std::string locker = win::engineLockerOf(file);
@@ -415,9 +426,52 @@ public:
         return false;
     }
 
+    // Whether the old project's write-ahead log held writes that were put into it.
+    bool logCheckpointed() const { return logCheckpointed_; }
+
 private:
     static constexpr int kWaitMs = 10000;  // as long as a run waits for another program's write
+
+    std::string journalMode() {
+        sqlite3_stmt* st = nullptr;
+        std::string mode;
+        if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) mode = text;
+        sqlite3_finalize(st);
+        return mode;
+    }
+    bool inWalMode() { return sqlite3_stricmp(journalMode().c_str(), "wal") == 0; }
+
+    // The log's writes put into the file and the file set back to a rollback journal, which removes
+    // the log and its index: the engine does it only as the one program that has the file open, so
+    // it is asked again while others have it open, up to the wait.
+    bool logPutIntoFile(const std::string& shown, const std::string& file, std::string& error) {
+        struct stat log {};
+        logCheckpointed_ = ::stat((file + "-wal").c_str(), &log) == 0 && log.st_size > 0;
+        for (int waited = 0;; waited += kRetryMs) {
+            sqlite3_stmt* st = nullptr;
+            std::string mode;
+            if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) mode = text;
+            const int code = sqlite3_errcode(db_) & 0xFF;
+            sqlite3_finalize(st);
+            if (sqlite3_stricmp(mode.c_str(), "delete") == 0) return true;
+            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED && !mode.empty() && sqlite3_stricmp(mode.c_str(), "wal") != 0) ||
+                waited >= kWaitMs)
+                break;
+            ::usleep(kRetryMs * 1000);
+        }
+        const std::string holder = win::engineLockerOf(file);
+        error = shown + " is open in " + (holder.empty() ? std::string("another program") : holder) + " with its write-ahead log " +
+                text::toUtf8(text::shownSystemPath(file + "-wal")) +
+                " beside it: it is not replaced while that program has it open, as what it writes next would go into that log " +
+                "beside the new project (waited " + std::to_string(kWaitMs / 1000) + " s)";
+        return false;
+    }
+
+    static constexpr int kRetryMs = 50;
     sqlite3* db_ = nullptr;
+    bool logCheckpointed_ = false;
 };
 
 }  // namespace
@@ -430,6 +484,9 @@ std::string schemaPath() {
 bool makeProjectFromText(const std::string& schemaSql, const std::string& projectSql, const std::string& kvtPath, std::string& error,
                          ExistingProject existing, MadeProject* made, TextInNumbers textInNumbers) {
     MadeProject counted;
+    // What replaces stopped outright while they read a project through a copy left there goes first.
+    counted.readCopiesRemoved = removeStoppedReadCopies();
+    if (made) made->readCopiesRemoved = counted.readCopiesRemoved;
     struct stat there {};
     counted.replaced = ::lstat(kvtPath.c_str(), &there) == 0;
     if (counted.replaced && existing == ExistingProject::Refuse) {
@@ -471,11 +528,16 @@ bool makeProjectFromText(const std::string& schemaSql, const std::string& projec
         return false;
     }
     // A journal the engine did not play into the old project (one of an empty file, one of no
-    // write's) could be played into the new one: it goes first, under the lock.
+    // write's) could be played into the new one: it goes first, under the lock. So does a log or its
+    // index left beside it: held alone, the old project is open in no program that keeps them.
     struct stat journalLeft {};
     if (hadJournal && ::stat(journal.c_str(), &journalLeft) != 0) counted.journalRolledBack = journal;
     else if (oldProject && ::lstat(journal.c_str(), &journalLeft) == 0 && journalLeft.st_size > 0 && ::unlink(journal.c_str()) == 0)
-        counted.journalRemoved = journal;
+        counted.journalsRemoved.push_back(journal);
+    if (old.logCheckpointed()) counted.logCheckpointed = project + "-wal";
+    for (const char* suffix : {"-wal", "-shm"})
+        if (const std::string left = project + suffix; oldProject && ::lstat(left.c_str(), &journalLeft) == 0 && ::unlink(left.c_str()) == 0)
+            counted.journalsRemoved.push_back(left);
     if (!file.commit(refused)) {
         error = text::toUtf8(refused);
         return false;

@@ -2,6 +2,7 @@
 // project written as SQL (UTF-8). The file appears only when everything went in.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace dao {
 
@@ -24,8 +25,17 @@ struct MadeProject {
     std::string journalRolledBack;  // the rollback journal a killed write into the project replaced
                                     // left beside it: played back into the old project (the engine
                                     // undid that write) before the new one took its place
-    std::string journalRemoved;     // a journal beside it that the engine did not take for a stopped
-                                    // write's, removed before the new project took its place
+    std::string logCheckpointed;    // the write-ahead log another program left beside the old project
+                                    // with writes in it: put into the old project (the log and its
+                                    // index then removed) before the new one took its place
+    std::vector<std::string> journalsRemoved;  // a journal, log or log index beside it that the engine
+                                               // did not play into the old project (of no write's, or
+                                               // left by no program that has it open), removed before
+                                               // the new project took its place
+    std::vector<std::string> readCopiesRemoved;  // folders of copies that replaces stopped outright
+                                                 // left in the temporary folder (platform/dao/
+                                                 // read_copies.h), removed first; given also when
+                                                 // nothing is made
 };
 
 // Builds kvtPath from the schema (schemaPath()) and the SQL file; false with a message in error

@@ -135,11 +135,22 @@ std::vector<std::string> namesInItsFolder(const std::string& file) {
     return names;
 }
 
-// What the saves stopped outright left beside the file under one of its names said, into `said`.
+// Whether the file is a database: a project, which only a make of the project writes (no save of
+// a drawing, a picture or any other file writes over one).
+bool holdsDatabase(const std::string& file) {
+    Pieces piece(file);
+    const std::string_view head = piece.next();
+    return head.substr(0, 16) == std::string_view("SQLite format 3\0", 16);
+}
+
+// What the saves stopped outright left beside the file under one of its names said, into `said`:
+// the write that left them named for what it was, a save or a replace of the project.
 void saySavesLeftBy(const std::string& file, StoppedSaves& said) {
     const std::vector<std::string> olds = leftBeside(file, kOldTag), news = leftBeside(file, kNewTag);
     if (olds.empty() && news.empty()) return;
     const std::string name = shownFile(file);
+    const bool project = holdsDatabase(file);
+    const std::string save = project ? "a replace of the project" : "a save";
     std::vector<bool> newIsFile;
     for (const std::string& n : news) newIsFile.push_back(sameBytes(n, file));
     const bool newWhole = std::find(newIsFile.begin(), newIsFile.end(), true) != newIsFile.end();
@@ -152,18 +163,18 @@ void saySavesLeftBy(const std::string& file, StoppedSaves& said) {
                                  std::any_of(news.begin(), news.end(), [&](const std::string& n) { return mixOf(file, n, o); });
         if (beginsWith(file, o) && !newCutShort) {
             said.lines.push_back(shownFile(o) + (sizeOf(o) == sizeOf(file) ? " is a copy of " : " is part of a copy of ") + name +
-                                 ", left by a save that was stopped before it wrote into " + name + ": " + name + " is whole as it was");
+                                 ", left by " + save + " that was stopped before it wrote into " + name + ": " + name + " is whole as it was");
             continue;
         }
         if (newWhole) {
-            said.lines.push_back(shownFile(o) + " holds " + name + " as it was before a save that was stopped once it had written " + name +
+            said.lines.push_back(shownFile(o) + " holds " + name + " as it was before " + save + " that was stopped once it had written " + name +
                                  " whole");
             continue;
         }
         // Without the new file beside it, nothing tells the file from a mix.
         const auto mix = std::find_if(news.begin(), news.end(), [&](const std::string& n) { return mixOf(file, n, o); });
         if (news.empty() || mix != news.end()) {
-            said.lines.push_back(shownFile(o) + " holds " + name + " whole as it was before a save that was stopped while it wrote into " +
+            said.lines.push_back(shownFile(o) + " holds " + name + " whole as it was before " + save + " that was stopped while it wrote into " +
                                  name + ": " + name + " may begin as the new one and end as the old");
             if (mixedOld.empty()) {
                 mixedOld = o;
@@ -171,20 +182,23 @@ void saySavesLeftBy(const std::string& file, StoppedSaves& said) {
             }
             said.mayBeMixed = true;
         } else {
-            said.lines.push_back(shownFile(o) + " holds " + name + " as it was before a save that was stopped; " + name +
+            said.lines.push_back(shownFile(o) + " holds " + name + " as it was before " + save + " that was stopped; " + name +
                                  " has been written since, and is neither of them nor part of each");
         }
     }
     for (std::size_t i = 0; i < news.size(); ++i)
-        said.lines.push_back(shownFile(news[i]) + (newIsFile[i] ? " is a copy of " + name + " as it is, left by a save that was stopped"
-                                                                : " holds " + name + " whole as a save that was stopped was writing it"));
+        said.lines.push_back(shownFile(news[i]) + (newIsFile[i] ? " is a copy of " + name + " as it is, left by " + save + " that was stopped"
+                                                                : " holds " + name + " whole as " + save + " that was stopped was writing it"));
     said.lines.push_back(!mixedOld.empty() ? "copy the one to keep over " + name +
                                                " (cp writes into the file, so each of its names shows it), then remove what is named here: no "
                                                "save removes it"
                                          : "remove what is named here once it is not needed: no save removes it");
+    if (!mixedOld.empty() && said.stoppedWrite.empty()) said.stoppedWrite = project ? "a replace of it was stopped" : "a save into it was stopped";
     if (!mixedOld.empty() && said.putBack.empty()) {
         said.putBack = "cp " + forShell(shownFile(mixedOld)) + " " + forShell(name) + " puts it back as it was";
-        if (!mixedNew.empty()) said.putBack += ", cp " + forShell(shownFile(mixedNew)) + " " + forShell(name) + " as the stopped save wrote it";
+        if (!mixedNew.empty())
+            said.putBack += ", cp " + forShell(shownFile(mixedNew)) + " " + forShell(name) +
+                            (project ? " as the stopped replace wrote it" : " as the stopped save wrote it");
     }
 }
 
@@ -235,7 +249,7 @@ bool openToRead(const std::string& path, Opening how, std::string& holder, std::
     sayOnce(file, stopped);
     if (stopped.mayBeMixed) {
         const std::string name = shownFile(file);
-        error = name + " is not used: it may begin as the new one and end as the old (a save into it was stopped); " + stopped.putBack +
+        error = name + " is not used: it may begin as the new one and end as the old (" + stopped.stoppedWrite + "); " + stopped.putBack +
                 "; then remove what is named beside it";
         return false;
     }

@@ -1,8 +1,8 @@
 // The one way the program opens a file that another run may hold or write meanwhile, and that its
 // saves write: the drawing, the project, a table's file. Each opening, in this order:
-// - says what saves of the file stopped outright (a run killed in its write into the file) left
-//   beside it, "<name>.old-XXXXXX" (the file as it was) and "<name>.new-XXXXXX" (the whole new one),
-//   and which of them the file is now;
+// - says what saves of the file stopped outright (a run killed in its write into the file; for a
+//   project, a replace of it) left beside it, "<name>.old-XXXXXX" (the file as it was) and
+//   "<name>.new-XXXXXX" (the whole new one), and which of them the file is now;
 // - refuses the file when they say it may be part of each (it begins as the new one and ends as the
 //   old): it is not read, and the refusal names both copies and how to put one back (cp);
 // - takes the run's hold of it (platform/win/file_holds.h) as its use asks;
@@ -40,6 +40,8 @@ struct StoppedSaves {
     std::vector<std::string> lines;  // a line (code page 936) for each file left, then what to do
     bool mayBeMixed = false;         // the file may begin as the new one and end as the old
     std::string putBack;             // then: how to put one back (the cp commands)
+    std::string stoppedWrite;        // then: what was stopped ("a save into it was stopped", "a
+                                     // replace of it was stopped": a project's)
 };
 // Compares the files one at a time, each read as it goes (never all held at once).
 StoppedSaves stoppedSavesBeside(const std::string& path);

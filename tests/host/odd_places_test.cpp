@@ -98,7 +98,8 @@ TEST_F(OddPlaces, AProjectThatIsNotThereIsNamedAsWellAsItCanBe) {
 // and the run ends with status 2, nothing made or opened; a folder for the settings file is said and
 // the run goes on (it is written nowhere), and a pipe a program writes SQL into is read (a shell's
 // <(…)). Before, the pipes hung the run, the devices read until memory ran out, a folder of SQL made
-// an empty project, and a journal that is a folder was said to be the project that cannot be read.
+// an empty project, and a journal that is a folder was said to be the project that cannot be read
+// (a write-ahead log or its index so: the project was not opened, said as no database).
 TEST_F(OddPlaces, FilesThatAreNoFilesAreSaidAtOnce) {
     const std::string demo = demoProject(), sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
     const std::string line = script("LINE\n0,0\n5,5\n\n");
@@ -143,20 +144,24 @@ TEST_F(OddPlaces, FilesThatAreNoFilesAreSaidAtOnce) {
         EXPECT_FALSE(fs::exists(folder_.path("x.kvt"))) << "no project made";
         fs::remove_all(folder_.path(c.at));
     }
-    for (const std::string kind : {"a named pipe", "a device", "a folder"})
-        for (const bool replace : {false, true}) {
-            SCOPED_TRACE("the journal beside the project " + kind + (replace ? ", replaced" : ", opened"));
-            fs::copy_file(demo, folder_.path("p.kvt"), fs::copy_options::overwrite_existing);
-            const std::string before = FileBytes(folder_.path("p.kvt"));
-            ASSERT_TRUE(made(kind, folder_.path("p.kvt-journal")));
-            const Outcome r = replace ? inFolder("timeout 20 " TRAVENNA_EXE, {"--make-project", sql, "p.kvt", "--replace"})
-                                      : inFolder("timeout 20 " TRAVENNA_EXE, {"--home", "h", "--project", "p.kvt", "--script", line});
-            EXPECT_EQ(r.status, 2) << r.out << r.err;
-            EXPECT_EQ(r.err, replace ? "travenna: p.kvt-journal beside p.kvt is " + kind + ", not a file: the project is not touched while it is there\n"
-                                     : "travenna: the project p.kvt is not opened: p.kvt-journal beside p.kvt is " + kind + ", not a file\n");
-            EXPECT_TRUE(FileBytes(folder_.path("p.kvt")) == before);
-            fs::remove_all(folder_.path("p.kvt-journal"));
-        }
+    // Every file the database engine keeps beside a project: its rollback journal, its write-ahead log
+    // and the log's index (a log beside it, a file, as another program in WAL mode leaves it).
+    for (const std::string journal : {"p.kvt-journal", "p.kvt-wal", "p.kvt-shm"})
+        for (const std::string kind : {"a named pipe", "a device", "a folder"})
+            for (const bool replace : {false, true}) {
+                SCOPED_TRACE(journal + " beside the project " + kind + (replace ? ", replaced" : ", opened"));
+                fs::copy_file(demo, folder_.path("p.kvt"), fs::copy_options::overwrite_existing);
+                const std::string before = FileBytes(folder_.path("p.kvt"));
+                if (journal == "p.kvt-shm") std::ofstream(folder_.path("p.kvt-wal")).close();
+                ASSERT_TRUE(made(kind, folder_.path(journal)));
+                const Outcome r = replace ? inFolder("timeout 20 " TRAVENNA_EXE, {"--make-project", sql, "p.kvt", "--replace"})
+                                          : inFolder("timeout 20 " TRAVENNA_EXE, {"--home", "h", "--project", "p.kvt", "--script", line});
+                EXPECT_EQ(r.status, 2) << r.out << r.err;
+                EXPECT_EQ(r.err, replace ? "travenna: " + journal + " beside p.kvt is " + kind + ", not a file: the project is not touched while it is there\n"
+                                         : "travenna: the project p.kvt is not opened: " + journal + " beside p.kvt is " + kind + ", not a file\n");
+                EXPECT_TRUE(FileBytes(folder_.path("p.kvt")) == before);
+                for (const char* beside : {"p.kvt-journal", "p.kvt-wal", "p.kvt-shm"}) fs::remove_all(folder_.path(beside));
+            }
     SCOPED_TRACE("SQL a program writes into a named pipe");
     ASSERT_EQ(::mkfifo(folder_.path("pipe.sql").c_str(), 0644), 0);
     const Outcome piped = inFolder("(timeout 20 cat '" + sql + "' > pipe.sql &); timeout 20 " TRAVENNA_EXE, {"--make-project", "pipe.sql", "x.kvt"});

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -1209,10 +1210,10 @@ TEST_F(Saving, AProjectAKilledMakeLeftPartNewAndPartOldIsNotDrawnFrom) {
     Outcome r = travenna({"--home", home(), "--project", "q.kvt", "--drawing", path("d.dxf"), "--script", pile, "--save"});
     EXPECT_EQ(r.status, 2) << r.out << r.err;
     // Opened by its other name: the copies beside the name the make wrote by are found.
-    EXPECT_NE(r.err.find("travenna: " + olds[0] + " holds p.kvt whole as it was before a save that was stopped"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("travenna: " + olds[0] + " holds p.kvt whole as it was before a replace of the project that was stopped"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("travenna: the project q.kvt is not used: it may begin as the new one and end as the old"), std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("cp " + olds[0] + " p.kvt puts it back as it was, cp " + news[0] + " p.kvt as the stopped save wrote it"),
+    EXPECT_NE(r.err.find("cp " + olds[0] + " p.kvt puts it back as it was, cp " + news[0] + " p.kvt as the stopped replace wrote it"),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(path("d.dxf"))) << "nothing drawn";
@@ -1221,7 +1222,7 @@ TEST_F(Saving, AProjectAKilledMakeLeftPartNewAndPartOldIsNotDrawnFrom) {
     fs::copy_file(path(news[0]), path("q.kvt"), fs::copy_options::overwrite_existing);
     r = travenna({"--home", home(), "--project", "q.kvt", "--drawing", path("d.dxf"), "--script", pile, "--save"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.err.find("travenna: " + news[0] + " is a copy of p.kvt as it is"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("travenna: " + news[0] + " is a copy of p.kvt as it is, left by a replace of the project that was stopped"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(path("d.dxf")));
 }
 
@@ -1239,10 +1240,15 @@ public:
             ::dup2(to[0], 0);
             ::dup2(from[1], 1);
             ::execl("/usr/bin/python3", "python3", "-c",
-                    "import sqlite3, sys\n"
+                    "import os, sqlite3, sys\n"
                     "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
                     "for line in sys.stdin:\n"
-                    "    if line.strip() == 'write':\n"
+                    "    if line.strip() == 'die':\n"
+                    "        print('dieed', flush=True); os._exit(9)\n"
+                    "    if line.strip() == 'walcommit':\n"
+                    "        c.execute('PRAGMA journal_mode = WAL'); c.execute('PRAGMA wal_autocheckpoint = 0')\n"
+                    "        c.execute('UPDATE [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] SET PileLength = PileLength + 1')\n"
+                    "    elif line.strip() == 'write':\n"
                     "        c.execute('BEGIN')\n"
                     "        c.execute('UPDATE [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8] SET PileLength = PileLength + 1')\n"
                     "    elif line.strip() == 'reserve':\n"
@@ -1270,6 +1276,11 @@ public:
     bool reserve() { return tell("reserve"); }
     bool write() { return tell("write"); }
     bool unlock() { return tell("unlock"); }
+    // Opens the project in WAL mode (its write-ahead log and the log's index beside it) and commits
+    // a write (one more to each pile's length) that stays in the log.
+    bool walCommit() { return tell("walcommit"); }
+    // Ends outright, as a program killed (nothing it holds is closed as it would close it).
+    bool die() { return tell("die"); }
     // How the lock's holder is named: "process 4711 (python3)".
     std::string named() const { return "process " + std::to_string(pid_) + " (python3)"; }
 
@@ -1537,6 +1548,116 @@ TEST_F(Saving, AReplaceDuringAnotherProgramsWriteIsRefusedNamingIt) {
     EXPECT_EQ(askProject(path("q.kvt"), "pragma integrity_check"), "ok\n");
     EXPECT_NE(askProject(path("q.kvt"), piles), before) << "the other program's write is in the old project";
     EXPECT_EQ(askProject(path("q.kvt"), "SELECT count(*) FROM [\xe4\xb8\x80\xe8\x88\xac\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]"), "1\n");
+}
+
+// --make-project --replace over a project beside which the database engine keeps a journal of any
+// kind: another program opened it in WAL mode (its write-ahead log "-wal" and the log's index "-shm";
+// the writes it committed still in the log), or left a log or its index alone. The log's writes go
+// into the old project and the log goes with it, under the replace's lock, before the new project
+// takes the name; a program that still has the old project open, or writes it, refuses the replace,
+// named (status 2). Never is the new project left with the old one's log beside it, which the next
+// opening would play into it. (A hot or live "-journal": the tests above.) Before, the replace said
+// "replaced" and left the old log beside the new project: the next run drew the new bridge with the
+// old project's pile lengths, without a word.
+TEST_F(Saving, AReplaceLeavesNoJournalOfTheOldProjectBesideTheNew) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    std::string renamed = FileBytes(sql);
+    const std::string oldName = text::toUtf8("清水河大桥"), newName = text::toUtf8("清水河新桥");
+    for (std::size_t at = renamed.find(oldName); at != std::string::npos; at = renamed.find(oldName, at)) renamed.replace(at, oldName.size(), newName);
+    std::ofstream(path("new.sql"), std::ios::binary) << renamed;
+    ASSERT_EQ(travenna({"--make-project", path("new.sql"), path("new.kvt")}).status, 0);
+    const std::string newDump = askProject(path("new.kvt"), ".dump");
+    const std::string kvt = path("p.kvt");
+    const std::string piles = "SELECT group_concat(PileLength) FROM [\xe5\x8d\x95\xe6\x8e\x92\xe6\xa1\xa9\xe5\x9f\xba\xe7\xa1\x80\xe4\xbf\xa1\xe6\x81\xaf\xe8\xa1\xa8]";
+    const std::string logPut = "put the writes another program left in " + kvt + "-wal (the old project's write-ahead log) into the old project";
+    enum class Other { Killed, Open, Writing, None };
+    const struct Case {
+        const char* what;
+        Other other;                       // the program that opened the old project in WAL mode
+        std::vector<const char*> leftEmpty;  // files of the engine's names left beside it, empty
+        int status;
+        std::string said;  // on stdout when replaced, on stderr when refused
+        std::vector<std::string> besideAfter;
+    } cases[] = {
+        {"a log with a committed write, its program killed", Other::Killed, {}, 0, logPut, {}},
+        {"a log with a committed write, its program killed, with two names", Other::Killed, {}, 0, logPut, {}},
+        {"a log its program still has open", Other::Open, {}, 2,
+         " with its write-ahead log " + kvt + "-wal beside it: it is not replaced while that program has it open", {"p.kvt-shm", "p.kvt-wal"}},
+        {"a log its program is writing", Other::Writing, {}, 2, ": it is not replaced while that write lasts", {"p.kvt-shm", "p.kvt-wal"}},
+        {"a log index alone", Other::None, {"-shm"}, 0, "removed " + kvt + "-shm, a journal the old project did not play back", {}},
+        {"an empty log and its index", Other::None, {"-wal", "-shm"}, 0, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : namesBeginning(folder_.path(), "p.kvt")) fs::remove(path(name));
+        fs::remove(path("q.kvt"));
+        ASSERT_EQ(travenna({"--make-project", sql, kvt}).status, 0);
+        const std::string oldPiles = askProject(kvt, piles);
+        if (std::string(c.what).find("two names") != std::string::npos) fs::create_hard_link(kvt, path("q.kvt"));
+        for (const char* suffix : c.leftEmpty) std::ofstream(kvt + suffix).close();
+        std::optional<ProjectLocker> other;
+        if (c.other != Other::None) {
+            other.emplace(kvt);
+            ASSERT_TRUE(other->walCommit());
+            ASSERT_TRUE(c.other != Other::Writing || other->write());
+            ASSERT_TRUE(c.other != Other::Killed || other->die());
+            ASSERT_TRUE(fs::exists(kvt + "-wal"));
+        }
+        const Outcome r = travenna({"--make-project", path("new.sql"), kvt, "--replace"});
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.said), std::string::npos) << r.out << r.err;
+        std::vector<std::string> beside = namesBeginning(folder_.path(), "p.kvt");
+        beside.erase(beside.begin());  // p.kvt itself
+        EXPECT_EQ(beside, c.besideAfter);
+        if (c.status == 0) {
+            // What any program opening it reads is the new project, nothing of the old one played in.
+            EXPECT_EQ(askProject(kvt, ".dump"), newDump);
+            if (fs::exists(path("q.kvt"))) {
+                EXPECT_EQ(askProject(path("q.kvt"), ".dump"), newDump) << "the other name shows it";
+            }
+        } else {
+            other.reset();  // the program ends, closing the project: what it wrote is in the old one
+            EXPECT_EQ(askProject(kvt, "pragma integrity_check"), "ok\n");
+            EXPECT_NE(askProject(kvt, piles), oldPiles) << "the other program's write is in the old project";
+        }
+    }
+}
+
+// A replace over a project with a hot journal reads it through a copy of both in a folder of the
+// temporary folder, held by the run while it reads: one a replace stopped outright there left (no
+// run holds it) is removed by the next make of a project, and said; one another run holds, and
+// anything else there, is left. Before, such copies stayed for good, named nowhere (44 MB after
+// 110 kills).
+TEST_F(Saving, ACopyAStoppedReplaceLeftInTheTemporaryFolderIsRemovedAndSaid) {
+    const std::string sql = TRAVENNA_SOURCE_DIR "/examples/demo-project.sql";
+    const std::string tmp = path("tmp");
+    for (const char* folder : {"travenna-journal-Left01", "travenna-journal-Held01", "travenna-journal-other"}) {
+        fs::create_directories(tmp + "/" + folder);
+        std::ofstream(tmp + "/" + folder + "/db") << "a copy";
+        std::ofstream(tmp + "/" + folder + "/db-journal") << "its journal";
+    }
+    const int held = ::open((tmp + "/travenna-journal-Held01").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    const Outcome r = travenna({"--make-project", sql, path("p.kvt")});
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "travenna: removed " + tmp +
+                         "/travenna-journal-Left01, a copy of a project and its journal that a replace stopped outright left while it read "
+                         "that project\n");
+    EXPECT_FALSE(fs::exists(tmp + "/travenna-journal-Left01"));
+    EXPECT_TRUE(fs::exists(tmp + "/travenna-journal-Held01/db")) << "another run reads there";
+    EXPECT_TRUE(fs::exists(tmp + "/travenna-journal-other/db")) << "no such copy's name";
+    // A replace that reads a hot project through its copy leaves nothing there.
+    fs::copy_file(path("p.kvt"), path("hot.kvt"));
+    ASSERT_TRUE(writeStoppedIn(path("hot.kvt")));
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    const Outcome replaced = travenna({"--make-project", sql, path("hot.kvt"), "--replace"});
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(replaced.err, "");
+    EXPECT_EQ(namesBeginning(tmp, "travenna-journal-"), (std::vector<std::string>{"travenna-journal-Held01", "travenna-journal-other"}));
+    ::close(held);
 }
 
 // --make-project --replace puts the new project where every save would: through a symbolic link
