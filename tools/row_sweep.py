@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""row_sweep.py HOST SOURCE WORK [--jobs N] [--sheets A,B,...] [--rerun FILE] [--keep]:
-every number a sheet of the demo project reads, pushed across a range, the sheet drawn again.
+"""row_sweep.py HOST SOURCE WORK [--jobs N] [--sheets A,B] [--fields F,G] [--part I/N] [--rerun FILE]
+[--keep] [--baseline]: every number a sheet of the demo project reads, pushed across a range, the
+sheet drawn again and checked as its signer would.
 
 For each sheet an example script draws from the demo project (SHEETS below: the layout, the member
 general drawings, every rebar sheet of the substructure, box girder, cap beams and T-beams, the
 tendon sheets and the cap-beam solids; the slab sheets from the slab project), each numeric field of
-the rows of the member the sheet draws (only those rows, of every table the sheet reads), and each
-number written in the text fields the sheet reads as numbers (cage and tendon texts), is set in
-turn to 0, a small value, half, double, ten times and its negative (an integer column to whole
-numbers), one change a run, on a copy of the project; the sheet's example script is run with HOST
-in a folder of the run's own. Each run is then one of:
+the rows of the member the sheet draws (only those rows, of every table the sheet reads; a field
+left empty too), and each number written in the text fields the sheet reads as numbers (cage and
+tendon texts), is set in turn to 0, a small value, half, double, ten times and its negative (an
+integer column to whole numbers), one change a run, on a copy of the project; the sheet's example
+script is run with HOST in a folder of the run's own. The unchanged sheets are drawn and checked
+first, as runs of their own: a finding there is a FAULT like any other, and stays one in every run
+(a run's line says the findings the unchanged sheet does not show first). Each run is then one of:
   refused   refused in a message naming the field changed (its column's name, or the text's);
   refused by another field
             refused in the one form ("数据错误：…不能用于绘图。请…", "…数据错误！…不能绘图。请…", or after
@@ -24,11 +27,20 @@ in a folder of the run's own. Each run is then one of:
             its answer led to; the question's words are recorded. It is the script's limit, no fault;
   FAULT     anything else: a crash, a hang (no end in TIMEOUT seconds), an exit without a refusal,
             a refusal that names no field, a data error said in a box while the sheet is drawn
-            anyway, or a drawn sheet that fails a check.
+            anyway, a member left out said at the terminal of a sheet still drawn, a drawn sheet that
+            fails a check, a run that did not draw yet wrote rows into the project (but the record of
+            the drawing Init set up), or a refusal whose advice fails (below).
+A refusal's advice is applied as it is written and the sheet drawn again: the value it gives a field
+("改为v", "加大到v", "须不大于v"/"须不小于v"/"须在a至b之间" with "请修改X", each end of a range and each
+"或" in turn), the row or member it names. The run is a FAULT where the advice, applied, draws a sheet
+that fails a check, is refused again in the same words (a circle), or, for a refusal naming another
+field than the one changed, neither draws nor leads (a new cause each time, up to ADVICE_STEPS) to a
+refusal naming the field changed; and where such a refusal gives no value to apply at all.
 The checks on a drawn sheet, read back from its DXF file with Debian's python3-ezdxf:
   dxf         the DXF checker (tools/dxfcheck) passes;
   rows        every schedule row has a length above 0 and a count not below 0, and recomputes:
-              total = length × count (a tendon table: × strands), weight = total × unit weight;
+              total = length × count (a tendon table: × strands), weight = total × unit weight (the
+              unit weights of BARS below);
   once        a bar number stands once in a schedule block, but rings listed one by one;
   details     every scheduled bar has its detail and every detail its schedule row, the detail's
               label saying the row's count, mark and length; a detail whose every segment carries
@@ -38,22 +50,42 @@ The checks on a drawn sheet, read back from its DXF file with Debian's python3-e
               bar the sheet details;
   materials   the material table sums the schedule's weights by mark (a sheet of one member drawn
               for several alike, a pier of two bodies, the same whole number of times each mark);
-  concrete    a bar seen end-on in a view of closed outlines stands inside one of them with its
-              outer face, a hoop or stirrup round bars keeps its cover, bars seen end-on stand a
-              bar's diameter apart and clear of the hoops (but bars stacked in a welded cage, which
-              only keep their dots apart), each
-              bar as thick as its dot where that is a scheduled bar's diameter, else as the
-              thickest bar the view marks;
+  concrete    in a view that draws its concrete (closed outlines, pieces joined end to end, an open
+              piece standing on an outline closed by the line between its ends; an edge between two
+              of them is no face), a bar seen end-on stands inside it, a hoop or stirrup keeps its
+              cover, a bar drawn along its length stays in it (where the view leaves a neighbouring
+              member's faces open, a bar may run on into them); bars seen end-on stand a bar's
+              diameter apart and clear of the hoops (but bars stacked in a welded cage, which only
+              keep their dots apart), each bar as thick as its dot where that is a scheduled bar's
+              diameter, else as the thickest bar the view marks;
+  cover       every bar of those views keeps LEAST_COVER (1.5 cm, the program's kLeastStirrupCover)
+              of clear concrete outside it, to every face;
+  cage        in the view of a welded cage or skeleton (a plane of bars seen square), no bar crosses
+              another and no two bars lie on one line: bars welded together stand side by side;
+  stations    a cap beam's stirrups stand at the same stations in its elevation and its plan;
   ducts       every duct drawn in a box girder's section has half its diameter of clear concrete to
-              the outline and to every cell;
+              the outline and to every cell; every duct of a T-beam's or a cap beam's section (their
+              marks' centres, the row's duct diameter) the same, and as much to the other ducts;
+              every point of every tendon in the elevation the same to every face but the anchor
+              faces at the member's ends;
+  tendons     the coordinate table's heights are curves the elevation draws; each tendon detail's
+              heights are its own curve's, and its curve the elevation's; each tendon's length in
+              the quantity table is the one its detail writes and its curve's (a T-beam's half
+              detail twice, a cap beam's curve with 100 cm at each end, a box girder's details in
+              space within what the project's curved route adds); a cap beam's curve table
+              recomputes (angle, tangent, external distance);
   dimensions  no dimension of a view says a length below 0, and where a dimension spans exactly a
               chain of dimensions of the view along one line, the chain's texts add up to its text;
-  left out    a tendon sheet says nothing at the terminal of a tendon left out.
-Prints one line per FAULT and the counts by sheet and in all; writes every run's verdict to
+  left out    a tendon sheet or a layout says nothing at the terminal of a member left out.
+Prints one line per FAULT, then the FAULTs by class (the first line of what went wrong, its figures
+taken out, with the first run of each), the counts by sheet and in all; writes every run's verdict to
 WORK/verdicts.tsv (sheet, field, row, value, verdict, what was said or found), which --rerun reads
 back to run again only the runs that were FAULTs there. Exits 1 when there is a fault. SOURCE is the
 checkout (its examples/ and tools/dxfcheck); WORK a scratch folder. --keep leaves the folders of
-FAULT runs in WORK. Needs Debian's python3-ezdxf.
+FAULT runs in WORK; --baseline only draws and checks the unchanged sheets; --fields keeps the changes
+of the fields named; --part I/N runs the I-th of N equal parts of the runs (the whole range in parts,
+each part its own WORK). docs/maintaining.md ("The row sweep") says how to run it. Needs Debian's
+python3-ezdxf.
 """
 import argparse, concurrent.futures, math, os, re, shutil, sqlite3
 import subprocess, sys, types
@@ -195,8 +227,20 @@ def quoted(name):
     return '"%s"' % name.replace('"', '""')
 
 
+class Case:
+    """A change to the demo project and the sheet drawn from it: SQL statements done together, named
+    by the field (or fields, "A+B"), the row and the value they set."""
+
+    def __init__(self, sheet, field, place, value, sql, table="", rowid=0):
+        self.sheet, self.field, self.place, self.value = sheet, field, place, value
+        self.sql, self.table, self.rowid = list(sql), table, rowid
+
+    def key(self):
+        return (self.sheet, self.field, self.place, self.value)
+
+
 def changes(base, only):
-    """(sheet, field, row, value, SQL) for every change of every sheet."""
+    """Every change of every sheet: a Case each."""
     db = sqlite3.connect(base)
     slab = sqlite3.connect(base.replace("demo.kvt", "slab.kvt"))
     out = []
@@ -214,18 +258,22 @@ def changes(base, only):
                 place = "%s rowid %d" % (rows.table, rowid)
                 for col, integer in numeric:
                     (v,) = con.execute("SELECT %s FROM %s WHERE rowid=%d" % (quoted(col), quoted(rows.table), rowid)).fetchone()
-                    if not isinstance(v, (int, float)):
+                    if v is not None and not isinstance(v, (int, float)):
                         continue
-                    for x in pushed(v, integer):
-                        out.append((sheet, col, place, fmt(x), "UPDATE %s SET %s=%s WHERE rowid=%d"
-                                    % (quoted(rows.table), quoted(col), fmt(x), rowid)))
+                    # A field left empty is pushed as the tendon sheets' fields were: 0, a hundredth, -1.
+                    for x in pushed(v, integer) if v is not None else ([0, 1, -1] if integer else [0.0, 0.01, -1.0]):
+                        out.append(Case(sheet, col, place, fmt(x), ["UPDATE %s SET %s=%s WHERE rowid=%d"
+                                                                    % (quoted(rows.table), quoted(col), fmt(x), rowid)],
+                                        rows.table, rowid))
                 for col in rows.texts:
                     (text,) = con.execute("SELECT %s FROM %s WHERE rowid=%d" % (quoted(col), quoted(rows.table), rowid)).fetchone()
                     for m in NUMBER.finditer(text or ""):
                         for x in pushed(float(m.group()), False):
                             changed = text[:m.start()] + fmt(x) + text[m.end():]
-                            out.append((sheet, col, place, "%s@%d" % (fmt(x), m.start()), "UPDATE %s SET %s='%s' WHERE rowid=%d"
-                                        % (quoted(rows.table), quoted(col), changed.replace("'", "''"), rowid)))
+                            out.append(Case(sheet, col, place, "%s@%d" % (fmt(x), m.start()),
+                                            ["UPDATE %s SET %s='%s' WHERE rowid=%d" % (quoted(rows.table), quoted(col),
+                                                                                       changed.replace("'", "''"), rowid)],
+                                            rows.table, rowid))
     return out
 
 # ---- the sheet read back ----------------------------------------------------------------------------
@@ -344,7 +392,10 @@ def f1(v):
 
 # ---- the checks on a drawn sheet ----------------------------------------------------------------------
 
-# Unit weight (kg/m) and outer diameter of a plain and a ribbed bar (mm), by diameter.
+# Unit weight (kg/m) and outer diameter of a plain and a ribbed bar (mm), by diameter. The sweep's
+# own table, kept apart from the program's on purpose: an independent oracle of the schedules, it
+# must agree with the program's bar table, draw/rebar_data_table.cpp (a bar added there is added
+# here, by hand, from the standard).
 BARS = {6: (0.222, 6, 6.75), 7: (0.302, 7, 7.75), 8: (0.395, 8, 9), 9: (0.499, 9, 10), 10: (0.617, 10, 11.3),
         12: (0.888, 12, 13), 14: (1.21, 14, 15.5), 16: (1.58, 16, 17.5), 18: (2.0, 18, 20), 20: (2.47, 20, 22),
         22: (2.98, 22, 24), 25: (3.85, 25, 27), 28: (4.83, 28, 30), 32: (6.31, 32, 34.5), 36: (7.99, 36, 39.5),
@@ -601,8 +652,9 @@ def check_materials(scheds, pieces, found):
 # -- bars and ducts in their concrete
 
 
-def path_of(points, bulges, closed):
-    """A polyline's path, its arcs cut into chords (64 a half circle's)."""
+def path_of(points, bulges, closed, fine=False):
+    """A polyline's path, its arcs cut into chords (64 a half circle's; FINE: and at most 0.01 rad
+    each, for the long flat arcs of a tendon)."""
     path, n = [], len(points)
     for i in range(n):
         path.append(points[i])
@@ -618,7 +670,7 @@ def path_of(points, bulges, closed):
         to_centre = math.atan2(by - ay, bx - ax) + (math.pi / 2 - sweep / 2)
         cx, cy = ax + r * math.cos(to_centre), ay + r * math.sin(to_centre)
         start = math.atan2(ay - cy, ax - cx)
-        steps = max(1, int(math.ceil(64 * abs(sweep) / math.pi)))
+        steps = max(1, int(math.ceil(64 * abs(sweep) / math.pi)), int(math.ceil(abs(sweep) / 0.01)) if fine else 1)
         for k in range(1, steps):
             path.append((cx + abs(r) * math.cos(start + sweep * k / steps), cy + abs(r) * math.sin(start + sweep * k / steps)))
     if closed and path:
@@ -664,114 +716,416 @@ def true_size(p):
     return best / 1000
 
 
-THICKEST_BAR_RADIUS, LEAST_COVER, THINNEST_HOOP = 2.5, 1.5, 0.8
+THICKEST_BAR_RADIUS, THINNEST_HOOP = 2.5, 0.8
+# The least clear cover of any bar, outside the outermost bar of a section: the program's
+# kLeastStirrupCover (rebarsheet/member_rebar_frame.h).
+LEAST_COVER = 1.5
 
 
-def check_concrete(sheet, pieces, dets, found):
+def rings(polylines, layers):
+    """The closed outlines a view draws on LAYERS, and the open pieces left over: closed polylines;
+    open ones that join end to end into a closed ring (an elevation's faces drawn piece by piece);
+    an open piece whose two ends stand on a ring, closed by the line between them (an inverted T's
+    stem on its ledges, a wall between its ends). Round ones (circles drawn as two half circles) are
+    left to the caller."""
+    out, open_ = [], []
+    for (points, bulges, closed, width, layer) in polylines:
+        if layer not in layers or len(points) < 2:
+            continue
+        if closed and all(abs(abs(b) - 1) < 1e-9 for b in bulges):
+            continue
+        path = path_of(points, bulges, closed)
+        if closed or (len(path) > 3 and math.dist(path[0], path[-1]) < 1e-6):
+            out.append(path)
+        else:
+            open_.append(path)
+    pieces = []
+    while open_:
+        chain = open_.pop()
+        grew = True
+        while grew and math.dist(chain[0], chain[-1]) > 1e-6:
+            grew = False
+            for i, q in enumerate(open_):
+                if math.dist(chain[-1], q[0]) < 1e-6:
+                    chain = chain + q[1:]
+                elif math.dist(chain[-1], q[-1]) < 1e-6:
+                    chain = chain + q[::-1][1:]
+                elif math.dist(chain[0], q[-1]) < 1e-6:
+                    chain = q + chain[1:]
+                elif math.dist(chain[0], q[0]) < 1e-6:
+                    chain = q[::-1] + chain[1:]
+                else:
+                    continue
+                open_.pop(i)
+                grew = True
+                break
+        if len(chain) > 3 and math.dist(chain[0], chain[-1]) < 1e-6:
+            out.append(chain)
+        else:
+            pieces.append(chain)
+    left = []
+    for chain in pieces:
+        if len(chain) >= 3 and out and all(min(distance_to_path(end, o + o[:1]) for o in out) < 1e-6
+                                           for end in (chain[0], chain[-1])):
+            out.append(chain + chain[:1])
+        else:
+            left.append(chain)
+    return out, left
+
+
+# How far (cm) from a face the checks look: a bar deeper than that keeps its cover.
+FAR = 20.0
+
+
+class Concrete:
+    """The concrete a view draws, the union of its closed outlines and round ones: whether a point is
+    in it, and how far it stands from its faces. A face is an edge with concrete on one side only
+    (where a stem stands on its ledge, or a wall meets its end, the edge between is no face): the
+    faces are kept as points every half centimetre, in cells of a grid."""
+
+    def __init__(self, paths, rounds, k, spared=None):
+        self.paths, self.rounds, self.k = paths, rounds, k
+        self.boxes = [(min(q[0] for q in p), min(q[1] for q in p), max(q[0] for q in p), max(q[1] for q in p))
+                      for p in paths]
+        step, off = 0.5 / k, 0.1 / k
+        self.cell = FAR / k
+        self.grid = defaultdict(list)
+        edges = [e for path in paths for e in zip(path, path[1:] + path[:1])]
+        for (c, r) in rounds:
+            circle = circle_path(c[0], c[1], r)
+            edges.extend(zip(circle, circle[1:]))
+        for a, b in edges:
+            length = math.dist(a, b)
+            if length < 1e-12:
+                continue
+            nx, ny = -(b[1] - a[1]) / length, (b[0] - a[0]) / length
+            n = max(1, int(length / step))
+            for i in range(n + 1):
+                q = (a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n)
+                if self.holds((q[0] + nx * off, q[1] + ny * off)) and self.holds((q[0] - nx * off, q[1] - ny * off)):
+                    continue
+                if spared and spared(q):
+                    continue
+                self.grid[(int(q[0] // self.cell), int(q[1] // self.cell))].append(q)
+
+    def holds(self, q):
+        for (c, r) in self.rounds:
+            if math.hypot(q[0] - c[0], q[1] - c[1]) <= r:
+                return True
+        for box, path in zip(self.boxes, self.paths):
+            if box[0] <= q[0] <= box[2] and box[1] <= q[1] <= box[3] and inside_polygon(q, path):
+                return True
+        return False
+
+    def face_distance(self, q, limit):
+        """Drawing units to the nearest face, or LIMIT where none is nearer."""
+        cx, cy = int(q[0] // self.cell), int(q[1] // self.cell)
+        best, reach = limit, int(limit // self.cell) + 1
+        for dx in range(-reach, reach + 1):
+            for dy in range(-reach, reach + 1):
+                for p in self.grid.get((cx + dx, cy + dy), ()):
+                    d = math.hypot(p[0] - q[0], p[1] - q[1])
+                    if d < best:
+                        best = d
+        return best
+
+    def depth(self, q, limit=FAR):
+        """Centimetres the point stands inside the concrete from its nearest face (at most LIMIT),
+        below 0 outside."""
+        d = self.face_distance(q, limit / self.k) * self.k
+        return d if self.holds(q) else -d
+
+
+def box_distance(p, box):
+    dx = max(box[0] - p[0], 0, p[0] - box[2])
+    dy = max(box[1] - p[1], 0, p[1] - box[3])
+    return math.hypot(dx, dy)
+
+
+class View:
+    """A view of a rebar sheet as its checks read it: its scale (cm of the member a drawing unit is),
+    the concrete it draws (closed outlines, round ones as (centre, radius)), its bars seen end-on
+    (centre, (nominal, outer) diameter in cm), its hoops and stirrups (closed bar paths) and the bars
+    it draws along their length (open paths, with the drawn width)."""
+
+    def __init__(self, piece, bars):
+        self.piece, self.name, self.k = piece, piece.name, true_size(piece)
+        marked = {m for m in view_marks(piece) if m in bars}
+        self.size = (0, 0)
+        # A dot drawn as thick as a bar the sheet schedules is that bar (nominal and outer diameter,
+        # cm); any other end-on bar is taken as thick as the thickest bar the view marks.
+        scheduled = {}
+        for n, (d, kind) in bars.items():
+            bar = bar_of(kind + "%g" % d)
+            scheduled[d / 10] = (bar[1] if bar else d) / 10
+            if (not marked or n in marked) and d / 10 > self.size[0]:
+                self.size = (d / 10, (bar[1] if bar else d) / 10)
+        self.end_on, self.sizes, self.hoops, self.runs, self.rounds = [], {}, [], [], []
+        k = self.k
+        for (x, y, r, layer, filled) in piece.circles:
+            if layer == "钢筋":
+                if filled or r * k <= THICKEST_BAR_RADIUS:
+                    if all(math.hypot(x - a, y - b) >= 1e-6 for a, b in self.end_on):
+                        self.end_on.append((x, y))
+                        drawn = 2 * piece.dots[(x, y)] * k if (x, y) in piece.dots else None
+                        for d, outer in scheduled.items():
+                            if drawn is not None and abs(drawn - d) < 0.05:
+                                self.sizes[(x, y)] = (d, outer)
+                else:
+                    self.hoops.append(circle_path(x, y, r))
+            elif layer == "结构":
+                self.rounds.append(((x, y), r))
+        for (points, bulges, closed, width, layer) in piece.polylines:
+            round_ = closed and len(points) >= 2 and all(abs(abs(b) - 1) < 1e-9 for b in bulges)
+            if layer == "钢筋" and closed and not round_:
+                self.hoops.append(path_of(points, bulges, True))
+            elif layer == "钢筋" and not closed and len(points) >= 2:
+                self.runs.append((path_of(points, bulges, False), width))
+        closed, left = rings(piece.polylines, ("结构",))
+        self.concrete = Concrete(closed, self.rounds, k) if closed or self.rounds else None
+        # Open faces the view leaves unjoined (a neighbouring member drawn in part): a bar may run
+        # on into them, within the box they span, and is not judged there.
+        points = [q for path in left for q in path]
+        self.open_box = (min(q[0] for q in points), min(q[1] for q in points),
+                         max(q[0] for q in points), max(q[1] for q in points)) if points else None
+        outers = [outer for outer in scheduled.values()]
+        self.thinnest, self.thickest = (min(outers), max(outers)) if outers else (THINNEST_HOOP, THINNEST_HOOP)
+
+    def own(self, q):
+        return self.sizes.get(q, self.size)
+
+    def depth(self, q):
+        """How far (cm) the point stands inside the concrete, to the nearest face (at most FAR):
+        below 0 outside it, None where the view draws no concrete."""
+        return self.concrete.depth(q) if self.concrete else None
+
+
+def bar_views(sheet, pieces, dets):
+    """The views of a rebar sheet, with the bars its details label: [] for a sheet of no bars."""
     bars = {}
     for d in dets:
         m = LABEL.match(d["label"] or "x")
         if m and int(m.group(1)) > 0:
             bars[d["number"]] = (float(m.group(3)), m.group(2))
     if not bars:
-        return
-    names = set()
-    welded = sheet in WELDED_CAGES
-    for p in pieces:
-        if not is_view(p, names) or "Table" in p.name:
+        return []
+    return [View(p, bars) for p in pieces if is_view(p, set()) and "Table" not in p.name]
+
+
+def check_end_on_cover(view, found):
+    """Each bar seen end-on stands in the concrete with LEAST_COVER clear to every face."""
+    for b in view.end_on:
+        depth = view.depth(b)
+        if depth is None:
+            return
+        clear = depth - view.own(b)[1] / 2
+        at = "(%s, %s)" % (f1(b[0]), f1(b[1]))
+        if clear < -0.05:
+            found.append(("concrete", "%s: a bar at %s outside the outline" % (view.name, at)))
+        elif clear < LEAST_COVER - 0.05:
+            found.append(("cover", "%s: a bar at %s %s clear of the face, less than %g" % (view.name, at, f1(clear),
+                                                                                           LEAST_COVER)))
+
+
+def check_hoops_cover(view, found):
+    """Each hoop or stirrup in the outline it stands in keeps LEAST_COVER, outside it."""
+    for path in view.hoops:
+        if not path:
             continue
-        marked = {m for m in view_marks(p) if m in bars}
-        size = (0, 0)
-        for n, (d, kind) in bars.items():
-            if (not marked or n in marked) and d / 10 > size[0]:
-                bar = bar_of(kind + "%g" % d)
-                size = (d / 10, (bar[1] if bar else d) / 10)
-        k = true_size(p)
-        # A dot drawn as thick as a bar the sheet schedules is that bar (nominal and outer diameter,
-        # cm); any other end-on bar is taken as thick as the thickest bar the view marks.
-        scheduled = {}
-        for d, kind in bars.values():
-            bar = bar_of(kind + "%g" % d)
-            scheduled[d / 10] = (bar[1] if bar else d) / 10
-        sizes = {}
+        depths = [view.depth(q) for q in path]
+        if depths[0] is None or depths[0] < 0:
+            continue
+        nearest = min(depths)
+        if nearest < LEAST_COVER + THINNEST_HOOP / 2 - 0.05:
+            found.append(("concrete", "%s: a hoop or stirrup through (%s, %s) %s from the face" % (
+                view.name, f1(path[0][0]), f1(path[0][1]), f1(nearest))))
 
-        def own(q):
-            return sizes.get(q, size)
 
-        end_on, along, outlines = [], [], []
-        for (x, y, r, layer, filled) in p.circles:
-            if layer == "钢筋":
-                if filled or r * k <= THICKEST_BAR_RADIUS:
-                    if all(math.hypot(x - a, y - b) >= 1e-6 for a, b in end_on):
-                        end_on.append((x, y))
-                        drawn = 2 * p.dots[(x, y)] * k if (x, y) in p.dots else None
-                        for d, outer in scheduled.items():
-                            if drawn is not None and abs(drawn - d) < 0.05:
-                                sizes[(x, y)] = (d, outer)
-                else:
-                    along.append(circle_path(x, y, r))
-            elif layer == "结构":
-                outlines.append(("round", (x, y), r))
-        for (points, bulges, closed, width, layer) in p.polylines:
-            round_ = closed and len(points) >= 2 and all(abs(abs(b) - 1) < 1e-9 for b in bulges)
-            if layer == "钢筋" and closed and not round_:
-                along.append(path_of(points, bulges, True))
-            elif layer == "结构" and not round_ and len(points) >= 3:
-                if closed or math.hypot(points[0][0] - points[-1][0], points[0][1] - points[-1][1]) < 1e-6:
-                    outlines.append(("poly", path_of(points, bulges, True), None))
-
-        def inside(o, q, radius):
-            if o[0] == "round":
-                return math.hypot(q[0] - o[1][0], q[1] - o[1][1]) + radius <= o[2] + 1e-6
-            return inside_polygon(q, o[1]) and distance_to_path(q, o[1]) + 1e-6 >= radius
-
-        for b in end_on:
-            at = "(%s, %s)" % (f1(b[0]), f1(b[1]))
-            if outlines and not any(inside(o, b, own(b)[1] / 2 / k) for o in outlines):
-                found.append(("concrete", "%s: a bar at %s outside the outline" % (p.name, at)))
-            if any(distance_to_path(b, path) * k < own(b)[1] / 2 - 0.1 for path in along):
-                found.append(("concrete", "%s: a bar at %s cuts a hoop or stirrup" % (p.name, at)))
-        for path in along:
-            if not path:
+def check_runs_inside(view, found):
+    """Each bar drawn along its length, in a view that draws the concrete round it, stays in the
+    concrete with LEAST_COVER clear: sampled every centimetre."""
+    if not view.concrete:
+        return
+    for path, width in view.runs:
+        # A bar drawn at its outer diameter is as thick as it is drawn; one drawn with a pen's width,
+        # as thin as the sheet's thinnest bar.
+        drawn = width * view.k
+        half = (drawn if 0 < drawn <= view.thickest + 0.01 else view.thinnest) / 2
+        worst, spared = None, False
+        for q in walked(path, view):
+            d = view.depth(q) - half
+            if d < 0 and view.open_box and box_distance(q, view.open_box) == 0:
+                spared = True
                 continue
-            nearest, held = 1e300, False
-            for o in outlines:
-                if not inside(o, path[0], 0):
-                    continue
-                held = True
-                for q in path:
-                    nearest = min(nearest, o[2] - math.hypot(q[0] - o[1][0], q[1] - o[1][1]) if o[0] == "round"
-                                  else distance_to_path(q, o[1]))
-            if held and nearest * k < LEAST_COVER + THINNEST_HOOP / 2 - 0.05:
-                found.append(("concrete", "%s: a hoop or stirrup through (%s, %s) %s from the face" % (
-                    p.name, f1(path[0][0]), f1(path[0][1]), f1(nearest * k))))
-        cell = defaultdict(list)
-        reach = (size[1] + size[0]) / k + 1e-6
-        for i, b in enumerate(end_on):
-            cell[(int(b[0] // reach), int(b[1] // reach))].append(i)
-        crowded = 0
-        for i, a in enumerate(end_on):
-            if crowded >= 20:
+            if worst is None or d < worst[0]:
+                worst = (d, q)
+        if worst is None or (spared and worst[0] >= -0.05):
+            continue
+        at = "(%s, %s)" % (f1(worst[1][0]), f1(worst[1][1]))
+        if worst[0] < -0.05:
+            found.append(("concrete", "%s: a bar from (%s, %s) leaves the concrete at %s by %s" % (
+                view.name, f1(path[0][0]), f1(path[0][1]), at, f1(-worst[0]))))
+        elif worst[0] < LEAST_COVER - 0.05:
+            found.append(("cover", "%s: a bar from (%s, %s) %s clear of the face at %s, less than %g" % (
+                view.name, f1(path[0][0]), f1(path[0][1]), f1(worst[0]), at, LEAST_COVER)))
+
+
+def walked(path, view):
+    """Points along a bar's path near enough together that none between them stands nearer a face
+    than LEAST_COVER unless one of them does: a step of a centimetre near a face, longer deep
+    inside (the depth changes no faster than the distance walked)."""
+    k = view.k
+    for a, b in zip(path, path[1:]):
+        length = math.dist(a, b)
+        t = 0.0
+        while True:
+            q = (a[0] + (b[0] - a[0]) * t / length, a[1] + (b[1] - a[1]) * t / length) if length > 0 else a
+            yield q
+            if t >= length:
                 break
-            cx, cy = int(a[0] // reach), int(a[1] // reach)
-            for dx in (-1, 0, 1):
-                for dy in (-1, 0, 1):
-                    for j in cell.get((cx + dx, cy + dy), ()):
-                        if j <= i:
+            d = abs(view.depth(q))
+            t = min(length, t + max(1.0, d - LEAST_COVER - view.thickest) / k)
+
+
+def check_end_on_apart(view, welded, found):
+    """Bars seen end-on stand clear of the hoops and a bar's diameter apart (but bars stacked in a
+    welded cage, which only keep their dots apart)."""
+    k = view.k
+    for b in view.end_on:
+        if any(distance_to_path(b, path) * k < view.own(b)[1] / 2 - 0.1 for path in view.hoops):
+            found.append(("concrete", "%s: a bar at (%s, %s) cuts a hoop or stirrup" % (view.name, f1(b[0]), f1(b[1]))))
+    cell = defaultdict(list)
+    reach = (view.size[1] + view.size[0]) / k + 1e-6
+    end_on = view.end_on
+    for i, b in enumerate(end_on):
+        cell[(int(b[0] // reach), int(b[1] // reach))].append(i)
+    crowded = 0
+    for i, a in enumerate(end_on):
+        if crowded >= 20:
+            break
+        cx, cy = int(a[0] // reach), int(a[1] // reach)
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                for j in cell.get((cx + dx, cy + dy), ()):
+                    if j <= i:
+                        continue
+                    b = end_on[j]
+                    if welded and abs(a[0] - b[0]) < 1e-6:
+                        continue
+                    clear = math.hypot(a[0] - b[0], a[1] - b[1]) * k - (view.own(a)[1] + view.own(b)[1]) / 2
+                    # A welded cage's bars stack touching along a leaning web too: there only dots
+                    # drawn through each other are wrong.
+                    dots = view.piece.dots
+                    if welded and a in dots and b in dots:
+                        if math.hypot(a[0] - b[0], a[1] - b[1]) >= dots[a] + dots[b] - 1e-6:
                             continue
-                        b = end_on[j]
-                        if welded and abs(a[0] - b[0]) < 1e-6:
-                            continue
-                        clear = math.hypot(a[0] - b[0], a[1] - b[1]) * k - (own(a)[1] + own(b)[1]) / 2
-                        # A welded cage's bars stack touching along a leaning web too: there only dots
-                        # drawn through each other are wrong.
-                        if welded and a in p.dots and b in p.dots:
-                            if math.hypot(a[0] - b[0], a[1] - b[1]) >= p.dots[a] + p.dots[b] - 1e-6:
-                                continue
-                        if clear < max(own(a)[0], own(b)[0]) - 1e-6:
-                            crowded += 1
-                            found.append(("concrete", "%s: bars at (%s, %s) and (%s, %s) %s clear" % (
-                                p.name, f1(a[0]), f1(a[1]), f1(b[0]), f1(b[1]), f1(clear))))
+                    if clear < max(view.own(a)[0], view.own(b)[0]) - 1e-6:
+                        crowded += 1
+                        found.append(("concrete", "%s: bars at (%s, %s) and (%s, %s) %s clear" % (
+                            view.name, f1(a[0]), f1(a[1]), f1(b[0]), f1(b[1]), f1(clear))))
+
+
+# -- welded cages and stirrup stations
+
+
+def segments(path):
+    return [(a, b) for a, b in zip(path, path[1:]) if math.dist(a, b) > 1e-9]
+
+
+def crossing(s, t):
+    """The point where two segments cross each other, each strictly between its ends; None where they
+    do not (a bar ending on another's side is welded there, not through it)."""
+    (ax, ay), (bx, by) = s
+    (cx, cy), (dx, dy) = t
+    den = (bx - ax) * (dy - cy) - (by - ay) * (dx - cx)
+    if abs(den) < 1e-12:
+        return None
+    u = ((cx - ax) * (dy - cy) - (cy - ay) * (dx - cx)) / den
+    v = ((cx - ax) * (by - ay) - (cy - ay) * (bx - ax)) / den
+    lu, lv = math.dist(*s), math.dist(*t)
+    if 1e-3 / lu < u < 1 - 1e-3 / lu and 1e-3 / lv < v < 1 - 1e-3 / lv:
+        return (ax + u * (bx - ax), ay + u * (by - ay))
+    return None
+
+
+def lying_on(s, t, near):
+    """How long two segments run along each other nearer than NEAR (drawing units): 0 where they do
+    not (not parallel, apart, or touching end to end)."""
+    (ax, ay), (bx, by) = s
+    length = math.dist(*s)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    (cx, cy), (dx, dy) = t
+    tl = math.dist(*t)
+    if abs(ux * (dy - cy) / tl - uy * (dx - cx) / tl) > 1e-3:
+        return 0
+    if abs(-uy * (cx - ax) + ux * (cy - ay)) >= near:
+        return 0
+    p, q = sorted(((cx - ax) * ux + (cy - ay) * uy, (dx - ax) * ux + (dy - ay) * uy))
+    return max(0.0, min(length, q) - max(0.0, p))
+
+
+def check_cage_planes(sheet, pieces, dets, found):
+    """In each view of one welded cage or skeleton (its plane seen square), no bar crosses another,
+    and no two bars lie on each other's line: bars welded together stand side by side, a bar's
+    diameter apart."""
+    for view in bar_views(sheet, pieces, dets):
+        if not re.search(r"GuJia|_GJ_?\d*$", view.name):
+            continue
+        bars = [segments(path) for path, _ in view.runs]
+        near = 0.5 * view.thinnest / view.k
+        said = 0
+        for i in range(len(bars)):
+            for j in range(i + 1, len(bars)):
+                hit = None
+                for s in bars[i]:
+                    for t in bars[j]:
+                        x = crossing(s, t)
+                        if x:
+                            hit = "crosses the bar from (%s, %s) at (%s, %s)" % (f1(bars[j][0][0][0]), f1(bars[j][0][0][1]),
+                                                                                 f1(x[0]), f1(x[1]))
+                        elif lying_on(s, t, near) * view.k > 2 * view.thickest:
+                            hit = "lies on the bar from (%s, %s) along (%s, %s)-(%s, %s)" % (
+                                f1(bars[j][0][0][0]), f1(bars[j][0][0][1]), f1(t[0][0]), f1(t[0][1]), f1(t[1][0]), f1(t[1][1]))
+                        if hit:
+                            break
+                    if hit:
+                        break
+                if hit and said < 20:
+                    said += 1
+                    found.append(("cage", "%s: the bar from (%s, %s) %s" % (view.name, f1(bars[i][0][0][0]),
+                                                                           f1(bars[i][0][0][1]), hit)))
+
+
+def stations(piece):
+    """The stations (x) of the stirrups a view draws square to its axis: the vertical two-point bars."""
+    out = set()
+    for (points, bulges, closed, width, layer) in piece.polylines:
+        if layer == "钢筋" and not closed and len(points) == 2 and abs(points[0][0] - points[1][0]) < 1e-6 \
+                and abs(points[0][1] - points[1][1]) > 1e-6:
+            out.add(round(points[0][0], 1))
+    return out
+
+
+def check_stirrup_stations(sheet, pieces, found):
+    """A cap beam's stirrups stand at the same stations in its elevation and its plan."""
+    views = {p.name: p for p in pieces}
+    if "LM" not in views or "PM" not in views or not sheet.endswith("cap_beam_rebar") and "cap" not in sheet:
+        return
+    seen, planned = stations(views["LM"]), stations(views["PM"])
+    if seen and planned and seen != planned:
+        only_lm, only_pm = sorted(seen - planned), sorted(planned - seen)
+        found.append(("stations", "the elevation draws %d stirrup stations, the plan %d: %s%s" % (
+            len(seen), len(planned), ("elevation only at %s " % only_lm[:6]) if only_lm else "",
+            ("plan only at %s" % only_pm[:6]) if only_pm else "")))
+
+
+def check_concrete(sheet, pieces, dets, found):
+    """The bars of every view in their concrete: end-on, hoops, along; and apart."""
+    for view in bar_views(sheet, pieces, dets):
+        check_end_on_cover(view, found)
+        check_hoops_cover(view, found)
+        check_runs_inside(view, found)
+        check_end_on_apart(view, sheet in WELDED_CAGES, found)
 
 
 def check_ducts(pieces, found):
@@ -795,6 +1149,367 @@ def check_ducts(pieces, found):
                 clear = min(clear, (-d - r) if inside_polygon(c, v) else d - r)
             if clear < r - 0.05:
                 found.append(("ducts", "%s: duct (%.1f, %.1f) r %.2f with %.2f clear" % (p.name, x, y, r, clear)))
+
+# -- tendons: their ducts in the concrete, their tables against their curves
+
+
+def polyline_length(points, bulges):
+    """A polyline's length, its arcs measured as arcs."""
+    total = 0.0
+    for i in range(len(points) - 1):
+        chord = math.dist(points[i], points[i + 1])
+        b = bulges[i]
+        if b == 0 or chord < 1e-12:
+            total += chord
+        else:
+            sweep = 4 * math.atan(abs(b))
+            total += chord / (2 * math.sin(sweep / 2)) * sweep
+    return total
+
+
+def y_at(path, x):
+    """Where a path drawn along x stands at x: None beyond its ends."""
+    for (ax, ay), (bx, by) in zip(path, path[1:]):
+        if min(ax, bx) - 1e-6 <= x <= max(ax, bx) + 1e-6 and abs(bx - ax) > 1e-9:
+            return ay + (by - ay) * (x - ax) / (bx - ax)
+    return None
+
+
+def tendon_views(sheet, pieces):
+    """The elevation of a tendon sheet (the member's outline with its tendons drawn in it) and its
+    sections: (elevation piece or None, its tendons as paths, [section pieces])."""
+    names = {p.name: p for p in pieces}
+    if sheet == "box_tendons":
+        elevation = next((p for p in pieces if re.fullmatch(r"Box_\d+_\d+_V", p.name)), None)
+        return elevation, [p for p in pieces if re.fullmatch(r"Box_\d+_\d+_S_\d+_-?\d+", p.name)]
+    if sheet == "tbeam_tendons":
+        return names.get("OutLine_V"), [p for p in pieces if p.name.startswith("OutLine_S")]
+    if sheet in ("cap_tendons", "t_cap_tendons", "single_column_cap_tendons"):
+        return names.get("LM"), [p for p in pieces if p.name.startswith("HDM")]
+    return None, []
+
+
+def tendon_paths(piece):
+    """The tendons an elevation draws: its thick lines on 钢筋, or on 桥梁 where the outline is."""
+    out = []
+    for (points, bulges, closed, width, layer) in piece.polylines:
+        if not closed and width > 0 and layer in ("钢筋", "桥梁") and len(points) >= 2:
+            out.append((points, bulges, path_of(points, bulges, False, fine=True)))
+    return out
+
+
+def member_concrete(piece, layers):
+    """The member an elevation or a section draws, as one Concrete: its rings, and every open piece
+    closed by the line between its ends (the half beam's symmetry line)."""
+    closed, left = rings(piece.polylines, layers)
+    closed += [chain + chain[:1] for chain in left if len(chain) >= 3]
+    return closed
+
+
+def duct_radius(sheet, project):
+    """The radius (cm) of the ducts a tendon sheet draws, from the rows it reads; None where unknown."""
+    if not project:
+        return None
+    table, column = {"tbeam_tendons": ("T20中梁钢束信息表", "管道直径"), "cap_tendons": ("倒T形截面双柱墩帽梁钢筋布置信息表", "波纹管直径"),
+                     "t_cap_tendons": ("双柱墩帽梁钢筋布置信息表", "波纹管直径"),
+                     "single_column_cap_tendons": ("独柱墩帽梁钢筋布置信息表", "波纹管直径")}.get(sheet, (None, None))
+    if not table:
+        return None
+    db = sqlite3.connect("file:%s?mode=ro" % project, uri=True)
+    try:
+        values = [v for (v,) in db.execute("SELECT %s FROM %s" % (quoted(column), quoted(table))) if isinstance(v, (int, float))]
+    except sqlite3.Error:
+        return None
+    finally:
+        db.close()
+    return max(values) / 20 if values else None
+
+
+def check_tendon_elevation(sheet, pieces, project, found):
+    """Every point of every tendon in the elevation keeps half its duct's diameter of concrete to
+    every face but the anchor faces at the member's ends."""
+    elevation, sections = tendon_views(sheet, pieces)
+    if elevation is None:
+        return
+    r = duct_radius(sheet, project)
+    if r is None:
+        radii = [c[2] for sec in sections for c in sec.circles if c[3] == "钢筋"]
+        r = max(radii) if radii and sheet == "box_tendons" else None
+    if r is None:
+        return
+    paths = member_concrete(elevation, ("结构", "桥梁"))
+    if not paths:
+        return
+    x0, x1 = min(q[0] for p in paths for q in p), max(q[0] for p in paths for q in p)
+    concrete = Concrete(paths, [], 1.0, lambda q: abs(q[0] - x0) < 1e-6 or abs(q[0] - x1) < 1e-6)
+    for points, bulges, path in tendon_paths(elevation):
+        worst = None
+        for q in sampled(path, 1.0):
+            if q[0] < x0 + 0.5 or q[0] > x1 - 0.5:
+                continue
+            clear = concrete.depth(q, 3 * r + FAR) - r
+            if worst is None or clear < worst[0]:
+                worst = (clear, q)
+        if worst and worst[0] < r - 0.05:
+            found.append(("ducts", "%s: the tendon from (%s, %s) at (%s, %s) has %s of concrete round its duct (r %s), "
+                                   "less than half its diameter" % (elevation.name, f1(points[0][0]), f1(points[0][1]),
+                                                                   f1(worst[1][0]), f1(worst[1][1]), f1(worst[0]), f1(r))))
+
+
+def sampled(path, step):
+    """Points along a path, at most STEP apart, its vertices among them."""
+    out = []
+    for a, b in zip(path, path[1:]):
+        n = max(1, int(math.dist(a, b) / step))
+        out.extend((a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(n))
+    if path:
+        out.append(path[-1])
+    return out
+
+
+def check_tendon_sections(sheet, pieces, project, found):
+    """Every duct of a T-beam's or a cap beam's tendon section keeps half its diameter of concrete to
+    the outline and to the other ducts (the box's sections: check_ducts)."""
+    if sheet == "box_tendons":
+        return
+    _, sections = tendon_views(sheet, pieces)
+    r = duct_radius(sheet, project)
+    if r is None:
+        return
+    for sec in sections:
+        paths = member_concrete(sec, ("结构", "桥梁"))
+        if not paths:
+            continue
+        concrete = Concrete(paths, [], 1.0)
+        centres = [(x, y) for (x, y, rr, layer, filled) in sec.circles if layer == "钢筋" or (layer == "注释" and filled)]
+        for c in centres:
+            clear = concrete.depth(c, 3 * r + FAR) - r
+            if clear < r - 0.05:
+                found.append(("ducts", "%s: a duct at (%s, %s) (r %s) has %s of concrete, less than half its diameter" % (
+                    sec.name, f1(c[0]), f1(c[1]), f1(r), f1(clear))))
+        for i, a in enumerate(centres):
+            for b in centres[i + 1:]:
+                clear = math.dist(a, b) - 2 * r
+                if clear < r - 0.05:
+                    found.append(("ducts", "%s: ducts at (%s, %s) and (%s, %s) %s apart, less than half a diameter" % (
+                        sec.name, f1(a[0]), f1(a[1]), f1(b[0]), f1(b[1]), f1(clear))))
+
+
+def table_rows(pieces, name):
+    piece = next((p for p in pieces if p.name == name), None)
+    return rows_of(piece) if piece else []
+
+
+def coordinate_table(pieces):
+    """The coordinate table: {(tendon, "y" or "z"): [(x, value)]}."""
+    out, xs = defaultdict(list), []
+    for row in table_rows(pieces, "Table_Coordinates"):
+        if not row:
+            continue
+        head = row[0].strip()
+        if head.startswith("x"):
+            xs = [number(c) for c in row[1:]]
+            continue
+        m = re.fullmatch(r"(N\d+) ([yz])\(cm\)", head)
+        if m:
+            for x, v in zip(xs, row[1:]):
+                if x is not None and number(v) is not None:
+                    out[(m.group(1), m.group(2))].append((x, number(v)))
+    return out
+
+
+def check_coordinate_table(sheet, pieces, found):
+    """The tendon coordinate table says where the elevation draws each tendon: its heights above the
+    member's bottom at every station (a box girder's over its soffit, a cap beam's over its lowest
+    point), one curve of the elevation for each tendon."""
+    elevation, _ = tendon_views(sheet, pieces)
+    table = coordinate_table(pieces)
+    if elevation is None or not table:
+        return
+    paths = member_concrete(elevation, ("结构",))
+    if not paths:
+        return
+    bottom = min(q[1] for p in paths for q in p)
+    curves = [path for _, _, path in tendon_paths(elevation)]
+    for (tendon, axis), points in sorted(table.items()):
+        if axis != "y":
+            continue
+        best = None
+        for path in curves:
+            errors = [abs(y_at(path, x) - bottom - v) for x, v in points if y_at(path, x) is not None]
+            if errors and (best is None or max(errors) < best[0]):
+                best = (max(errors), path)
+        if best is None or best[0] > 0.15:
+            worst = None
+            if best:
+                worst = max(((abs(y_at(best[1], x) - bottom - v), x, v) for x, v in points
+                             if y_at(best[1], x) is not None), default=None)
+            found.append(("tendons", "the coordinate table's %s heights are no curve the elevation draws%s" % (
+                tendon, " (at x %s it says %s, the nearest curve %s)" % (f1(worst[1]), f1(worst[2]),
+                                                                          f1(worst[2] + worst[0])) if worst else "")))
+
+
+def detail_heights(piece):
+    """The heights a tendon detail writes at its leaders: [(x, value)], each a number beside a leader
+    standing on the detail's curve."""
+    curves = [path for _, _, path in tendon_paths(piece)]
+    if not curves:
+        return [], None
+    curve = curves[0]
+    out = []
+    for (points, bulges, closed, width, layer) in piece.polylines:
+        if layer != "注释" or closed or len(points) != 2 or abs(points[0][0] - points[1][0]) > 1e-6:
+            continue
+        x = points[0][0]
+        yc = y_at(curve, x)
+        if yc is None or min(abs(points[0][1] - yc), abs(points[1][1] - yc)) > 1e-3:
+            continue
+        lo, hi = sorted((points[0][1], points[1][1]))
+        near = [t for t in piece.texts if re.fullmatch(r"-?\d+\.\d+", t[0].strip()) and abs(t[1] - x) < 2 * t[3]
+                and lo <= t[2] <= hi]
+        if near:
+            out.append((x, number(min(near, key=lambda t: abs(t[1] - x))[0])))
+    return out, curve
+
+
+def check_tendon_details(sheet, pieces, found):
+    """Each tendon detail's heights (and offsets) are its own curve's, and its elevation detail the
+    curve the elevation draws: the heights at its leaders differ as the curve's do, and stand where
+    the elevation's curve of that tendon stands."""
+    elevation, _ = tendon_views(sheet, pieces)
+    if elevation is None:
+        return
+    outline = member_concrete(elevation, ("结构",)) or member_concrete(elevation, ("桥梁",))
+    bottom = min((q[1] for p in outline for q in p), default=0.0)
+    curves = [path for _, _, path in tendon_paths(elevation)]
+    for p in pieces:
+        detail = re.fullmatch(r"N\d+(_V|_H)?", p.name)
+        if not detail or (sheet == "tbeam_tendon_bars"):
+            continue
+        heights, curve = detail_heights(p)
+        if len(heights) < 2:
+            continue
+        x0, v0 = heights[0]
+        base = y_at(curve, x0) - v0
+        for x, v in heights[1:]:
+            drawn = y_at(curve, x) - base
+            if abs(drawn - v) > 0.15:
+                found.append(("tendons", "%s: the detail writes %s at x %s where its curve stands at %s" % (
+                    p.name, f1(v), f1(x), f1(drawn))))
+        if detail.group(1) == "_H" or sheet not in ("box_tendons", "tbeam_tendons"):
+            continue
+        # The elevation detail against the elevation: a curve there through the same heights, and
+        # the detail's curve that one all along (every 10 cm).
+        twins = [c for c in curves if all(y_at(c, x) is not None and abs(y_at(c, x) - bottom - v) <= 0.15
+                                          for x, v in heights)]
+        if not twins:
+            found.append(("tendons", "%s: the detail's heights %s are no curve the elevation draws" % (
+                p.name, ", ".join("%s at %s" % (f1(v), f1(x)) for x, v in heights[:4]))))
+            continue
+        shift = y_at(twins[0], x0) - y_at(curve, x0)
+        lo, hi = max(curve[0][0], twins[0][0][0]), min(curve[-1][0], twins[0][-1][0])
+        steps = max(1, int((hi - lo) / 10))
+        xs = [lo + (hi - lo) * i / steps for i in range(steps + 1)]
+        worst = max(((abs(y_at(curve, x) + shift - y_at(twins[0], x)), x) for x in xs
+                     if y_at(curve, x) is not None and y_at(twins[0], x) is not None), default=(0, 0))
+        if worst[0] > 0.15:
+            found.append(("tendons", "%s: the detail's curve stands %s from the elevation's at x %s" % (
+                p.name, f1(worst[0]), f1(worst[1]))))
+
+
+def check_tendon_lengths(sheet, pieces, project, found):
+    """Each tendon's length in the quantity table is its curve's: the length its detail writes, and
+    the length of the curve drawn (with the working length at each end): a T-beam's half detail
+    twice; a cap beam's elevation curve with 100 cm at each end; a box girder's details in elevation
+    and plan, within what a curved route adds (an offset z on a radius R: z/R of the length)."""
+    lengths = {}
+    for row in table_rows(pieces, "Table_1"):
+        if len(row) >= 2 and re.fullmatch(r"N\d+", row[0].strip()) and number(row[1]) is not None:
+            lengths[row[0].strip()] = number(row[1])
+    if not lengths:
+        return
+    names = {p.name: p for p in pieces}
+    for tendon, said in sorted(lengths.items()):
+        detail = names.get(tendon + "_V") or names.get(tendon)
+        drawn, slack = None, 0.15
+        if detail is not None and sheet in ("box_tendons", "tbeam_tendons"):
+            written = [number(t[0]) for t in detail.texts if number(t[0]) is not None and number(t[0]) > 100]
+            if written and all(abs(w - said) > 0.05 for w in written):
+                found.append(("tendons", "%s: its detail writes %s, the quantity table %s" % (tendon, f1(max(written)), f1(said))))
+            curves = tendon_paths(detail)
+            if curves and sheet == "tbeam_tendons":
+                drawn = 2 * polyline_length(curves[0][0], curves[0][1])
+            elif curves and project:
+                # On a curved route the quantity table measures each tendon along the curve at its
+                # offset, the details developed: the project's route bounds the difference.
+                drawn = box_tendon_length(names, tendon, curves[0])
+                slack = 0.15 + route_slack(project, curves[0][2])
+        elif sheet in ("cap_tendons", "t_cap_tendons", "single_column_cap_tendons") and "LM" in names:
+            k = int(tendon[1:]) - 1
+            curves = tendon_paths(names["LM"])
+            if 0 <= k < len(curves):
+                drawn = polyline_length(curves[k][0], curves[k][1]) + 200
+        if drawn is not None and abs(drawn - said) > slack:
+            found.append(("tendons", "%s: the quantity table says %s cm, its curve drawn is %s" % (tendon, f1(said), f1(drawn))))
+
+
+def box_tendon_length(names, tendon, elevation):
+    """A box girder tendon's length from its elevation and plan details, the curve in space sampled
+    every 10 cm along the girder, with the working lengths drawn beyond its ends."""
+    points, bulges, path = elevation
+    plan = tendon_paths(names[tendon + "_H"])[0][2] if tendon + "_H" in names and tendon_paths(names[tendon + "_H"]) else None
+    inner = [q for q in path]
+    x0, x1 = path[1][0], path[-2][0]
+    ends = math.dist(path[0], path[1]) + math.dist(path[-2], path[-1])
+    total, last = 0.0, None
+    n = max(1, int((x1 - x0) / 10))
+    for i in range(n + 1):
+        x = x0 + (x1 - x0) * i / n
+        q = (x, y_at(inner, x) or 0.0, (y_at(plan, x) or 0.0) if plan else 0.0)
+        if last is not None:
+            total += math.dist(last, q)
+        last = q
+    return total + ends
+
+
+def route_slack(project, path):
+    """What a curved route may add to a girder's tendon over its developed length: the girder's
+    length times the tendon's greatest offset from the girder's centre line over the route's least
+    radius (cm); 0 on a straight route or where the project is not known."""
+    if not project:
+        return 0.0
+    db = sqlite3.connect("file:%s?mode=ro" % project, uri=True)
+    try:
+        radii = [r for row in db.execute("SELECT StartPointRadii, EndPointRadii FROM 平曲线资料表") for r in row
+                 if isinstance(r, (int, float)) and r > 0]
+    except sqlite3.Error:
+        radii = []
+    finally:
+        db.close()
+    if not radii:
+        return 0.0
+    return (path[-1][0] - path[0][0]) * 400 / (min(radii) * 100)
+
+
+def check_curve_table(pieces, found):
+    """A cap beam's tendon curve table recomputes: at each turning point the angle between its two
+    legs, the tangent length R·tan(α/2) and the external distance R·(sec(α/2) − 1)."""
+    rows = [r for r in table_rows(pieces, "Table_0") if len(r) >= 8 and re.fullmatch(r"N\d+", r[0].strip())]
+    by_tendon = defaultdict(list)
+    for r in rows:
+        values = [number(c) for c in r[2:8]]
+        if None not in values:
+            by_tendon[r[0].strip()].append(values)
+    for tendon, pts in by_tendon.items():
+        for i in range(1, len(pts) - 1):
+            (x0, y0, *_), (x1, y1, radius, external, tangent, angle), (x2, y2, *_) = pts[i - 1], pts[i], pts[i + 1]
+            a = math.degrees(math.atan2(y2 - y1, x2 - x1) - math.atan2(y1 - y0, x1 - x0))
+            t = radius * math.tan(math.radians(abs(a)) / 2)
+            e = radius * (1 / math.cos(math.radians(abs(a)) / 2) - 1)
+            if abs(abs(a) - abs(angle)) > 0.001 or abs(t - tangent) > 0.0015 or abs(e - external) > 0.0015:
+                found.append(("tendons", "%s P%d: the curve table says angle %s, tangent %s, external %s; its points give "
+                                         "%.5f, %.3f, %.3f" % (tendon, i + 1, angle, tangent, external, abs(a), t, e)))
+
 
 # -- dimensions
 
@@ -860,24 +1575,13 @@ def check_dimensions(pieces, found):
                 break
 
 
-# ---- one run --------------------------------------------------------------------------------------------
 
-DXFCHECK = None
-
-
-def dxfcheck(source):
-    global DXFCHECK
-    if DXFCHECK is None:
-        path = os.path.join(source, "tools", "dxfcheck")
-        DXFCHECK = types.ModuleType("dxfcheck")
-        DXFCHECK.__file__ = path
-        with open(path, encoding="utf-8") as f:
-            exec(compile(f.read(), path, "exec"), DXFCHECK.__dict__)
-    return DXFCHECK
+# ---- every check of a drawn sheet ---------------------------------------------------------------------------
 
 
-def check_drawing(sheet, dxf, source):
-    """The findings of every check on a drawn sheet: [(check, what)]."""
+def check_drawing(sheet, dxf, source, project=None):
+    """The findings of every check on a drawn sheet: [(check, what)]. PROJECT, the project it was
+    drawn from, gives the checks that hold a sheet against its rows what they read."""
     try:
         doc = ezdxf.readfile(dxf)
     except Exception as e:  # what the checker says of a file it cannot read
@@ -895,10 +1599,85 @@ def check_drawing(sheet, dxf, source):
     check_marks(scheds, dets, pieces, found)
     check_materials(scheds, pieces, found)
     check_concrete(sheet, pieces, dets, found)
+    check_cage_planes(sheet, pieces, dets, found)
+    check_stirrup_stations(sheet, pieces, found)
     check_ducts(pieces, found)
+    if sheet in TENDON_SHEETS:
+        check_tendon_elevation(sheet, pieces, project, found)
+        check_tendon_sections(sheet, pieces, project, found)
+        check_coordinate_table(sheet, pieces, found)
+        check_tendon_details(sheet, pieces, found)
+        check_tendon_lengths(sheet, pieces, project, found)
+        check_curve_table(pieces, found)
     check_dimensions(pieces, found)
     return found
 
+# ---- drawing a sheet --------------------------------------------------------------------------------------
+
+DXFCHECK = None
+
+
+def dxfcheck(source):
+    global DXFCHECK
+    if DXFCHECK is None:
+        path = os.path.join(source, "tools", "dxfcheck")
+        DXFCHECK = types.ModuleType("dxfcheck")
+        DXFCHECK.__file__ = path
+        with open(path, encoding="utf-8") as f:
+            exec(compile(f.read(), path, "exec"), DXFCHECK.__dict__)
+    return DXFCHECK
+
+
+def draw(host, source, folder, project, sheet, dxf):
+    """Runs the sheet's example script on the project, as scripts/demo.sh runs it (a settings home of
+    the run's own): (exit status, or None for no end within TIMEOUT seconds; what the terminal said)."""
+    try:
+        p = subprocess.run([host, "--home", os.path.join(folder, "home-" + sheet), "--project", project, "--script",
+                            os.path.join(source, "examples", sheet + ".scr"), "--save", dxf],
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=TIMEOUT, cwd=folder)
+    except subprocess.TimeoutExpired:
+        return None, ""
+    return p.returncode, p.stdout.decode("utf-8", "replace")
+
+
+# The record of the drawing an example script sets up with Init before its command runs (the
+# drawing's own row, the frame's base point): written before the command, whatever it does.
+SETUP_ROWS = {"图形布置信息表": None, "桥型布置图绘图状态表": "Breadth"}
+
+
+def project_rows(project):
+    """Every table's rows as texts, sorted: what a run may have written into the project (but the
+    record of the drawing Init set up)."""
+    db = sqlite3.connect("file:%s?mode=ro" % project, uri=True)
+    try:
+        out = {}
+        for (t,) in db.execute("SELECT name FROM sqlite_master WHERE type='table'"):
+            rows = db.execute("SELECT * FROM %s" % quoted(t)).fetchall()
+            if t in SETUP_ROWS:
+                rows = [r for r in rows if SETUP_ROWS[t] is not None and r[0] != SETUP_ROWS[t]]
+            out[t] = sorted(repr(r) for r in rows)
+        return out
+    finally:
+        db.close()
+
+
+def rows_written(before, after):
+    """What differs between two takes of the project's rows: "[table] n rows changed", one a table."""
+    out = []
+    for t in sorted(set(before) | set(after)):
+        a, b = before.get(t), after.get(t)
+        if a == b:
+            continue
+        if a is None or b is None:
+            out.append("[%s] %s" % (t, "made" if a is None else "dropped"))
+            continue
+        gone, new = set(a) - set(b), set(b) - set(a)
+        out.append("[%s] %d rows changed (%s)" % (t, max(len(gone), len(new)), (sorted(new) or sorted(gone))[0][:120]))
+    return out
+
+# ---- what a run said --------------------------------------------------------------------------------------
+
+REFUSED = "travenna: refused: "
 
 # The one form, and the form of the refusals that name the rows' figures they add up from, each
 # ending in what to change ("墩柱数据错误！2号墩（…）：左柱高为-5cm，…不能绘图。请核对…或将…BelowGroundDepth加大到…"),
@@ -917,64 +1696,9 @@ def names(said, field):
     return field in said
 
 
-def run(work, source, host, k, case, baseline_findings):
-    sheet, field, place, value, sql = case
-    folder = os.path.join(work, "run%05d" % k)
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    project = os.path.join(folder, "p.kvt")
-    shutil.copy(os.path.join(work, "slab.kvt" if sheet in SLAB_PROJECT else "demo.kvt"), project)
-    if sql:
-        db = sqlite3.connect(project)
-        db.execute(sql)
-        db.commit()
-        db.close()
-    dxf = os.path.join(folder, "s.dxf")
-    verdict, said = None, ""
-    try:
-        p = subprocess.run([host, "--home", os.path.join(folder, "home"), "--project", project, "--script",
-                            os.path.join(source, "examples", sheet + ".scr"), "--save", dxf],
-                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=TIMEOUT, cwd=folder)
-        log, status = p.stdout.decode("utf-8", "replace"), p.returncode
-    except subprocess.TimeoutExpired:
-        log, status = "", None
-        verdict, said = "FAULT", "no end within %d s" % TIMEOUT
-    if verdict is None:
-        refusals = [l for l in log.splitlines() if l.startswith("travenna: refused: ")]
-        boxes = [l for l in log.splitlines() if "数据错误" in l and l.startswith("[Travenna]")]
-        if status < 0 or status >= 128:
-            verdict, said = "FAULT", "ended by signal %d" % (-status if status < 0 else status - 128)
-        elif refusals:
-            said = refusals[0][len("travenna: refused: "):]
-            if names(said, field):
-                verdict = "refused"
-            elif ONE_FORM.search(said):
-                verdict = "refused by another field"
-            else:
-                verdict = "FAULT"
-                said = "a refusal that names no field: " + said
-        elif status != 0 and asked(log):
-            verdict, said = "asked", asked(log)
-        elif status != 0:
-            verdict, said = "FAULT", "exit %d without a refusal: %s" % (status, " / ".join(log.strip().splitlines()[-2:]))
-        elif boxes:
-            verdict, said = "FAULT", "drawn after a data error was said: " + boxes[0]
-        else:
-            found = [f for f in check_drawing(sheet, dxf, source) if f not in baseline_findings]
-            left = [l for l in log.splitlines() if re.search("未绘制|不画|无效", l)] if sheet in TENDON_SHEETS else []
-            if found:
-                verdict = "FAULT"
-                said = "; ".join("%s: %s" % f for f in found[:4]) + (" (and %d more)" % (len(found) - 4) if len(found) > 4 else "")
-            elif left:
-                verdict, said = "FAULT", "drawn with a tendon left out: " + left[0]
-            else:
-                verdict = "drawn"
-    if verdict != "FAULT" or not KEEP:
-        shutil.rmtree(folder, ignore_errors=True)
-    return verdict, said.replace("\t", " ").replace("\n", " ")
-
-
-KEEP = False
+def refusal_of(log):
+    lines = [l for l in log.splitlines() if l.startswith(REFUSED)]
+    return lines[0][len(REFUSED):] if lines else None
 
 
 def asked(log):
@@ -991,36 +1715,368 @@ def asked(log):
     return ""
 
 
-def baseline(work, source, host, sheet):
-    """The findings on the sheet drawn from the unchanged project: what a check finds there is the
-    check's mistake (a sound sheet flagged), shown, not counted against the runs."""
-    folder = os.path.join(work, "base-" + sheet)
+def left_out(sheet, log):
+    """A line at the terminal that leaves a member or a tendon out of the drawing it still makes."""
+    if sheet not in TENDON_SHEETS and not sheet.startswith("layout"):
+        return ""
+    for line in log.splitlines():
+        if re.search("未绘制|不画|无效", line) and not line.startswith(REFUSED):
+            return line.strip()
+    return ""
+
+
+def the_rule(said):
+    """A refusal with its figures taken out: the rule that spoke, to know it when it speaks again."""
+    return NUMBER.sub("#", said)
+
+# ---- advice ------------------------------------------------------------------------------------------------
+
+# "…改为12.5", "…加大到159", "…减小至170", "…增大到…": the value the advice gives a field.
+TO_VALUE = (r"(?:改为|改成|加大到|加大至|增大到|增大至|减小到|减小至|减少到|减少至|减为|增至|加至)(?:不小于|不大于|至少|至多)?"
+            r"(-?\d+(?:\.\d+)?)")
+# The bounds a refusal states for the field it names, which its "请修改X" then asks for.
+BOUND = re.compile(r"(须不大于|须不小于|至多为?|至少为?|须在)(-?\d+(?:\.\d+)?)(?:(?:至|～|~)(-?\d+(?:\.\d+)?))?")
+NAMED = re.compile(r"\[([^]]+)\]的([^（，。；、\s]+)(?:（[^）]*）)?为(-?\d+(?:\.\d+)?)")
+# "[下构布置信息表]中2号墩台的PierAbutStake改为12440" / "[上构布置明细表]第3孔的SpanLength改为25" /
+# "[下构布置信息表]中该墩台的BelowGroundDepth加大到不小于950.7" (the member the refusal names) /
+# "BoxHeight（梁高）加大到159" / "导线点3的Y坐标改为1.453" / "第3行的跨中高改为6.8".
+ASSIGN = re.compile(r"(?:\[([^]]+)\])?(?:中?(\d+)号[^的，。]*的|第(\d+)孔的|导线点(\d+)的|第(\d+)行的|中?(该)[^的，。]*的|各[^的，。]*的|的)?"
+                    r"([A-Za-z_\u4e00-\u9fff](?:(?!的)[A-Za-z0-9_\u4e00-\u9fff])*?)(?:（[^）]*）)?" + TO_VALUE)
+# The member a refusal speaks of, which its advice calls "该墩台": "1号墩", "0号桥台", "2号墩台".
+MEMBER = re.compile(r"(\d+)号(?:墩|桥台|台|承台|搭板)")
+
+
+class Assign:
+    """One field set to one value by a refusal's advice: the table where the advice names it, the
+    member or row it names ("2号墩台", "第3孔", "导线点3", "第3行"), the field and the value."""
+
+    def __init__(self, table, member, field, value, hint=None):
+        self.table, self.member, self.field, self.value, self.hint = table, member, field, value, hint
+
+    def __repr__(self):
+        return "%s%s%s=%s" % ("[%s]" % self.table if self.table else "", "#%s " % self.member if self.member else "",
+                               self.field, self.value)
+
+
+def advice(said):
+    """The changes a refusal's advice asks for, as it writes them: a list of alternatives (its "或"),
+    each a list of Assign done together; [] where it names no value to apply ("请修改X" with no bound
+    said for X)."""
+    head, _, advised = said.partition("不能用于绘图。")
+    if not advised:
+        head, _, advised = said.partition("不能绘图。")
+    if not advised:
+        return []
+    alternatives = []
+    for part in re.split(r"，或|；或|或将|或把", advised):
+        changes = []
+        for m in ASSIGN.finditer(part):
+            table, member = m.group(1), next((g for g in m.group(2, 3, 4, 5) if g), None)
+            if m.group(6):
+                member = (MEMBER.search(head) or [None, None])[1]
+            field = re.sub(r"^(?:请|或|并)?(?:将|把)", "", m.group(7))
+            hint = re.search(r"\[([^]]+)\]", head)
+            changes.append(Assign(table, member, field, m.group(8), hint.group(1) if hint else None))
+        if changes:
+            alternatives.append(changes)
+    if alternatives:
+        return alternatives
+    # "…的X（…）为v，…须不大于V，不能用于绘图。请修改X。": V for X (a range: its two ends, each an alternative).
+    named = NAMED.search(head)
+    asks = re.search(r"请(?:修改|减少|减小|加大|增大|增加)([^，。、或]+)", advised)
+    if not named or not asks or asks.group(1).split("（")[0] != named.group(2):
+        return []
+    bound = BOUND.search(head[named.end():])
+    if not bound:
+        return []
+    ends = [bound.group(2)] + ([bound.group(3)] if bound.group(3) else [])
+    return [[Assign(named.group(1), None, named.group(2), v)] for v in ends]
+
+
+def advice_sql(sheet, alternative, case, project):
+    """The SQL that applies one alternative of an advice to the project, or None where a field it
+    names is in no table the sheet reads (a text's number, a field of no column)."""
+    db = sqlite3.connect(project)
+    try:
+        out = []
+        for a in alternative:
+            reads = sorted((r for r in SHEETS[sheet] if a.table in (None, r.table)), key=lambda r: r.table != a.hint)
+            if a.table and not reads:
+                reads = [Rows(a.table)]
+            hit = None
+            for r in reads:
+                cols = [c[1] for c in db.execute("PRAGMA table_info(%s)" % quoted(r.table))]
+                if a.field in cols:
+                    hit = (r, cols)
+                    break
+            if hit is None:
+                return None
+            r, cols = hit
+            where = r.where
+            if a.member is not None:
+                key = next((k for k in MEMBER_KEYS if k in cols), None)
+                if key is None:
+                    return None
+                where = "%s=%s" % (quoted(key), a.member)
+            elif case.table == r.table:
+                where = "rowid=%d" % case.rowid
+            out.append("UPDATE %s SET %s=%s%s" % (quoted(r.table), quoted(a.field), a.value,
+                                                  " WHERE " + where if where else ""))
+        return out
+    finally:
+        db.close()
+
+
+# The columns that number the member or row an advice names: 墩台号 and its kin, 孔号, 导线点编号, 编号.
+MEMBER_KEYS = ("PierAbutNum", "PierAbutmentNum", "PierAbutmentNumber", "PierNo", "墩台号", "N", "SpanNumber",
+               "导线点编号", "编号", "钢束编号")
+
+# ---- one run ----------------------------------------------------------------------------------------------
+
+
+class Drawn:
+    """What one drawing of a sheet came to: the verdict it alone gives (refused, drawn, asked, FAULT),
+    the refusal's words or the fault, and the drawn sheet's findings."""
+
+    def __init__(self, verdict, said, findings=()):
+        self.verdict, self.said, self.findings = verdict, said, list(findings)
+
+
+def judge(host, source, folder, project, sheet, tag):
+    """Draws the sheet from the project and says what came of it; a refused run that wrote rows into
+    the project is a FAULT."""
+    before = project_rows(project)
+    dxf = os.path.join(folder, tag + ".dxf")
+    status, log = draw(host, source, folder, project, sheet, dxf)
+    if status is None:
+        return Drawn("FAULT", "no end within %d s" % TIMEOUT)
+    if status < 0 or status >= 128:
+        return Drawn("FAULT", "ended by signal %d" % (-status if status < 0 else status - 128))
+    said = refusal_of(log)
+    if status != 0 or said is not None:
+        written = rows_written(before, project_rows(project))
+        if written:
+            return Drawn("FAULT", "%s, yet it wrote %s: %s" % ("refused" if said else "not drawn", "; ".join(written),
+                                                                said or log.strip().splitlines()[-1:]))
+    if said is not None:
+        return Drawn("refused", said)
+    if status != 0:
+        question = asked(log)
+        if question:
+            return Drawn("asked", question)
+        return Drawn("FAULT", "exit %d without a refusal: %s" % (status, " / ".join(log.strip().splitlines()[-2:])))
+    boxes = [l for l in log.splitlines() if "数据错误" in l and l.startswith("[Travenna]")]
+    if boxes:
+        return Drawn("FAULT", "drawn after a data error was said: " + boxes[0])
+    found = check_drawing(sheet, dxf, source, project)
+    left = left_out(sheet, log)
+    if left:
+        found.append(("left out", "drawn with a member left out: " + left))
+    if found:
+        return Drawn("FAULT", describe(found), found)
+    return Drawn("drawn", "")
+
+
+def describe(found, demo=()):
+    """A drawn sheet's findings in a line: those the unchanged sheet does not show first."""
+    new = [f for f in found if f not in demo]
+    old = [f for f in found if f in demo]
+    text = "; ".join("%s: %s" % f for f in (new + old)[:4])
+    if len(found) > 4:
+        text += " (and %d more)" % (len(found) - 4)
+    if old and not new:
+        text += " (as on the unchanged sheet)"
+    return text
+
+
+ADVICE_STEPS = 3
+
+
+def follow_advice(host, source, folder, project, case, said):
+    """Applies a refusal's advice as written and draws again, each alternative in turn, a refusal
+    with a new cause followed up to ADVICE_STEPS times: None where every alternative draws or meets
+    a new true cause, else what went wrong. A refusal naming another field than the one changed
+    must give advice that, applied, draws."""
+    other = not names(said, case.field.split("+")[0]) and not any(names(said, f) for f in case.field.split("+"))
+    alternatives = advice(said)
+    if not alternatives:
+        return "it names another field and gives no value to change it to" if other else None
+    for n, alternative in enumerate(alternatives):
+        copy = os.path.join(folder, "advice%d.kvt" % n)
+        shutil.copy(project, copy)
+        heard, words, drawn = {the_rule(said)}, said, False
+        for step in range(ADVICE_STEPS):
+            sql = advice_sql(case.sheet, alternative, case, copy)
+            if sql is None:
+                if other:
+                    return "its advice %s names no field the sheet reads" % alternative
+                break
+            db = sqlite3.connect(copy)
+            for s in sql:
+                db.execute(s)
+            db.commit()
+            db.close()
+            result = judge(host, source, folder, copy, case.sheet, "advice%d-%d" % (n, step))
+            applied = "; ".join(sql)
+            if result.verdict == "drawn":
+                drawn = True
+                break
+            if result.verdict == "FAULT":
+                return "its advice applied (%s) gives: %s" % (applied, result.said)
+            if result.verdict != "refused":
+                break
+            if the_rule(result.said) in heard:
+                return "its advice applied (%s) is refused again in the same words: %s" % (applied, result.said)
+            if other and any(names(result.said, f) for f in case.field.split("+")):
+                drawn = True  # the field changed, now named: the true cause speaks
+                break
+            heard.add(the_rule(result.said))
+            words = result.said
+            alternative = (advice(words) or [None])[0]
+            if alternative is None:
+                break
+        if other and not drawn:
+            return "its advice applied does not draw: %s" % words
+    return None
+
+
+def run(work, source, host, k, case, demo_findings):
+    """One case: the project changed, the sheet drawn and judged, a refusal's advice followed."""
+    folder = os.path.join(work, "run%05d" % k)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     project = os.path.join(folder, "p.kvt")
-    shutil.copy(os.path.join(work, "slab.kvt" if sheet in SLAB_PROJECT else "demo.kvt"), project)
-    dxf = os.path.join(folder, "s.dxf")
-    p = subprocess.run([host, "--home", os.path.join(folder, "home"), "--project", project, "--script",
-                        os.path.join(source, "examples", sheet + ".scr"), "--save", dxf],
-                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=TIMEOUT, cwd=folder)
-    if p.returncode != 0:
-        return sheet, None
-    found = check_drawing(sheet, dxf, source)
-    shutil.rmtree(folder, ignore_errors=True)
-    return sheet, found
+    shutil.copy(os.path.join(work, "slab.kvt" if case.sheet in SLAB_PROJECT else "demo.kvt"), project)
+    if case.sql:
+        db = sqlite3.connect(project)
+        for s in case.sql:
+            db.execute(s)
+        db.commit()
+        db.close()
+    pristine = os.path.join(folder, "p0.kvt")
+    shutil.copy(project, pristine)
+    result = judge(host, source, folder, project, case.sheet, "s")
+    verdict, said = result.verdict, result.said
+    if result.findings:
+        said = describe(result.findings, demo_findings)
+    if verdict == "refused":
+        if not any(names(said, f) for f in case.field.split("+")):
+            if ONE_FORM.search(said):
+                verdict = "refused by another field"
+            else:
+                verdict, said = "FAULT", "a refusal that names no field: " + said
+        if verdict != "FAULT":
+            wrong = follow_advice(host, source, folder, pristine, case, said)
+            if wrong:
+                verdict, said = "FAULT", "a refusal whose advice fails: %s — %s" % (wrong, said)
+    if verdict != "FAULT" or not KEEP:
+        shutil.rmtree(folder, ignore_errors=True)
+    return verdict, said.replace("\t", " ").replace("\n", " "), result.findings
+
+
+KEEP = False
+
+# ---- the sweep --------------------------------------------------------------------------------------------
+
+
+def fault_class(sheet, said):
+    """What a FAULT is, its figures taken out: the runs of one class are one fault to mend. A refusal
+    is known by what went wrong and the rule that spoke (its words to the field's value)."""
+    text = re.sub(r"\(and \d+ more\)|\(as on the unchanged sheet\)", "", said)
+    if " — " in text:
+        wrong, rule = text.split(" — ", 1)
+        wrong = re.sub(r"\(UPDATE[^)]*\)", "", wrong.replace("a refusal whose advice fails: ", ""))
+        wrong = re.sub(r"\(\S+, \S+\)", "(…)", wrong.split("; ")[0])
+        return "%s | advice: %s — %s" % (sheet, NUMBER.sub("#", wrong)[:110], NUMBER.sub("#", re.sub(r".*?的", "", rule, 1))[:60])
+    first = re.sub(r"\(\S+, \S+\)", "(…)", text.split("; ")[0])
+    return sheet + " | " + NUMBER.sub("#", first)[:160]
+
+
+# ---- the changes a designer makes together ------------------------------------------------------------
+
+
+def columns_sql(n, spacing, left):
+    """Pier 1 on N columns SPACING apart, LEFT from the cap's end: every table that says so."""
+    return ["UPDATE [圆形截面柱式墩身信息表] SET n=%d, S=%g WHERE PierAbutmentNum=1" % (n, spacing),
+            "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET ColumnCount=%d WHERE PierNo=1" % n,
+            "UPDATE [单排桩基础信息表] SET PileCount=%d, PileSpacing=%g WHERE PierAbutmentNum=1" % (n, spacing),
+            "UPDATE [桩基础钢筋布置信息表] SET 桩数=%d WHERE 墩台号=1" % n,
+            "UPDATE [桥墩系梁钢筋布置信息表] SET nc=%d, S=%g WHERE N=1" % (n, spacing),
+            "UPDATE [墩台帽梁钢筋布置信息表] SET 立柱个数=%d, 立柱间距=%g, 左立柱距离=%g" % (n, spacing, left)]
+
+
+def span_sql(length, girder):
+    """Span 1 LENGTH m long, the supports after it moved on with it, and the T-beams of span 1
+    GIRDER cm long (the type's length, both types)."""
+    shift = length - 20
+    return ["UPDATE [上构布置明细表] SET SpanLength=%g WHERE SpanNumber=1" % length,
+            "UPDATE [下构布置信息表] SET PierAbutStake=PierAbutStake+%g WHERE PierAbutNum>=1" % shift,
+            "UPDATE [伸缩缝信息表] SET JointStake=JointStake+%g WHERE JointStake>12400.5" % shift,
+            "UPDATE [中梁尺寸信息表] SET TBeamLength=%g" % girder, "UPDATE [边梁尺寸信息表] SET TBeamLength=%g" % girder]
+
+
+def deck_sql(width, beams):
+    """A deck WIDTH m wide carried by BEAMS T-beams a span, 240 apart."""
+    return ["UPDATE [一般信息表] SET BridgeWidth=%g, LeftBridgeWidth=%g, RightBridgeWidth=%g, Dist1=%g, Dist2=%g"
+            % (width, width / 2, width / 2, width / 2, width / 2),
+            "UPDATE [T梁布置信息表] SET TBeamsEverySpan=%d" % beams]
+
+
+PIER_SHEETS = ("layout", "member_sheet_piers", "column_rebar", "pile_rebar", "tie_beam_rebar", "cap_beam_rebar")
+GIRDER_SHEETS = ("layout", "layout_elements", "member_sheet_tbeam", "girder_views", "tbeam_tendons")
+
+
+def pair_changes(base, only):
+    """The changes a designer makes together, each a Case on every sheet that draws what they change:
+    a cap's crossfall with its columns (two, or three 400 apart), a span with its stakes and its
+    girders' length (the girders fitting it, or left as they were), a deck's width with its beams."""
+    out = []
+    for slope in (2, 3, 4, -3):
+        for n, spacing, left in ((2, 600, 275), (3, 400, 175)):
+            sql = ["UPDATE [下构布置信息表] SET PierAbutGradient=%g WHERE PierAbutNum=1" % slope]
+            sql += columns_sql(n, spacing, left) if n != 2 else []
+            out += [Case(sheet, "PierAbutGradient+n", "pier 1: its cap's crossfall with its columns", "%g%%+%d" % (slope, n), sql)
+                    for sheet in PIER_SHEETS]
+    for length in (16, 25, 30):
+        for girder in (length * 100 - 4, 1996):
+            out += [Case(sheet, "SpanLength+TBeamLength", "span 1 with its stakes and its T-beams", "%g+%g" % (length, girder),
+                         span_sql(length, girder)) for sheet in GIRDER_SHEETS]
+    for width in (9, 12, 15):
+        for beams in (4, 5, 6):
+            if (width, beams) != (12, 5):
+                out += [Case(sheet, "BridgeWidth+TBeamsEverySpan", "the deck with its T-beams", "%g+%d" % (width, beams),
+                             deck_sql(width, beams)) for sheet in ("layout", "member_sheet_tbeam", "girder_views")]
+    return [c for c in out if not only or c.sheet in only]
+
+
+
+def read_rerun(path):
+    again = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) >= 5 and cells[4] == "FAULT":
+                again.add(tuple(cells[:4]))
+    return again
 
 
 def main():
     global KEEP
-    parser = argparse.ArgumentParser(description="the sweep of the rows")
-    parser.add_argument("host")
-    parser.add_argument("source")
-    parser.add_argument("work")
-    parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--sheets", default="")
-    parser.add_argument("--rerun", default="")
-    parser.add_argument("--keep", action="store_true")
-    parser.add_argument("--baseline", action="store_true", help="only check the sheets drawn from the unchanged projects")
+    parser = argparse.ArgumentParser(
+        description="Pushes every number a sheet of the demo reads across a range, draws the sheet and "
+                    "checks it; see the module's docstring for the verdicts and the checks.")
+    parser.add_argument("host", help="the host program, build/host/travenna")
+    parser.add_argument("source", help="the checkout: its examples/ and tools/dxfcheck")
+    parser.add_argument("work", help="a scratch folder: the runs, verdicts.tsv")
+    parser.add_argument("--jobs", type=int, default=2, help="runs at once (default 2; the machine is shared)")
+    parser.add_argument("--sheets", default="", help="only these sheets, by example script name: layout,cap_tendons")
+    parser.add_argument("--fields", default="", help="only the changes of these fields (column or text names)")
+    parser.add_argument("--part", default="", help="I/N: only the I-th of N equal parts of the runs (1/4 … 4/4)")
+    parser.add_argument("--rerun", default="", help="a verdicts.tsv: run again only the runs that were FAULTs there")
+    parser.add_argument("--keep", action="store_true", help="leave the folders of FAULT runs in WORK")
+    parser.add_argument("--baseline", action="store_true",
+                        help="only draw the chosen sheets from the unchanged projects and check them")
+    parser.add_argument("--pairs", action="store_true", help="the changes a designer makes together, not single fields")
     opts = parser.parse_args()
     KEEP = opts.keep
     work, source, host = os.path.abspath(opts.work), os.path.abspath(opts.source), os.path.abspath(opts.host)
@@ -1032,48 +2088,65 @@ def main():
     unknown = only - set(SHEETS)
     if unknown:
         sys.exit("row_sweep: no sheet " + ", ".join(sorted(unknown)))
-    cases = changes(os.path.join(work, "demo.kvt"), only)
-    if opts.baseline:
-        cases = [(s, "", "", "", "") for s in (only or SHEETS)]
+    fields = {f for f in opts.fields.split(",") if f}
+    if opts.pairs:
+        cases = pair_changes(os.path.join(work, "demo.kvt"), only)
+    else:
+        cases = changes(os.path.join(work, "demo.kvt"), only)
+    if fields:
+        cases = [c for c in cases if set(c.field.split("+")) & fields]
     if opts.rerun:
-        again = set()
-        with open(opts.rerun, encoding="utf-8") as f:
-            for line in f:
-                cells = line.rstrip("\n").split("\t")
-                if len(cells) >= 5 and cells[4] == "FAULT":
-                    again.add(tuple(cells[:4]))
-        cases = [c for c in cases if c[:4] in again]
+        again = read_rerun(opts.rerun)
+        cases = [c for c in cases if c.key() in again]
     # The sheets of fewer runs first: their faults come out early.
     runs_of = defaultdict(int)
     for c in cases:
-        runs_of[c[0]] += 1
-    cases.sort(key=lambda c: (runs_of[c[0]], c[0]))
-    sheets = sorted(runs_of)
-    base = {}
-    with concurrent.futures.ProcessPoolExecutor(opts.jobs) as pool:
-        for sheet, found in pool.map(baseline, [work] * len(sheets), [source] * len(sheets), [host] * len(sheets), sheets):
-            if found is None:
-                sys.exit("row_sweep: the unchanged %s is not drawn" % sheet)
-            for f in found:
-                print("FALSE ALARM %s (the unchanged sheet): %s: %s" % (sheet, f[0], f[1]), flush=True)
-            base[sheet] = set(found)
-        if opts.baseline:
-            return
-        counts, by_sheet = defaultdict(int), defaultdict(lambda: defaultdict(int))
-        futures = [pool.submit(run, work, source, host, k, c, base[c[0]]) for k, c in enumerate(cases)]
-        with open(os.path.join(work, "verdicts.tsv"), "w", encoding="utf-8") as out:
+        runs_of[c.sheet] += 1
+    cases.sort(key=lambda c: (runs_of[c.sheet], c.sheet))
+    if opts.part:
+        i, n = (int(x) for x in opts.part.split("/"))
+        cases = cases[(i - 1) * len(cases) // n:i * len(cases) // n]
+    sheets = sorted({c.sheet for c in cases} if not opts.baseline else (only or SHEETS))
+    counts, by_sheet, classes = defaultdict(int), defaultdict(lambda: defaultdict(int)), {}
+    with concurrent.futures.ProcessPoolExecutor(opts.jobs) as pool, \
+            open(os.path.join(work, "verdicts.tsv"), "w", encoding="utf-8") as out:
+        # The unchanged sheets first: a finding there is a fault like any other.
+        unchanged = [Case(s, "", "unchanged", "", []) for s in sheets]
+        demo = {}
+        for c, (verdict, said, found) in zip(unchanged, pool.map(run, *zip(*[(work, source, host, k, c, ())
+                                                                            for k, c in enumerate(unchanged)]))):
+            demo[c.sheet] = set(found)
+            tally(c, verdict, said, out, counts, by_sheet, classes)
+        if not opts.baseline:
+            futures = [pool.submit(run, work, source, host, len(unchanged) + k, c, demo.get(c.sheet, ()))
+                       for k, c in enumerate(cases)]
             for c, fut in zip(cases, futures):
-                verdict, said = fut.result()
-                counts[verdict] += 1
-                by_sheet[c[0]][verdict] += 1
-                out.write("\t".join(c[:4] + (verdict, said)) + "\n")
-                out.flush()
-                if verdict == "FAULT":
-                    print("FAULT %s | %s = %s | %s | %s" % (c[0], c[1], c[3], c[2], said), flush=True)
+                verdict, said, _ = fut.result()
+                tally(c, verdict, said, out, counts, by_sheet, classes)
+    report(counts, by_sheet, classes)
+    sys.exit(1 if counts.get("FAULT") else 0)
+
+
+def tally(case, verdict, said, out, counts, by_sheet, classes):
+    counts[verdict] += 1
+    by_sheet[case.sheet][verdict] += 1
+    out.write("\t".join(case.key() + (verdict, said)) + "\n")
+    out.flush()
+    if verdict == "FAULT":
+        print("FAULT %s | %s = %s | %s | %s" % (case.sheet, case.field, case.value, case.place, said), flush=True)
+        cls = fault_class(case.sheet, said)
+        if cls not in classes:
+            classes[cls] = [0, case]
+        classes[cls][0] += 1
+
+
+def report(counts, by_sheet, classes):
+    print("\nThe faults by class (runs, the first run):")
+    for cls, (n, case) in sorted(classes.items()):
+        print("%5d  %s\n       e.g. %s = %s | %s" % (n, cls, case.field, case.value, case.place))
     for sheet in sorted(by_sheet):
         print("%-28s %s" % (sheet, ", ".join("%s %d" % kv for kv in sorted(by_sheet[sheet].items()))))
-    print("%d runs: %s" % (len(cases), ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
-    sys.exit(1 if counts.get("FAULT") else 0)
+    print("%d runs: %s" % (sum(counts.values()), ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
 
 
 if __name__ == "__main__":
