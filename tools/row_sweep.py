@@ -1511,6 +1511,38 @@ def check_curve_table(pieces, found):
                                          "%.5f, %.3f, %.3f" % (tendon, i + 1, angle, tangent, external, abs(a), t, e)))
 
 
+# -- figures the rows decide
+
+
+def check_girder_span(sheet, pieces, project, found):
+    """A T-beam general drawing's girder fits its span: the length its elevation dimensions ("L/2")
+    is the span's, less a joint of at most GIRDER_GAP cm."""
+    if sheet not in ("member_sheet_tbeam", "girder_views") or not project:
+        return
+    db = sqlite3.connect("file:%s?mode=ro" % project, uri=True)
+    try:
+        spans = {n: v for n, v in db.execute("SELECT SpanNumber, SpanLength FROM 上构布置明细表")}
+    except sqlite3.Error:
+        return
+    finally:
+        db.close()
+    for p in pieces:
+        m = re.fullmatch(r"TBeam_(\d+)_V_\w+", p.name)
+        if not m or int(m.group(1)) not in spans or not isinstance(spans[int(m.group(1))], (int, float)):
+            continue
+        for text, *_ in p.dims:
+            half = re.fullmatch(r"(\d+(?:\.\d+)?)/2", text.replace(" ", ""))
+            if half:
+                length, span = float(half.group(1)), spans[int(m.group(1))] * 100
+                if not 0 <= span - length <= GIRDER_GAP:
+                    found.append(("figures", "%s: girders %s long over span %d of %s" % (p.name, f1(length), int(m.group(1)),
+                                                                                       f1(span))))
+                break
+
+
+GIRDER_GAP = 10.0
+
+
 # -- dimensions
 
 
@@ -1609,6 +1641,7 @@ def check_drawing(sheet, dxf, source, project=None):
         check_tendon_details(sheet, pieces, found)
         check_tendon_lengths(sheet, pieces, project, found)
         check_curve_table(pieces, found)
+    check_girder_span(sheet, pieces, project, found)
     check_dimensions(pieces, found)
     return found
 
@@ -2050,6 +2083,115 @@ def pair_changes(base, only):
 
 
 
+# ---- figures several sheets show ---------------------------------------------------------------------
+
+
+def pier_column_heights(sheet, pieces):
+    """The column heights a sheet shows, by pier: {pier: set of heights (cm)}. The piers' general
+    drawing: its size table's L1 columns; the column sheet: its schedule's "H=" of each pier's block."""
+    out = defaultdict(set)
+    if sheet == "member_sheet_piers":
+        # Columns of one height: the size table's L1 (a table of two columns, L1 and L2); columns of
+        # several: the line under the table that names each ("1号墩各柱高不同…：左柱953.4，中柱969.4…").
+        rows = table_rows(pieces, "PA_SizeTable")
+        header = next((r for r in rows if r and r[0].strip() == "墩台编号"), None)
+        for r in rows:
+            m = re.match(r"(\d+)号墩各柱高不同", r[0].strip()) if r else None
+            if m:
+                out[int(m.group(1))].update(float(v) for v in re.findall(r"[左中右\d]+柱(\d+(?:\.\d+)?)", r[0]))
+        if header is None or [h.strip() for h in header] != ["墩台编号", "L1(cm)", "L2(cm)"]:
+            return out
+        for r in rows[rows.index(header) + 1:]:
+            if r and r[0].strip().isdigit() and int(r[0]) not in out and number(r[1]) is not None:
+                out[int(r[0])].add(number(r[1]))
+    elif sheet == "column_rebar":
+        block, pier = set(), None
+        for r in table_rows(pieces, "STEEL_TABLE"):
+            cells = [c.strip() for c in r]
+            if len(cells) < 3 or cells[0] == "墩台编号":
+                continue
+            if cells[2] == "1" and (block or pier is not None):
+                if pier is not None:
+                    out[pier].update(block)
+                block, pier = set(), None
+            block.update(number(c[2:]) for c in cells[1:2] if c.startswith("H=") and number(c[2:]) is not None)
+            if re.fullmatch(r"\d+(,\d+)*", cells[0]):
+                pier = int(cells[0].split(",")[0])
+        if pier is not None:
+            out[pier].update(block)
+    return out
+
+
+# Each figure several sheets show: its name, the sheets, and what each sheet shows of it.
+ACROSS = [("column heights", ("member_sheet_piers", "column_rebar"), pier_column_heights)]
+
+
+def across_cases(base):
+    """The projects the figures are compared on: the demo, and the changes that move them (a cap's
+    crossfall with its columns)."""
+    out = [("demo", [])]
+    for slope in (2, 3, 4, -3):
+        out.append(("PierAbutGradient %g at pier 1" % slope, ["UPDATE [下构布置信息表] SET PierAbutGradient=%g WHERE PierAbutNum=1" % slope]))
+    out.append(("PierAbutGradient 4 at pier 1 on three columns",
+                ["UPDATE [下构布置信息表] SET PierAbutGradient=4 WHERE PierAbutNum=1"] + columns_sql(3, 400, 175)))
+    return out
+
+
+def across_run(work, source, host, k, figure, label, sql):
+    """One project drawn sheet after sheet, in the order given and then the other way round, each
+    sheet's reading of the figure kept: a FAULT line for each reading that differs."""
+    name, sheets, read = figure
+    faults = []
+    readings = {}
+    for order in (sheets, tuple(reversed(sheets))):
+        folder = os.path.join(work, "across%03d-%s" % (k, "-".join(order)))
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        project = os.path.join(folder, "p.kvt")
+        shutil.copy(os.path.join(work, "demo.kvt"), project)
+        db = sqlite3.connect(project)
+        for s_ in sql:
+            db.execute(s_)
+        db.commit()
+        db.close()
+        for i, sheet in enumerate(order):
+            dxf = os.path.join(folder, "%d-%s.dxf" % (i, sheet))
+            status, log = draw(host, source, folder, project, sheet, dxf)
+            if status != 0:
+                readings[(sheet, order)] = "not drawn: %s" % (refusal_of(log) or "exit %s" % status)
+                continue
+            readings[(sheet, order)] = dict(read(sheet, read_sheet(ezdxf.readfile(dxf))))
+        if not KEEP:
+            shutil.rmtree(folder, ignore_errors=True)
+    drawn = {key: v for key, v in readings.items() if isinstance(v, dict)}
+    if len(drawn) < 2:
+        return []
+    keys = sorted(drawn)
+    first = keys[0]
+    for key in keys[1:]:
+        for pier in sorted(set(drawn[first]) | set(drawn[key])):
+            a, b = drawn[first].get(pier), drawn[key].get(pier)
+            if a and b and a != b:
+                faults.append("%s, %s: pier %s: %s (%s first) shows %s, %s (%s first) %s" % (
+                    label, name, pier, first[0], first[1][0], sorted(a), key[0], key[1][0], sorted(b)))
+    return faults
+
+
+def across_sweep(work, source, host, opts):
+    """The figures several sheets show compared, each project drawn in both orders: a FAULT line
+    for each that differs; exit 1 where any does."""
+    jobs = [(figure, label, sql) for figure in ACROSS for label, sql in across_cases(os.path.join(work, "demo.kvt"))]
+    bad = 0
+    with concurrent.futures.ProcessPoolExecutor(opts.jobs) as pool:
+        futures = [pool.submit(across_run, work, source, host, k, *job) for k, job in enumerate(jobs)]
+        for job, fut in zip(jobs, futures):
+            for line in fut.result():
+                bad += 1
+                print("FAULT across | " + line, flush=True)
+    print("%d comparisons, %d FAULT" % (len(jobs), bad))
+    return 1 if bad else 0
+
+
 def read_rerun(path):
     again = set()
     with open(path, encoding="utf-8") as f:
@@ -2077,6 +2219,8 @@ def main():
     parser.add_argument("--baseline", action="store_true",
                         help="only draw the chosen sheets from the unchanged projects and check them")
     parser.add_argument("--pairs", action="store_true", help="the changes a designer makes together, not single fields")
+    parser.add_argument("--across", action="store_true",
+                        help="the figures several sheets show (column heights), each project drawn in both orders")
     opts = parser.parse_args()
     KEEP = opts.keep
     work, source, host = os.path.abspath(opts.work), os.path.abspath(opts.source), os.path.abspath(opts.host)
@@ -2088,6 +2232,8 @@ def main():
     unknown = only - set(SHEETS)
     if unknown:
         sys.exit("row_sweep: no sheet " + ", ".join(sorted(unknown)))
+    if opts.across:
+        sys.exit(across_sweep(work, source, host, opts))
     fields = {f for f in opts.fields.split(",") if f}
     if opts.pairs:
         cases = pair_changes(os.path.join(work, "demo.kvt"), only)
