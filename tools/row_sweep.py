@@ -1925,11 +1925,12 @@ def describe(found, demo=()):
 ADVICE_STEPS = 3
 
 
-def follow_advice(host, source, folder, project, case, said):
+def follow_advice(host, source, folder, project, case, said, demo=()):
     """Applies a refusal's advice as written and draws again, each alternative in turn, a refusal
     with a new cause followed up to ADVICE_STEPS times: None where every alternative draws or meets
     a new true cause, else what went wrong. A refusal naming another field than the one changed
-    must give advice that, applied, draws."""
+    must give advice that, applied, draws. A sheet the advice draws with only the findings the
+    unchanged sheet shows counts as drawn (those are the unchanged sheet's faults)."""
     other = not names(said, case.field.split("+")[0]) and not any(names(said, f) for f in case.field.split("+"))
     alternatives = advice(said)
     if not alternatives:
@@ -1951,7 +1952,7 @@ def follow_advice(host, source, folder, project, case, said):
             db.close()
             result = judge(host, source, folder, copy, case.sheet, "advice%d-%d" % (n, step))
             applied = "; ".join(sql)
-            if result.verdict == "drawn":
+            if result.verdict == "drawn" or (result.findings and set(result.findings) <= set(demo)):
                 drawn = True
                 break
             if result.verdict == "FAULT":
@@ -1999,7 +2000,7 @@ def run(work, source, host, k, case, demo_findings):
             else:
                 verdict, said = "FAULT", "a refusal that names no field: " + said
         if verdict != "FAULT":
-            wrong = follow_advice(host, source, folder, pristine, case, said)
+            wrong = follow_advice(host, source, folder, pristine, case, said, demo_findings)
             if wrong:
                 verdict, said = "FAULT", "a refusal whose advice fails: %s — %s" % (wrong, said)
     if verdict != "FAULT" or not KEEP:
