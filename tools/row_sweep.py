@@ -1886,6 +1886,10 @@ def judge(host, source, folder, project, sheet, tag):
     if status < 0 or status >= 128:
         return Drawn("FAULT", "ended by signal %d" % (-status if status < 0 else status - 128))
     said = refusal_of(log)
+    if said is None and status != 0 and asked(log):
+        # The script's next lines answered a question it was never written for (a ground line
+        # editor took them): what they wrote is the script's, not the program's.
+        return Drawn("asked", asked(log))
     if status != 0 or said is not None:
         written = rows_written(before, project_rows(project))
         if written:
