@@ -76,10 +76,11 @@ extern RebarDrawDefaults& g_RebarDrawDefaults;
 // of this system. Another program's file and a new drawing are given the record by their set-up at
 // load, which makes them no drawing of the project's (a member of the base's state object).
 extern bool& g_ParametersRecordedAtLoad;
-// Whether the drawing the host loaded recorded no Init and its load set nothing up (a settings home
-// that names no drawing): layers of the set-up's names it holds (another program's, on the same layer
-// standard) are its own, no sign of a set-up, and the drawing commands wait for Init, which records
-// it (a member of the base's state object).
-extern bool& g_LoadedNotSetUp;
+// Whether the drawing the host loaded recorded no Init and was read from a file (whatever drawing the
+// settings home names), or is new and its load set nothing up (a home that names no drawing): layers
+// of the set-up's names it holds (another program's, on the same layer standard) are no sign of a
+// set-up, and the drawing commands wait for Init, which records it (a member of the base's state
+// object).
+extern bool& g_LoadedWithoutInit;
 // 0.75 when the SteelBar Chinese font is "FSDB", else 1.0; read by the rebar labels.
 extern double& g_ChineseTextWidthFactor;

@@ -20,7 +20,7 @@ struct ProjectState {
     int commandSentFlag = 0;                     // g_CommandSentFlag
     bool initHandedAtLoad = false;               // g_InitHandedAtLoad
     bool parametersRecordedAtLoad = false;       // g_ParametersRecordedAtLoad
-    bool loadedNotSetUp = false;        // g_LoadedNotSetUp
+    bool loadedWithoutInit = false;              // g_LoadedWithoutInit
     DrawingParameters drawingParameters;         // g_DrawingParameters
     TitleBlock titleBlock;                       // g_TitleBlock
     RebarDrawDefaults rebarDrawDefaults;         // g_RebarDrawDefaults

@@ -206,8 +206,13 @@ void SetUpLoadedDrawing() {
     // lacks and keeps every layer and style it holds of the set-up's names as it is.
     DrawingIdentity own;
     const bool recorded = LoadDrawingIdentity(&own) != 0;
-    // Set up by nothing: neither recorded nor set up now, as a home that names no drawing leaves it.
-    g_LoadedNotSetUp = !recorded && ReadRegistryString(kCurrentDrawing, kDrawingNameValue).IsEmpty();
+    // Known by the drawing's own record: a drawing read from a file that records no Init was set up
+    // by none, whatever drawing the settings home names (one drawn in an earlier run, another file);
+    // the layers it holds are its file's. A new drawing holds what its set-up at load gave it alone,
+    // the drawing the home names (nothing when the home names none).
+    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const bool readFromFile = db && db->fileSeen().identity.known();
+    g_LoadedWithoutInit = !recorded && (readFromFile || ReadRegistryString(kCurrentDrawing, kDrawingNameValue).IsEmpty());
     if (recorded)
         LoadDrawingState(SetUpParameters::AsSet, HeldSettings::Replaced);
     else
@@ -235,10 +240,11 @@ bool DrawingSetUpWith(std::span<const char* const> layers, const char* as) {
         SayNotSetUp(CString("没有图层 ") + layer, as);
         return false;
     }
-    // The layers of a drawing that nothing set up at its load are its own (another program's drawing
-    // may hold layers of these names): only Init, which records it, sets it up.
+    // The layers of a drawing loaded without a record of Init are its own (another program's drawing
+    // may hold layers of these names), whatever its set-up at load gave it: only Init, which records
+    // it, sets it up.
     DrawingIdentity own;
-    if (g_LoadedNotSetUp && !LoadDrawingIdentity(&own)) {
+    if (g_LoadedWithoutInit && !LoadDrawingIdentity(&own)) {
         SayNotSetUp("图中没有 Init 的记录", as);
         return false;
     }

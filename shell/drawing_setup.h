@@ -42,9 +42,11 @@ inline constexpr const char* kLayoutDrawingLayers[] = {"地形地物", "地质",
 inline constexpr const char* kSheetDrawingLayers[] = {"结构", "钢筋"};
 
 // Whether the drawing was set up with the layers a command draws on: the drawing holds them, and
-// something set it up (Init, which records it, or the set-up at its load as the drawing the settings
-// home names); a drawing nothing set up at its load (g_LoadedNotSetUp) that holds layers of these
-// names, another program's on the same layer standard, is set up only once Init has recorded it. When not, what the command would
+// something set it up (Init, which records it, or the set-up at the load of a new drawing as the
+// drawing the settings home names); a drawing read from a file that records no Init
+// (g_LoadedWithoutInit), whatever drawing the settings home names, holds layers of these names of
+// its own (another program's on the same layer standard), and is set up only once Init has
+// recorded it; so is a new drawing that the home set nothing up for. When not, what the command would
 // draw and write could not be right (a drawing never set up has the default scales): the command
 // line says once that the drawing is to be set up by Init first (`as`, when given, the drawing to
 // choose there), naming the layer or the record it lacks, and the command goes no further (a

@@ -646,10 +646,12 @@ TEST_F(DrawingSetUpRun, TheSaveAtTheEndRecordsTheDrawingAsAYesDoes) {
 
 // A sheet command on a drawing Init never set up (a new home names no drawing; or the drawing was
 // set up as the bridge layout; or another program's drawing holds every layer of the set-up, but no
-// record of Init) says that Init comes first and draws nothing: no entity, no row of the project
-// (the sheet's frame is not recorded), and the run ends with status 3. Before, the whole sheet came
-// out on layer 0 with texts 2.5 high, the project gained the frame's row, status 0; and on the other
-// program's drawing the sheet, and TK's frame written over the layout drawing's place, were drawn.
+// record of Init, whatever drawing the settings home names) says that Init comes first and draws
+// nothing: no entity, no row of the project (the sheet's frame is not recorded), and the run ends
+// with status 3. Before, the whole sheet came out on layer 0 with texts 2.5 high, the project gained
+// the frame's row, status 0; and on the other program's drawing the sheet, and TK's frame written
+// over the layout drawing's place, were drawn (later: with a home that an earlier run left naming
+// another drawing, the layout or a sheet).
 TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
     const std::string project = DemoProject("p.kvt");
     const std::string layoutSetUp = "SetDlgBar\nDrawObj\n@dialog 1094:select=\"桥型布置图\" OK\nInit\n@dialog 1188=桥型布置图 OK\n";
@@ -661,14 +663,33 @@ TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
                            text::toUtf8("图框 标注 注释 表格 标题 附注 虚线 点划线 桥梁 结构 钢筋 Travenna 排图"))
                               .c_str()),
               0);
+    // Homes an earlier run left naming a drawing of its own (another file): the layout drawing, a
+    // sheet drawing.
+    const std::string sheetSetUp = "Init\n@dialog 1188=桩基钢筋构造图 105:select=A2 1103=200 OK\n0,0\n";
+    for (const auto& [home, setUp] : {std::pair{"used-layout", layoutSetUp}, std::pair{"used-sheet", sheetSetUp}}) {
+        const std::string copy = Path(std::string(home) + ".kvt");
+        fs::copy_file(project, copy);
+        const Outcome used = Travenna("--home " + Path(home) + " --project " + copy + " --drawing " + Path(std::string(home) + ".dxf") +
+                                      " --script " + Script(std::string(home) + ".scr", setUp) + " --save");
+        ASSERT_EQ(used.status, 0) << used.out;
+    }
     struct Case {
         const char* what;
         std::string script;       // run in a new settings home
         std::string setUp = "";   // run before it on the same drawing, which it saves
         bool others = false;      // the drawing is the other program's
+        std::string home = "";    // a copy of the home of that name, not a new one
     } cases[] = {
         {"pile sheet on another program's drawing of the system's layers", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n", "", true},
         {"the frame on another program's drawing of the system's layers", "TK\n5000,-9000\n", "", true},
+        {"pier drawing on another program's drawing of the system's layers", "QDDRAW\n@dialog 1098:select=\"桥墩一般构造图(1,2,3,4号)\" OK\n", "", true},
+        {"pile sheet on another program's drawing, a home naming the layout", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n", "", true,
+         "used-layout"},
+        {"the frame on another program's drawing, a home naming the layout", "TK\n5000,-9000\n", "", true, "used-layout"},
+        {"pier drawing on another program's drawing, a home naming the layout", "QDDRAW\n@dialog 1098:select=\"桥墩一般构造图(1,2,3,4号)\" OK\n", "", true, "used-layout"},
+        {"pile sheet on another program's drawing, a home naming a sheet", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n", "", true,
+         "used-sheet"},
+        {"the frame on another program's drawing, a home naming a sheet", "TK\n5000,-9000\n", "", true, "used-sheet"},
         {"pile sheet, nothing set up", "PileHT\n@dialog 1098:select=\"1号墩台\" OK\n"},
         {"cap-beam sheet, nothing set up", "MLGJ1\n@dialog 1098:select=\"1号墩帽梁\" OK\n"},
         {"box top-slab sheet, nothing set up", "DRAWBOXSTEELTOP\n@dialog 1098:select=\"(3,5)箱梁\" OK\n"},
@@ -680,6 +701,7 @@ TEST_F(DrawingSetUpRun, ASheetOnADrawingNotSetUpDrawsNothingAndWritesNoRow) {
         SCOPED_TRACE(text::toUtf8(c.what));
         const std::string drawing = "d" + std::to_string(++n) + ".dxf";
         if (c.others) fs::copy_file(other, Path(drawing));
+        if (!c.home.empty()) fs::copy(Path(c.home), Path("h" + std::to_string(n)), fs::copy_options::recursive);
         if (!c.setUp.empty()) {
             const Outcome set = Travenna("--home h" + std::to_string(n) + " --project " + project + " --drawing " + drawing +
                                          " --script " + Script("set" + std::to_string(n) + ".scr", c.setUp) + " --save");
