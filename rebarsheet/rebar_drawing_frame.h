@@ -6,9 +6,13 @@
 // (draw/number_text.h).
 #pragma once
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <cstddef>
+#include <utility>
 #include <vector>
 #include "draw/number_text.h"
 #include "platform/ed/print.h"
@@ -51,14 +55,19 @@ struct RebarMemberChoice {
     std::vector<Row> kept;  // every row of the chosen row's key in table order, the chosen among them
                             // (the chosen row alone for a row type without a key)
     std::vector<RebarLayoutClass> classes;
+    std::vector<CString> said;  // what the step that completed the rows found to say (the sheet says it)
 };
 
-// The pier numbers of the chosen member's rows, joined by "、" as the notes name them.
+// The pier numbers of the chosen member's rows, each once, joined by "、" as the notes name them.
 template <class Row>
 std::string KeptPierNumbers(const RebarMemberChoice<Row>& choice) {
     std::string numbers;
-    for (std::size_t i = 0; i < choice.kept.size(); ++i)
-        numbers += (i == 0 ? "" : "、") + std::to_string(choice.kept[i].PierNo);
+    std::vector<int> named;
+    for (const Row& row : choice.kept) {
+        if (std::find(named.begin(), named.end(), row.PierNo) != named.end()) continue;
+        numbers += (named.empty() ? "" : "、") + std::to_string(row.PierNo);
+        named.push_back(row.PierNo);
+    }
     return numbers;
 }
 
@@ -79,54 +88,78 @@ RebarMemberChoice<Row> KeepMemberClasses(const Row& chosen, const std::vector<Ro
     return choice;
 }
 
-// The member a sheet's views and details show: the chosen one, unless another class of its schedule
-// has a bar kind the chosen has none of (a count of 0: a pile without the shorter main bars, a column
-// without side bars or ties); then the first kept row that has every kind the classes schedule, said
-// at the command line where `say`, so that every bar the schedule lists is drawn, marked and
-// detailed. None, after a refusal naming the members whose kinds differ, where no kept row has them
-// all (a sheet asks before it empties model space). `barsOf` gives a row's bars as its schedule block
-// lists them.
+// A bar kind the schedule lists that the chosen member has none of (a count of 0: a pile without the
+// shorter main bars or the positioning bars, a column without side bars or ties): its number, the
+// first kept row that has it, whose detail the sheet shows beside the chosen member's, and the
+// members that have it. The views are the chosen member's, and mark only the bars it has.
+template <class Row>
+struct BorrowedDetail {
+    std::string number;
+    Row from;
+    std::vector<int> havers;  // pier numbers, in table order, each once
+};
+
+// The bar kinds other classes of the schedule have and the chosen member has not, in bar-number
+// order. `barsOf` gives a row's bars as its schedule block lists them.
 template <class Row, class BarsOf>
-std::optional<Row> MemberDrawnFor(const RebarMemberChoice<Row>& choice, BarsOf barsOf, bool say) {
-    auto kinds = [&](const Row& row) {
-        std::vector<std::string> numbers;
+std::vector<BorrowedDetail<Row>> DetailsBorrowed(const RebarMemberChoice<Row>& choice, BarsOf barsOf) {
+    auto has = [&](const Row& row, const std::string& number) {
         for (const RebarBar& bar : barsOf(row))
-            if (bar.count != 0 && std::find(numbers.begin(), numbers.end(), bar.number) == numbers.end())
-                numbers.push_back(bar.number);
-        std::sort(numbers.begin(), numbers.end());
-        return numbers;
+            if (bar.count != 0 && bar.number == number) return true;
+        return false;
     };
-    std::vector<std::string> all;
+    std::vector<BorrowedDetail<Row>> borrowed;
     for (const RebarLayoutClass& c : choice.classes)
-        for (const std::string& number : kinds(choice.kept[c.rows.front()]))
-            if (std::find(all.begin(), all.end(), number) == all.end()) all.push_back(number);
-    std::sort(all.begin(), all.end());
-    auto lacking = [&](const Row& row) {
-        std::string text;
-        const std::vector<std::string> has = kinds(row);
-        for (const std::string& number : all)
-            if (!std::binary_search(has.begin(), has.end(), number)) text += (text.empty() ? "N" : "、N") + number;
-        return text;
-    };
-    const std::string missing = lacking(choice.chosen);
-    if (missing.empty()) return choice.chosen;
-    for (const Row& row : choice.kept)
-        if (lacking(row).empty()) {
-            if (say)
-                acutPrintf("\n%d号墩台没有%s钢筋，与其同列一张全桥明细表的%d号墩台有：本图的视图与大样按%d号墩台绘制。",
-                           choice.chosen.PierNo, missing.c_str(), row.PierNo, row.PierNo);
-            return row;
+        for (const RebarBar& bar : barsOf(choice.kept[c.rows.front()])) {
+            if (bar.count == 0 || has(choice.chosen, bar.number)) continue;
+            if (std::any_of(borrowed.begin(), borrowed.end(), [&](const auto& b) { return b.number == bar.number; }))
+                continue;
+            BorrowedDetail<Row> b{bar.number, choice.kept[c.rows.front()], {}};
+            for (const Row& row : choice.kept)
+                if (has(row, bar.number) && std::find(b.havers.begin(), b.havers.end(), row.PierNo) == b.havers.end())
+                    b.havers.push_back(row.PierNo);
+            b.from = *std::find_if(choice.kept.begin(), choice.kept.end(), [&](const Row& r) { return has(r, bar.number); });
+            borrowed.push_back(b);
         }
-    std::string others;
-    for (const Row& row : choice.kept)
-        if (row.PierNo != choice.chosen.PierNo && !lacking(row).empty())
-            others += (others.empty() ? "" : "，") + std::to_string(row.PierNo) + "号墩台没有" + lacking(row);
-    RefuseMemberBars(RebarMemberLabel(choice.chosen.PierNo),
-                     ("没有" + missing + "钢筋，同列一张全桥明细表的" + others +
-                      "钢筋，没有一个墩台兼有明细表所列的全部钢筋，视图与大样画不全")
-                         .c_str(),
-                     "请使这些墩台的钢筋种类一致，或改变其构件尺寸使之分列不同的图");
-    return std::nullopt;
+    std::sort(borrowed.begin(), borrowed.end(),
+              [](const auto& a, const auto& b) { return std::atoi(a.number.c_str()) < std::atoi(b.number.c_str()); });
+    return borrowed;
+}
+
+// What the sheet says of them, at the command line and in its notes: "本图视图按2号墩台绘制，2号墩台没有
+// N3钢筋；N3钢筋为同列一张全桥明细表的5、6号墩台所有，其大样按5号墩台绘制。"; "" where none is borrowed.
+template <class Row>
+CString BorrowedDetailsLine(const RebarMemberChoice<Row>& choice, const std::vector<BorrowedDetail<Row>>& borrowed) {
+    if (borrowed.empty()) return {};
+    const int pier = choice.chosen.PierNo;
+    std::string missing, whose;
+    for (const BorrowedDetail<Row>& b : borrowed) {
+        missing += (missing.empty() ? "N" : "、N") + b.number;
+        std::string havers;
+        for (int p : b.havers) havers += (havers.empty() ? "" : "、") + std::to_string(p);
+        whose += "；N" + b.number + "钢筋为同列一张全桥明细表的" + havers + "号墩台所有，其大样按" +
+                 std::to_string(b.from.PierNo) + "号墩台绘制";
+    }
+    CString line;
+    line.Format("本图视图按%d号墩台绘制，%d号墩台没有%s钢筋%s。", pier, pier, missing.c_str(), whose.c_str());
+    return line;
+}
+
+// The details a sheet places: the chosen member's bars (detailsOf(row) gives a row's detailed bars,
+// none of a kind it has none of), and each borrowed kind's from its row, in bar-number order; with
+// each, the row it is drawn from.
+template <class Row, class DetailsOf>
+std::vector<std::pair<RebarBar, Row>> DetailedBars(const RebarMemberChoice<Row>& choice,
+                                                   const std::vector<BorrowedDetail<Row>>& borrowed, DetailsOf detailsOf) {
+    std::vector<std::pair<RebarBar, Row>> bars;
+    for (const RebarBar& bar : detailsOf(choice.chosen)) bars.push_back({bar, choice.chosen});
+    for (const BorrowedDetail<Row>& b : borrowed)
+        for (const RebarBar& bar : detailsOf(b.from))
+            if (bar.number == b.number) bars.push_back({bar, b.from});
+    std::stable_sort(bars.begin(), bars.end(), [](const auto& a, const auto& b) {
+        return std::atoi(a.first.number.c_str()) < std::atoi(b.first.number.c_str());
+    });
+    return bars;
 }
 
 // What a sheet completes its kept rows with before they are checked: nothing.
@@ -137,8 +170,7 @@ void KeepRowsAsRead(CDaoDatabase*, RebarMemberChoice<Row>&) {}
 // not be read said as left out), the member's classes, the kept rows completed from the other
 // tables the sheet reads (complete(project, choice): what stands on a pile, which joins its class)
 // and every kept row checked (each bar diameter a bar size, then check, which says what it refuses),
-// the rows together (drawable(choice): a member whose views show every bar kind the schedule lists,
-// MemberDrawnFor), then model space and with it the rebar store emptied. None when any of it fails;
+// the rows together (drawable(choice)), then model space and with it the rebar store emptied. None when any of it fails;
 // a choice cancelled or refused leaves the drawing and its store as they were.
 template <class Row>
 bool RowsAllDrawable(const RebarMemberChoice<Row>&) {
@@ -146,11 +178,12 @@ bool RowsAllDrawable(const RebarMemberChoice<Row>&) {
 }
 
 template <class Row, class Check, class Complete = void (*)(CDaoDatabase*, RebarMemberChoice<Row>&),
-          class Drawable = bool (*)(const RebarMemberChoice<Row>&)>
+          class Drawable = bool (*)(const RebarMemberChoice<Row>&), class Heights = std::nullptr_t>
 std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, const char* title,
                                                       const char* missingLine, Check check,
                                                       Complete complete = &KeepRowsAsRead<Row>,
-                                                      Drawable drawable = &RowsAllDrawable<Row>) {
+                                                      Drawable drawable = &RowsAllDrawable<Row>,
+                                                      Heights heights = nullptr) {
     // A sheet of the chosen row alone (no key) schedules no other member.
     std::vector<Row> rows;
     std::vector<Row>* whole = nullptr;
@@ -159,18 +192,31 @@ std::optional<RebarMemberChoice<Row>> StartRebarSheet(CDaoDatabase* project, con
     if (!chosen) return std::nullopt;
     RebarMemberChoice<Row> choice = KeepMemberClasses(*chosen, rows);
     complete(project, choice);
-    for (const Row& row : choice.kept)
-        if (!BarSizesFit(row, Row::kTable, "号墩台") || !check(row)) {
-            // Each check tells what it refuses; the sheet is refused whatever words it chose. Another
-            // member's row refusing the chosen member's sheet is said to be so.
-            if constexpr (requires(const Row& r) { r.PierNo; })
-                if (row.PierNo != choice.chosen.PierNo)
-                    acutPrintf("\n%d号墩台的钢筋图与%d号墩台的同列一张全桥明细表，须一并检查：以上为%d号墩台的行所致，"
-                               "请修改%d号墩台的行。",
-                               choice.chosen.PierNo, row.PierNo, row.PierNo, row.PierNo);
+    auto allPass = [&] {
+        for (const Row& row : choice.kept)
+            if (!BarSizesFit(row, Row::kTable, "号墩台") || !check(row)) {
+                // Each check tells what it refuses; the sheet is refused whatever words it chose.
+                // Another member's row refusing the chosen member's sheet is said to be so.
+                if constexpr (requires(const Row& r) { r.PierNo; })
+                    if (row.PierNo != choice.chosen.PierNo)
+                        acutPrintf("\n%d号墩台的钢筋图与%d号墩台的同列一张全桥明细表，须一并检查：以上为%d号墩台的行所致，"
+                                   "请修改%d号墩台的行。",
+                                   choice.chosen.PierNo, row.PierNo, row.PierNo, row.PierNo);
+                NoteRefusal("");
+                return false;
+            }
+        return true;
+    };
+    if (!allPass()) return std::nullopt;
+    // The members at the heights worked out for them (heights(project, choice), false once it has
+    // said why it cannot), and checked again at them.
+    if constexpr (!std::is_same_v<Heights, std::nullptr_t>) {
+        if (!heights(project, choice)) {
             NoteRefusal("");
             return std::nullopt;
         }
+        if (!allPass()) return std::nullopt;
+    }
     if (!drawable(choice)) return std::nullopt;
     if (!EmptyModelSpaceForSheet()) return std::nullopt;
     return choice;

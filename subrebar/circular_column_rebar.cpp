@@ -20,6 +20,7 @@
 #include "project/drawing_parameters.h"
 #include "subrebar/bar_room.h"
 #include "subrebar/circular_section_rebar.h"
+#include "subrebar/sheet_heights.h"
 #include "subrebar/column_on_pile.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
@@ -341,13 +342,17 @@ void ColumnSpiralDimensions(const RebarBar& bar, const PlacedDetail& detail, con
 
 void CircleBody() {
     const DrawingContext context = CommandContext();
-    const std::optional<RebarMemberChoice<Column>> choice =
-        StartRebarSheet<Column>(context.project, "绘圆形截面柱式墩身钢筋构造图",
-                                "\n没有建立圆形截面柱式墩身钢筋布置信息。", CheckCircularColumnRebarRow,
-                                ReadColumnsOnPiles<RebarMemberChoice<Column>>);
+    // What stands on the piles before the rows are checked; every column then at its own height.
+    const std::optional<RebarMemberChoice<Column>> choice = StartRebarSheet<Column>(
+        context.project, "绘圆形截面柱式墩身钢筋构造图", "\n没有建立圆形截面柱式墩身钢筋布置信息。",
+        CheckCircularColumnRebarRow, ReadColumnsOnPiles<RebarMemberChoice<Column>>, &RowsAllDrawable<Column>,
+        [](CDaoDatabase* project, RebarMemberChoice<Column>& c) {
+            return TakeColumnHeights(project, c, "圆形截面柱式墩身", rows::LabelOf(&Column::BodyHeight),
+                                     CircularColumnLayoutSizes);
+        });
     if (!choice) return;
-    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, CircularColumnLayoutSizes);
-    SayDifferingColumnHeights(context.project, *choice, said);
+    std::vector<CString> said;
+    SayLines(choice->said, said);
     for (const Column& row : choice->kept)
         if (const CString line = ShortenedColumnZonesLine(row);
             !line.IsEmpty() && std::find(said.begin(), said.end(), line) == said.end()) {

@@ -33,22 +33,8 @@ std::vector<RepeatedLayoutSize> CircularColumnLayoutSizes(CDaoDatabase* project,
     const auto body = ReadMemberRow<CircularColumnBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = CircularColumnBodyRow::kTable;
-    return {{rows::LabelOf(&R::BodyHeight), row.BodyHeight, table, "H（立柱高）", body->H},
-            {rows::LabelOf(&R::ColumnDiameter), row.ColumnDiameter, table, "D（立柱直径）", body->D},
+    return {{rows::LabelOf(&R::ColumnDiameter), row.ColumnDiameter, table, "D（立柱直径）", body->D},
             {rows::LabelOf(&R::ColumnCount), static_cast<double>(row.ColumnCount), table, "n（立柱数）", static_cast<double>(body->n)}};
-}
-
-CString DifferingColumnHeightsLine(CDaoDatabase* project, int pier, const char* rebarTable, double bodyHeight) {
-    const std::vector<double> heights = ReadDifferingColumnHeights(project, pier);
-    if (heights.empty()) return {};
-    SubstructureRow support;
-    ReadFirstRow(project, support, SubstructureRowOf(pier));
-    CString line;
-    line.Format("%s：帽梁横坡%s%%，各柱高不同（%s：%s），本图各柱均按%s的BodyHeight（立柱高）%s绘制并计入钢筋明细表。",
-                static_cast<LPCTSTR>(RebarMemberLabel(pier)), static_cast<LPCTSTR>(FigureText(support.PierAbutGradient, 0.001)),
-                support.BodyType == "矩形截面柱式墩身" ? RectColumnBodyRow::kTable : CircularColumnBodyRow::kTable,
-                static_cast<LPCTSTR>(ColumnHeightsText(heights)), rebarTable, static_cast<LPCTSTR>(TableSizeText(bodyHeight)));
-    return line;
 }
 
 std::vector<RepeatedLayoutSize> RectColumnLayoutSizes(CDaoDatabase* project, const RectColumnRebarRecord& row) {
@@ -56,15 +42,7 @@ std::vector<RepeatedLayoutSize> RectColumnLayoutSizes(CDaoDatabase* project, con
     const auto body = ReadMemberRow<RectColumnBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = RectColumnBodyRow::kTable;
-    return {{rows::LabelOf(&R::BodyHeight), row.BodyHeight, table, "H（立柱高）", body->H},
-            {rows::LabelOf(&R::ColumnCount), static_cast<double>(row.ColumnCount), table, "n（立柱数）", static_cast<double>(body->n)}};
-}
-
-std::vector<RepeatedLayoutSize> SolidPierLayoutSizes(CDaoDatabase* project, const SolidPierRebarRecord& row) {
-    using R = SolidPierRebarRecord;
-    const auto body = ReadMemberRow<RectSolidBodyRow>(project, row.PierNo);
-    if (!body) return {};
-    return {{rows::LabelOf(&R::H), row.H, RectSolidBodyRow::kTable, "H（墩身高）", body->H}};
+    return {{rows::LabelOf(&R::ColumnCount), static_cast<double>(row.ColumnCount), table, "n（立柱数）", static_cast<double>(body->n)}};
 }
 
 std::vector<RepeatedLayoutSize> RibPlateLayoutSizes(CDaoDatabase* project, const RibPlateRebarRecord& row) {
@@ -72,8 +50,7 @@ std::vector<RepeatedLayoutSize> RibPlateLayoutSizes(CDaoDatabase* project, const
     const auto body = ReadMemberRow<RibAbutmentBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = RibAbutmentBodyRow::kTable;
-    return {{rows::LabelOf(&R::H), row.H, table, "H（肋板高）", body->H},
-            {rows::LabelOf(&R::L1), row.L1, table, "B（肋板顶部顺桥向长）", body->B},
+    return {{rows::LabelOf(&R::L1), row.L1, table, "B（肋板顶部顺桥向长）", body->B},
             {rows::LabelOf(&R::T), row.T, table, "w（肋板横桥向厚）", body->w},
             {rows::LabelOf(&R::m), row.m, table, "m（肋板坡度）", body->m},
             {rows::LabelOf(&R::PlateCount), static_cast<double>(row.PlateCount), table, "n（肋板数）", static_cast<double>(body->n)}};

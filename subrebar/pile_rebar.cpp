@@ -441,7 +441,7 @@ std::string PileNotes(const RebarMemberChoice<PileRebarRecord>& choice, const Pi
     notes += KeptPierNumbers(choice);
     // Abutments and piers alike: 墩台.
     notes += "号墩台桩基。";
-    // The pile the views and details show (MemberDrawnFor): one with every bar kind scheduled.
+    // The pile the views and details show: the chosen one (a kind it has none of is said apart).
     std::snprintf(text, sizeof text, "\n5.本图中钢筋大样标注数据为第%d号墩台桩基数据，全部钢筋数量请参见钢筋明细表。",
                   choice.chosen.PierNo);
     notes += text;
@@ -765,14 +765,8 @@ void PileHT() {
     const DrawingContext context = CommandContext();
     // A column standing on the piles joins their rows before they are checked: its size decides
     // where their bars go.
-    // Its views and details show a pile with every bar kind its schedule lists.
-    auto drawn = [](const RebarMemberChoice<PileRebarRecord>& c, bool say) {
-        const PileZones zones = PileZonesOf(c.kept);
-        return MemberDrawnFor(c, [&](const PileRebarRecord& r) { return PileScheduledBars(r, zones); }, say);
-    };
     const std::optional<RebarMemberChoice<PileRebarRecord>> choice = StartRebarSheet<PileRebarRecord>(
-        context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns,
-        [&](const RebarMemberChoice<PileRebarRecord>& c) { return drawn(c, false).has_value(); });
+        context.project, "绘桩基础钢筋构造图", "\n没有建立桩基础钢筋布置信息。", CheckPileRebarRow, SetPileHeadColumns);
     if (!choice) return;
     std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, PileLayoutSizes);
     for (const PileRebarRecord& row : choice->kept)
@@ -781,11 +775,17 @@ void PileHT() {
                 acutPrintf("\n%s", static_cast<LPCTSTR>(note));
                 said.push_back(note);
             }
-    RebarMemberChoice<PileRebarRecord> shown = *choice;
-    shown.chosen = *drawn(*choice, true);
-    const PileRebarRecord& pile = shown.chosen;
     const PileZones zones = PileZonesOf(choice->kept);
-    const int pier = choice->chosen.PierNo;
+    // The views show the chosen pile; a bar kind the schedule lists that it has none of is detailed
+    // from a pile that has it, said.
+    const std::vector<BorrowedDetail<PileRebarRecord>> borrowed =
+        DetailsBorrowed(*choice, [&](const PileRebarRecord& r) { return PileScheduledBars(r, zones); });
+    if (const CString line = BorrowedDetailsLine(*choice, borrowed); !line.IsEmpty()) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        said.push_back(line);
+    }
+    const PileRebarRecord& pile = choice->chosen;
+    const int pier = pile.PierNo;
 
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位桩基钢筋立面基点:", true);
@@ -814,14 +814,24 @@ void PileHT() {
                                  FormatGroupName("DM2_%d", pier).c_str(), context.parameters);
     }
 
-    // The details of every bar kind in bar-number order. The shorter bars' group is no detail group:
-    // the sheet takes it as an other view.
+    // The details of every bar kind in bar-number order, each dimensioned on the pile it is drawn
+    // from. The shorter bars' group is no detail group: the sheet takes it as an other view.
     const PileBarNumbers numbers = PileBarNumbersOf(zones);
+    const double h = AnnotationTextHeight(context.parameters);
+    const auto detailed =
+        DetailedBars(*choice, borrowed, [&](const PileRebarRecord& r) { return PileDetailBars(r, zones, h); });
+    std::vector<RebarBar> bars;
+    for (const auto& [bar, from] : detailed) bars.push_back(bar);
+    auto pileOf = [&](const RebarBar& bar) -> const PileRebarRecord& {
+        for (const auto& [b, from] : detailed)
+            if (b.number == bar.number) return from;
+        return pile;
+    };
     DimensionBuilder dimension;
     if (!PlaceDetails(
-            PileDetailBars(pile, zones, AnnotationTextHeight(context.parameters)), DetailPlacer(context.parameters),
+            bars, DetailPlacer(context.parameters),
             [&](const RebarBar& bar, const PlacedDetail& detail) {
-                PileDetailDimensions(bar, detail, zones, pile, dimension, context.parameters);
+                PileDetailDimensions(bar, detail, zones, pileOf(bar), dimension, context.parameters);
             },
             [&](const RebarBar& bar) {
                 return zones.hasL2 && bar.number == std::to_string(numbers.mainShort) ? "N2_" + std::to_string(pier)
@@ -833,6 +843,6 @@ void PileHT() {
                            FormatGroupName("Table1_%d", pier).c_str());
     DrawRebarMaterialTable(ClassMaterials(blocks, "25号混凝土(#)", PileConcreteVolume(*choice)), FormatNumber("全桥^%.0f桩基材料数量表", pile.D),
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, AppendNotes(PileNotes(shown, zones), said), pier);
+    DrawRebarNotes(context.parameters, AppendNotes(PileNotes(*choice, zones), said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_PileRebarOrdinals);
 }

@@ -21,6 +21,7 @@
 #include "subrebar/rect_section_rebar.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
+#include "subrebar/sheet_heights.h"
 #include "subrebar/layout_sizes.h"
 
 namespace {
@@ -349,21 +350,26 @@ void DrawRectColumnSideRebar(AcGePoint3d base, const RectColumn& c, const char* 
 
 void RectBody() {
     const DrawingContext context = CommandContext();
-    // Its views and details show a column with every bar kind its schedule lists.
-    const std::optional<RebarMemberChoice<RectColumn>> choice =
-        StartRebarSheet<RectColumn>(context.project, "绘矩形截面柱式墩身钢筋构造图",
-                                    "\n没有建立矩形截面柱式墩身钢筋布置信息。", CheckRectColumnRebarRow,
-                                    ReadColumnsOnPiles<RebarMemberChoice<RectColumn>>,
-                                    [](const RebarMemberChoice<RectColumn>& c) {
-                                        return MemberDrawnFor(c, RectColumnBars, false).has_value();
-                                    });
+    // What stands on the piles before the rows are checked; every column then at its own height.
+    const std::optional<RebarMemberChoice<RectColumn>> choice = StartRebarSheet<RectColumn>(
+        context.project, "绘矩形截面柱式墩身钢筋构造图", "\n没有建立矩形截面柱式墩身钢筋布置信息。",
+        CheckRectColumnRebarRow, ReadColumnsOnPiles<RebarMemberChoice<RectColumn>>, &RowsAllDrawable<RectColumn>,
+        [](CDaoDatabase* project, RebarMemberChoice<RectColumn>& c) {
+            return TakeColumnHeights(project, c, "矩形截面柱式墩身", rows::LabelOf(&RectColumn::BodyHeight),
+                                     RectColumnLayoutSizes);
+        });
     if (!choice) return;
-    std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, RectColumnLayoutSizes);
-    SayDifferingColumnHeights(context.project, *choice, said);
-    RebarMemberChoice<RectColumn> shown = *choice;
-    shown.chosen = *MemberDrawnFor(*choice, RectColumnBars, true);
-    const RectColumn& col = shown.chosen;
-    const int pier = choice->chosen.PierNo;
+    std::vector<CString> said;
+    SayLines(choice->said, said);
+    // The views show the chosen column; a bar kind the schedule lists that it has none of is
+    // detailed from a column that has it, said.
+    const std::vector<BorrowedDetail<RectColumn>> borrowed = DetailsBorrowed(*choice, RectColumnBars);
+    if (const CString line = BorrowedDetailsLine(*choice, borrowed); !line.IsEmpty()) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(line));
+        said.push_back(line);
+    }
+    const RectColumn& col = choice->chosen;
+    const int pier = col.PierNo;
 
     AcGePoint3d base(0, 0, 0);
     GetPointOrOrigin(&base, "\n请定位墩身钢筋立面基点:", true);
@@ -378,12 +384,17 @@ void RectBody() {
                          col.DepthBarIntervals, col.DepthBarSpacing, bars.od1, bars.od3, bars.od4, col.TiesPerLevel,
                          "横断面", FormatGroupName("DM_%d", pier).c_str(), context.parameters);
 
-    // The details of the bars the chosen column has: one without side bars or ties shows none of them.
-    if (!PlaceDetails(BarsCounted(RectColumnBars(col)), DetailPlacer(context.parameters))) return;
+    // The details of the bars the chosen column has, and of those it has none of from a column that
+    // has them.
+    std::vector<RebarBar> details;
+    for (const auto& [bar, from] :
+         DetailedBars(*choice, borrowed, [](const RectColumn& c) { return BarsCounted(RectColumnBars(c)); }))
+        details.push_back(bar);
+    if (!PlaceDetails(details, DetailPlacer(context.parameters))) return;
     const std::vector<RebarScheduleBlock> blocks = RectColumnScheduleBlocks(*choice);
     DrawRebarScheduleTable(blocks, "矩形墩柱单柱钢筋明细表", context.parameters, "STEEL_TABLE");
     DrawRebarMaterialTable(ClassMaterials(blocks, "30号混凝土(#)", RectColumnConcreteVolume(*choice)), "矩形墩柱材料数量表",
                            context.parameters, FormatGroupName("Table2_%d", pier).c_str());
-    DrawRebarNotes(context.parameters, AppendNotes(RectColumnNotes(shown), said), pier);
+    DrawRebarNotes(context.parameters, AppendNotes(RectColumnNotes(*choice), said), pier);
     MakeRebarSheet(context, SubstructureSheetSteps(), g_RectColumnRebarOrdinals);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "draw/annotation_text.h"
@@ -31,6 +32,8 @@
 #include "rebarsheet/subrebar_state.h"
 #include "project/refusals.h"
 #include "subrebar/layout_sizes.h"
+#include "subrebar/sheet_heights.h"
+#include "substructure/body_heights.h"
 #include "substructure/member_rows.h"
 
 namespace {
@@ -254,6 +257,45 @@ std::vector<BarGap> RibPlateBarGaps(const std::vector<RibPlate>& plates) {
         gaps.push_back({member, row, "在底部距前面N3钢筋", r.H / r.m - r.n5 * r.D5, r.D5, "其间距", "其间没有侧面钢筋"});
     }
     return gaps;
+}
+
+bool TakeRibHeights(CDaoDatabase* project, std::vector<RibPlateRebarRecord>& rows, std::vector<CString>* lines) {
+    std::vector<int> abutments;
+    for (const RibPlateRebarRecord& r : rows)
+        if (std::find(abutments.begin(), abutments.end(), r.PierNo) == abutments.end()) abutments.push_back(r.PierNo);
+    for (int abutment : abutments) {
+        const std::optional<BodyHeights> heights = ComputeBodyHeights(project, abutment);
+        if (!heights) {
+            acutPrintf("\n%s的肋板高须按布置算出（见上），肋板钢筋图未绘制。",
+                       static_cast<LPCTSTR>(MemberLabel(abutment, "号桥台")));
+            return false;
+        }
+        if (heights->bodyType != "肋板式台身" || heights->members.empty()) continue;
+        const int ribs = static_cast<int>(heights->members.size());
+        int k = 0;
+        bool differs = false, alike = true;
+        for (double h : heights->members) alike = alike && std::fabs(h - heights->members.front()) <= 0.0005;
+        CString stored;
+        for (RibPlateRebarRecord& r : rows) {
+            if (r.PierNo != abutment) continue;
+            // A plate past the body's ribs (said with the counts) keeps its own height.
+            if (k >= ribs) break;
+            const double height = heights->members[static_cast<std::size_t>(k)];
+            differs = differs || std::fabs(r.H - height) > 0.0005;
+            stored += (k ? "、" : "") + TableSizeText(r.H);
+            r.H = height;
+            ++k;
+        }
+        if (!differs) continue;
+        CString line;
+        line.Format("%s：%s各肋板的%s为%s，按布置计算为%s", static_cast<LPCTSTR>(MemberLabel(abutment, "号桥台")),
+                    RibPlateRebarRecord::kTable, rows::LabelOf(&RibPlateRebarRecord::H), static_cast<LPCTSTR>(stored),
+                    static_cast<LPCTSTR>(alike ? "肋板高" + TableSizeText(heights->members.front()) : BodyHeightsText(*heights)));
+        if (!alike) line += "（帽梁横坡" + FigureText(heights->gradient, 0.001) + "%）";
+        line += "，本图按后者绘制并计入钢筋明细表。";
+        lines->push_back(line);
+    }
+    return true;
 }
 
 std::vector<CString> RibPlateCountDifferences(CDaoDatabase* project, const std::vector<RibPlateRebarRecord>& rows) {
@@ -716,16 +758,30 @@ void LeBan() {
         if (read.status == RowStatus::BadValue) acutPrintf("\n%s", static_cast<LPCTSTR>(read.message));
         return;
     }
+    // Every plate at its rib's height as worked out (under a sloped cap each rib its own), the rows'
+    // own heights said where they differ.
+    // The rows as read are checked first: a value no plate has is refused as ever.
     std::vector<RibPlate> plates;
-    for (const RibPlateRebarRecord& row : rows) plates.push_back(RibPlateOf(row));
-    for (std::size_t i = 0; i < plates.size(); ++i)
-        if (!CheckRibPlate(plates[i], static_cast<int>(i) + 1)) return;
+    auto checked = [&] {
+        plates.clear();
+        for (const RibPlateRebarRecord& row : rows) plates.push_back(RibPlateOf(row));
+        for (std::size_t i = 0; i < plates.size(); ++i)
+            if (!CheckRibPlate(plates[i], static_cast<int>(i) + 1)) return false;
+        return true;
+    };
+    if (!checked()) return;
+    std::vector<CString> heightLines, said;
+    if (!TakeRibHeights(context.project, rows, &heightLines)) {
+        NoteRefusal("");
+        return;
+    }
+    SayLines(heightLines, said);
+    if (!checked()) return;
     // The plates are drawn over what the drawing holds, each view replacing its own group only.
     if (!SheetDrawingSetUp()) return;
     const RibPlate& first = plates.front();
     const bool single = plates.size() <= 1;
     // Each abutment's plates against its body row, once an abutment; the side bars' spacing at the foot.
-    std::vector<CString> said;
     for (const RibPlate& p : plates)
         SayLayoutSizeDifferences(MemberLabel(p.row.PierNo, "号桥台"), RibPlateRebarRecord::kTable,
                                  RibPlateLayoutSizes(context.project, p.row), said);

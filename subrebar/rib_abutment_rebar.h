@@ -15,6 +15,7 @@
 #pragma once
 #include <array>
 #include <vector>
+#include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
@@ -36,6 +37,12 @@ struct RibPlate {
     std::array<int, 5> g{};
 };
 RibPlate RibPlateOf(const RibPlateRebarRecord& row);
+
+// Each plate's H made its rib's height as worked out (substructure/body_heights.h: the abutment's
+// plates in table order its ribs from the left, each under a sloped cap its own), and the line said
+// where a row gives another (`lines`); an abutment whose body is no rib body keeps its rows'. False
+// where an abutment cannot be loaded, after what the load said.
+bool TakeRibHeights(CDaoDatabase* project, std::vector<RibPlateRebarRecord>& rows, std::vector<CString>* lines);
 
 // Refuses (said, naming the plate by its place in the table, from 1, and the column) a plate the
 // drawing cannot work with, and (naming the columns and the figures) bars that do not reach it: the

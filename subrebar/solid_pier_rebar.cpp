@@ -21,7 +21,7 @@
 #include "subrebar/rect_section_rebar.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
-#include "subrebar/layout_sizes.h"
+#include "subrebar/sheet_heights.h"
 
 namespace {
 
@@ -308,11 +308,16 @@ void DrawSolidBodyElevationRebar(AcGePoint3d base, double Bt, double Bb, double 
 
 void SolidBody() {
     const DrawingContext context = CommandContext();
-    const std::optional<RebarMemberChoice<Body>> choice =
-        StartRebarSheet<Body>(context.project, "绘矩形截面实体式墩身钢筋构造图",
-                              "\n没有建立矩形截面实体式墩身钢筋布置信息。", CheckSolidPierRebarRow);
+    // The row checked as read, then the shaft at its height as worked out.
+    const std::optional<RebarMemberChoice<Body>> choice = StartRebarSheet<Body>(
+        context.project, "绘矩形截面实体式墩身钢筋构造图", "\n没有建立矩形截面实体式墩身钢筋布置信息。",
+        CheckSolidPierRebarRow, &KeepRowsAsRead<Body>, &RowsAllDrawable<Body>,
+        [](CDaoDatabase* project, RebarMemberChoice<Body>& c) {
+            return TakeShaftHeight(project, c, "矩形截面实体式墩身", rows::LabelOf(&Body::H));
+        });
     if (!choice) return;
-    const std::vector<CString> said = SayLayoutSizeDifferences(context.project, *choice, SolidPierLayoutSizes);
+    std::vector<CString> said;
+    SayLines(choice->said, said);
     const Body& b = choice->chosen;
     const SolidPierValues v = SolidPierValuesOf(b);
     const int pier = b.PierNo;

@@ -202,6 +202,11 @@ public:
     virtual BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) = 0;
     // A bottom elevation of exactly 0 was never computed: the top is handed on instead.
     void GetBottomElevation(double* elevation, int* lastMarkIndex) const override;
+    // The height of each member of the body once its data are read, from the left of the pier's
+    // elevation (cm): each column under the cap its own, each rib its own, a shaft its one; none for
+    // a body of no such member (a U abutment's walls). What every drawing and sheet of the body shows
+    // (substructure/body_heights.h).
+    virtual std::vector<double> MemberHeights() const { return {}; }
 };
 
 class CConnectDrawer : public CSubstructureComponentDrawer {

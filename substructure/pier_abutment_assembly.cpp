@@ -148,6 +148,26 @@ int PierAbutmentAssembly::Build() {
     return result;
 }
 
+int PierAbutmentAssembly::LoadThroughBody(int pierNumber, CDaoDatabase* db) {
+    Placement.PierNumber = pierNumber;
+    Database = db;
+    Cap.reset();
+    Body.reset();
+    Connection.reset();
+    Foundation.reset();
+    Interfaces = InterfaceBlock{};
+    Loaded = false;
+    if (!ReadPierPlacement()) return 0;
+    Cap = CreateCapDrawer(Placement.BentCapType, pierNumber, Placement);
+    Body = CreateBodyDrawer(Placement.BodyType, pierNumber, Placement);
+    int pier = 0;
+    if (Cap) {
+        if (!Cap->ReadData(Database)) return 0;
+        Cap->GetLowerInterface(&Interfaces.Cap, &pier);
+    }
+    return !Body || Body->ReadData(Database, Interfaces.Cap) ? 1 : 0;
+}
+
 void PierAbutmentAssembly::CreateParts() {
     const int pier = Placement.PierNumber;
     Cap = CreateCapDrawer(Placement.BentCapType, pier, Placement);

@@ -45,6 +45,10 @@ public:
     // The parts read their tables top-down; 1 when every existing part read its data, 0 at the
     // first that did not (the parts below it are not read).
     int LoadAssemblyParts();
+    // The placement, the cap and the body alone, which is all a body's heights need: 1 when they
+    // read (a part of no type the drawers know is none), 0 after what the first that did not said.
+    // The connection and foundation are not read (the assembly is not loaded for views).
+    int LoadThroughBody(int pierNumber, CDaoDatabase* db);
     void SetAssemblyLoaded() { Loaded = true; }
     int IsAssemblyLoaded() const { return Loaded ? 1 : 0; }
     void SetAssemblySideBasePoint(AcGePoint3d p) { SideBasePoint = p; }

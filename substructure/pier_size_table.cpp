@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include "draw/entity_creators.h"
 #include "draw/named_groups.h"
@@ -15,6 +16,7 @@
 #include "project/project_database.h"
 #include "project/project_rows.h"
 #include "substructure/bodies/column_body.h"
+#include "substructure/body_heights.h"
 #include "substructure/component_drawer.h"
 #include "substructure/placement_rows.h"
 
@@ -184,7 +186,10 @@ int PierSizeTable::FindVaryingColumns(Component component) {
     std::vector<CString> names;
     std::vector<std::vector<CString>> rows;
     if (!ReadTexts(Database, table, sql, &names, &rows)) return 0;
-    if (component == kBody) TakeColumnHeights(table, names, rows);
+    if (component == kBody) {
+        TakeWorkedOutHeights(names, rows);
+        TakeColumnHeights(table, names, rows);
+    }
     for (size_t field = 0; field < names.size(); ++field) {
         // The key differs between any two piers and is no size: the table shows it once, first.
         if (names[field].CompareNoCase(kKey) == 0) continue;
@@ -195,6 +200,25 @@ int PierSizeTable::FindVaryingColumns(Component component) {
             }
     }
     return 1;
+}
+
+void PierSizeTable::TakeWorkedOutHeights(const std::vector<CString>& names, std::vector<std::vector<CString>>& rows) {
+    WorkedOutHeights.clear();
+    // A rib's H is its height at the abutment's centre, which nothing writes back.
+    if (TypeNames[kBody] == "肋板式台身") return;
+    int key = -1, height = -1;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].CompareNoCase(kKey) == 0) key = static_cast<int>(i);
+        if (names[i].CompareNoCase("H") == 0) height = static_cast<int>(i);
+    }
+    if (key < 0 || height < 0) return;
+    for (std::vector<CString>& row : rows) {
+        const int pier = std::atoi(row[key]);
+        const std::optional<BodyHeights> heights = ComputeBodyHeights(Database, pier);
+        if (!heights || heights->bodyType != TypeNames[kBody] || heights->members.empty()) continue;
+        WorkedOutHeights[pier] = heights->members.front();
+        row[height].Format("%.3f", heights->members.front());
+    }
 }
 
 bool PierSizeTable::TakeColumnHeights(const CString& table, const std::vector<CString>& names,
@@ -277,11 +301,19 @@ void PierSizeTable::DrawPierSizeTable(const DrawingParameters& dp) {
     const int n = static_cast<int>(cells.GetSize());
     const int tableRows = static_cast<int>(Piers.size()) + 1;
     const bool gradients = GradientsDiffer(), angles = AnglesDiffer();
+    // The body's height, where it varies, as worked out: the column (after the key and the cap's)
+    // of the body's H.
+    int bodyHeight = -1;
+    for (size_t k = 0; k < Columns[kBody].size(); ++k)
+        if (Columns[kBody][k].CompareNoCase("H") == 0) bodyHeight = static_cast<int>(1 + Columns[kCap].size() + k);
     for (size_t r = 0; r < rows.size(); ++r) {
         CString cell;
+        const auto worked = WorkedOutHeights.find(std::atoi(rows[r][0]));
         for (size_t j = 0; j < rows[r].size(); ++j) {
             if (j == 0)
                 cell.Format("%d", std::atoi(rows[r][j]));
+            else if (static_cast<int>(j) == bodyHeight && worked != WorkedOutHeights.end())
+                cell.Format("%.1lf", worked->second);
             else
                 cell.Format("%.1lf", std::atof(rows[r][j]));
             cells.Add(cell);

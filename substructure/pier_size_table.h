@@ -29,6 +29,10 @@ public:
     // with "您所选择的墩台数据不完整!" when the piers' rows do not make a whole table.
     void DrawPierSizeTable(const DrawingParameters& dp);
     void LabelVaryingDimensions() const;
+    // The body's height of each pier as worked out (substructure/body_heights.h: a column body's left
+    // column, a shaft), never the H the drawings write back: put into the rows' texts of H (`names`
+    // their fields) and kept in WorkedOutHeights for the table. A rib body keeps its rows'.
+    void TakeWorkedOutHeights(const std::vector<CString>& names, std::vector<std::vector<CString>>& rows);
     // Fills ColumnHeights from a column body's rows (texts of `names`), each pier's crossfall taken
     // from Gradients: true when some pier's columns differ in height.
     bool TakeColumnHeights(const CString& table, const std::vector<CString>& names,
@@ -55,6 +59,7 @@ public:
     // The heights of a pier's columns from the left (cm), where its crossfall makes them differ: said
     // under the table, whose column and the drawing's dimension give the body's H (the left column's).
     std::map<int, std::vector<double>> ColumnHeights;
+    std::map<int, double> WorkedOutHeights;  // pier: the body's height as worked out
     bool Valid = false;
 };
 

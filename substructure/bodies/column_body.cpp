@@ -73,6 +73,11 @@ double CColumnBodyDrawer::ColumnHeight(int i) const {
     return ColumnHeightsAlong(columns.Height, i + 1, columns.Spacing, Placement.Gradient)[i];
 }
 
+std::vector<double> CColumnBodyDrawer::MemberHeights() const {
+    const ColumnRowValues& columns = Columns();
+    return ColumnHeightsAlong(columns.Height, columns.ColumnCount, columns.Spacing, Placement.Gradient);
+}
+
 CString CColumnBodyDrawer::EveryColumnHeight() const {
     const ColumnRowValues& columns = Columns();
     if (columns.ColumnCount < 2 || Placement.Gradient == 0 || columns.Spacing == 0) return {};
@@ -87,27 +92,6 @@ std::vector<double> ColumnHeightsAlong(double first, int count, double spacing, 
     std::vector<double> heights;
     for (int i = 0; i < count; ++i) heights.push_back(first + i * spacing * gradient * 0.01);
     return heights;
-}
-
-std::vector<double> ReadDifferingColumnHeights(CDaoDatabase* db, int pier) {
-    SubstructureRow support;
-    if (!ReadFirstRow(db, support, SubstructureRowOf(pier)) || support.PierAbutGradient == 0) return {};
-    std::optional<double> first, spacing;
-    int count = 0;
-    if (support.BodyType == "圆形截面柱式墩身") {
-        if (const auto body = ReadMemberRow<CircularColumnBodyRow>(db, pier)) first = body->H, count = body->n, spacing = body->S;
-    } else if (support.BodyType == "矩形截面柱式墩身") {
-        if (const auto body = ReadMemberRow<RectColumnBodyRow>(db, pier)) first = body->H, count = body->n, spacing = body->S;
-    }
-    if (!first || count < 2 || *spacing == 0) return {};
-    return ColumnHeightsAlong(*first, count, *spacing, support.PierAbutGradient);
-}
-
-CString ColumnHeightsText(const std::vector<double>& heights) {
-    CString text;
-    const int n = static_cast<int>(heights.size());
-    for (int i = 0; i < n; ++i) text += (i ? "，" : "") + ColumnName(i, n) + TableSizeText(heights[i]);
-    return text;
 }
 
 CString ColumnName(int i, int count) {

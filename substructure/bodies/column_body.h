@@ -18,11 +18,6 @@ CString ColumnName(int i, int count);
 // The heights of a row of `count` columns from the left (cm): the first `first` (the body's H), each
 // next one S·g/100 taller as its top rises on the crossfall g (%), the feet standing level.
 std::vector<double> ColumnHeightsAlong(double first, int count, double spacing, double gradient);
-// The pier's columns' heights as its rows give them (the column body's H, n and S, the support's
-// PierAbutGradient), where they differ; empty for a pier of one column, a level cap or no column body.
-std::vector<double> ReadDifferingColumnHeights(CDaoDatabase* db, int pier);
-// "左柱1349.017，中柱1339.903，右柱1330.789".
-CString ColumnHeightsText(const std::vector<double>& heights);
 
 // The cap's width along the bridge (Wc) and its depth (Dc) by the cap's kind; both 0 without a cap.
 void CapWidthAndDepth(const CapInterface& cap, double* width, double* depth);
@@ -38,6 +33,8 @@ public:
 
     // The column tops: BottomElevation + H, rising by S·g per column.
     void ComputeLowerInterface() override;
+    // Every column's height, from the left.
+    std::vector<double> MemberHeights() const override;
     // Column i's height (cm): the first column's (H) and the rise of the crossfall to column i, the
     // feet standing level.
     double ColumnHeight(int i) const;

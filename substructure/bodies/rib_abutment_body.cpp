@@ -64,6 +64,14 @@ BodyInterface* CRibAbutmentBodyDrawer::GetLowerInterface(BodyInterface* out, int
     return HandDown(*this, kRibAbutmentBodyValues, out, pierOut);
 }
 
+double CRibAbutmentBodyDrawer::RibHeight(int i) const { return Height + Placement.Gradient * RibOffset(i) / 100; }
+
+std::vector<double> CRibAbutmentBodyDrawer::MemberHeights() const {
+    std::vector<double> heights;
+    for (int i = 0; i < RibCount; ++i) heights.push_back(RibHeight(i));
+    return heights;
+}
+
 void CRibAbutmentBodyDrawer::ComputeLowerInterface() {
     const double g = Placement.Gradient;
     BottomElevation = TopElevation - Height / 100;
@@ -139,7 +147,14 @@ void CRibAbutmentBodyDrawer::DrawElevation(double scale, double, const char* gro
             dims.Horizontal(at(E.x + s * RibOffset(i), Ym), at(E.x + s * RibOffset(i + 1), Ym), at(x0, Ym + 3 * Ss),
                             DimensionText(Spacing, Style));
         dims.Vertical(at(x0, E.y + t0), at(x0, E.y - s * H), at(x0 + s * w / 2 + 4 * Ss, E.y + t0),
-                      DimensionText(H - 0.005 * g * Spacing * (RibCount - 1), Style));
+                      DimensionText(RibHeight(0), Style));
+        // Under a sloped cap every rib has a height of its own, dimensioned beside it.
+        if (g != 0 && !LayoutMode)
+            for (int i = 1; i < RibCount; ++i) {
+                const double Xi = E.x + s * RibOffset(i), ti = 0.01 * s * g * RibOffset(i);
+                dims.Vertical(at(Xi, E.y + ti), at(Xi, E.y - s * H), at(Xi + s * w / 2 + 4 * Ss, E.y + ti),
+                              DimensionText(RibHeight(i), Style));
+            }
     }
     BottomElevationPoint = AcGePoint3d(E.x + s * Placement.BodyOffsetX, yB, 0);
 }

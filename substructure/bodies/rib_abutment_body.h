@@ -18,6 +18,11 @@ public:
     void DrawSide(double scale, double rotation, double topElevation, const char* group) override;
     // The rib tops: TopElevation + g·xi/10000 (m).
     void ComputeLowerInterface() override;
+    // Rib i's height: H, the height at the abutment's centre, and the crossfall's rise g·xi/100 to
+    // its top, the feet standing level.
+    double RibHeight(int i) const;
+    // Every rib's height, from the left of the elevation.
+    std::vector<double> MemberHeights() const override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
 

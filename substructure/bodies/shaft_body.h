@@ -28,6 +28,8 @@ public:
     void ComputeLowerInterface() override;
     // The shaft's values: every kind is its own record (bodies/body_values.h).
     virtual ShaftValues& Shaft() = 0;
+    // The shaft's one height.
+    std::vector<double> MemberHeights() const override { return {Shaft().Height}; }
     const ShaftValues& Shaft() const { return const_cast<CShaftBodyDrawer*>(this)->Shaft(); }
 
     double CapDepth = 0;  // Dc, of the cap above

@@ -57,11 +57,11 @@ std::set<std::string> Coded() {
 std::vector<NotesCase> Cases() {
     auto place = [](auto draw) { return [draw] { draw(CommandContext(), PlaceAllBarsButRefused); }; };
     return {
-        {"a column's height in its rebar row and the layout's", "UPDATE [圆形截面柱式墩身信息表] SET [H]=1400 WHERE [PierAbutmentNum]=1;",
-         [] { CircleBody(); }, "1号墩台", Coded<CircularColumnRebarRecord, CircularColumnBodyRow>(),
-         "圆形截面柱式墩身信息表的立柱高为1400"},
-        {"a rectangular column's height", "INSERT INTO [矩形截面柱式墩身信息表] VALUES (1, 2, 120, 100, 1400, 600);",
-         [] { RectBody(); }, "1号墩台", Coded<RectColumnRebarRecord, RectColumnBodyRow>(), "的立柱高为1400"},
+        {"a column's height in its rebar row against the columns'",
+         "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [BodyHeight]=1400 WHERE [PierNo]=1;", [] { CircleBody(); }, "1号墩台",
+         Coded<CircularColumnRebarRecord, CircularColumnBodyRow>(), "圆形截面柱式墩身钢筋布置信息表的立柱高为1400，按布置计算立柱高为969.377"},
+        {"a rectangular column's count", "INSERT INTO [矩形截面柱式墩身信息表] VALUES (1, 3, 120, 100, 1400, 600);",
+         [] { RectBody(); }, "1号墩台", Coded<RectColumnRebarRecord, RectColumnBodyRow>(), "矩形截面柱式墩身信息表的立柱数为3"},
         {"a pile's length", "UPDATE [单排桩基础信息表] SET [PileLength]=3000 WHERE [PierAbutmentNum]=1;", [] { PileHT(); },
          "1号墩台", Coded<PileRebarRecord, SingleRowPileRow>(), "单排桩基础信息表的桩长为3000"},
         {"a pile cap of six piles in a row against three", "UPDATE [一类承台钢筋布置信息表] SET [PilesAlongLength]=2, [PilesAlongWidth]=3, "
@@ -84,9 +84,10 @@ std::vector<NotesCase> Cases() {
          place(DrawBackWallRebarSheet), "0号桥台", Coded<BackWallRebarRecord, AbutmentCapRow>(), "的背墙高为"},
         {"a rib plate higher in its body row", "UPDATE [肋板式台身信息表] SET [H]=597.5 WHERE [PierAbutmentNum]=5;",
          // Its own table's columns are words with their symbols ("高度H"), which the sheet keeps.
-         [] { LeBan(); }, "", Coded<RibPlateRebarRecord>(), "的肋板高为597.5"},
-        {"a solid body's height", "INSERT INTO [矩形截面实体式墩身信息表] VALUES (3, 300, 150, 1400, 1);",
-         [] { SolidBody(); }, "3号墩台", Coded<SolidPierRebarRecord>(), "的墩身高为1400"},
+         [] { LeBan(); }, "", Coded<RibPlateRebarRecord>(), "按布置计算为肋板高597.5"},
+        {"a solid body's height", "INSERT INTO [矩形截面实体式墩身信息表] VALUES (3, 300, 150, 1400, 1);"
+         "UPDATE [下构布置信息表] SET [BodyType]='矩形截面实体式墩身' WHERE [PierAbutNum]=3;",
+         [] { SolidBody(); }, "3号墩台", Coded<SolidPierRebarRecord>(), "按布置计算墩身高为"},
         {"a cap beam higher, its distribution bars short of the top bars",
          "UPDATE [墩台帽梁钢筋布置信息表] SET [帽梁高度]=170; UPDATE [①类帽梁信息表] SET [L]=1200 WHERE [PierAbutmentNum]=1;",
          place(DrawCapBeamRebarSheet), "1号墩帽梁", Coded<CapBeamRebarRecord>(), "①类帽梁信息表的帽梁长为1200"},

@@ -165,13 +165,13 @@ TEST_F(CircleBodyTest, AColumnSizeTheLayoutTableGivesOtherwiseIsSaidOnTheSheet) 
              "UPDATE [圆形截面柱式墩身信息表] SET [D] = 150 WHERE [PierAbutmentNum] = 1;\n");
     Answers("@dialog 1098:select=\"1号墩台\" OK\n");
     CircleBody();
-    const char* height = "2号墩台：圆形截面柱式墩身钢筋布置信息表的BodyHeight（立柱高）为1144.378，圆形截面柱式墩身信息表的H（立柱高）为"
-                         "1344.377，本图按前者绘制。";
     const char* diameter = "1号墩台：圆形截面柱式墩身钢筋布置信息表的ColumnDiameter（立柱直径）为120，圆形截面柱式墩身信息表的D（立柱直径）为150，"
                            "本图按前者绘制。";
-    EXPECT_TRUE(Printed(height)) << Transcript();
-    EXPECT_TRUE(Printed(diameter));
-    EXPECT_EQ(ReadRebarBar("2")->count, 1 + 4);  // pier 1's H 979.377, as before
+    EXPECT_TRUE(Printed(diameter)) << Transcript();
+    // The body's H is what the drawings write back, no size of the rebar row's to compare: the
+    // columns are drawn at the height worked out for them (sheet_heights_test.cpp).
+    EXPECT_FALSE(Printed("圆形截面柱式墩身信息表的H（立柱高）"));
+    EXPECT_EQ(ReadRebarBar("2")->count, 1 + 4);  // pier 1's columns 969.377 high
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
     // On the sheet each field by its meaning.
@@ -179,27 +179,23 @@ TEST_F(CircleBodyTest, AColumnSizeTheLayoutTableGivesOtherwiseIsSaidOnTheSheet) 
                          "本图按前者绘制。"),
               std::string::npos)
         << text::toUtf8(notes);
-    EXPECT_NE(notes.find("7.第2号墩台：圆形截面柱式墩身钢筋布置信息表的立柱高为1144.378，圆形截面柱式墩身信息表的立柱高为"
-                         "1344.377，本图按前者绘制。"),
-              std::string::npos)
-        << text::toUtf8(notes);
 }
 
-// A pier whose cap falls across it has columns of different heights while its rebar row gives one:
-// the sheet says each column's height and the one it draws and schedules every column at, at the
-// terminal and in its notes; a level pier says nothing of it.
-TEST_F(CircleBodyTest, TheColumnsOfASlopedCapAreSaidWithTheHeightTheSheetDrawsThemAt) {
+// A pier whose cap falls across it has columns of different heights: the sheet schedules each at
+// its own, saying them and the row's one height at the terminal and in its notes; a level pier says
+// nothing of it.
+TEST_F(CircleBodyTest, TheColumnsOfASlopedCapAreSaidAndScheduledEachAtItsOwnHeight) {
     OpenDemo("UPDATE [下构布置信息表] SET [PierAbutGradient] = -2 WHERE [PierAbutNum] = 2;\n");
     Answers("@dialog 1098:select=\"1号墩台\" OK\n");
     CircleBody();
-    const char* said = "2号墩台：帽梁横坡-2%，各柱高不同（圆形截面柱式墩身信息表：左柱1144.378，右柱1132.378），本图各柱均按"
-                       "圆形截面柱式墩身钢筋布置信息表的BodyHeight（立柱高）1144.378绘制并计入钢筋明细表。";
+    const char* said = "2号墩台：帽梁横坡-2%，各柱高不同，按布置计算为左柱1150.378，右柱1138.378；圆形截面柱式墩身钢筋布置信息表的"
+                       "BodyHeight（立柱高）为1144.378。本图各柱按其高绘制并分列钢筋明细表。";
     EXPECT_TRUE(Printed(said)) << Transcript();
     EXPECT_EQ(Transcript().find("1号墩台：帽梁横坡"), std::string::npos);
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    EXPECT_NE(notes.find("第2号墩台：帽梁横坡-2%，各柱高不同（圆形截面柱式墩身信息表：左柱1144.378，右柱1132.378），本图各柱均按"
-                         "圆形截面柱式墩身钢筋布置信息表的立柱高1144.378绘制并计入钢筋明细表。"),
+    EXPECT_NE(notes.find("第2号墩台：帽梁横坡-2%，各柱高不同，按布置计算为左柱1150.378，右柱1138.378；圆形截面柱式墩身钢筋布置信息表的"
+                         "立柱高为1144.378。本图各柱按其高绘制并分列钢筋明细表。"),
               std::string::npos)
         << text::toUtf8(notes);
 }

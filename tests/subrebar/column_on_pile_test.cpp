@@ -165,9 +165,11 @@ void ColumnOnPileTest::ExpectPileSection(int pier) {
     for (const Round& r : rings)
         EXPECT_GE(spiral.radius - spiral.width / 2 - (Radius(r.at, face.at) + r.radius), 2 * r.radius);
     // The section draws the main bars the schedule lists for one pile: above the shorter bars' foot
-    // the longer and the shorter.
+    // the longer and the shorter, where the pile has them (a pile without them has its details
+    // of them from another pier's, said in the notes).
     long scheduled = ReadRebarBar("1")->count;
-    if (twoSections && ReadRebarBar("2")) scheduled += ReadRebarBar("2")->count;
+    const bool hasShorter = notes.find("没有N2钢筋") == std::string::npos;
+    if (twoSections && hasShorter && ReadRebarBar("2")) scheduled += ReadRebarBar("2")->count;
     EXPECT_EQ(static_cast<long>(bars.size()), scheduled);
     if (!rings.empty()) {
         EXPECT_EQ(rings.size(), 24u);

@@ -137,7 +137,8 @@ const Change kChanges[] = {
                   "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=160 WHERE [PierNo]=1;"},
     {"column136flared", "UPDATE [圆形截面柱式墩身信息表] SET [D]=136 WHERE [PierAbutmentNum]=1;"
                         "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=136, [BottomFlareAngle]=3 WHERE [PierNo]=1;"},
-    {"column150high", "UPDATE [圆形截面柱式墩身信息表] SET [H]=150 WHERE [PierAbutmentNum]=1;"
+    // Pier 1's ground 8.19377 m higher: its columns 150 high, as its rebar row.
+    {"column150high", "UPDATE [地形资料表] SET [Elevation]=104.09377 WHERE [Stake]=12420;"
                       "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [BodyHeight]=150 WHERE [PierNo]=1;"},
     {"piledense", "UPDATE [桩基础钢筋布置信息表] SET [加密段长度]=5000 WHERE [墩台号]=1;"},
     {"pile7", "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=7 WHERE [墩台号]=0;"},
@@ -257,7 +258,8 @@ const Case kCases[] = {
     {"tallerwallsfilled", "ear_wall_rebar", "5号桥台", Drawn, {}},
     {"tallerwallsfilled", "back_wall_rebar", "5号桥台", Drawn, {}},
     // A size given otherwise in one table: drawn as the rebar row gives it, both tables said.
-    {"bodyonetable", "rib_abutment_rebar", "", Drawn, {"肋板式台身钢筋布置信息表的高度H为492.5", "肋板式台身信息表的H（肋板高）为597.5"}},
+    // The plates drawn as high as the ribs the body row gives, the rows' own said.
+    {"bodyonetable", "rib_abutment_rebar", "", Drawn, {"肋板式台身钢筋布置信息表各肋板的高度H为492.5、492.5，按布置计算为肋板高597.5"}},
     // A gap wider than the bars' spacing, every bar in the concrete: drawn, the gap said.
     {"cap170", "cap_beam_rebar", "1号墩帽梁", Drawn, {"水平分布钢筋按墩台帽梁钢筋布置信息表", "4根（水平分布钢筋根数）", "40，大于其间距35，其间没有水平分布钢筋"}},
     {"cap180", "cap_beam_rebar", "1号墩帽梁", Drawn, {"50，大于其间距35，其间没有水平分布钢筋"}},

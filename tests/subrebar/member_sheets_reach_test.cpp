@@ -210,11 +210,12 @@ const std::vector<SheetCase>& Cases() {
         {"the back wall's rows through the ear walls", &kBackWall, 0, std::string(kBack) + "[lh]=50 WHERE [N]=0;\n",
          Outcome::Refused, 0, {"lh（伸入耳墙长）50", "a6（耳墙厚）为50", "只容45", "请减小lh"}},
 
-        // Rib plates: the body 597.5 high in one table, in both, a plate 700 high with the stirrups of
+        // Rib plates: the body 597.5 high in one table (the plates drawn at it), in both, a plate 700 high with the stirrups of
         // a 492.5 one, plates wider than their bars, a longer top in the body table.
+        // The plates stand as high as their ribs (the body's H on a level cap), whatever the rows say.
         {"abutment 5's body 597.5 in its body table only", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [H]=597.5 WHERE [PierAbutmentNum]=5;\n", Outcome::Noted, 15,
-         {"5号桥台：肋板式台身钢筋布置信息表的高度H为492.5", "肋板式台身信息表的H（肋板高）为597.5"}},
+         {"5号桥台：肋板式台身钢筋布置信息表各肋板的高度H为492.5、492.5，按布置计算为肋板高597.5，本图按后者绘制"}},
         {"abutment 5's body 597.5 in both tables: its side bars 29.4 from the front bar at the foot", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [H]=597.5 WHERE [PierAbutmentNum]=5;\n"
          "UPDATE [肋板式台身钢筋布置信息表] SET [高度H]=597.5 WHERE [墩台号]=5;\n",

@@ -419,22 +419,32 @@ TEST_F(PileHTTest, PierOnesPilesOnTheirSheet) {
 }
 
 // Pier 2 has no shorter main bars (长主筋段长度 0) where piers 1 and 3 of its diameter have them: its
-// sheet schedules their N2, so its views and details show the first pile of the sheet that has every
-// bar kind (pier 1's), said at the command line and in note 5. Once it drew no detail of the N2 its
-// schedule listed, and no view marked them.
-TEST_F(PileHTTest, APierWithoutTheShorterMainBarsIsDrawnAsOneWithThem) {
+// sheet schedules their N2, so it details them from the first pile that has them (pier 1's), said at
+// the command line and in the notes with the piers that have them; its views are pier 2's own and
+// mark no N2. Once its views were pier 1's, marking bars pier 2's piles do not have.
+TEST_F(PileHTTest, APierWithoutTheShorterMainBarsIsDrawnAsItIsTheirDetailFromAPierWithThem) {
     Answers("@dialog 1098:select=\"2号墩台\" OK\n");
     PileHT();
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
-    EXPECT_TRUE(Printed("2号墩台没有N2钢筋，与其同列一张全桥明细表的1号墩台有：本图的视图与大样按1号墩台绘制。"));
+    const char* line = "本图视图按2号墩台绘制，2号墩台没有N2钢筋；N2钢筋为同列一张全桥明细表的1、3号墩台所有，其大样按1号墩台绘制。";
+    EXPECT_TRUE(Printed(line));
     const std::vector<std::string> groups = GroupNames();
     for (const char* g : {"LM_2", "DM1_2", "DM2_2", "N2_2", "STEEL_3_STYLEOBJECT", "Table1_2"})
         EXPECT_NE(std::find(groups.begin(), groups.end(), g), groups.end()) << g;
+    // N1 is pier 2's own, all 24 of its main bars; N2 is pier 1's.
     ASSERT_TRUE(ReadRebarBar("2"));
-    EXPECT_EQ(ReadRebarBar("1")->count, 12);
+    EXPECT_EQ(ReadRebarBar("1")->count, 24);
+    EXPECT_EQ(ReadRebarBar("2")->count, 12);
+    // The elevation and the upper section are pier 2's: every main bar N1, none marked N2.
+    for (const char* view : {"LM_2", "DM1_2"}) {
+        const std::vector<std::string> marks = BlockTexts(view);
+        EXPECT_NE(std::find(marks.begin(), marks.end(), "1"), marks.end()) << view;
+        EXPECT_EQ(std::find(marks.begin(), marks.end(), "2"), marks.end()) << view;
+    }
     std::string notes;
     for (const std::string& t : BlockTexts("Corvane_Note")) notes += t;
-    EXPECT_NE(notes.find("5.本图中钢筋大样标注数据为第1号墩台桩基数据，"), std::string::npos) << text::toUtf8(notes);
+    EXPECT_NE(notes.find("5.本图中钢筋大样标注数据为第2号墩台桩基数据，"), std::string::npos) << text::toUtf8(notes);
+    EXPECT_NE(notes.find("1、3号墩台所有，其大样按1号墩台绘制"), std::string::npos) << text::toUtf8(notes);
 }
 
 // Pier 1's 120 column stands on its piles (a tie beam, no cap): from the rows, the pile's ribbed Φ28

@@ -292,36 +292,28 @@ TEST_F(RectBodyTest, ARowTheDrawingCannotWorkWithStopsBeforeAnyView) {
 }
 
 // A column without side bars or ties (DepthBarIntervals 1, TiesPerLevel 0) among columns of its
-// section that have them: the sheet's schedule lists those bars, so its views and details show the
-// first column of the sheet with every kind, said; columns none of which has every kind are refused
-// naming them, the drawing as it was.
-TEST_F(RectBodyTest, AColumnWithoutABarKindItsScheduleListsIsDrawnAsOneWithIt) {
+// section that have them: the sheet's schedule lists those bars, so it details them from the first
+// column that has them, said with the columns that have them; its views are the chosen column's. A
+// sheet whose columns share no column with every kind draws too: each kind from its own column.
+TEST_F(RectBodyTest, AColumnWithoutABarKindItsScheduleListsIsDrawnAsItIsTheKindDetailedFromAnother) {
     const struct {
         const char* set;
-        const char* said;  // printed, or refused where `refused`
-        bool refused;
+        const char* said;
     } cases[] = {
         {"UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [DepthBarIntervals]=1 WHERE [PierNo]=3",
-         "3号墩台没有N2钢筋，与其同列一张全桥明细表的1号墩台有：本图的视图与大样按1号墩台绘制。", false},
+         "本图视图按3号墩台绘制，3号墩台没有N2钢筋；N2钢筋为同列一张全桥明细表的1、2、4号墩台所有，其大样按1号墩台绘制。"},
         {"UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [TiesPerLevel]=0 WHERE [PierNo]=3",
-         "3号墩台没有N4钢筋，与其同列一张全桥明细表的1号墩台有：本图的视图与大样按1号墩台绘制。", false},
+         "本图视图按3号墩台绘制，3号墩台没有N4钢筋；N4钢筋为同列一张全桥明细表的1、2、4号墩台所有，其大样按1号墩台绘制。"},
         {"UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [DepthBarIntervals]=1 WHERE [PierNo]=3;\n"
          "UPDATE [矩形截面柱式墩身钢筋布置信息表] SET [TiesPerLevel]=0 WHERE [PierNo]<>3",
-         "数据错误：3号墩台没有N2钢筋，同列一张全桥明细表的1号墩台没有N4，2号墩台没有N4，4号墩台没有N4钢筋，", true},
+         "本图视图按3号墩台绘制，3号墩台没有N2钢筋；N2钢筋为同列一张全桥明细表的1、2、4号墩台所有，其大样按1号墩台绘制。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
         OpenDemo(std::string(c.set) + ";\n");
-        AddLinePolyline(AcGePoint3d(0, -90000, 0), AcGePoint3d(10, -90000, 0), "Kept", 0);
-        const std::size_t before = MessageBoxes().size(), drawn = ModelSpace().size();
+        const std::size_t before = MessageBoxes().size();
         Answers("@dialog 1098:select=\"3号墩台\" OK\n");
         RectBody();
-        if (c.refused) {
-            ASSERT_EQ(MessageBoxes().size(), before + 1);
-            EXPECT_EQ(MessageBoxes().back().rfind(c.said, 0), 0u) << text::toUtf8(MessageBoxes().back());
-            EXPECT_EQ(ModelSpace().size(), drawn) << "the drawing as it was";
-            continue;
-        }
         EXPECT_EQ(MessageBoxes().size(), before);
         EXPECT_TRUE(Printed(c.said));
         for (const char* bar : {"1", "2", "3", "4"}) EXPECT_TRUE(ReadRebarBar(bar)) << bar;

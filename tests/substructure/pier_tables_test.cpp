@@ -46,14 +46,16 @@ protected:
 TEST_F(PierTables, TheDimensionTableHasAColumnForEachValueThatDiffers) {
     PierSizeTable table(g_ProjectDatabase, {1, 5});
     ASSERT_TRUE(table.Valid);
-    // Only the piles differ, in their length: a member table's key is never a size column.
+    // The piles differ in their length, and the columns in their height as worked out: pier 1's left
+    // column under its 2 % cap 394, pier 5's level 400, though both rows store 400 (a height the
+    // drawings write back is never the table's). A member table's key is never a size column.
     EXPECT_TRUE(table.Columns[PierSizeTable::kCap].empty());
-    EXPECT_TRUE(table.Columns[PierSizeTable::kBody].empty());
+    EXPECT_EQ(table.Columns[PierSizeTable::kBody], (std::vector<CString>{"H"}));
     EXPECT_TRUE(table.Columns[PierSizeTable::kConnection].empty());
     EXPECT_EQ(table.Columns[PierSizeTable::kFoundation], (std::vector<CString>{"PileLength"}));
-    EXPECT_EQ(Titles(table), (std::vector<std::string>{"墩台编号", "L1(cm)", "i(%%)"}));
+    EXPECT_EQ(Titles(table), (std::vector<std::string>{"墩台编号", "L1(cm)", "L2(cm)", "i(%%)"}));
     EXPECT_EQ(table.SizeQuery(),
-              "SELECT [①类帽梁信息表].[PierAbutmentNum], [单排桩基础信息表].[PileLength] "
+              "SELECT [①类帽梁信息表].[PierAbutmentNum], [圆形截面柱式墩身信息表].[H], [单排桩基础信息表].[PileLength] "
               "FROM (([①类帽梁信息表] INNER JOIN [圆形截面柱式墩身信息表] ON [①类帽梁信息表].[PierAbutmentNum] = "
               "[圆形截面柱式墩身信息表].[PierAbutmentNum]) INNER JOIN [系梁信息表] ON "
               "[圆形截面柱式墩身信息表].[PierAbutmentNum] = [系梁信息表].[PierAbutmentNum]) INNER JOIN "
@@ -64,12 +66,12 @@ TEST_F(PierTables, TheDimensionTableHasAColumnForEachValueThatDiffers) {
     table.DrawPierSizeTable(g_DrawingParameters);
     EXPECT_TRUE(MessageBoxes().empty()) << testing::PrintToString(MessageBoxes());
     const std::vector<std::string> texts = Texts(Drawn("PA_SizeTable"));
-    for (const char* cell : {"尺寸参数表", "墩台编号", "i(%%)", "1", "5", "2000.0", "2060.0", "2.000", "0.000"})
+    for (const char* cell : {"尺寸参数表", "墩台编号", "i(%%)", "1", "5", "394.0", "400.0", "2000.0", "2060.0", "2.000", "0.000"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), cell), texts.end()) << cell;
     for (const char* key : {"1.0", "5.0"}) EXPECT_EQ(std::find(texts.begin(), texts.end(), key), texts.end()) << key;
     // Pier 1's cap falls 2 % across its two columns 600 apart: under the table, each column's height
     // (the table's and the drawing's is the left one's); pier 5's level cap says nothing.
-    const std::vector<std::string> lines = {"1号墩各柱高不同（帽梁横坡）：左柱400.0，右柱412.0；立面及本表所注柱高均为左柱之高。"};
+    const std::vector<std::string> lines = {"1号墩各柱高不同（帽梁横坡）：左柱394.0，右柱406.0；立面及本表所注柱高均为左柱之高。"};
     std::vector<std::string> said;
     for (const std::string& t : texts)
         if (t.find("各柱高") != std::string::npos) said.push_back(t);
@@ -117,7 +119,8 @@ TEST_F(PierTables, TheDimensionTableRefusesWhatItCannotShow) {
     PierSizeTable incomplete(g_ProjectDatabase, {1, 4});  // pier 4 has no cap row
     ASSERT_TRUE(incomplete.Valid);
     incomplete.DrawPierSizeTable(g_DrawingParameters);
-    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"您所选择的墩台数据不完整!"});
+    // Pier 4's columns have no height without their cap: said as its drawing says it.
+    EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{"没有4号墩台帽梁数据！", "您所选择的墩台数据不完整!"}));
     EXPECT_TRUE(IsNamedGroupEmpty("PA_SizeTable"));
     // A single pier varies in nothing.
     PierSizeTable alone(g_ProjectDatabase, {1});
