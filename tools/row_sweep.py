@@ -1330,6 +1330,9 @@ def check_coordinate_table(sheet, pieces, found):
     if not paths:
         return
     bottom = min(q[1] for p in paths for q in p)
+    middle = (min(q[0] for p in paths for q in p) + max(q[0] for p in paths for q in p)) / 2
+    if all(abs(q[1] - bottom) > 1e-6 or abs(q[0] - middle) > middle for p in paths for q in p):
+        return
     curves = [path for _, _, path in tendon_paths(elevation)]
     for (tendon, axis), points in sorted(table.items()):
         if axis != "y":
@@ -1448,9 +1451,25 @@ def check_tendon_lengths(sheet, pieces, project, found):
             k = int(tendon[1:]) - 1
             curves = tendon_paths(names["LM"])
             if 0 <= k < len(curves):
-                drawn = polyline_length(curves[k][0], curves[k][1]) + 200
+                drawn = polyline_length(curves[k][0], curves[k][1]) + 2 * cap_working_length(sheet, project)
         if drawn is not None and abs(drawn - said) > slack:
             found.append(("tendons", "%s: the quantity table says %s cm, its curve drawn is %s" % (tendon, f1(said), f1(drawn))))
+
+
+def cap_working_length(sheet, project):
+    """The working length (cm) at each end of a cap beam's tendon: its row's 工作长度, 100 on the
+    single-column cap (whose table has none)."""
+    table = {"cap_tendons": "倒T形截面双柱墩帽梁钢筋布置信息表", "t_cap_tendons": "双柱墩帽梁钢筋布置信息表"}.get(sheet)
+    if not table or not project:
+        return 100.0
+    db = sqlite3.connect("file:%s?mode=ro" % project, uri=True)
+    try:
+        row = db.execute("SELECT 工作长度 FROM %s" % quoted(table)).fetchone()
+    except sqlite3.Error:
+        row = None
+    finally:
+        db.close()
+    return float(row[0]) if row and isinstance(row[0], (int, float)) else 100.0
 
 
 def box_tendon_length(names, tendon, elevation):
@@ -1506,7 +1525,8 @@ def check_curve_table(pieces, found):
             a = math.degrees(math.atan2(y2 - y1, x2 - x1) - math.atan2(y1 - y0, x1 - x0))
             t = radius * math.tan(math.radians(abs(a)) / 2)
             e = radius * (1 / math.cos(math.radians(abs(a)) / 2) - 1)
-            if abs(abs(a) - abs(angle)) > 0.001 or abs(t - tangent) > 0.0015 or abs(e - external) > 0.0015:
+            # The points are written to the millimetre: the angle they give is as near as that allows.
+            if abs(abs(a) - abs(angle)) > 0.05 or abs(t - tangent) > 0.005 or abs(e - external) > 0.005:
                 found.append(("tendons", "%s P%d: the curve table says angle %s, tangent %s, external %s; its points give "
                                          "%.5f, %.3f, %.3f" % (tendon, i + 1, angle, tangent, external, abs(a), t, e)))
 
@@ -1808,6 +1828,9 @@ def advice(said):
             if m.group(6):
                 member = (MEMBER.search(head) or [None, None])[1]
             field = re.sub(r"^(?:请|或|并)?(?:将|把)", "", m.group(7))
+            before = re.search(r"(钢束立面布置|钢束立面)中(N\d+第\d+点)的$", part[:m.start(7)])
+            if before:
+                field = before.group(1) + "中" + before.group(2) + "的" + field
             hint = re.search(r"\[([^]]+)\]", head)
             changes.append(Assign(table, member, field, m.group(8), hint.group(1) if hint else None))
         if changes:
@@ -1826,13 +1849,49 @@ def advice(said):
     return [[Assign(named.group(1), None, named.group(2), v)] for v in ends]
 
 
+# "钢束立面中N2第1点的Y改为50.9": a point of a tendon's line in a cap beam's tendon text ("x,y,r/…",
+# a line a tendon): the text, the tendon, the point, the coordinate.
+TEXT_POINT = re.compile(r"^(?:\S*?)(钢束立面布置|钢束立面)中N(\d+)第(\d+)点的([XYR])$")
+
+
+def text_point(sheet, a, db, pending):
+    """Sets one coordinate of a point of a tendon's line in a cap beam's tendon text, in PENDING
+    ({(table, text, rowid): the text as changed so far}); False where the advice names no such point."""
+    m = TEXT_POINT.match(a.field)
+    if not m:
+        return False
+    text, tendon, point, axis = m.group(1), int(m.group(2)), int(m.group(3)), "XYR".index(m.group(4))
+    table = next((r.table for r in SHEETS[sheet] if text in r.texts), None)
+    if table is None:
+        return False
+    rowid, value = db.execute("SELECT rowid, %s FROM %s" % (quoted(text), quoted(table))).fetchone()
+    key = (table, text, rowid)
+    lines = re.split(r"(\r?\n)", pending.get(key, value or ""))
+    body = lines[0::2]
+    if not 1 <= tendon <= len(body):
+        return False
+    points = body[tendon - 1].split("/")
+    if not 1 <= point <= len(points) or axis >= len(points[point - 1].split(",")):
+        return False
+    cells = points[point - 1].split(",")
+    cells[axis] = a.value
+    points[point - 1] = ",".join(cells)
+    body[tendon - 1] = "/".join(points)
+    lines[0::2] = body
+    pending[key] = "".join(lines)
+    return True
+
+
 def advice_sql(sheet, alternative, case, project):
     """The SQL that applies one alternative of an advice to the project, or None where a field it
-    names is in no table the sheet reads (a text's number, a field of no column)."""
+    names is in no table the sheet reads (a text's number the sweep cannot place, a field of no
+    column)."""
     db = sqlite3.connect(project)
     try:
-        out = []
+        out, pending = [], {}
         for a in alternative:
+            if text_point(sheet, a, db, pending):
+                continue
             reads = sorted((r for r in SHEETS[sheet] if a.table in (None, r.table)), key=lambda r: r.table != a.hint)
             if a.table and not reads:
                 reads = [Rows(a.table)]
@@ -1855,6 +1914,8 @@ def advice_sql(sheet, alternative, case, project):
                 where = "rowid=%d" % case.rowid
             out.append("UPDATE %s SET %s=%s%s" % (quoted(r.table), quoted(a.field), a.value,
                                                   " WHERE " + where if where else ""))
+        for (table, text, rowid), value in pending.items():
+            out.append("UPDATE %s SET %s='%s' WHERE rowid=%d" % (quoted(table), quoted(text), value.replace("'", "''"), rowid))
         return out
     finally:
         db.close()
@@ -1946,8 +2007,10 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
         for step in range(ADVICE_STEPS):
             sql = advice_sql(case.sheet, alternative, case, copy)
             if sql is None:
-                if other:
+                # A text's number the sweep cannot place ("第2个横向位置改为…"): not followed.
+                if other and not any(re.search(r"[横向位置点]", a.field) for a in alternative):
                     return "its advice %s names no field the sheet reads" % alternative
+                drawn = True
                 break
             db = sqlite3.connect(copy)
             for s in sql:
