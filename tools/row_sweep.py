@@ -1587,6 +1587,113 @@ def rounding(text):
     return 0.5 * 10 ** -len(m.group(1) if m else "")
 
 
+GIRDER_SECTIONS = {"box_lines", "member_sheet_box", "girder_views", "member_sheet_tbeam", "member_sheet_slab", "slab_views",
+                   "diaphragm_rebar", "box_top_rebar", "box_bottom_rebar", "box_web_rebar"}
+
+
+def check_dimension_lengths(sheet, pieces, found):
+    """Each dimension of a girder's section says the length it spans, at its view's scale (what most
+    of the view's dimensions write of the lengths they span): a chain whose pieces are drawn over
+    other lengths than they say adds up on paper only. (Elevations of piers and piles are drawn
+    broken, their long members shorter than they are: not held to it.)"""
+    if sheet not in GIRDER_SECTIONS:
+        return
+    for p in pieces:
+        if not p.dims or not re.search(r"_S(_|$)", p.name):
+            continue
+        k = true_size(p)
+        for text, measured, p1, p2, angle, at in p.dims:
+            v = dimension_value(text)
+            if v is None or measured is None or measured <= 0 or "/" in text:
+                continue
+            if abs(v - measured * k) > rounding(text) + 0.06 + 1e-4 * abs(v):
+                found.append(("dimensions", "%s: a dimension says %s over a length of %s" % (
+                    p.name or "model space", text, "%g" % round(measured * k, 2))))
+
+
+def check_dimension_overlaps(sheet, pieces, found):
+    """The dimensions of a girder's section that lie on one line do not overlap: a chain whose pieces
+    are drawn inside each other adds up to more than the member."""
+    if sheet not in GIRDER_SECTIONS:
+        return
+    for p in pieces:
+        if not re.search(r"_S(_|$)", p.name):
+            continue
+        lines = defaultdict(list)
+        for text, measured, p1, p2, angle, at in p.dims:
+            if p1 is None:
+                continue
+            a = math.radians(angle)
+            u, n = (math.cos(a), math.sin(a)), (-math.sin(a), math.cos(a))
+            s1, s2 = sorted((p1[0] * u[0] + p1[1] * u[1], p2[0] * u[0] + p2[1] * u[1]))
+            if s2 - s1 > 1e-6:
+                lines[(round((angle % 180) * 100) % 18000, round(at[0] * n[0] + at[1] * n[1], 2))].append((s1, s2, text))
+        for dims in lines.values():
+            dims.sort()
+            for (a1, a2, ta), (b1, b2, tb) in zip(dims, dims[1:]):
+                if b1 < a2 - 1e-3 * max(1.0, a2 - a1):
+                    found.append(("dimensions", "%s: the dimensions %s and %s lie over each other on one line" % (p.name, ta or "%g" % (a2 - a1), tb or "%g" % (b2 - b1))))
+
+
+def check_section_soffit(sheet, pieces, found):
+    """A girder's section hangs no corner under its soffit: its lowest point lies on a level edge."""
+    if sheet not in GIRDER_SECTIONS:
+        return
+    for p in pieces:
+        if not re.search(r"_S(_|$)", p.name):
+            continue
+        for (points, bulges, closed, width, layer) in p.polylines:
+            if not closed or layer not in ("结构", "桥梁") or len(points) < 4:
+                continue
+            low = min(q[1] for q in points)
+            level = any(abs(a[1] - low) < 1e-6 and abs(b[1] - low) < 1e-6 and abs(a[0] - b[0]) > 1e-6
+                        for a, b in zip(points, points[1:] + points[:1]))
+            if not level:
+                corner = min(points, key=lambda q: q[1])
+                found.append(("outline", "%s: the section's lowest point (%s, %s) is a corner under its soffit" % (
+                    p.name, f1(corner[0]), f1(corner[1]))))
+
+
+def check_section_outline(sheet, pieces, found):
+    """A girder's section is an outline no site can mistake: it passes no point twice (a web of no
+    width drawn as a line), and a hollow slab's holes keep LEAST_WALL of concrete to its faces and
+    to each other."""
+    if sheet not in GIRDER_SECTIONS:
+        return
+    for p in pieces:
+        if not re.search(r"_S(_|$)", p.name):
+            continue
+        k = true_size(p)
+        closed = [path_of(points, bulges, True)[:-1] for (points, bulges, c, width, layer) in p.polylines
+                  if c and layer in ("结构", "桥梁") and len(points) >= 3]
+        for path in closed:
+            seen = {}
+            for i, q in enumerate(path):
+                key = (round(q[0], 3), round(q[1], 3))
+                if key in seen and i - seen[key] > 1 and not (seen[key] == 0 and i == len(path) - 1):
+                    found.append(("outline", "%s: the section's outline passes (%s, %s) twice" % (p.name, f1(q[0]), f1(q[1]))))
+                    break
+                seen[key] = i
+        if len(closed) < 2 or not p.name.startswith("Slab_"):
+            continue
+        outer = max(closed, key=lambda q: max(x for x, _ in q) - min(x for x, _ in q))
+        holes = [h for h in closed if h is not outer]
+        for i, h in enumerate(holes):
+            others = [outer] + holes[i + 1:]
+            for o in others:
+                wall = min(distance_to_path(q, o + o[:1]) for q in sampled(h + h[:1], 1 / k)) * k
+                if o is not outer and any(inside_polygon(q, o) for q in h):
+                    wall = -wall
+                if wall < LEAST_WALL - 0.05:
+                    found.append(("outline", "%s: a hole from (%s, %s) keeps %s of concrete to %s, less than %g" % (
+                        p.name, f1(h[0][0]), f1(h[0][1]), f1(wall), "the face" if o is outer else "the next hole", LEAST_WALL)))
+
+
+# The least concrete between a hollow slab's hole and a face or another hole (cm): a bar with its
+# cover on each side (2 × 1.5 cover and a 12 mm bar's 1.3 outer diameter), with room to place it.
+LEAST_WALL = 6.0
+
+
 def check_dimensions(pieces, found):
     for p in pieces:
         lines = defaultdict(list)
@@ -1663,6 +1770,10 @@ def check_drawing(sheet, dxf, source, project=None):
         check_curve_table(pieces, found)
     check_girder_span(sheet, pieces, project, found)
     check_dimensions(pieces, found)
+    check_dimension_lengths(sheet, pieces, found)
+    check_dimension_overlaps(sheet, pieces, found)
+    check_section_soffit(sheet, pieces, found)
+    check_section_outline(sheet, pieces, found)
     return found
 
 # ---- drawing a sheet --------------------------------------------------------------------------------------
