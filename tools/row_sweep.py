@@ -1884,7 +1884,8 @@ def left_out(sheet, log):
     if sheet not in TENDON_SHEETS and not sheet.startswith("layout"):
         return ""
     for line in log.splitlines():
-        if re.search("未绘制|不画|无效", line) and not line.startswith(REFUSED):
+        # (A cone slope the ground data do not reach is the data's shortage, said.)
+        if re.search("未绘制|不画|无效", line) and not line.startswith(REFUSED) and "地形资料表未覆盖" not in line:
             return line.strip()
     return ""
 
@@ -2109,8 +2110,12 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
     unchanged sheet shows counts as drawn (those are the unchanged sheet's faults)."""
     other = not names(said, case.field.split("+")[0]) and not any(names(said, f) for f in case.field.split("+"))
     alternatives = advice(said)
+    texts = [t for r in SHEETS[case.sheet] for t in r.texts]
     if not alternatives:
-        return "it names another field and gives no value to change it to" if other else None
+        # A cage's or a tendon's text it names takes no single value: not followed.
+        if other and not any(t in said for t in texts):
+            return "it names another field and gives no value to change it to"
+        return None
     for n, alternative in enumerate(alternatives):
         copy = os.path.join(folder, "advice%d.kvt" % n)
         shutil.copy(project, copy)
