@@ -76,6 +76,12 @@ The checks on a drawn sheet, read back from its DXF file with Debian's python3-e
               recomputes (angle, tangent, external distance);
   dimensions  no dimension of a view says a length below 0, and where a dimension spans exactly a
               chain of dimensions of the view along one line, the chain's texts add up to its text;
+              a girder's section: each dimension says the length it spans, and none on one line lie
+              over each other;
+  outline     a girder's section hangs no corner under its soffit, passes no point twice (a web of
+              no width), and a hollow slab's holes keep LEAST_WALL of concrete to the faces and
+              each other;
+  figures     a T-beam general drawing's girders fit their span (at most GIRDER_GAP shorter);
   left out    a tendon sheet or a layout says nothing at the terminal of a member left out.
 Prints one line per FAULT, then the FAULTs by class (the first line of what went wrong, its figures
 taken out, with the first run of each), the counts by sheet and in all; writes every run's verdict to
@@ -84,8 +90,15 @@ back to run again only the runs that were FAULTs there. Exits 1 when there is a 
 checkout (its examples/ and tools/dxfcheck); WORK a scratch folder. --keep leaves the folders of
 FAULT runs in WORK; --baseline only draws and checks the unchanged sheets; --fields keeps the changes
 of the fields named; --part I/N runs the I-th of N equal parts of the runs (the whole range in parts,
-each part its own WORK). docs/maintaining.md ("The row sweep") says how to run it. Needs Debian's
-python3-ezdxf.
+each part its own WORK).
+--pairs runs the changes a designer makes together in place of single fields: a cap's crossfall with
+its columns, a span with its stakes and its girders' length, a deck's width with its beams.
+--across compares what several sheets show of one member, each project drawn sheet after sheet on
+one copy: the column heights of the piers' general drawing and of the column sheet (in both orders,
+on the demo and on sloped caps), and the ducts the box tendon sheet puts through the support
+diaphragm against the diaphragm's bars (a welded skeleton's bar through a duct; an ordinary bar
+through one that no note says gives way).
+docs/maintaining.md ("The row sweep") says how to run it. Needs Debian's python3-ezdxf.
 """
 import argparse, concurrent.futures, math, os, re, shutil, sqlite3
 import subprocess, sys, types
@@ -2361,6 +2374,60 @@ def across_run(work, source, host, k, figure, label, sql):
     return faults
 
 
+def ducts_through_diaphragm(work, source, host, k, label, sql):
+    """The box girder's support diaphragm against the ducts the tendon sheet puts through it: every
+    duct of the tendon sheet's section at the diaphragm's support (the first span's start), placed in
+    the diaphragm's elevation (its outline's middle the girder's centre line, its lowest point the
+    soffit, the duct's offset on both sides), and every bar of the elevation that passes nearer a
+    duct's centre than the duct's and the bar's radii: a welded skeleton's bar (drawn as a line) is a
+    FAULT; an ordinary bar is one where the notes say nothing of bars giving way to the ducts."""
+    folder = os.path.join(work, "ducts%03d" % k)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    project = os.path.join(folder, "p.kvt")
+    shutil.copy(os.path.join(work, "demo.kvt"), project)
+    db = sqlite3.connect(project)
+    for s_ in sql:
+        db.execute(s_)
+    db.commit()
+    db.close()
+    sheets = {}
+    for sheet in ("box_tendons", "diaphragm_rebar"):
+        dxf = os.path.join(folder, sheet + ".dxf")
+        status, log = draw(host, source, folder, project, sheet, dxf)
+        if status != 0:
+            return []
+        sheets[sheet] = read_sheet(ezdxf.readfile(dxf))
+    if not KEEP:
+        shutil.rmtree(folder, ignore_errors=True)
+    section = next((p for p in sheets["box_tendons"] if re.fullmatch(r"Box_\d+_\d+_S_\d+_-1", p.name)), None)
+    elevation = next((p for p in sheets["diaphragm_rebar"] if re.fullmatch(r"HGL_\w+_V", p.name)), None)
+    if section is None or elevation is None:
+        return []
+    ducts = [(x, y, r) for (x, y, r, layer, filled) in section.circles if layer == "钢筋"]
+    outline = [q for (points, bulges, closed, width, layer) in elevation.polylines if layer == "结构" for q in points]
+    if not ducts or not outline:
+        return []
+    xc, y0 = (min(q[0] for q in outline) + max(q[0] for q in outline)) / 2, min(q[1] for q in outline)
+    notes = " ".join(t[0] for p in sheets["diaphragm_rebar"] if "Note" in p.name for t in p.texts)
+    said = re.search("孔道|管道|波纹管", notes) is not None
+    faults = []
+    for (points, bulges, closed, width, layer) in elevation.polylines:
+        if layer != "钢筋" or len(points) < 2:
+            continue
+        path = path_of(points, bulges, closed)
+        skeleton = width == 0
+        rb = width / 2 if width > 0 else 1.0
+        for (dx, dy, rd) in ducts:
+            c = (xc + dx, y0 + dy)
+            d = distance_to_path(c, path)
+            if d < rd + rb - 0.05 and (skeleton or not said):
+                faults.append("%s: the diaphragm's %s from (%s, %s) passes %s from the centre of a duct (r %s) at (%s, %s)%s" % (
+                    label, "welded skeleton bar" if skeleton else "bar", f1(points[0][0]), f1(points[0][1]), "%.2f" % d,
+                    "%.2f" % rd, f1(c[0]), f1(c[1]), "" if skeleton else ", and no note says it gives way to the ducts"))
+    return faults
+
+
 def across_sweep(work, source, host, opts):
     """The figures several sheets show compared, each project drawn in both orders: a FAULT line
     for each that differs; exit 1 where any does."""
@@ -2368,6 +2435,11 @@ def across_sweep(work, source, host, opts):
     bad = 0
     with concurrent.futures.ProcessPoolExecutor(opts.jobs) as pool:
         futures = [pool.submit(across_run, work, source, host, k, *job) for k, job in enumerate(jobs)]
+        # The ducts through the support diaphragm: the demo, and a diaphragm twice as thick.
+        for k, (label, sql) in enumerate((("demo", []), ("the support diaphragm 110 thick", [
+                "UPDATE [连续等截面箱梁立面、平面信息表] SET DiaphragmWidthL=110 WHERE InWhichSpan=3"]))):
+            jobs.append(("ducts", label, sql))
+            futures.append(pool.submit(ducts_through_diaphragm, work, source, host, k, label, sql))
         for job, fut in zip(jobs, futures):
             for line in fut.result():
                 bad += 1
@@ -2404,7 +2476,8 @@ def main():
                         help="only draw the chosen sheets from the unchanged projects and check them")
     parser.add_argument("--pairs", action="store_true", help="the changes a designer makes together, not single fields")
     parser.add_argument("--across", action="store_true",
-                        help="the figures several sheets show (column heights), each project drawn in both orders")
+                        help="what several sheets show of one member: column heights (each project drawn in both "
+                             "orders), the box's ducts through its support diaphragm")
     opts = parser.parse_args()
     KEEP = opts.keep
     work, source, host = os.path.abspath(opts.work), os.path.abspath(opts.source), os.path.abspath(opts.host)
