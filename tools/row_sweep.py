@@ -2100,10 +2100,17 @@ def judge(host, source, folder, project, sheet, tag):
     return Drawn("drawn", "")
 
 
+def kind_of(finding):
+    """A finding with its figures taken out: the same fault wherever a change moved it."""
+    return finding[0], NUMBER.sub("#", finding[1])
+
+
 def describe(found, demo=()):
-    """A drawn sheet's findings in a line: those the unchanged sheet does not show first."""
-    new = [f for f in found if f not in demo]
-    old = [f for f in found if f in demo]
+    """A drawn sheet's findings in a line: those the unchanged sheet does not show (of a kind it does
+    not show) first."""
+    kinds = {kind_of(f) for f in demo}
+    new = [f for f in found if kind_of(f) not in kinds]
+    old = [f for f in found if kind_of(f) in kinds]
     text = "; ".join("%s: %s" % f for f in (new + old)[:4])
     if len(found) > 4:
         text += " (and %d more)" % (len(found) - 4)
@@ -2148,7 +2155,8 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
             db.close()
             result = judge(host, source, folder, copy, case.sheet, "advice%d-%d" % (n, step))
             applied = "; ".join(sql)
-            if result.verdict == "drawn" or (result.findings and set(result.findings) <= set(demo)):
+            if result.verdict == "drawn" or (result.findings and {kind_of(f) for f in result.findings}
+                                             <= {kind_of(f) for f in demo}):
                 drawn = True
                 break
             if result.verdict == "FAULT":
