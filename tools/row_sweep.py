@@ -1119,12 +1119,38 @@ def stations(piece):
     return out
 
 
-def check_stirrup_stations(sheet, pieces, found):
-    """A cap beam's stirrups stand at the same stations in its elevation and its plan."""
+def closed_stirrups(pieces, scheds):
+    """How many closed stirrups the schedule lists: the rows whose detail closes on itself (its ends
+    nearer than a fifth of its size)."""
+    counts = {}
+    for name, tendons, _, blocks in scheds:
+        for block in blocks:
+            for r in block:
+                counts[r["number"]] = counts.get(r["number"], 0) + r["count"]
+    total = 0
+    for p in pieces:
+        n = detail_number(p.name)
+        bar = [q for q in p.polylines if q[4] == "钢筋"]
+        if not n or not bar or n not in counts or len(bar[0][0]) < 4:
+            continue
+        points = bar[0][0]
+        size = max(math.dist(a, b) for a in points for b in points)
+        if math.dist(points[0], points[-1]) < 0.2 * size:
+            total += counts[n]
+    return total
+
+
+def check_stirrup_stations(sheet, pieces, scheds, found):
+    """A cap beam's stirrups stand at the same stations in its elevation and its plan, and the
+    schedule lists a whole number of closed stirrups at each."""
     views = {p.name: p for p in pieces}
     if "LM" not in views or "PM" not in views or not sheet.endswith("cap_beam_rebar") and "cap" not in sheet:
         return
     seen, planned = stations(views["LM"]), stations(views["PM"])
+    scheduled = closed_stirrups(pieces, scheds)
+    if seen and scheduled and scheduled % len(seen):
+        found.append(("stations", "the elevation draws %d stirrup stations, the schedule %d closed stirrups, no whole "
+                                  "number a station" % (len(seen), scheduled)))
     if seen and planned and seen != planned:
         only_lm, only_pm = sorted(seen - planned), sorted(planned - seen)
         found.append(("stations", "the elevation draws %d stirrup stations, the plan %d: %s%s" % (
@@ -1772,7 +1798,7 @@ def check_drawing(sheet, dxf, source, project=None):
     check_materials(scheds, pieces, found)
     check_concrete(sheet, pieces, dets, found)
     check_cage_planes(sheet, pieces, dets, found)
-    check_stirrup_stations(sheet, pieces, found)
+    check_stirrup_stations(sheet, pieces, scheds, found)
     check_ducts(pieces, found)
     if sheet in TENDON_SHEETS:
         check_tendon_elevation(sheet, pieces, project, found)
