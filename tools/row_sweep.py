@@ -2165,7 +2165,7 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
     for n, alternative in enumerate(alternatives):
         copy = os.path.join(folder, "advice%d.kvt" % n)
         shutil.copy(project, copy)
-        heard, words, drawn = {the_rule(said)}, said, False
+        heard, raw, words, drawn = {the_rule(said)}, {said}, said, False
         for step in range(ADVICE_STEPS):
             sql = advice_sql(case.sheet, alternative, case, copy)
             if sql is None:
@@ -2190,7 +2190,11 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
             if result.verdict != "refused":
                 break
             if the_rule(result.said) in heard:
-                return "its advice applied (%s) is refused again in the same words: %s" % (applied, result.said)
+                if result.said in raw:
+                    return "its advice applied (%s) is refused again in the same words: %s" % (applied, result.said)
+                # The same rule at another place: the advice named one of the places it had to change.
+                return "its advice applied (%s) meets the same rule again elsewhere: %s" % (applied, result.said)
+            raw.add(result.said)
             if other and any(names(result.said, f) for f in case.field.split("+")):
                 drawn = True  # the field changed, now named: the true cause speaks
                 break
