@@ -1933,6 +1933,22 @@ def the_rule(said):
     """A refusal with its figures taken out: the rule that spoke, to know it when it speaks again."""
     return NUMBER.sub("#", said)
 
+
+PLACE = re.compile(r"N\d+|第\d+[点行孔个道根]|\d+号|导线点\d+")
+
+
+def the_place(said):
+    """A refusal with its figures taken out but those that name the place (the tendon, the point, the
+    member): the same rule at the same place speaks in these words again."""
+    keep = {m.start(): m.group() for m in PLACE.finditer(said)}
+    out, i = [], 0
+    for m in NUMBER.finditer(said):
+        if any(start <= m.start() < start + len(text) for start, text in keep.items()):
+            continue
+        out.append(said[i:m.start()] + "#")
+        i = m.end()
+    return "".join(out) + said[i:]
+
 # ---- advice ------------------------------------------------------------------------------------------------
 
 # "…改为12.5", "…加大到159", "…减小至170", "…增大到…": the value the advice gives a field.
@@ -2165,7 +2181,7 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
     for n, alternative in enumerate(alternatives):
         copy = os.path.join(folder, "advice%d.kvt" % n)
         shutil.copy(project, copy)
-        heard, raw, words, drawn = {the_rule(said)}, {said}, said, False
+        heard, raw, words, drawn = {the_rule(said)}, {the_place(said)}, said, False
         for step in range(ADVICE_STEPS):
             sql = advice_sql(case.sheet, alternative, case, copy)
             if sql is None:
@@ -2190,11 +2206,11 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
             if result.verdict != "refused":
                 break
             if the_rule(result.said) in heard:
-                if result.said in raw:
+                if the_place(result.said) in raw:
                     return "its advice applied (%s) is refused again in the same words: %s" % (applied, result.said)
                 # The same rule at another place: the advice named one of the places it had to change.
                 return "its advice applied (%s) meets the same rule again elsewhere: %s" % (applied, result.said)
-            raw.add(result.said)
+            raw.add(the_place(result.said))
             if other and any(names(result.said, f) for f in case.field.split("+")):
                 drawn = True  # the field changed, now named: the true cause speaks
                 break
