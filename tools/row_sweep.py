@@ -94,8 +94,9 @@ each part its own WORK).
 --pairs runs the changes a designer makes together in place of single fields: a cap's crossfall with
 its columns, a span with its stakes and its girders' length, a deck's width with its beams.
 --across compares what several sheets show of one member, each project drawn sheet after sheet on
-one copy: the column heights of the piers' general drawing and of the column sheet (in both orders,
-on the demo and on sloped caps), and the ducts the box tendon sheet puts through the support
+one copy: the column heights of the piers' general drawing and of the column sheet, the rib heights
+of the rib sheet and of the abutment drawing (in both orders, on the demo and on sloped caps), and
+the ducts the box tendon sheet puts through the support
 diaphragm against the diaphragm's bars (a welded skeleton's bar through a duct; an ordinary bar
 through one that no note says gives way).
 docs/maintaining.md ("The row sweep") says how to run it. Needs Debian's python3-ezdxf.
@@ -2373,14 +2374,57 @@ def pier_column_heights(sheet, pieces):
     return out
 
 
-# Each figure several sheets show: its name, the sheets, and what each sheet shows of it.
-ACROSS = [("column heights", ("member_sheet_piers", "column_rebar"), pier_column_heights)]
+def abutment_rib_heights(sheet, pieces, project=None):
+    """The rib heights of abutment 0 a sheet shows: the rib sheet's size table's H of the abutment's
+    ribs (the first n of the table, n its rib count); the abutment drawing's elevation: every number
+    its dimensions write (one of them must be each rib's height)."""
+    out = defaultdict(set)
+    if sheet == "member_sheet_abutment":
+        view = next((p for p in pieces if re.fullmatch(r"PA_0_V", p.name)), None)
+        if view:
+            out[0].update(v for v in (dimension_value(d[0]) if d[0] else (d[1] if d[1] else None) for d in view.dims)
+                          if v is not None)
+    elif sheet == "rib_abutment_rebar":
+        rows = table_rows(pieces, "Table0")
+        header = next((r for r in rows if r and r[0].strip() == "肋板编号"), None)
+        ribs = RIBS_OF_ABUTMENT_0
+        if header and "H" in [h.strip() for h in header]:
+            i = [h.strip() for h in header].index("H")
+            for r in rows[rows.index(header) + 1:]:
+                if r and r[0].strip().isdigit() and int(r[0]) <= ribs and number(r[i]) is not None:
+                    out[0].add(number(r[i]))
+    return out
 
 
-def across_cases(base):
-    """The projects the figures are compared on: the demo, and the changes that move them (a cap's
+# Abutment 0's rib count in the demo ([肋板式台身信息表].n): the rib sheet numbers its ribs first.
+RIBS_OF_ABUTMENT_0 = 2
+
+
+def same_figures(a, b):
+    return a == b
+
+
+def shown_in(a, b):
+    """Every figure the first sheet shows is among the second's (a rib sheet's heights among the
+    numbers the abutment drawing dimensions)."""
+    return all(any(abs(x - y) < 0.05 for y in b) for x in a)
+
+
+# Each figure several sheets show: its name, the sheets, what each sheet shows of it, and how two
+# readings must agree (the first sheet's against the second's).
+ACROSS = [("column heights", ("member_sheet_piers", "column_rebar"), pier_column_heights, same_figures),
+          ("rib heights", ("rib_abutment_rebar", "member_sheet_abutment"), abutment_rib_heights, shown_in)]
+
+
+def across_cases(figure):
+    """The projects a figure is compared on: the demo, and the changes that move it (a cap's
     crossfall with its columns)."""
     out = [("demo", [])]
+    if figure[0] == "rib heights":
+        for slope in (2, 4, -3):
+            out.append(("PierAbutGradient %g at abutment 0" % slope,
+                        ["UPDATE [下构布置信息表] SET PierAbutGradient=%g WHERE PierAbutNum=0" % slope]))
+        return out
     for slope in (2, 3, 4, -3):
         out.append(("PierAbutGradient %g at pier 1" % slope, ["UPDATE [下构布置信息表] SET PierAbutGradient=%g WHERE PierAbutNum=1" % slope]))
     out.append(("PierAbutGradient 4 at pier 1 on three columns",
@@ -2391,7 +2435,7 @@ def across_cases(base):
 def across_run(work, source, host, k, figure, label, sql):
     """One project drawn sheet after sheet, in the order given and then the other way round, each
     sheet's reading of the figure kept: a FAULT line for each reading that differs."""
-    name, sheets, read = figure
+    name, sheets, read, agree = figure
     faults = []
     readings = {}
     for order in (sheets, tuple(reversed(sheets))):
@@ -2417,14 +2461,17 @@ def across_run(work, source, host, k, figure, label, sql):
     drawn = {key: v for key, v in readings.items() if isinstance(v, dict)}
     if len(drawn) < 2:
         return []
-    keys = sorted(drawn)
+    # Each sheet's reading against the first sheet's (drawn first), and each against itself drawn
+    # in the other order.
+    keys = sorted(drawn, key=lambda key: (sheets.index(key[0]), key[1] != sheets))
     first = keys[0]
     for key in keys[1:]:
+        test = same_figures if key[0] == first[0] else agree
         for pier in sorted(set(drawn[first]) | set(drawn[key])):
             a, b = drawn[first].get(pier), drawn[key].get(pier)
-            if a and b and a != b:
-                faults.append("%s, %s: pier %s: %s (%s first) shows %s, %s (%s first) %s" % (
-                    label, name, pier, first[0], first[1][0], sorted(a), key[0], key[1][0], sorted(b)))
+            if a and b and not test(a, b):
+                faults.append("%s, %s: member %s: %s (%s first) shows %s, %s (%s first) %s" % (
+                    label, name, pier, first[0], first[1][0], sorted(a), key[0], key[1][0], sorted(b)[:12]))
     return faults
 
 
@@ -2485,7 +2532,7 @@ def ducts_through_diaphragm(work, source, host, k, label, sql):
 def across_sweep(work, source, host, opts):
     """The figures several sheets show compared, each project drawn in both orders: a FAULT line
     for each that differs; exit 1 where any does."""
-    jobs = [(figure, label, sql) for figure in ACROSS for label, sql in across_cases(os.path.join(work, "demo.kvt"))]
+    jobs = [(figure, label, sql) for figure in ACROSS for label, sql in across_cases(figure)]
     bad = 0
     with concurrent.futures.ProcessPoolExecutor(opts.jobs) as pool:
         futures = [pool.submit(across_run, work, source, host, k, *job) for k, job in enumerate(jobs)]
@@ -2530,8 +2577,8 @@ def main():
                         help="only draw the chosen sheets from the unchanged projects and check them")
     parser.add_argument("--pairs", action="store_true", help="the changes a designer makes together, not single fields")
     parser.add_argument("--across", action="store_true",
-                        help="what several sheets show of one member: column heights (each project drawn in both "
-                             "orders), the box's ducts through its support diaphragm")
+                        help="what several sheets show of one member: column and rib heights (each project "
+                             "drawn in both orders), the box's ducts through its support diaphragm")
     opts = parser.parse_args()
     KEEP = opts.keep
     work, source, host = os.path.abspath(opts.work), os.path.abspath(opts.source), os.path.abspath(opts.host)
