@@ -961,10 +961,9 @@ def check_runs_inside(view, found):
     if not view.concrete:
         return
     for path, width in view.runs:
-        # A bar drawn at its outer diameter is as thick as it is drawn; one drawn with a pen's width,
-        # as thin as the sheet's thinnest bar.
-        drawn = width * view.k
-        half = (drawn if 0 < drawn <= view.thickest + 0.01 else view.thinnest) / 2
+        # A bar drawn along its length is taken as thin as the sheet's thinnest bar: its drawn width is
+        # a pen's on some sheets (a Φ12 stirrup drawn 2.5 wide), its outer diameter on others.
+        half = view.thinnest / 2
         worst, spared = None, False
         for q in walked(path, view):
             d = view.depth(q) - half
