@@ -1684,11 +1684,13 @@ def check_section_soffit(sheet, pieces, found):
         for (points, bulges, closed, width, layer) in p.polylines:
             if not closed or layer not in ("结构", "桥梁") or len(points) < 4:
                 continue
-            low = min(q[1] for q in points)
-            level = any(abs(a[1] - low) < 1e-6 and abs(b[1] - low) < 1e-6 and abs(a[0] - b[0]) > 1e-6
-                        for a, b in zip(points, points[1:] + points[:1]))
+            # The lowest corner stands on the soffit where an edge running from it is near level (a
+            # bottom sloped across the box too); a spike has only steep edges to it.
+            i = min(range(len(points)), key=lambda j: points[j][1])
+            corner, before, after = points[i], points[i - 1], points[(i + 1) % len(points)]
+            level = any(abs(q[0] - corner[0]) > 1e-6 and abs(q[1] - corner[1]) <= 0.1 * abs(q[0] - corner[0])
+                        for q in (before, after))
             if not level:
-                corner = min(points, key=lambda q: q[1])
                 found.append(("outline", "%s: the section's lowest point (%s, %s) is a corner under its soffit" % (
                     p.name, f1(corner[0]), f1(corner[1]))))
 
