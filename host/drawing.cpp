@@ -50,14 +50,14 @@ bool openDrawing(const std::string& path, std::string& error) {
             input::reportProblem("travenna: " + shown(path) + " is open in " + holder +
                                  ": it is opened read-only, and no save of this run writes it under any of its names (SAVEAS gives it another name)");
         auto db = std::make_unique<AcDbDatabase>(false, true);
-        if (!win::readWhole(path, holder,
-                            [&](std::string& why) {
-                                if (db->readDxfFile(path) == Acad::eOk) return true;
-                                why = db->lastError();
-                                return false;
-                            },
-                            refused)) {
+        std::string bytes;
+        win::FileSeen seen;
+        if (!win::readWhole(path, holder, bytes, seen, refused)) {
             error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(refused);
+            return false;
+        }
+        if (db->readDxfBytes(bytes, path, seen) != Acad::eOk) {
+            error = "cannot read the drawing " + shown(path) + ": " + text::toUtf8(db->lastError());
             return false;
         }
         // Read without what could not be kept: said on stderr, as the save says what it left out.

@@ -12,6 +12,7 @@
 #include "platform/db/header.h"
 #include "platform/db/object.h"
 #include "platform/db/symbol_tables.h"
+#include "platform/win/file_bytes.h"
 #include "platform/win/file_identity.h"
 #include "platform/win/replacing.h"
 
@@ -149,6 +150,9 @@ public:
     // (an INSERT that would make its block hold itself), "" when nothing; every save names it again.
     // An entity of a kind this layer does not model is kept as read (platform/db/foreign_entity.h).
     Acad::ErrorStatus readDxfFile(const std::string& path);
+    // The same of the bytes of the file at the path, read as `seen` (platform/win/file_opening.h's
+    // whole read): the drawing's file is then that file as it was, holding those bytes.
+    Acad::ErrorStatus readDxfBytes(const std::string& bytes, const std::string& path, const win::FileSeen& seen);
     // What the file read did not keep, each with its line ("" when nothing): a save names it again.
     const std::string& notKeptWhenRead() const { return notKept_; }
     void setNotKeptWhenRead(std::string report) { notKept_ = std::move(report); }
@@ -178,7 +182,14 @@ public:
     // a file another program put at its path since, or wrote into since, is not the drawing's own.
     // Not seen for a drawing never read or saved; a new drawing's is seen with nothing there.
     const win::FileSeen& fileSeen() const { return file_; }
-    void setFileSeen(const win::FileSeen& seen) { file_ = seen; }
+    void setFileSeen(const win::FileSeen& seen) {
+        file_ = seen;
+        fileDigest_.reset();
+    }
+    // The digest of the bytes the drawing was read from or last saved as (platform/win/file_bytes.h):
+    // a file whose times or mode moved since and that holds them still is the drawing's own as it
+    // was. None for a drawing never read or saved.
+    const std::optional<win::FileDigest>& fileDigest() const { return fileDigest_; }
     // The message of the last failed read or save ("line 12: bad number \"1.2.3\""), or of what the
     // last successful read did not keep or save left out ("" when nothing).
     const std::string& lastError() const { return lastError_; }
@@ -219,6 +230,7 @@ private:
     db::Header h_;
     std::string filename_;
     win::FileSeen file_;
+    std::optional<win::FileDigest> fileDigest_;
     std::string lastError_;
     std::string notKept_;
     std::vector<db::TagList> classRecords_;

@@ -22,6 +22,7 @@
 #include "platform/db/foreign_entity.h"
 #include "platform/db/foreign_object.h"
 #include "platform/db/symbol_tables.h"
+#include "platform/win/file_bytes.h"
 
 namespace db {
 
@@ -32,16 +33,36 @@ struct ParseError {
     std::string what;
 };
 
+// A UTF-8 byte-order mark, which a text editor saving in UTF-8 puts before the first line.
+bool startsWithByteOrderMark(std::string_view text) { return text.substr(0, 3) == "\xEF\xBB\xBF"; }
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
 
-// Splits the text into tags. Throws ParseError on a truncated file, a bad code or a bad number.
-TagList tokenize(const std::string& text) {
+// The bytes other readers take as no part of a file's text when they stand after its end: blanks and
+// line ends, NUL (a file made longer than its text, zeros a crash left) and the DOS end mark (Ctrl+Z).
+bool holdsNoRecord(std::string_view tail) {
+    return tail.find_first_not_of(std::string_view(" \t\r\n\0\x1a", 6)) == std::string_view::npos;
+}
+
+// What stands after the EOF, when it holds no record, in words for the person when it may tell of a
+// fault (NUL bytes: a file longer than what was written into it); "" when nothing needs saying.
+std::string afterTheEnd(std::string_view tail, int eofLine) {
+    const std::size_t nul = static_cast<std::size_t>(std::count(tail.begin(), tail.end(), '\0'));
+    if (nul == 0) return {};
+    return std::to_string(nul) + (nul == 1 ? " NUL byte stands" : " NUL bytes stand") + " after the file's end (EOF, line " +
+           std::to_string(eofLine) + "): no part of the drawing, left out";
+}
+
+// Splits the text into tags. Throws ParseError on a truncated file, a bad code or a bad number, and
+// on a record after the end (EOF); `tail` says what stood after the end when that is worth saying.
+// A UTF-8 byte-order mark before the first line is no part of it.
+TagList tokenize(const std::string& text, std::string& tail) {
     std::vector<std::string_view> lines;
-    std::size_t pos = 0;
+    std::size_t pos = startsWithByteOrderMark(text) ? 3 : 0;
     while (pos < text.size()) {
         std::size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();
@@ -137,7 +158,24 @@ TagList tokenize(const std::string& text) {
         // Names (group 2, and the layer, style and other names that refer to them) keep their blanks:
         // trimmed in one place and not the other, a name " " would come back as two different names.
         if (readsTrimmed(code)) t.s = std::string(trim(t.s));
+        // The end, also with the DOS end mark or NUL bytes on its own line ("EOF" then Ctrl+Z).
+        std::string_view word = trim(t.s);
+        while (code == 0 && !word.empty() && (word.back() == '\0' || word.back() == '\x1a')) word.remove_suffix(1);
+        const bool end = code == 0 && trim(word) == "EOF";
+        if (end) t.s = "EOF";
         tags.push_back(std::move(t));
+        if (!end) continue;
+        // What follows the end: bytes that hold no record are passed over as other readers pass them;
+        // a record there is refused at its line (the reader would keep it nowhere).
+        const char* after = lines[i + 1].data() + lines[i + 1].find("EOF") + 3;
+        const std::string_view rest(after, static_cast<std::size_t>(text.data() + text.size() - after));
+        if (holdsNoRecord(rest)) {
+            tail = afterTheEnd(rest, lineNo);
+            return tags;
+        }
+        std::size_t next = i + 2;
+        while (next < lines.size() && holdsNoRecord(lines[next])) ++next;
+        throw ParseError{static_cast<int>(next) + 1, "the file goes on after its end (EOF, line " + std::to_string(lineNo) + ")"};
     }
     return tags;
 }
@@ -916,7 +954,7 @@ private:
 // reader reads or refuses by its line).
 std::string otherForm(const std::string& file) {
     // A byte-order mark some programs put first does not make the rest text.
-    const std::string_view text = std::string_view(file).substr(file.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+    const std::string_view text = std::string_view(file).substr(startsWithByteOrderMark(file) ? 3 : 0);
     if (text.rfind("AutoCAD Binary DXF", 0) == 0) return "a binary DXF file";
     // A DWG file begins with its version: "AC1015" for AutoCAD 2000 and on, "AC1.2", "AC1.50",
     // "AC2.10" and "MC0.0" for the oldest; two letters (in either case), a digit, then two or three
@@ -937,8 +975,10 @@ Acad::ErrorStatus readDxf(const std::string& text, AcDbDatabase& db, std::string
         return Acad::eBadDxfFile;
     }
     try {
-        TagList tags = inReadingOrder(tokenize(text));
-        const std::string notes = takeTextsIn(tags);
+        std::string tail;
+        TagList tags = inReadingOrder(tokenize(text, tail));
+        std::string notes = takeTextsIn(tags, startsWithByteOrderMark(text));
+        if (!tail.empty()) notes += (notes.empty() ? "" : "; ") + tail;
         Reader reader(tags, db);
         reader.run();
         message = reader.notKeptReport();
@@ -962,16 +1002,21 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(const std::string& path) {
     }
     std::stringstream ss;
     ss << f.rdbuf();
+    return readDxfBytes(ss.str(), path, win::seenOf(path));
+}
+
+Acad::ErrorStatus AcDbDatabase::readDxfBytes(const std::string& bytes, const std::string& path, const win::FileSeen& seen) {
     AcDbDatabase fresh(false);
     std::string message;
-    Acad::ErrorStatus es = db::readDxf(ss.str(), fresh, message);
+    Acad::ErrorStatus es = db::readDxf(bytes, fresh, message);
     if (es != Acad::eOk) {
         lastError_ = path + ": " + message;
         return es;
     }
     swapContents(fresh);
     filename_ = path;
-    file_ = win::seenOf(path);
+    file_ = seen;
+    fileDigest_ = win::digestOf(bytes);
     lastError_ = message.empty() ? std::string() : path + ": " + message;
     return Acad::eOk;
 }

@@ -115,9 +115,9 @@ std::string changesOf(const std::string& converted, const std::vector<char32_t>&
 
 }  // namespace
 
-std::string takeTextsIn(TagList& tags) {
+std::string takeTextsIn(TagList& tags, bool markedUtf8) {
     const FileCoding coding = fileCoding(tags);
-    const bool utf8 = coding.version >= 1021;
+    const bool utf8 = markedUtf8 || coding.version >= 1021;
     std::string from = utf8 ? std::string() : iconvName(coding.codePage);
     std::string notes;
     if (!from.empty() && (from == "?" || !text::knowsCodePage(from))) {

@@ -13,6 +13,8 @@ namespace db {
 // texts. Returns what changed, each text with its line (the first few, the rest counted): a
 // character kept as a code, bytes that were no characters, a NUL read as a blank, a code page the
 // program cannot read; "" when every text came over whole.
-std::string takeTextsIn(TagList& tags);
+// A file that begins with a UTF-8 byte-order mark (`markedUtf8`: a text editor saved it in UTF-8)
+// holds its texts in UTF-8, whatever its header names.
+std::string takeTextsIn(TagList& tags, bool markedUtf8 = false);
 
 }  // namespace db

@@ -21,6 +21,7 @@
 #include "platform/db/dxf_strings.h"
 #include "platform/db/entity.h"
 #include "platform/text/path_bytes.h"
+#include "platform/win/file_bytes.h"
 #include "platform/win/file_identity.h"
 #include "platform/win/save_gate.h"
 
@@ -360,16 +361,15 @@ namespace {
 std::string writingFailed(int error) { return std::string("writing failed (") + std::strerror(error) + ")"; }
 }  // namespace
 
-std::size_t digestOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+std::size_t digestOf(std::string_view text) { return win::digestOf(text); }
 
 // The digest of the bytes of the file at the path while it is still the file given; none when it is
 // gone, another, or cannot be read.
 std::optional<std::size_t> digestOfFile(const std::string& path, const win::FileIdentity& file) {
     if (!file.known() || win::identityOf(path) != file) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || win::identityOf(path) != file) return std::nullopt;
-    return digestOf(bytes);
+    const std::optional<win::FileDigest> digest = win::digestOfFile(path);
+    if (!digest || win::identityOf(path) != file) return std::nullopt;
+    return *digest;
 }
 
 // Writes the file to an open descriptor straight from the buffer.
@@ -509,19 +509,21 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const std::string& asked, win::Replacing 
     Acad::ErrorStatus es = Acad::eFileAccessErr;
     std::string message, refused;
     win::FileSeen written;
-    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, {filename_, file_}, replacing},
+    std::optional<win::FileDigest> digest;
+    const bool saved = win::saveThroughGate({path, win::SavedKind::Drawing, {filename_, file_, fileDigest_}, replacing},
                                             [&](int fd, std::string& why) {
                                                 es = db::writeDxfTo(*this, fd, message);
                                                 if (es != Acad::eOk) why = message;
                                                 return es == Acad::eOk;
                                             },
-                                            refused, &written);
+                                            refused, &written, &digest);
     if (!saved) {
         lastError_ = refused;
         return es == Acad::eOk ? Acad::eFileAccessErr : es;
     }
     filename_ = path;
     file_ = written;
+    fileDigest_ = digest;
     // What was written is the file's bytes: their digest is taken from the file when a question
     // asks it (never, for a run's last save), not from the text at every save.
     savedDigest_.reset();

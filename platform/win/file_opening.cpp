@@ -11,6 +11,7 @@
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/file_beside.h"
+#include "platform/win/file_bytes.h"
 #include "platform/win/file_holds.h"
 #include "platform/win/file_identity.h"
 
@@ -109,6 +110,9 @@ std::string forShell(const std::string& path) {
     for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
+
+// How long a read waits for a file to stop changing, as long as for another run's write into it.
+constexpr double kWholeReadWait = 10;
 
 double now() {
     timespec t {};
@@ -270,9 +274,10 @@ bool openToRead(const std::string& path, Opening how, std::string& holder, std::
     return true;
 }
 
-bool readWhole(const std::string& path, const std::string& holder, const std::function<bool(std::string& why)>& read,
-               std::string& error) {
-    const double giveUp = now() + 10;
+bool readWhole(const std::string& path, const std::string& holder, std::string& bytes, FileSeen& seen, std::string& error) {
+    const double giveUp = now() + kWholeReadWait;
+    std::string before;  // what the read before this one gave, when the file moved under it
+    bool readBefore = false;
     for (;;) {
         while (writtenIntoNow(path)) {
             if (now() > giveUp) {
@@ -281,13 +286,21 @@ bool readWhole(const std::string& path, const std::string& holder, const std::fu
             }
             ::usleep(50000);
         }
-        const FileSeen before = seenOf(path);
-        std::string why;
-        const bool done = read(why);
-        if (!writtenIntoNow(path) && seenOf(path) == before) {
-            if (!done) error = why;
-            return done;
+        const FileSeen at = seenOf(path);
+        if (!readAllBytes(path, bytes, error)) return false;
+        seen = seenOf(path);
+        if (writtenIntoNow(path)) continue;
+        // Unchanged while it was read; or moved (its times, its mode) and holding the very bytes the
+        // read before gave: a touch, a sync agent, the same bytes written again change none.
+        if (seen == at || (readBefore && bytes == before)) return true;
+        if (now() > giveUp) {
+            error = "it keeps changing: another program wrote into it all the while it was read (" +
+                    std::to_string(static_cast<int>(kWholeReadWait)) + " s); it is not read half written";
+            return false;
         }
+        before.swap(bytes);
+        readBefore = true;
+        ::usleep(20000);
     }
 }
 

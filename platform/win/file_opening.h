@@ -6,12 +6,12 @@
 // - refuses the file when they say it may be part of each (it begins as the new one and ends as the
 //   old): it is not read, and the refusal names both copies and how to put one back (cp);
 // - takes the run's hold of it (platform/win/file_holds.h) as its use asks;
-// and a read of it (readWhole) waits while another run writes into it, and never reads it half
-// written.
+// and a read of it (readWhole) waits while another run writes into it, never reads it half
+// written, and ends: a file that keeps changing is said after a wait.
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
+#include "platform/win/file_identity.h"
 
 namespace win {
 
@@ -27,13 +27,15 @@ enum class Opening {
 // (travenna)"): a drawing is then read-only to this run for the whole run.
 bool openToRead(const std::string& path, Opening how, std::string& holder, std::string& error);
 
-// Reads the file with `read` (false, with `why`, when it cannot) only whole: never while another run
-// writes into it in place (its old and new content then wait beside it), waited for up to 10 s; read
-// again when it was written while it was read. False, with `error` (code page 936; the caller names
-// the file), when the read fails (its `why`) or the write does not end within the wait; `holder`
-// names that run in the message ("" for "another run").
-bool readWhole(const std::string& path, const std::string& holder, const std::function<bool(std::string& why)>& read,
-               std::string& error);
+// Reads the whole file only whole: never while another run writes into it in place (its old and
+// new content then wait beside it), waited for up to 10 s; read again when it changed while it was
+// read, and taken once a read was not written into meanwhile, or gave the very bytes of the read
+// before it (a touch or a change of its mode moves its times, not its bytes). A file still changing
+// after 10 s is not read. False, with `error` (code page 936; the caller names the file), when the
+// read fails, another run's write does not end within the wait (`holder` names that run in the
+// message, "" for "another run"), or the file keeps changing; else `bytes` are the file's and `seen`
+// the file as they were read.
+bool readWhole(const std::string& path, const std::string& holder, std::string& bytes, FileSeen& seen, std::string& error);
 
 // What saves of the file stopped outright left beside it, said of the file as it is now.
 struct StoppedSaves {

@@ -359,7 +359,10 @@ bool GatedWrite::fileWritable(std::string& error) {
 bool GatedWrite::replacingAsked(const std::string& path, const HeldOtherwise& heldOtherwise, std::string& error) const {
     const FileSeen& seen = ownFile_.seen;
     const bool sameOne = seen.identity.known() ? identityOf(old_) == seen.identity : !seen.seen && sameFile(old_, ownFile_.path);
-    const bool writtenInto = sameOne && seen.seen && seenOf(old_) != seen;
+    // Its times or mode moved since (a touch, a chmod, the same bytes copied over it): written into
+    // only when it holds other bytes than the run read or wrote.
+    const bool sameBytes = ownFile_.digest && seenOf(old_).size == seen.size && digestOfFile(target_) == ownFile_.digest;
+    const bool writtenInto = sameOne && seen.seen && seenOf(old_) != seen && !sameBytes;
     if ((sameOne && !writtenInto) || replacing_ == Replacing::Never) return true;
     if (writtenInto || (seen.seen && placeOf(target_) == placeOf(ownFile_.path))) {
         const char* how = writtenInto ? "wrote into it" : seen.identity.known() ? "put it in its place" : "made it";
@@ -472,6 +475,7 @@ bool GatedWrite::commit(std::string& error) {
     const bool otherNames = existed_ && ::lstat(target_.c_str(), &now) == 0 && identityOf(now) == identityOf(old_) &&
                             now.st_nlink > 1;
     written_ = {};
+    writtenDigest_ = digestOfFile(made_.lock);
     if (otherNames) {
         const HeldSignals held;
         const bool done = writeIntoFile(error);
@@ -564,7 +568,7 @@ bool GatedWrite::writeIntoFile(std::string& error) {
 }
 
 bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
-                     std::string& error, FileSeen* written) {
+                     std::string& error, FileSeen* written, std::optional<FileDigest>* digest) {
     GatedWrite file;
     if (!file.open(target, error)) return false;
     std::string why;
@@ -575,6 +579,7 @@ bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, 
     }
     if (!file.commit(error)) return false;
     if (written) *written = file.written();
+    if (digest) *digest = file.writtenDigest();
     return true;
 }
 

@@ -24,11 +24,13 @@
 // and said, and no other file is: not a person's of a like name, not one kept from saves.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <sys/stat.h>
 #include "platform/win/file_beside.h"
+#include "platform/win/file_bytes.h"
 #include "platform/win/file_holds.h"
 #include "platform/win/replacing.h"
 
@@ -44,15 +46,19 @@ enum class SavedKind {
 };
 
 // The drawing's own file, replaced without a question: its path, and the file as the run last read
-// or wrote it (platform/win/file_identity.h), so that a file another program put at its path since,
-// wrote into since, or made where the run saw none, is not taken for it. Never seen, the file at the
-// path is the drawing's own.
+// or wrote it (platform/win/file_identity.h) with the digest of the bytes it read or wrote then
+// (platform/win/file_bytes.h), so that a file another program put at its path since, wrote into
+// since, or made where the run saw none, is not taken for it; one whose times or mode alone moved
+// (a touch, a chmod, the same bytes written again) still holds those bytes, and is. Never seen, the
+// file at the path is the drawing's own.
 struct OwnFile {
     OwnFile() = default;
-    OwnFile(std::string path, FileSeen seen = {}) : path(std::move(path)), seen(seen) {}
+    OwnFile(std::string path, FileSeen seen = {}, std::optional<FileDigest> digest = {})
+        : path(std::move(path)), seen(seen), digest(digest) {}
     OwnFile(const char* path) : path(path) {}
     std::string path;  // "" for none
     FileSeen seen;
+    std::optional<FileDigest> digest;
 };
 
 struct SaveTarget {
@@ -90,8 +96,10 @@ public:
     bool write(std::string_view bytes, std::string& why);
     // False, with `error`, when the file could not be put in place: the target is then as it was.
     bool commit(std::string& error);
-    // The file as the commit left it at the target (seen at its end, by the descriptor written).
+    // The file as the commit left it at the target (seen at its end, by the descriptor written),
+    // and the digest of the bytes written (none when they could not be read back).
     const FileSeen& written() const { return written_; }
+    const std::optional<FileDigest>& writtenDigest() const { return writtenDigest_; }
     void drop();
 
 private:
@@ -116,14 +124,15 @@ private:
     FileBeside made_;
     FileIdentity heldForWrite_;  // the file there, held for this write where the run did not hold it
     FileSeen written_;
+    std::optional<FileDigest> writtenDigest_;
 };
 
 // Writes the file through the gate: `write` puts the whole file into the descriptor it is given (a
 // new file beside the target) and says why when it cannot. False, with `error` (English, naming the
 // file), when nothing was written: the file at the path is then as it was.
-// `written`, when given, takes the file as the save left it.
+// `written`, when given, takes the file as the save left it, and `digest` the digest of its bytes.
 bool saveThroughGate(const SaveTarget& target, const std::function<bool(int fd, std::string& why)>& write,
-                     std::string& error, FileSeen* written = nullptr);
+                     std::string& error, FileSeen* written = nullptr, std::optional<FileDigest>* digest = nullptr);
 
 // The first control character a file's own name holds (the path's last part: its folders are as
 // the person found them), named for a message ("a line feed (U+000A)"); "" when it holds none. No

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -569,6 +570,104 @@ TEST_F(Saving, AnotherProgramsWriteIntoTheDrawingsFileIsNeverWrittenOver) {
               std::string::npos)
         << output;
     EXPECT_TRUE(FileBytes(path("d.dxf")) == oldDrawing);
+}
+
+// A change of the drawing's own file that leaves its bytes as the run read or wrote them (a touch
+// that moves its times, a chmod, the same bytes copied over it: a sync agent, a backup tool) is no
+// write into it: SAVE writes it without a question and --save writes it (status 0). Before, each
+// was taken for another program's write: SAVE asked, and --save refused it (status 2).
+TEST_F(Saving, ATouchOrAModeChangeAloneIsNoWriteIntoTheDrawing) {
+    std::string oldDrawing, newDrawing;
+    oldAndNewDrawings(oldDrawing, newDrawing);
+    const std::vector<Step> line = {{"@msgbox ", "\r"}, {"Command: ", "LINE\r"}, {"first point", "0,0\r"}, {"next point", "3,4\r"},
+                                    {"next point", "\r"}, {"Command: ", ""}};
+    const struct Change {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } changes[] = {
+        {"touched", [](const std::string& file) { ::utimensat(AT_FDCWD, file.c_str(), nullptr, 0); }},
+        {"its mode changed", [](const std::string& file) { ::chmod(file.c_str(), 0600); }},
+        {"the same bytes copied over it", [](const std::string& file) {
+             const std::string bytes = FileBytes(file);
+             std::ofstream(file, std::ios::binary) << bytes;
+         }},
+    };
+    const struct Way {
+        const char* what;
+        std::string options;
+        std::vector<Step> before, after;
+    } ways[] = {
+        {"SAVE", "--drawing d.dxf", line, {{"", "SAVE\r"}, {"Saved as d.dxf", ""}, {"Command: ", "\x04"}}},
+        {"--save", "--drawing d.dxf --save", line, {{"", "\x04"}}},
+        {"--save, the drawing saved once since it was opened", "--drawing d.dxf --save",
+         {line[0], line[1], line[2], line[3], line[4], {"Command: ", "SAVE\r"}, {"Saved as d.dxf", ""}, {"Command: ", ""}}, {{"", "\x04"}}},
+    };
+    for (const Way& way : ways)
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            fs::copy_file(path("old.dxf"), path("d.dxf"), fs::copy_options::overwrite_existing);
+            ::chmod(path("d.dxf").c_str(), 0644);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a time the touch moves
+            const auto [status, output] = atTerminal(way.options, way.before, [&] { c.make(path("d.dxf")); }, way.after);
+            EXPECT_EQ(status, 0) << output;
+            EXPECT_EQ(output.find("another program"), std::string::npos) << output;
+            EXPECT_EQ(output.find(text::toUtf8("已被另一个程序改写")), std::string::npos) << output;
+            EXPECT_TRUE(FileBytes(path("d.dxf")) != oldDrawing) << "the drawing with its new line is saved";
+        }
+}
+
+// A drawing another program touches more often than a read of it takes (a sync agent) is read: a
+// read that gives the bytes of the read before it is taken. One another program writes into all the
+// while is read for 10 s, as long as another run's save into it is waited for, and is then said to
+// keep changing (status 2); a read the writer happened to leave alone (a machine under load may
+// hold it back that long) is taken whole. Either way the run ends. Before, both were read again and
+// again without end, at full CPU.
+TEST_F(Saving, ADrawingKeptTouchedIsReadAndOneKeptChangingIsSaid) {
+    const std::string lines = "import ezdxf, sys\nd = ezdxf.new('R2000')\nm = d.modelspace()\n"
+                              "for i in range(60000): m.add_line((i, 0), (i, 100))\nd.saveas(sys.argv[1])\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"" + lines + "\" '" + path("d.dxf") + "'").c_str()), 0);
+    const std::string drawing = FileBytes(path("d.dxf"));
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written into all the while" : "touched all the while");
+        std::ofstream(path("d.dxf"), std::ios::binary) << drawing;
+        std::atomic<bool> stop{false};
+        std::thread other([&] {
+            const int fd = ::open(path("d.dxf").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            while (!stop) {
+                if (written) {
+                    // Blank lines after its end, two at a time: each write makes the file longer.
+                    if (::write(fd, "\n\n", 2) != 2) break;
+                } else {
+                    ::futimens(fd, nullptr);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+            ::close(fd);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const std::string run = "cd '" + folder_.path() + "' && timeout 60 " TRAVENNA_EXE " --home '" + home() + "' --drawing d.dxf --script /dev/null "
+                                "--save x.dxf > out 2> err";
+        const int raw = std::system(run.c_str());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stop = true;
+        other.join();
+        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        const std::string err = FileBytes(path("err"));
+        EXPECT_LT(seconds, 30) << "the read ends";
+        if (written && status == 2) {
+            EXPECT_EQ(err, "travenna: cannot read the drawing d.dxf: it keeps changing: another program wrote into it all the while it was "
+                           "read (10 s); it is not read half written\n");
+            EXPECT_GT(seconds, 9.5);
+            EXPECT_FALSE(fs::exists(path("x.dxf")));
+        } else {
+            EXPECT_EQ(status, 0) << err;
+            if (!written) {
+                EXPECT_LT(seconds, 9.5) << "read at once";
+            }
+            EXPECT_TRUE(fs::exists(path("x.dxf")));
+        }
+        fs::remove(path("x.dxf"));
+    }
 }
 
 // At a terminal: SAVEAS onto an existing file asks, and Ctrl+D there is No; the question at the end
