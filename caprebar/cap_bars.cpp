@@ -1,9 +1,11 @@
 #include "caprebar/cap_bars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "draw/number_text.h"
 #include "rebar/bar_sheet.h"
 
 namespace {
@@ -65,6 +67,33 @@ int CapBars::AddRange(int grade, double diameter, long count, Sized mean, const 
     bar.startHookAngle = startHook;
     bar.endHookAngle = endHook;
     SpanBarLengths(bar, shortest.points, shortest.cutLength, longest.points, longest.cutLength);
+    return Keep(std::move(bar));
+}
+
+int CapBars::AddLengths(int grade, double diameter, const std::vector<double>& lengths, long each,
+                        std::vector<AcGePoint3d> points) {
+    double sum = 0;
+    // The lengths as a site cuts them (to the tenth the schedule prints), longest first, with their counts.
+    std::vector<std::pair<double, long>> cut;
+    for (double length : lengths) {
+        sum += length;
+        const double printed = std::round(length * 10) / 10;
+        auto same = std::find_if(cut.begin(), cut.end(), [&](const auto& c) { return c.first == printed; });
+        if (same == cut.end()) cut.push_back({printed, each});
+        else same->second += each;
+    }
+    std::sort(cut.begin(), cut.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const double mean = lengths.empty() ? 0 : sum / static_cast<double>(lengths.size());
+    RebarBar bar = GradedBar(NextNumber(), grade, diameter, static_cast<long>(lengths.size()) * each,
+                             cut.size() == 1 ? cut.front().first : mean, std::move(points));
+    if (cut.size() > 1 && bar.points.size() == 2) {
+        SetBarLengthRange(bar, cut.back().first, cut.front().first);
+        std::string text;
+        for (const auto& [length, count] : cut)
+            text += std::string(text.empty() ? "" : "、") + static_cast<LPCTSTR>(FormatNumber("%.1f", length)) + "（" +
+                    std::to_string(count) + "根）";
+        bar.labels.push_back({bar.points[0], bar.points[1], text, cut.back().first, cut.front().first});
+    }
     return Keep(std::move(bar));
 }
 

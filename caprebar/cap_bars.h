@@ -26,6 +26,14 @@ public:
     };
     int AddRange(int grade, double diameter, long count, Sized mean, const Sized& shortest, const Sized& longest,
                  double startHook = 0, double endHook = 0);
+    // A family of straight bars cut to several lengths, `each` of every length in `lengths` (the side
+    // bars of a beam, two a row, whose lowest rows the chamfers or the sloping ends shorten): one bar
+    // at their mean along `points` (a straight bar that long), "平均" before its length, and under its
+    // detail every length with how many bars are cut to it ("h=1140.0（6根）、1007.6（2根）"), so that
+    // each is cut to its own length and none runs out of its concrete. Bars all of one length are
+    // that length, no mean.
+    int AddLengths(int grade, double diameter, const std::vector<double>& lengths, long each,
+                   std::vector<AcGePoint3d> points);
     // The number the next new bar gets.
     int NextNumber() const { return static_cast<int>(bars_.size()) + 1; }
     const std::vector<RebarBar>& Bars() const { return bars_; }

@@ -87,8 +87,7 @@ void DrawCapBeamElevation(CapBeamRun& run) {
     const SideBars side = HorizontalDistributionBars(c, frame);
     for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kGroup, thick);
     run.grade = CapBeamGradeCode(r.SideBarGrade, run.grade);
-    run.sideBarNumber = run.bars.Add(run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
-                                   {side.record[0], side.record[1]});
+    run.sideBarNumber = run.bars.AddLengths(run.grade, r.SideBarDiameter, side.lengths, 2, {side.record[0], side.record[1]});
 
     // Dimensions: the blocks above, the columns and their spacings below, the heights on the left.
     const double blocks = std::max(r.BlockHeight, r.Block2Height);

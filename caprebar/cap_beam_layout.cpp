@@ -619,7 +619,8 @@ SideBars HorizontalBars(const CageFrame& f, double L, int count, double lowest, 
             b = MeetOfLines(a, b, f.q[3], f.q[4], b);
         }
         s.bars.push_back({a, b});
-        total += Distance2d(a, b);
+        s.lengths.push_back(Distance2d(a, b));
+        total += s.lengths.back();
     }
     s.average = total / count;
     // The mean length about the middle of the highest row (which the chamfers may shorten too).

@@ -206,6 +206,7 @@ std::vector<StirrupType> StirrupTypes(const CapBeamRebarLayout& layout, const st
 // both faces.
 struct SideBars {
     std::vector<std::array<AcGePoint3d, 2>> bars;
+    std::vector<double> lengths;  // each row's
     double average = 0;
     std::array<AcGePoint3d, 2> record{};
 };

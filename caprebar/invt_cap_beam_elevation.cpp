@@ -94,8 +94,7 @@ void DrawInvtCapBeamElevation(InvtCapBeamRun& run) {
     for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kInvtElevation, thick);
     // No rows: no record (an average of none).
     if (!side.bars.empty())
-        run.sideBarNumber = run.bars.Add(c.sideGrade, r.SideBarDiameter, side.average, 2 * r.SideBars,
-                                           {side.record[0], side.record[1]});
+        run.sideBarNumber = run.bars.AddLengths(c.sideGrade, r.SideBarDiameter, side.lengths, 2, {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");
     DrawViewTitle(run.style, XY(B1 / 2, H2 + 10 * h), "立面", kInvtElevation);

@@ -104,8 +104,7 @@ void DrawSingleColumnCapElevation(SingleColumnCapRun& run) {
     for (const auto& bar : side.bars) AddLinePolyline(bar[0], bar[1], kElevation, c.oS);
     // No side bars: no record (an average of none).
     if (!side.bars.empty())
-        run.sideBarNumber = run.bars.Add(run.grade, r.SideBarDiameter, side.average, 2 * r.SideBars,
-                                           {side.record[0], side.record[1]});
+        run.sideBarNumber = run.bars.AddLengths(run.grade, r.SideBarDiameter, side.lengths, 2, {side.record[0], side.record[1]});
 
     SetCurrentLayer("标题");
     DrawViewTitle(run.style, XY(xA, 9 * h), "立面", kElevation);

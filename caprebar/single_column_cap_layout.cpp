@@ -322,7 +322,8 @@ SingleColumnSideBars SingleColumnSideBarLayout(const SingleColumnCapLayout& c) {
             right = AcGePoint3d(c.xE() - c.e, q.y + c.i3 * (c.xE() - c.e - c.xA()), 0) +
                     AcGeVector3d(reach, c.i3 * reach, 0);
         out.bars.push_back({left, right});
-        sum += Distance2d(left, right);
+        out.lengths.push_back(Distance2d(left, right));
+        sum += out.lengths.back();
     }
     if (!out.bars.empty()) {
         out.average = sum / static_cast<double>(out.bars.size());

@@ -85,6 +85,7 @@ std::vector<AcGePoint3d> SingleColumnShortBar(const SingleColumnCapLayout& c, co
 // last bar's left end and the point that far to its right. No bars: an average of 0.
 struct SingleColumnSideBars {
     std::vector<std::array<AcGePoint3d, 2>> bars;
+    std::vector<double> lengths;  // each bar's
     double average = 0;
     std::array<AcGePoint3d, 2> record{};
 };

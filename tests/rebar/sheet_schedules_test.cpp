@@ -14,7 +14,8 @@
 //               classes: the same marks);
 //   varying     a row printing "平均" stands for bars of several lengths (its record in the drawing's
 //               rebar store keeps a longest and a shortest that print apart) and its detail gives a
-//               range ("h=97.9～164.6", its ends apart); a detail says "平均" only of a bar so
+//               range ("h=97.9～164.6", its ends apart) or the lengths with their counts ("h=1140.0
+//               （6根）、1007.6（2根）"); a detail says "平均" only of a bar so
 //               scheduled; a bar a sheet names as varying is scheduled with its mean and its detail
 //               says the ranges named;
 //   hooks       a detail drawn with U-hooks is scheduled with them: its length is at least its
@@ -442,13 +443,24 @@ struct Sheet {
     std::vector<VaryingBar> varying = {};
 };
 
-// A range a detail writes, "h1=97.9～164.6" or "97.9～164.6": its two ends.
+// A range a detail writes, "h1=97.9～164.6" or "97.9～164.6", or the lengths of a set of bars cut to a
+// few lengths, each with its count, "h=1140.0（6根）、1007.6（2根）": its two ends.
 bool RangeIn(const std::string& text, double* shortest, double* longest) {
     static const std::regex range("(?:h\\d*=)?([0-9.]+)～([0-9.]+)");
+    static const std::regex lengths("(?:h\\d*=)?[0-9.]+（[0-9]+根）(?:、[0-9.]+（[0-9]+根）)+");
     std::smatch m;
-    if (!std::regex_match(text, m, range)) return false;
-    *shortest = std::atof(m[1].str().c_str());
-    *longest = std::atof(m[2].str().c_str());
+    if (std::regex_match(text, m, range)) {
+        *shortest = std::atof(m[1].str().c_str());
+        *longest = std::atof(m[2].str().c_str());
+        return true;
+    }
+    if (!std::regex_match(text, lengths)) return false;
+    static const std::regex each("([0-9.]+)（");
+    *shortest = 1e300, *longest = -1e300;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), each); it != std::sregex_iterator(); ++it) {
+        const double length = std::atof((*it)[1].str().c_str());
+        *shortest = std::min(*shortest, length), *longest = std::max(*longest, length);
+    }
     return true;
 }
 
@@ -544,11 +556,14 @@ const Sheet kSheets[] = {
     {"ear_wall_rebar", "", {}, {{"1", {"285.0～290.0"}}, {"3", {"275.2～345.0"}}, {"5", {"248.4～275.0"}}, {"6", {"222.8～246.2"}}}},
     {"back_wall_rebar", "", {}},
     {"approach_slab_rebar", "", {}},
-    {"cap_beam_rebar", "", {}, {{"9", {"107.7～145.2", "98.7～136.2"}}}},
-    {"t_cap_beam_rebar", "", {}, {{"7", {"103.6～133.6", "128.2～135.7", "13.2～44.2"}}}},
-    {"cap_invt_rebar", "", {}, {{"9", {"39.3～84.6", "194.5～204.5"}}, {"11", {"125.9～170.9", "134.9～179.9"}},
-                                {"13", {"125.9～170.9"}}}},
-    {"single_column_cap_rebar", "", {}, {{"8", {"97.9～164.6"}}, {"9", {"167.5～174.2"}}}},
+    // The cap beams' side bars: the rows the chamfers or the sloping ends shorten cut to their own
+    // lengths, each length with its count.
+    {"cap_beam_rebar", "", {}, {{"7", {"1140.0（6根）、1007.6（2根）"}}, {"9", {"107.7～145.2", "98.7～136.2"}}}},
+    {"t_cap_beam_rebar", "", {}, {{"5", {"1140.0（6根）、1023.1（2根）"}}, {"7", {"103.6～133.6", "128.2～135.7", "13.2～44.2"}}}},
+    {"cap_invt_rebar", "", {},
+     {{"7", {"1140.0（4根）、1107.6（2根）、1047.6（2根）、987.6（2根）"}}, {"9", {"39.3～84.6", "194.5～204.5"}},
+      {"11", {"125.9～170.9", "134.9～179.9"}}, {"13", {"125.9～170.9"}}}},
+    {"single_column_cap_rebar", "", {}, {{"7", {"994.2（4根）、900.6（2根）、772.0（2根）"}}, {"8", {"97.9～164.6"}}, {"9", {"167.5～174.2"}}}},
     {"box_top_rebar", "", {}},
     {"box_bottom_rebar", "", {}},
     {"box_web_rebar", "", {}},
