@@ -119,7 +119,6 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     if (!(r.W > 0)) return Fault(rows::LabelOf(&R::W), r.W, "须大于0");
     if (!(r.H > 0)) return Fault(rows::LabelOf(&R::H), r.H, "须大于0");
     if (c.n < 1) return Fault(rows::LabelOf(&R::ColumnCount), c.n, "须不小于1");
-    if (c.n > 1 && !(r.ColumnSpacing > 0)) return Fault(rows::LabelOf(&R::ColumnSpacing), r.ColumnSpacing, "立柱多于一根时须大于0");
     if (!(r.Skew > 0 && r.Skew < 180)) return Fault(rows::LabelOf(&R::Skew), r.Skew, "须大于0且小于180（度）");
     if (c.cages < 2) return Fault("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
     for (char letter : std::string(static_cast<LPCTSTR>(r.Cages)))
@@ -146,21 +145,28 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     c.skew = r.Skew * ge::kDegToRad;
     c.sp = (r.W - 2 * r.SideCover) / (c.cages - 1);
     c.rightEnd = r.L - r.FirstColumn - (c.n - 1) * r.ColumnSpacing;
+    c.Dtop = OuterDiameter(r.TopMainDiameter, 1);
+    c.Dbot = OuterDiameter(r.BottomMainDiameter, 1);
+    // The end stirrups inside the main bars' end legs: the bottom bar's, beside the top bar's 5 in.
+    c.endKeep = CapEndStirrupKeep(5 + (c.Dtop + c.Dbot) / 2, r.BottomMainDiameter * 0.1, r.StirrupDiameter * 0.1);
     {
-        // Every dense zone inside the beam, and those of a span clear of each other.
+        // Every column and its top's stirrups on the beam, every dense zone inside it, and those of a
+        // span clear of each other.
+        const double reach = ColumnTopReach(static_cast<int>(r.ColumnAcross / r.ColumnTopPitch), r.ColumnTopPitch);
+        if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
+                                                r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
+                                                r.ColumnAcross, c.n, reach, c.endKeep, r.EdgeOuterDense * r.DensePitch}))
+            return *fault;
         const char *outer = rows::LabelOf(&R::EdgeOuterDense), *edge = rows::LabelOf(&R::EdgeInnerDense),
                    *inner = rows::LabelOf(&R::InnerDense);
-        std::vector<CapDenseZone> zones = {{outer, r.EdgeOuterDense, "", 0, r.FirstColumn, false},
-                                           {outer, r.EdgeOuterDense, "", 0, c.rightEnd, false}};
+        std::vector<CapDenseZone> zones = {{outer, r.EdgeOuterDense, "", 0, r.FirstColumn, false, c.endKeep},
+                                           {outer, r.EdgeOuterDense, "", 0, c.rightEnd, false, c.endKeep}};
         for (int i = 0; i + 1 < c.n; ++i)
             zones.push_back(SpanDenseZone(i == 0 ? edge : inner, i == 0 ? r.EdgeInnerDense : r.InnerDense,
                                           i == c.n - 2 ? edge : inner, i == c.n - 2 ? r.EdgeInnerDense : r.InnerDense,
                                           r.ColumnSpacing));
-        const int top = static_cast<int>(r.ColumnAcross / r.ColumnTopPitch);
-        if (const auto fault = CapDenseZonesFault(zones, ColumnTopReach(top, r.ColumnTopPitch), r.DensePitch)) return *fault;
+        if (const auto fault = CapDenseZonesFault(zones, reach, r.DensePitch)) return *fault;
     }
-    c.Dtop = OuterDiameter(r.TopMainDiameter, 1);
-    c.Dbot = OuterDiameter(r.BottomMainDiameter, 1);
     c.Dstirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
     c.DtopBar = c.hasTop ? OuterDiameter(r.TopBarDiameter, CapBeamBarKind(r.TopBarGrade)) : 0;
     c.DtopStirrup = c.hasTop ? OuterDiameter(r.TopStirrupDiameter, CapBeamBarKind(r.TopStirrupGrade)) : 0;
@@ -359,9 +365,9 @@ StirrupCounts CountStirrups(const CapBeamRebarLayout& c) {
     const double sd = r.DensePitch, st = r.ColumnTopPitch, sc = r.CantileverPitch;
     s.up = static_cast<int>(r.ColumnAcross / st);
     s.reach = ColumnTopReach(s.up, st);
-    // The cantilevers from the outer dense zones to 5 inside the ends.
-    s.cl = static_cast<int>((r.FirstColumn - s.reach - r.EdgeOuterDense * sd - 5) / sc);
-    s.cr = static_cast<int>((c.rightEnd - s.reach - r.EdgeOuterDense * sd - 5) / sc);
+    // The cantilevers from the outer dense zones to the end stirrups' keep inside the ends.
+    s.cl = static_cast<int>((r.FirstColumn - s.reach - r.EdgeOuterDense * sd - c.endKeep) / sc);
+    s.cr = static_cast<int>((c.rightEnd - s.reach - r.EdgeOuterDense * sd - c.endKeep) / sc);
     return s;
 }
 

@@ -61,6 +61,7 @@ struct CapBeamRebarLayout {
     int cages = 0;            // c
     double sp = 0;            // cage spacing across the width
     double rightEnd = 0;      // the last column's axis to the right end
+    double endKeep = 0;       // an end's outermost stirrup inside it at least (CapEndStirrupKeep)
     double Dtop = 0, Dbot = 0, Dstirrup = 0, DtopBar = 0, DtopStirrup = 0;  // outer diameters, cm
     std::array<CageType, 4> types;
     double volume = 0;        // m³

@@ -84,20 +84,60 @@ std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char
     return CapLayoutFault::Said(field, BarRunRefusal(member, table, *worst, change));
 }
 
+namespace {
+
+// A field and its value as a message names them: "立柱间距600", "立柱间距C 600".
+CString Named(const char* field, double value) { return FieldFigure(field, TableSizeText(value)); }
+
+}  // namespace
+
 std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
     if (!(c.length > 0)) return CapLayoutFault(c.lengthField, c.length, "须大于0");
-    if (!(c.spacing > 0)) return CapLayoutFault(c.spacingField, c.spacing, "须大于0");
-    const CString length = CString(c.lengthField) + " " + TableSizeText(c.length);
-    if (c.first < 0 || c.first >= c.length) {
-        if (c.spacing > c.length)
-            return CapLayoutFault(c.firstField, c.first, "不在0至" + length + "之间，左立柱不在帽梁上");
-        return CapLayoutFault(c.firstField, c.first,
-                              "不在0至" + length + "减" + c.spacingField + " " + TableSizeText(c.spacing) + "所余的" +
-                                  FigureText(c.length - c.spacing) + "之间，立柱不在帽梁上");
-    }
-    if (c.first + c.spacing > c.length)
+    const int n = std::max(1, c.count);
+    const double w = std::max(0.0, c.width);
+    if (n > 1 && !(c.spacing > 0)) return CapLayoutFault(c.spacingField, c.spacing, "须大于0");
+    if (n > 1 && c.spacing < w - 1e-9)
         return CapLayoutFault(c.spacingField, c.spacing,
-                              "加" + CString(c.firstField) + " " + TableSizeText(c.first) + "大于" + length +
-                                  "，右立柱在帽梁以外；须不大于" + FigureText(c.length - c.first));
+                              "小于" + Named(c.widthField, w) + "，相邻两立柱相交；须不小于" + FigureText(w));
+    // Each end keeps a column's half, and where stirrups stand over the column tops, their reach and
+    // the end's keep beyond them; the value asked for keeps the outer dense zone between them too,
+    // where the beam has room for it (else the dense zones' rule speaks next, naming their count).
+    const double spread = (n - 1) * c.spacing;
+    const double least = std::max(w / 2, c.reach + c.keep);
+    const double drawn = c.length - spread >= 2 * std::max(w / 2, c.reach + c.outerZone + c.keep) - 1e-9
+                             ? std::max(w / 2, c.reach + c.outerZone + c.keep)
+                             : least;
+    const bool stirrups = drawn > w / 2 + 1e-9;
+    const CString kept = "柱顶箍筋距柱中线" + FigureText(c.reach) +
+                         (drawn > least + 1e-9 ? "，其外加密箍筋长" + FigureText(c.outerZone) : CString()) + "，梁端须留" +
+                         FigureText(c.keep) + "（箍筋在主筋端部竖段以内）";
+    if (c.length - spread < 2 * least - 1e-9) {
+        const CString ends = "立柱中线距帽梁两端各须不小于" + FigureText(least) + "（" +
+                             (c.reach + c.keep > w / 2 + 1e-9 ? kept : CString("立柱半宽")) + "）";
+        if (n == 1) return CapLayoutFault(c.lengthField, c.length, "小于" + FigureText(2 * least) + "，" + ends);
+        return CapLayoutFault(c.spacingField, c.spacing,
+                              "乘" + FormatNumber("%d", n - 1) + "大于" + Named(c.lengthField, c.length) + "减两端各" +
+                                  FigureText(least) + "，立柱不能都在帽梁上（" + ends + "）；须不大于" +
+                                  FigureText(FigureAtMost((c.length - 2 * least) / (n - 1), false)));
+    }
+    const double last = c.first + spread;
+    const CString because = stirrups ? "；" + kept + "，" : CString("；");
+    if (c.first < least - 1e-9) {
+        const CString which = n == 1 ? CString("立柱") : CString("左立柱");
+        const CString why = c.first - w / 2 < -1e-9
+                                ? which + "自" + FigureText(c.first - w / 2) + "至" + FigureText(c.first + w / 2) + "（" +
+                                      Named(c.widthField, w) + "），伸出帽梁左端"
+                                : which + "柱顶箍筋距帽梁左端仅" + FigureText(c.first - c.reach);
+        return CapLayoutFault(c.firstField, c.first, why + because + "须不小于" + FigureText(FigureAtLeast(drawn, false)));
+    }
+    if (c.first > c.length - spread - least + 1e-9) {
+        const CString which = n == 1 ? CString("立柱") : "右立柱（中线距帽梁左端" + FigureText(last) + "）";
+        const CString why = last + w / 2 > c.length + 1e-9
+                                ? which + "自" + FigureText(last - w / 2) + "至" + FigureText(last + w / 2) + "（" +
+                                      Named(c.widthField, w) + "），伸出帽梁右端（" + Named(c.lengthField, c.length) + "）"
+                                : which + "柱顶箍筋距帽梁右端仅" + FigureText(c.length - last - c.reach);
+        return CapLayoutFault(c.firstField, c.first,
+                              why + because + "须不大于" + FigureText(FigureAtMost(c.length - spread - drawn, false)));
+    }
     return std::nullopt;
 }

@@ -88,8 +88,12 @@ struct CapFaceBars {
 std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char* table, const char* field, double value,
                                                const CapFaceBars& bars, const char* what, const CString& change);
 
-// A beam on two columns stands both on it: the left column's axis `first` (its field `firstField`)
-// from the beam's left end, the right one's `spacing` further, both within the beam's `length`.
+// A cap beam stands on its columns, each whole under it: `count` columns, the first's axis `first`
+// (its field `firstField`) from the beam's left end, the next ones `spacing` apart, the beam `length`
+// long, each column `width` across the bridge (as the elevation shows it). A rebar sheet lays stirrups
+// over a column's top `reach` either side of its axis, beyond an edge column's `outerZone` of dense
+// stirrups, and an end's outermost stirrup stands `keep` inside the end at least (inside the main
+// bars' end legs, CapEndStirrupKeep); a tendon sheet lays none (all 0).
 struct CapColumns {
     const char* firstField;
     double first;
@@ -97,12 +101,19 @@ struct CapColumns {
     double spacing;
     const char* lengthField;
     double length;
+    const char* widthField;
+    double width;
+    int count = 2;
+    double reach = 0, keep = 0, outerZone = 0;
 };
-// A length or a spacing not above 0; a left column before the beam's start or at or past its end
-// (its distance, with the range that stands it and the right one on the beam); else a right column
-// past the beam's end (the spacing, with the most it may be); none where both stand on the beam. The
-// rebar and tendon sheets of the two-column caps draw their sections over the columns and between
-// them from these.
+// The one rule of a cap beam's columns, on every cap beam's rebar and tendon sheet, in this order: a
+// length not above 0; more than one column at a spacing not above 0, or less than a column's width
+// (the columns through each other: the spacing, with the least); a beam too short for its columns at
+// that spacing (the spacing, with the most, or for one column the length, with the least); a column
+// hanging past an end or its column-top stirrups past the end's keep (the first column's distance,
+// with the least or the most it may be: the value that keeps the outer dense zone too where the beam
+// has room for it); none where every column and its stirrups stand on the beam. The sheets draw their sections over the columns and between them, and their dense zones
+// from the column tops, from these.
 std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& columns);
 
 // The fault refused in the one form, naming the beam (its row's Name) and the table: always false.

@@ -75,6 +75,11 @@ InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord&
     return result;
 }
 
+double InvtEndStirrupKeep(const InvertedTCapBeamRebarRecord& r) {
+    return CapEndStirrupKeep(5 + (RibbedOuterCm(r.TopCageDiameter) + RibbedOuterCm(r.BottomCageDiameter)) / 2,
+                             r.BottomCageDiameter * 0.1, r.StirrupDiameter * 0.1);
+}
+
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
     using R = InvertedTCapBeamRebarRecord;
     InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
@@ -83,8 +88,6 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     c.row = record;
     InvertedTCapBeamRebarRecord& r = c.row;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1}))
-        return *fault;
     if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
         return Fault(rows::LabelOf(&R::TopCover), r.TopCover,
                      "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
@@ -92,9 +95,16 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     if (r.Legs < 2 || r.Legs > 9) return Fault(rows::LabelOf(&R::Legs), r.Legs, "须在2至9之间");
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::B1), r.B1))
         return *fault;
-    // Every dense zone inside the beam, and the span's two clear of each other.
+    // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
+    // clear of each other.
+    const double endKeep = InvtEndStirrupKeep(r);
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1),
+                                            r.B1, rows::LabelOf(&R::E), r.E, 2,
+                                            ColumnTopReach(WholePart(r.E / r.ColumnTopPitch), r.ColumnTopPitch), endKeep,
+                                            r.OuterDense * r.DensePitch}))
+        return *fault;
     if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
-                                                    r.DensePitch))
+                                                    r.DensePitch, endKeep))
         return *fault;
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
@@ -259,9 +269,10 @@ std::vector<StirrupStation> InvtStirrupStations(const InvtCapBeamLayout& c) {
     for (int k = 0; k < 2; ++k)
         for (double x : ColumnTopStirrups(c.Axis(k), c.nColTop, s1)) out.push_back({x, StirrupZone::ColumnTop, k, 0});
     const double leftDense = c.Axis(0) - reach, rightDense = c.Axis(1) + reach;
-    // The cantilevers' last stirrups at least 5 inside the ends.
-    const int left = std::max(0, WholePart(std::floor((leftDense - nOut * s2 - 5) / s3)));
-    const int right = std::max(0, WholePart(std::floor((r.B1 - rightDense - nOut * s2 - 5) / s3)));
+    // The cantilevers' last stirrups inside the main bars' end legs.
+    const double keep = InvtEndStirrupKeep(r);
+    const int left = std::max(0, WholePart(std::floor((leftDense - nOut * s2 - keep) / s3 + 1e-9)));
+    const int right = std::max(0, WholePart(std::floor((r.B1 - rightDense - nOut * s2 - keep) / s3 + 1e-9)));
     for (int m = 1; m <= nOut; ++m) out.push_back({leftDense - m * s2, StirrupZone::OuterDense, 0, -1});
     for (int m = 1; m <= left; ++m) out.push_back({leftDense - nOut * s2 - m * s3, StirrupZone::Cantilever, 0, -1});
     for (int m = 1; m <= nOut; ++m) out.push_back({rightDense + m * s2, StirrupZone::OuterDense, 1, 1});

@@ -67,6 +67,8 @@ struct InvtCapBeamLayoutResult {
     CapLayoutFault fault;
 };
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& row);
+// How far inside each end the outermost stirrups stand at least (CapEndStirrupKeep).
+double InvtEndStirrupKeep(const InvertedTCapBeamRebarRecord& row);
 // The sizes alone (a length, count or spacing below 0, the section no beam has, a length, width or
 // height of 0 or less, a chamfer as high as the ledge): what the beam's solid needs; no layout.
 InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& row);

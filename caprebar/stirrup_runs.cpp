@@ -34,6 +34,8 @@ std::vector<double> ColumnTopStirrups(double axis, int count, double pitch) {
     return out;
 }
 
+double CapEndStirrupKeep(double leg, double legBar, double stirrup) { return leg + (legBar + stirrup) / 2; }
+
 std::vector<MiddleStirrup> SpanMiddleStirrups(double from, double to, double pitch) {
     std::vector<MiddleStirrup> out;
     if (!(to - from > kSame) || !(pitch > 0)) return out;
@@ -128,10 +130,10 @@ std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>
 
 std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
                                                        double length, double across, double topPitch,
-                                                       double densePitch) {
+                                                       double densePitch, double keep) {
     const char *out = "边柱外侧箍筋加密个数", *in = "边柱内侧箍筋加密个数";
-    return CapDenseZonesFault({{out, outer, "", 0, first, false},
-                               {out, outer, "", 0, length - first - spacing, false},
+    return CapDenseZonesFault({{out, outer, "", 0, first, false, keep},
+                               {out, outer, "", 0, length - first - spacing, false, keep},
                                SpanDenseZone(in, inner, in, inner, spacing)},
                               ColumnTopReach(WholePart(across / topPitch), topPitch), densePitch);
 }

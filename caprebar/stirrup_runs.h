@@ -27,6 +27,13 @@ struct MiddleStirrup {
 };
 std::vector<MiddleStirrup> SpanMiddleStirrups(double from, double to, double pitch);
 
+// How far inside a beam's end its outermost stirrup stands at least: inside the main bars' end legs,
+// clear of the inner leg (`leg` from the end, the bottom main bar's beside the top one's) by half its
+// nominal diameter and the stirrup's (`legBar`, `stirrup`, cm): the two touch, neither runs through
+// the other (the top main bar's leg 5 in, the bottom one's an outer diameter further: 10 for the
+// demo's 28 bars and 12 stirrups).
+double CapEndStirrupKeep(double leg, double legBar, double stirrup);
+
 // One dimension of the chain: `spaces` equal spaces of `pitch` from `from` to `to`.
 struct StirrupChainPiece {
     double from = 0, to = 0;
@@ -51,10 +58,9 @@ struct CapStirrupPitch {
 std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStirrupPitch> pitches,
                                                    const char* lengthField, double length);
 // A cap beam's dense stirrup zones, each `count` stirrups at the dense pitch running on from a column
-// top's outermost stirrup (`reach` from its axis): beside an edge column outwards, past no more than
-// `keep` (its cover, 5) inside the beam's end (`room`: the column's axis to the end); between two
-// columns (`room` their spacing
-// apart) the zones from both sides no longer together than the space the column tops leave. The
+// top's outermost stirrup (`reach` from its axis): beside an edge column outwards, stopping `keep`
+// inside the beam's end at least (inside the main bars' end legs, CapEndStirrupKeep; `room`: the
+// column's axis to the end); between two columns (`room` their spacing apart) the zones from both sides no longer together than the space the column tops leave. The
 // count's field (the larger of a span's two where they differ), its value and why, with the most
 // that fit; none where every zone fits.
 struct CapDenseZone {
@@ -64,16 +70,16 @@ struct CapDenseZone {
     int other;
     double room;  // what holds the zone: an end's or a span's length
     bool span;
-    double keep = 5;  // what an end keeps beyond the zone's last stirrup: its cover
+    double keep = 5;  // what an end keeps beyond the zone's last stirrup
 };
 std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch);
 // The same for a beam on two columns (the T-section and the inverted-T caps): `outer` stirrups beside
 // each column outwards, `inner` beside each towards the other; the first column `first` from the
 // beam's left end, the two `spacing` apart, the beam `length` long; a column top of columns
-// `across` wide at `topPitch`.
+// `across` wide at `topPitch`; each end keeping `keep` (CapEndStirrupKeep).
 std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
                                                        double length, double across, double topPitch,
-                                                       double densePitch);
+                                                       double densePitch, double keep);
 // A span's zone between two columns, its larger side first.
 CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightField, int right, double spacing);
 

@@ -87,6 +87,11 @@ bool ParseMainBarSpacingList(const CString& text, MainBarSpacingList* out) {
     return true;
 }
 
+double TEndStirrupKeep(const DoubleColumnCapBeamRecord& r) {
+    return CapEndStirrupKeep(5 + (OuterDiameter(r.TopCageDiameter, 1) + OuterDiameter(r.BottomCageDiameter, 1)) / 2,
+                             r.BottomCageDiameter * 0.1, r.StirrupDiameter * 0.1);
+}
+
 TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
     using R = DoubleColumnCapBeamRecord;
     if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
@@ -116,14 +121,19 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
                          "之和，骨架没有高度");
     if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
     if (r.Cages > 1 && !(r.CageSpacing > 0)) return Fault(rows::LabelOf(&R::CageSpacing), r.CageSpacing, "骨架多于一片时须大于0");
-    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
-                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L}))
-        return *fault;
     if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
         return *fault;
-    // Every dense zone inside the beam, and the span's two clear of each other.
+    // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
+    // clear of each other.
+    const double endKeep = TEndStirrupKeep(r);
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
+                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
+                                            r.ColumnAcross, 2,
+                                            ColumnTopReach(WholePart(r.ColumnAcross / r.ColumnTopPitch), r.ColumnTopPitch),
+                                            endKeep, r.OuterDense * r.DensePitch}))
+        return *fault;
     if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.FirstColumn, r.ColumnSpacing, r.L,
-                                                    r.ColumnAcross, r.ColumnTopPitch, r.DensePitch))
+                                                    r.ColumnAcross, r.ColumnTopPitch, r.DensePitch, endKeep))
         return *fault;
     if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
 
@@ -252,8 +262,10 @@ TStirrupCounts CountTStirrups(const TCapBeamLayout& c) {
     TStirrupCounts s;
     s.q = WholePart(r.ColumnAcross / st);
     s.reach = ColumnTopReach(s.q, st);
-    s.nl = WholePart((r.FirstColumn - r.OuterDense * sd - s.reach - 5) / sc) + 1;
-    s.nr = WholePart((c.beam.rightEnd - r.OuterDense * sd - s.reach - 5) / sc) + 1;
+    // The cantilevers from the outer dense zones on to the end stirrups' keep inside the ends.
+    const double keep = TEndStirrupKeep(r);
+    s.nl = std::max(0, WholePart(std::floor((r.FirstColumn - r.OuterDense * sd - s.reach - keep) / sc + 1e-9)));
+    s.nr = std::max(0, WholePart(std::floor((c.beam.rightEnd - r.OuterDense * sd - s.reach - keep) / sc + 1e-9)));
     return s;
 }
 

@@ -73,6 +73,8 @@ struct TCapBeamLayoutResult {
     CapLayoutFault fault;
 };
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& row);
+// How far inside each end the outermost stirrups stand at least (CapEndStirrupKeep).
+double TEndStirrupKeep(const DoubleColumnCapBeamRecord& row);
 // The size of the row the beam's solid cannot take (the first of those above: its fault; first of
 // all a length, count or spacing below 0), or a result with no fault; either way no layout.
 TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& row);

@@ -86,7 +86,8 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
     const DoubleColumnCapBeamRecord& r = *row;
     using R = DoubleColumnCapBeamRecord;
     if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
-                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L})) {
+                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
+                                            r.ColumnAcross})) {
         RefuseCapLayoutFault(r.Name, R::kTable, *fault);
         return;
     }
@@ -106,7 +107,8 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
     if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d)) return;
     const InvertedTCapBeamRebarRecord& r = *row;
     using R = InvertedTCapBeamRebarRecord;
-    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1})) {
+    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1,
+                                            rows::LabelOf(&R::E), r.E})) {
         RefuseCapLayoutFault(r.Name, R::kTable, *fault);
         return;
     }

@@ -51,37 +51,52 @@ TEST(CapSideBars, StandABarsRoomFromTheMainBars) {
     }
 }
 
-TEST(CapColumns, BothStandOnTheBeam) {
-    // The demo's inverted T: 1150 long, its columns 600 apart, the first 275 from the left end.
+// One rule of a cap beam's columns on every cap sheet: each column whole under the beam, the columns
+// clear of each other, and on a rebar sheet the column tops' stirrups (55 either side of the axis)
+// and the outer dense zone (30) inside the main bars' end legs (the ends keep 10); the value asked for
+// draws, and the dense zones' rule speaks only once the columns stand.
+TEST(CapColumns, EveryColumnStandsOnTheBeam) {
+    // The demo's inverted T: 1150 long, its columns 120 wide and 600 apart, the first 275 from the
+    // left end.
     const struct {
         const char* what;
         double first, spacing;
+        int count;
+        double reach, keep, zone;
         const char* column;  // none: drawn
         const char* why;
         double length = 1150;
     } cases[] = {
-        {"the demo's", 275, 600, nullptr, ""},
-        {"both axes on the ends", 0, 1150, nullptr, ""},
-        {"the left one before the start", -275, 600, "左立柱距离A", "不在0至帽梁长度B1 1150减立柱间距C 600所余的550之间，立柱不在帽梁上"},
-        {"the left one past the end", 2750, 600, "左立柱距离A",
-         "不在0至帽梁长度B1 1150减立柱间距C 600所余的550之间，立柱不在帽梁上"},
-        {"the left one past the end, the spacing past it too", 2750, 2000, "左立柱距离A", "不在0至帽梁长度B1 1150之间，左立柱不在帽梁上"},
-        {"the right one past the end", 275, 6000, "立柱间距C",
-         "加左立柱距离A 275大于帽梁长度B1 1150，右立柱在帽梁以外；须不大于875"},
-        {"the right one past the end by the left one's place", 875, 600, "立柱间距C",
-         "加左立柱距离A 875大于帽梁长度B1 1150，右立柱在帽梁以外；须不大于275"},
-        {"the left one on the end: no spacing puts the right one on the beam", 1150, 600, "左立柱距离A",
-         "不在0至帽梁长度B1 1150减立柱间距C 600所余的550之间，立柱不在帽梁上"},
-        {"no spacing", 275, 0, "立柱间距C", "须大于0"},
-        {"no beam", 275, 600, "帽梁长度B1", "须大于0", 0},
-        {"a beam shorter than the left one's distance", 275, 600, "左立柱距离A", "不在0至帽梁长度B1 11.5之间，左立柱不在帽梁上", 11.5},
-        {"the right one left of the left one", 275, -600, "立柱间距C", "须大于0"},
+        {"the demo's", 275, 600, 2, 55, 10, 30, nullptr, ""},
+        {"both flush with the ends (a tendon sheet)", 60, 1030, 2, 0, 0, 0, nullptr, ""},
+        {"hanging past the left end", 50, 600, 2, 0, 0, 0, "左立柱距离A", "左立柱自-10至110（立柱横桥向宽E 120），伸出帽梁左端；须不小于60"},
+        {"flush, but the column tops' stirrups past the end's keep", 60, 600, 2, 55, 10, 0, "左立柱距离A",
+         "左立柱柱顶箍筋距帽梁左端仅5；柱顶箍筋距柱中线55，梁端须留10（箍筋在主筋端部竖段以内），须不小于65"},
+        {"the right one off the beam: the value asked keeps the dense zone", 900, 600, 2, 55, 10, 30, "左立柱距离A",
+         "右立柱（中线距帽梁左端1500）自1440至1560（立柱横桥向宽E 120），伸出帽梁右端（帽梁长度B1 1150）；柱顶箍筋距柱中线55，"
+         "其外加密箍筋长30，梁端须留10（箍筋在主筋端部竖段以内），须不大于455"},
+        {"the right one off the beam, no room for the dense zones too", 900, 900, 2, 55, 10, 200, "左立柱距离A",
+         "右立柱（中线距帽梁左端1800）自1740至1860（立柱横桥向宽E 120），伸出帽梁右端（帽梁长度B1 1150）；柱顶箍筋距柱中线55，"
+         "梁端须留10（箍筋在主筋端部竖段以内），须不大于185"},
+        {"through each other", 525, 100, 2, 55, 10, 0, "立柱间距C", "小于立柱横桥向宽E 120，相邻两立柱相交；须不小于120"},
+        {"no spacing puts both on the beam", 275, 1100, 2, 0, 0, 0, "立柱间距C",
+         "乘1大于帽梁长度B1 1150减两端各60，立柱不能都在帽梁上（立柱中线距帽梁两端各须不小于60（立柱半宽））；须不大于1030"},
+        {"three columns", 175, 400, 3, 55, 10, 30, nullptr, ""},
+        {"three columns, the third past the end", 275, 450, 3, 55, 10, 30, "左立柱距离A",
+         "右立柱（中线距帽梁左端1175）自1115至1235（立柱横桥向宽E 120），伸出帽梁右端（帽梁长度B1 1150）；柱顶箍筋距柱中线55，"
+         "其外加密箍筋长30，梁端须留10（箍筋在主筋端部竖段以内），须不大于155"},
+        {"one column on a beam shorter than its stirrups", 50, 0, 1, 55, 10, 0, "帽梁长度B1",
+         "小于130，立柱中线距帽梁两端各须不小于65（柱顶箍筋距柱中线55，梁端须留10（箍筋在主筋端部竖段以内））", 100},
+        {"no spacing", 275, 0, 2, 0, 0, 0, "立柱间距C", "须大于0"},
+        {"no beam", 275, 600, 2, 0, 0, 0, "帽梁长度B1", "须大于0", 0},
+        {"the right one left of the left one", 275, -600, 2, 0, 0, 0, "立柱间距C", "须大于0"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const auto fault = CapColumnsFault({"左立柱距离A", k.first, "立柱间距C", k.spacing, "帽梁长度B1", k.length});
+        const auto fault = CapColumnsFault({"左立柱距离A", k.first, "立柱间距C", k.spacing, "帽梁长度B1", k.length,
+                                            "立柱横桥向宽E", 120, k.count, k.reach, k.keep, k.zone});
         if (!k.column) {
-            EXPECT_FALSE(fault);
+            EXPECT_FALSE(fault) << (fault ? static_cast<LPCTSTR>(fault->why) : "");
             continue;
         }
         ASSERT_TRUE(fault);

@@ -254,13 +254,14 @@ TEST(InvtCapBeamLayout, StirrupZonesKeepTheCantileversInside) {
         int cantilever;  // a side
         double outermost;
     } cases[] = {
-        // The column top's outermost 55 from the axis, five dense at 10: 275 - 55 - 50 = 170 to the end,
-        // eleven at 15, the last 5 in.
-        {"the demo: a last stirrup 5 in", [](InvertedTCapBeamRebarRecord&) {}, 11, 5},
-        // 174: eleven, the last at 9.
-        {"a last stirrup 9 in", [](InvertedTCapBeamRebarRecord& r) { r.A = 279, r.C = 592; }, 11, 9},
-        // 169: ten, the last at 19.
-        {"one 4 in is left out", [](InvertedTCapBeamRebarRecord& r) { r.A = 274, r.C = 602; }, 10, 19},
+        // The column top's outermost 55 from the axis, five dense at 10: 275 - 55 - 50 = 170 to the end;
+        // the outermost stirrup inside the main bars' end legs, 5 + 3 + (2.8 + 1.2)/2 = 10 in at
+        // least (not through N1's leg at 5): ten at 15, the last 20 in.
+        {"the demo: a last stirrup 20 in", [](InvertedTCapBeamRebarRecord&) {}, 10, 20},
+        // 175: eleven, the last on the legs' keep.
+        {"a last stirrup 10 in", [](InvertedTCapBeamRebarRecord& r) { r.A = 280, r.C = 590; }, 11, 10},
+        // 174: one 9 in is left out, ten, the last at 24.
+        {"one 9 in is left out", [](InvertedTCapBeamRebarRecord& r) { r.A = 279, r.C = 592; }, 10, 24},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -279,15 +280,15 @@ TEST(InvtCapBeamLayout, StirrupZonesKeepTheCantileversInside) {
         EXPECT_NEAR(lo, k.outermost, 1e-9);
         EXPECT_NEAR(r.B1 - hi, k.outermost, 1e-9);
     }
-    // The demo's zones: 12 a column top, 5 + 11 outside, 5 inside, the middle's 770 - 380 = 390 at 15:
+    // The demo's zones: 12 a column top, 5 + 10 outside, 5 inside, the middle's 770 - 380 = 390 at 15:
     // thirteen from each end, meeting at mid-span.
     const InvtCapBeamLayout c = Layout(InvtCap());
     const std::vector<StirrupStation> s = InvtStirrupStations(c);
-    EXPECT_EQ(s.size(), 24u + 32u + 10u + 25u);
+    EXPECT_EQ(s.size(), 24u + 30u + 10u + 25u);
     const InvtStirrupSplit split = SplitInvtStirrups(c, s);
-    // Those less than 100 from an end: 5, 20, ..., 95 on each side.
-    EXPECT_EQ(split.chamfer, 14);
-    EXPECT_EQ(split.full, static_cast<int>(s.size()) - 14);
+    // Those less than 100 from an end: 20, 35, ..., 95 on each side.
+    EXPECT_EQ(split.chamfer, 12);
+    EXPECT_EQ(split.full, static_cast<int>(s.size()) - 12);
     EXPECT_GT(split.meanHeight, 0);
     EXPECT_LT(split.meanHeight, c.Dc);
 }

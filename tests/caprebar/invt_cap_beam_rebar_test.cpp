@@ -116,12 +116,13 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     // The side bar: five rows a face, both faces.
     EXPECT_EQ(v.records[6].count, 10);
     EXPECT_EQ(v.records[6].grade, 1);
-    // The stirrups: 91 stations, 14 of them less than 100 from an end.
+    // The stirrups: 89 stations, the outermost 20 from each end (inside the main bars' end legs), 12 of
+    // them less than 100 from an end.
     const InvtStirrupSplit& split = v.run->split;
     EXPECT_EQ(split.full, 77);
-    EXPECT_EQ(split.chamfer, 14);
+    EXPECT_EQ(split.chamfer, 12);
     for (int i = 7; i < 13; ++i) {
-        EXPECT_EQ(v.records[i].count, (i - 7) % 2 == 0 ? 77 : 14) << i;
+        EXPECT_EQ(v.records[i].count, (i - 7) % 2 == 0 ? 77 : 12) << i;
         EXPECT_EQ(v.records[i].grade, 2);
         EXPECT_EQ(v.records[i].diameter, 12);
     }

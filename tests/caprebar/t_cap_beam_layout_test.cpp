@@ -205,19 +205,21 @@ TEST(TCapBeamLayout, StirrupZones) {
     ASSERT_EQ(over.size(), 12u);
     EXPECT_EQ(over.front(), -55);
     EXPECT_EQ(over.back(), 55);
-    // a 200, no 0, q 4 (wc 40, the outermost 15 from the axis), st 10, sc 20: nl = (200 - 0 - 15 - 5) / 20
-    // + 1 = 10, the last 5 past the end.
+    // a 200, no 0, q 4 (wc 40, the outermost 15 from the axis), st 10, sc 20: the cantilever runs on to
+    // the outermost stirrup's keep inside the main bars' end legs, 5 + 3 + (2.8 + 1.2)/2 = 10:
+    // nl = (200 - 0 - 15 - 10) / 20 = 8, the last at 25 (one more would stand at 5, on N1's leg, and
+    // another 15 past the end).
     r.FirstColumn = 200, r.L = 1000, r.OuterDense = 0, r.ColumnAcross = 40, r.CantileverPitch = 20;
     c = TLayout(r);
     const TStirrupCounts s = CountTStirrups(c);
     EXPECT_EQ(s.q, 4);
-    EXPECT_EQ(s.nl, 10);
+    EXPECT_EQ(s.nl, 8);
     std::vector<double> cantilever;
     for (const StirrupStation& st : TStirrupStations(c))
         if (st.zone == StirrupZone::Cantilever && st.side < 0) cantilever.push_back(st.x);
-    ASSERT_EQ(cantilever.size(), 10u);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(cantilever[i - 1], 185 - 20 * i);
-    EXPECT_FALSE(OnTheBeam(c, {cantilever.back(), StirrupZone::Cantilever, 0, -1}));
+    ASSERT_EQ(cantilever.size(), 8u);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(cantilever[i - 1], 185 - 20 * i);
+    EXPECT_TRUE(OnTheBeam(c, {cantilever.back(), StirrupZone::Cantilever, 0, -1}));
     // The mid-span: from 215 + 30 and 785 - 30 at 20, twelve from each end, the 30 left between them
     // split by one more.
     int middle = 0;
@@ -230,10 +232,10 @@ TEST(TCapBeamLayout, PlanClassesAndAnchors) {
     TCapBeamLayout c = TLayout(r);
     std::vector<StirrupStation> stations = TStirrupStations(c);
     TPlanStirrups plan = TPlanStirrupMarks(c, stations);
-    // Thirteen cantilever stations a side, the last 5 past the end: twelve marks a side. Six a side
-    // stand over the chamfer (x < 100: 85, 70, ..., 10).
-    EXPECT_EQ(CountTStirrups(c).nl, 13);
-    EXPECT_EQ(static_cast<int>(plan.marks.size()), static_cast<int>(stations.size()) - 2);
+    // Twelve cantilever stations a side, the last 10 in (the main bars' end legs kept): a mark each. Six
+    // a side stand over the chamfer (x < 100: 85, 70, ..., 10).
+    EXPECT_EQ(CountTStirrups(c).nl, 12);
+    EXPECT_EQ(static_cast<int>(plan.marks.size()), static_cast<int>(stations.size()));
     EXPECT_EQ(plan.endZone, 12);
     EXPECT_EQ(plan.full + plan.endZone, static_cast<int>(plan.marks.size()));
     // The end-zone heights: from the top cover down to N2's chamfer run.

@@ -403,8 +403,11 @@ TEST_F(TCapBeamRebarTest, RowsNoDrawingCanTakeAreRefusedBeforeAnythingIsDrawn) {
                                 {"[骨架弯起钢筋位置]='25@-1e300,1,5,9/2,2'", "骨架弯起钢筋位置"},
                                 {"[帽梁长度]=11500000", "帽梁长度"},
                                 // a column off the beam: the sections over it and between stand nowhere
-                                {"[左立柱距离]=2750", "左立柱距离为2750，不在0至帽梁长度 1150减立柱间距 600所余的550之间"},
-                                {"[立柱间距]=6000", "立柱间距为6000，加左立柱距离 275大于帽梁长度 1150"}});
+                                {"[左立柱距离]=2750", "左立柱距离为2750，右立柱（中线距帽梁左端3350）"},
+                                {"[立柱间距]=6000", "立柱间距为6000，乘1大于帽梁长度1150减两端各65"},
+                                // hanging past the end, or through each other
+                                {"[左立柱距离]=50", "左立柱距离为50，左立柱自-10至110（立柱横桥向宽120），伸出帽梁左端"},
+                                {"[立柱间距]=100, [左立柱距离]=525", "立柱间距为100，小于立柱横桥向宽120，相邻两立柱相交；须不小于120"}});
 }
 
 // What the sheet computes with, which the solid and the tendon sheet do not need: an empty field is

@@ -451,12 +451,17 @@ TEST_F(CapTendonSheetTest, RowsAndProjectsTheDrawingRefuses) {
         // Columns off the beam leave the support or mid-span section where no tendon passes: refused as
         // the rebar sheet refuses them.
         {"the left column past the beam's end", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [左立柱距离]=2750;\n",
-         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的左立柱距离为2750，不在0至帽梁长度 1150减立柱间距 600"
-         "所余的550之间，立柱不在帽梁上，不能用于绘图。请修改左立柱距离。"},
+         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的左立柱距离为2750，右立柱（中线距帽梁左端3350）自3290至3410"
+         "（立柱横桥向宽120），伸出帽梁右端（帽梁长度1150）；须不大于490，不能用于绘图。请修改左立柱距离。"},
         {"the left column before the beam's start", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [左立柱距离]=-275;\n",
-         "左立柱距离为-275，不在0至帽梁长度 1150减立柱间距 600所余的550之间"},
+         "左立柱距离为-275，左立柱自-335至-215（立柱横桥向宽120），伸出帽梁左端；须不小于60"},
+        // hanging 10 past the end: as first designed drawn, under the chamfer
+        {"the left column hanging past the beam's start", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [左立柱距离]=50;\n",
+         "左立柱距离为50，左立柱自-10至110（立柱横桥向宽120），伸出帽梁左端；须不小于60"},
         {"the right column past the beam's end", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱间距]=6000;\n",
-         "立柱间距为6000，加左立柱距离 275大于帽梁长度 1150，右立柱在帽梁以外；须不大于875"},
+         "立柱间距为6000，乘1大于帽梁长度1150减两端各60，立柱不能都在帽梁上（立柱中线距帽梁两端各须不小于60（立柱半宽））；须不大于1030"},
+        {"the columns through each other", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱间距]=100, [左立柱距离]=525;\n",
+         "立柱间距为100，小于立柱横桥向宽120，相邻两立柱相交；须不小于120"},
         {"the right column left of the left one", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱间距]=-600;\n",
          "立柱间距为-600，须大于0"},
     };
