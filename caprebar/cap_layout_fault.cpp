@@ -8,6 +8,48 @@
 #include "rebarsheet/member_rebar_frame.h"
 #include "subrebar/bar_room.h"
 
+std::optional<CapLayoutFault> SingleColumnOnBeamFault(const SingleColumnArms& a) {
+    const double w = std::max(0.0, a.width), half = w / 2, left = a.B1 + a.B2, right = a.B3 + a.B4;
+    // The column stands under the bottom's middle part (B2 and B3 about its axis; the end parts rise);
+    // on the rebar sheet its top's stirrups end the keep inside each end, and the value asked for keeps
+    // the dense zones between too where the beam has room for them.
+    const double ends = a.reach + a.keep;
+    // The dense zones kept by a value asked for where the beam has room for them: the other arm's, or
+    // for the column's width both arms'.
+    const auto zoneBy = [&](double other) { return other >= ends + a.zone - 1e-9 ? a.zone : 0.0; };
+    const auto kept = [&](double zone) {
+        return "柱顶箍筋距柱中线" + FigureText(a.reach) + (zone > 0 ? "，其外加密箍筋长" + FigureText(zone) : CString()) +
+               "，梁端须留" + FigureText(a.keep) + "（箍筋在主筋端部竖段以内）";
+    };
+    const CString under = "（立柱须在帽梁底面中段，即帽梁长度B2、B3之内，其外两端段底面上翘）";
+    const bool shortLeft = a.B2 < half - 1e-9, shortRight = a.B3 < half - 1e-9;
+    if (shortLeft && shortRight) {
+        double most = 2 * std::min(a.B2, a.B3);
+        const double zone = std::min(left, right) - a.keep - a.zone > 0 ? a.zone : 0;
+        if (ends > 0) most = std::min(most, 2 * (std::min(left, right) - a.keep - zone));
+        return CapLayoutFault(a.widthField, w,
+                              "立柱伸出帽梁底面中段两端（帽梁长度B2 " + TableSizeText(a.B2) + "、B3 " + TableSizeText(a.B3) +
+                                  "均小于立柱半宽" + FigureText(half) + "）" + under + "；须不大于" + FigureText(FigureAtMost(most, false)));
+    }
+    if (shortLeft)
+        return CapLayoutFault(a.b2Field, a.B2,
+                              "小于立柱半宽" + FigureText(half) + "，立柱伸出帽梁底面中段左端" + under + "；须不小于" +
+                                  FigureText(FigureAtLeast(std::max(half, ends + zoneBy(right) - a.B1), false)));
+    if (shortRight)
+        return CapLayoutFault(a.b3Field, a.B3,
+                              "小于立柱半宽" + FigureText(half) + "，立柱伸出帽梁底面中段右端" + under + "；须不小于" +
+                                  FigureText(FigureAtLeast(std::max(half, ends + zoneBy(left) - a.B4), false)));
+    if (left < ends - 1e-9)
+        return CapLayoutFault(a.b2Field, a.B2,
+                              "加帽梁长度B1 " + TableSizeText(a.B1) + "，柱顶箍筋距帽梁左端仅" + FigureText(left - a.reach) + "；" +
+                                  kept(zoneBy(right)) + "，须不小于" + FigureText(FigureAtLeast(ends + zoneBy(right) - a.B1, false)));
+    if (right < ends - 1e-9)
+        return CapLayoutFault(a.b3Field, a.B3,
+                              "加帽梁长度B4 " + TableSizeText(a.B4) + "，柱顶箍筋距帽梁右端仅" + FigureText(right - a.reach) + "；" +
+                                  kept(zoneBy(left)) + "，须不小于" + FigureText(FigureAtLeast(ends + zoneBy(left) - a.B4, false)));
+    return std::nullopt;
+}
+
 bool RefuseCapLayoutFault(const CString& beam, const char* table, const CapLayoutFault& fault) {
     if (!fault.said.IsEmpty()) {
         RefuseInMessageBox(fault.said);

@@ -116,5 +116,18 @@ struct CapColumns {
 // from the column tops, from these.
 std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& columns);
 
+// The single-column cap beam's one column by the same rule: the column `width` along the beam stands
+// under the bottom's middle part, B2 left and B3 right of its axis (the end parts B1 and B4 rise),
+// and on the rebar sheet its top's stirrups (`reach` from the axis) with the dense `zone` beyond them
+// keep `keep` inside each end. A middle part too short for the column names its arm (B2 or B3, with
+// the least it may be), a column too wide for both names its width (with the most it may be); the
+// value asked for keeps the dense zones too where the beam has room for them.
+struct SingleColumnArms {
+    const char *b2Field, *b3Field, *widthField;
+    double B1, B2, B3, B4, width;
+    double reach = 0, keep = 0, zone = 0;
+};
+std::optional<CapLayoutFault> SingleColumnOnBeamFault(const SingleColumnArms& arms);
+
 // The fault refused in the one form, naming the beam (its row's Name) and the table: always false.
 bool RefuseCapLayoutFault(const CString& beam, const char* table, const CapLayoutFault& fault);

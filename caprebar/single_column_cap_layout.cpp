@@ -175,6 +175,11 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     {
         const double g = (c.oT + c.oB) / 2, reach = WholePart(r.ColumnAcross / r.ColumnTopPitch) * r.ColumnTopPitch / 2;
         const double keep = r.EndDistance + g;
+        // The column and its top's stirrups on the beam, then the dense zones beside them.
+        if (const auto fault = SingleColumnOnBeamFault({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
+                                                        r.B1, r.B2, r.B3, r.B4, r.ColumnAcross, reach, keep,
+                                                        r.Dense * r.DensePitch}))
+            return *fault;
         if (const auto fault = CapDenseZonesFault({{rows::LabelOf(&R::Dense), r.Dense, "", 0, c.L1, false, keep},
                                                    {rows::LabelOf(&R::Dense), r.Dense, "", 0, c.L2, false, keep}},
                                                   reach, r.DensePitch))

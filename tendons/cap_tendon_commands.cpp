@@ -136,6 +136,12 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
                               {"钢束立面布置", Present(r.TendonElevation)}},
                              r.StrandModulus))
         return;
+    using R = SingleColumnCapBeamRecord;
+    if (const auto fault = SingleColumnOnBeamFault({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
+                                                    r.B1, r.B2, r.B3, r.B4, r.ColumnAcross})) {
+        RefuseCapLayoutFault(r.Name, R::kTable, *fault);
+        return;
+    }
     CapTendonDrawing d;
     // No working length in the table: a metre at each end, as the notes say.
     d.member = r.Name;

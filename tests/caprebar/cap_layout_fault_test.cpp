@@ -105,4 +105,37 @@ TEST(CapColumns, EveryColumnStandsOnTheBeam) {
     }
 }
 
+// The single column by the same rule: under the bottom's middle part (B2 and B3 about its axis), its
+// top's stirrups and the dense zones kept inside the ends on the rebar sheet.
+TEST(CapColumns, TheSingleColumnStandsUnderTheMiddleOfTheBottom) {
+    // The demo's: arms 150 + 350 each way, a column 150 wide; on the rebar sheet its top's stirrups 75
+    // from the axis, four dense at 10 beyond, the ends keeping 8.
+    const struct {
+        const char* what;
+        double B1, B2, width;
+        bool rebar;
+        const char* column;
+        const char* said;
+    } cases[] = {
+        {"the demo's", 150, 350, 150, true, nullptr, ""},
+        {"a column as wide as the middle part (the tendon sheet)", 150, 350, 700, false, nullptr, ""},
+        {"a column wider than the middle part", 150, 350, 1100, false, "立柱横桥向宽W", "须不大于700"},
+        {"its left arm shorter than its half", 0, 50, 150, false, "帽梁长度B2", "小于立柱半宽75，立柱伸出帽梁底面中段左端"},
+        {"its left arm shorter than its top's stirrups with the end's keep, the dense zones asked for", 0, 80, 150, true,
+         "帽梁长度B2", "柱顶箍筋距帽梁左端仅5；柱顶箍筋距柱中线75，其外加密箍筋长40，梁端须留8"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto fault = SingleColumnOnBeamFault({"帽梁长度B2", "帽梁长度B3", "立柱横桥向宽W", k.B1, k.B2, 350, 150, k.width,
+                                                    k.rebar ? 75.0 : 0.0, k.rebar ? 8.0 : 0.0, k.rebar ? 40.0 : 0.0});
+        if (!k.column) {
+            EXPECT_FALSE(fault) << (fault ? static_cast<LPCTSTR>(fault->why) : "");
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_STREQ(fault->column, k.column);
+        EXPECT_NE(std::string(static_cast<LPCTSTR>(fault->why)).find(k.said), std::string::npos) << static_cast<LPCTSTR>(fault->why);
+    }
+}
+
 }  // namespace
