@@ -1,8 +1,11 @@
 // The cap beam's details' length labels: each segment labelled on the side where it stands clear of
-// the detail's mark and of the labels before it (a segment whose label fits on neither side goes
-// without: the bends of a bar lie a few centimetres apart where its label is several long), the
-// ranges of the segments that vary over the bars a detail stands for after the others, as every
+// the detail's mark and of the labels before it (the runs along the bar first), beside its middle or
+// else slid a quarter or three eighths of it either way (a segment whose label fits nowhere beside
+// it goes without: the bends of a bar lie a few centimetres apart where its label is several long),
+// the ranges of the segments that vary over the bars a detail stands for after the others, as every
 // detail's (rebar/detail_ranges.h).
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "caprebar/cap_beam_closing.h"
@@ -32,12 +35,31 @@ void LabelCapBeamDetail(const RebarBar& bar, const PlacedDetail& detail, const D
                 (l.to.distanceTo(p) < 1e-3 && l.from.distanceTo(q) < 1e-3))
                 ranged[i] = &l;
         }
-    for (int i = 0; i + 1 < n; ++i) {
+    // The runs along the bar first, the longer first, then its legs: a leg's label, written square to
+    // the page round a slanting text, would crowd out a run's beside it (an apex's two runs under the
+    // mark, between two legs).
+    std::vector<int> order;
+    for (int i = 0; i + 1 < n; ++i) order.push_back(i);
+    const auto run = [&](int i) {
+        const AcGeVector3d d = points[i + 1] - points[i];
+        return std::fabs(d.y) <= 0.2 * std::fabs(d.x);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int p, int q) {
+        if (run(p) != run(q)) return run(p);
+        return points[p].distanceTo(points[p + 1]) > points[q].distanceTo(points[q + 1]) + 1e-6;
+    });
+    for (int i : order) {
         const AcGePoint3d a = points[i + 1], b = points[i];
         if (a.distanceTo(b) < 1e-9 || ranged[i]) continue;
         CString text;
         text.Format("%.1lf", a.distanceTo(b));
-        PlaceClearLengthLabel(a, b, text, false, taken, style, detail.group.c_str(), h);
+        // Beside its middle, else slid along it to a quarter or an eighth from either end (the mark's
+        // leader stands on the middle segment, an apex's two segments meet under it).
+        const char* group = detail.group.c_str();
+        for (double t : {0.0, -0.25, 0.25, -0.375, 0.375}) {
+            const AcGeVector3d slide = t * (b - a);
+            if (PlaceClearLengthLabel(a + slide, b + slide, text, false, taken, style, group, h)) break;
+        }
     }
     LabelDetailRanges(bar, detail, style, h, taken);
 }

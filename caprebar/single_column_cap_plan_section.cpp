@@ -169,6 +169,9 @@ void DrawSingleColumnCapPlan(SingleColumnCapRun& run) {
     zones.Add(XY(xP + z.zP, 0), XY(xP + z.zP + z.Dz, 0), SpacingChainText(r.Dense, sD));
     zones.Add(XY(rightEnd - z.remR, 0), XY(rightEnd, 0));
     zones.Add(XY(xP + z.zP + z.Dz, 0), XY(rightEnd - z.remR, 0), SpacingChainText(z.nAR - 1, sA));
+    // The ends to the end stirrups, which stand at N2's end legs, e + g in.
+    zones.Add(XY(0, 0), XY(leftEnd, 0));
+    zones.Add(XY(rightEnd, 0), XY(xE, 0));
     const double above = zones.Draw();
 
     SetCurrentLayer("标题");

@@ -8,6 +8,7 @@
 #include "caprebar/cap_beam_closing.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
+#include "draw/number_text.h"
 #include "rebarsheet/subrebar_state.h"
 
 const MemberRebarTexts kSingleColumnCapTexts = {
@@ -39,8 +40,13 @@ void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetai
     DrawSingleColumnCapPlan(run);
     DrawSingleColumnCapSection(run);
     DrawSingleColumnCapCageViews(run);
+    // The row's end distance places N1's end legs; the end stirrups stand at N2's, further in.
+    const double end = layout.e + layout.g;
+    const std::vector<CString> said = {"最外侧箍筋到梁端距离" + TableSizeText(layout.e) +
+                                       "为主筋N1端部竖段中心至梁端的距离，端部箍筋设于N2端部竖段处，距梁端" + FigureText(end) +
+                                       "。"};
     CloseCapBeamSheet(context, bars, file, kSingleColumnCapTexts, layout.volume, place, run.h,
-                      g_MemberRebarOrdinals["DZMLGJ"]);
+                      g_MemberRebarOrdinals["DZMLGJ"], said);
 }
 
 void DZMLGJ() {

@@ -290,6 +290,28 @@ TEST_F(SingleColumnCapRebarTest, TheDemoCapOnItsSheet) {
     EXPECT_TRUE(Framed());
 }
 
+// The end stirrups stand at N2's end legs, e + g = 5 + 3 from each end, where the row's end distance
+// puts N1's legs: the plan's chain runs from the ends to them and the notes say so. Every run and leg
+// of a bent bar's detail carries its length (the two runs either side of the apex under the mark
+// too), so that they add up to the bar.
+TEST_F(SingleColumnCapRebarTest, TheEndStirrupsDimensionedAndEveryDetailSegmentLabelled) {
+    Views v;
+    DrawViews(v, DemoRow());
+    std::set<std::pair<double, double>> spans;
+    for (const Seen& s : OfKind(Drawn("PM"), "dimension"))
+        spans.insert({std::round(std::min(s.points[0].x, s.points[1].x) * 10) / 10,
+                      std::round(std::max(s.points[0].x, s.points[1].x) * 10) / 10});
+    EXPECT_TRUE(spans.count({0, 8})) << testing::PrintToString(spans);
+    EXPECT_TRUE(spans.count({992, 1000})) << testing::PrintToString(spans);
+    Run();
+    EXPECT_NE(BlockText("Corvane_Note").find("最外侧箍筋到梁端距离5为主筋N1端部竖段中心至梁端的距离，端部箍筋设于N2端部竖段处，距梁端8"),
+              std::string::npos)
+        << BlockText("Corvane_Note");
+    std::multiset<std::string> labels;
+    for (const std::string& t : BlockTexts("STEEL_3_STYLEOBJECT")) labels.insert(t);
+    for (const char* length : {"27.0", "229.5", "100.0"}) EXPECT_EQ(labels.count(length), 2u) << length;
+}
+
 // The covers are taken to the main bars' centre lines: the side bars still stand inside the loops,
 // against their outermost legs.
 TEST_F(SingleColumnCapRebarTest, EveryBarOfTheSectionInsideTheStirrups) {
