@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caprebar/cage_fit.h"
 #include "caprebar/dimension_chain.h"
+#include "draw/annotation_text.h"
 #include "draw/dimension_builder.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -114,6 +116,8 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
     LegLabels labels(style, h, group);
     std::size_t next = 0;
     auto number = [&] { return next < numbers.size() ? numbers[next++] : 0; };
+    // The view's bars for the note of where they meet: N1 and N2 by their outer diameters.
+    std::vector<CageViewBar> drawn = {{{n1.begin(), n1.end()}, beam.Dtop * 10, 1}, {{frame.q.begin(), frame.q.end()}, beam.Dbot * 10, 2}};
     // Of each pair of a leg's ends the higher is a top station, the lower a bottom one.
     auto stations = [&](const std::vector<AcGePoint3d>& points, std::size_t from) {
         for (std::size_t j = from; j + 1 < points.size(); j += 2) {
@@ -127,6 +131,7 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
         const std::vector<AcGePoint3d> points = BentBarPoints(beam, frame, line);
         draw(points);
         const int label = number();
+        drawn.push_back({points, line.d, label});
         for (std::size_t j = 1; j + 1 < points.size(); j += 2) labels.Add(points[j], points[j + 1], label);
         stations(points, 1);
     }
@@ -135,6 +140,7 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
             const std::vector<AcGePoint3d> points = ShortBarPoints(beam, frame, i, item);
             draw(points);
             const int label = number();
+            drawn.push_back({points, item.d, label});
             if (points.size() == 4) {
                 labels.Add(points[1], points[2], label);
                 tops.push_back(points[1]);
@@ -155,9 +161,18 @@ void DrawCageElevation(const CageBeam& beam, const CageFrame& frame, const CageV
     for (std::size_t j = 0; j + 1 < tops.size(); ++j) above.Add(tops[j], tops[j + 1]);
     for (std::size_t j = 0; j + 1 < bottoms.size(); ++j) below.Add(bottoms[j], bottoms[j + 1]);
     above.Draw();
-    below.Draw();
+    const double lower = below.Draw();
     if (!tops.empty() && !bottoms.empty()) {
         DimensionAlong(d, tops.front(), bottoms.front(), -2 * h, nullptr, group, style.DimTextStyle);
         DimensionAlong(d, tops.back(), bottoms.back(), beam.L + 2 * h, nullptr, group, style.DimTextStyle);
     }
+    std::vector<std::array<AcGePoint3d, 2>> runs;
+    if (!beam.squareEnds) runs = {{frame.q[1], frame.q[2]}, {frame.q[3], frame.q[4]}};
+    DrawCageMeetingsNote(CageMeetingsNote(drawn, runs), XY(beam.L / 2, -H - 5 * h - lower), h, group, style);
+}
+
+void DrawCageMeetingsNote(const CString& note, AcGePoint3d at, double h, const char* group, const DrawingParameters& style) {
+    if (note.IsEmpty()) return;
+    ScopedCurrentLayer layer("注释");
+    AddText(at, note, AnnotationTextStyle(style), group, h, 0, -1, -1);
 }

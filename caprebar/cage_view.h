@@ -1,8 +1,9 @@
 // A welded cage's bars as every cap-beam drawing shows them: its bent and short diagonal bars drawn
 // in the elevation and added to the sheet's list; and its own view (origin at the cage top at the
 // left end): the column axes, N1 and N2 of the cage, its bent and short diagonal bars as the
-// elevation draws them, each labelled "N%d" with its number, and the chains of the bends along the
-// top and the bottom and down both ends.
+// elevation draws them, each labelled "N%d" with its number, the chains of the bends along the top
+// and the bottom and down both ends, and under them the note of where bars meet and are built side
+// by side (caprebar/cage_fit.h).
 #pragma once
 #include <vector>
 
@@ -46,6 +47,10 @@ void DrawCageMainBars(CapBars& list, const CageBeam& beam, const CageFrame& fram
                       int cages, const char* group, const DrawingParameters& style);
 std::vector<int> DrawCageBars(CapBars& list, const CageBeam& beam, const CageFrame& frame, const CageViewBars& bars,
                               int cages, const char* group, const DrawingParameters& style);
+
+// The note of where a cage view's bars meet (CageMeetingsNote), centred at `at` on layer 注释, h high;
+// nothing for none.
+void DrawCageMeetingsNote(const CString& note, AcGePoint3d at, double h, const char* group, const DrawingParameters& style);
 
 // `axisHeight` the cage's height the axes reach over (from a quarter above to a quarter below),
 // `H` the beam's height (the bottom chain 2h under it); `numbers` the bars' numbers as the elevation

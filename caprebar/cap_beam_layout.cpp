@@ -153,10 +153,17 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         // Every column and its top's stirrups on the beam, every dense zone inside it, and those of a
         // span clear of each other.
         const double reach = ColumnTopReach(static_cast<int>(r.ColumnAcross / r.ColumnTopPitch), r.ColumnTopPitch);
-        if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
-                                                r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
-                                                r.ColumnAcross, c.n, reach, c.endKeep, r.EdgeOuterDense * r.DensePitch}))
-            return *fault;
+        CapColumns columns{rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
+                           r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
+                           r.ColumnAcross, c.n, reach, c.endKeep, r.EdgeOuterDense * r.DensePitch, {}};
+        if (!AdviceSearch::Active())
+            columns.draws = [&record](double first) {
+                const AdviceSearch search;
+                CapBeamRebarRecord changed = record;
+                changed.FirstColumn = first;
+                return ComputeCapBeamLayout(changed).layout.has_value();
+            };
+        if (const auto fault = CapColumnsFault(columns)) return *fault;
         const char *outer = rows::LabelOf(&R::EdgeOuterDense), *edge = rows::LabelOf(&R::EdgeInnerDense),
                    *inner = rows::LabelOf(&R::InnerDense);
         std::vector<CapDenseZone> zones = {{outer, r.EdgeOuterDense, "", 0, r.FirstColumn, false, c.endKeep},
@@ -201,6 +208,16 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
             type.maxKB = std::max(type.maxKB, line.kB);
         }
     }
+    // Every cage's bars each in its own place, inside the cage.
+    const CageFrame view = CageViewFrame(c);
+    std::vector<CageOfType> cages;
+    for (int t = 0; t < 4; ++t) {
+        const CageType& type = c.types[t];
+        if (type.cages == 0) continue;
+        cages.push_back({{kBentBarColumns[t], r.BentBars(t), kShortBarColumns[t], r.ShortBars(t), type.bent, type.shortBars},
+                         CapCageLaying(c.beam, view, r.TopMainDiameter, r.BottomMainDiameter)});
+    }
+    if (const auto fault = CageBarsFault(r.Name, R::kTable, cages)) return *fault;
     result.layout = std::move(c);
     return result;
 }
@@ -357,6 +374,21 @@ std::vector<AcGePoint3d> ShortBarPoints(const CageBeam& c, const CageFrame& f, i
     if (!c.squareEnds && first && p1.x < f.q[2].x) g.OntoLeftChamfer(p2, p1, p0);
     if (!c.squareEnds && last && p5.x > f.q[3].x) g.OntoRightChamfer(p4, p5, p6);
     return {g.CutLeft(p1, p0), p1, p2, p3, p4, p5, g.CutRight(p5, p6)};
+}
+
+CageLaying CapCageLaying(const CageBeam& beam, const CageFrame& frame, double top, double bottom) {
+    CageLaying laying;
+    laying.bent = [&beam, frame](std::size_t, const BentBarLine& line) { return BentBarPoints(beam, frame, line); };
+    laying.shortBar = [&beam, frame](int column, std::size_t, const ShortBarItem& item) {
+        return ShortBarPoints(beam, frame, column, item);
+    };
+    const auto n1 = TopMainBar(beam, frame);
+    laying.top = {n1.begin(), n1.end()};
+    laying.bottom = {frame.q.begin(), frame.q.end()};
+    laying.topDiameter = top, laying.bottomDiameter = bottom;
+    laying.left = n1[0].x, laying.right = n1[3].x;
+    if (!beam.squareEnds) laying.chamferRuns = {{frame.q[1], frame.q[2]}, {frame.q[3], frame.q[4]}};
+    return laying;
 }
 
 StirrupCounts CountStirrups(const CapBeamRebarLayout& c) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "caprebar/cage_fit.h"
 #include "caprebar/cage_text.h"
 #include "caprebar/cap_layout_fault.h"
 #include "caprebar/cap_beam_rows.h"
@@ -115,6 +116,10 @@ std::array<AcGePoint3d, 6> BottomMainBar(const CageBeam& beam, double cageTop, d
 // diagonal bar at column i (4 points, 7 for a peak over the axis).
 std::vector<AcGePoint3d> BentBarPoints(const CageBeam& beam, const CageFrame& frame, const BentBarLine& bar);
 std::vector<AcGePoint3d> ShortBarPoints(const CageBeam& beam, const CageFrame& frame, int column, const ShortBarItem& bar);
+
+// How the cage bars of a beam lie in a frame (main bars' diameters mm), for the one rule of a cage's
+// bars (cage_fit.h). The laying keeps the beam: it lives no longer than the beam.
+CageLaying CapCageLaying(const CageBeam& beam, const CageFrame& frame, double top, double bottom);
 
 // The stirrup stations along the beam, zone by zone.
 enum class StirrupZone { ColumnTop, OuterDense, Cantilever, SpanDense, SpanMiddle };

@@ -6,6 +6,7 @@
 
 #include "project/refusals.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "subrebar/bar_outline.h"
 #include "subrebar/bar_room.h"
 
 std::optional<CapLayoutFault> SingleColumnOnBeamFault(const SingleColumnArms& a) {
@@ -128,6 +129,16 @@ std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char
 
 namespace {
 
+int g_adviceSearches = 0;
+
+}  // namespace
+
+AdviceSearch::AdviceSearch() { ++g_adviceSearches; }
+AdviceSearch::~AdviceSearch() { --g_adviceSearches; }
+bool AdviceSearch::Active() { return g_adviceSearches > 0; }
+
+namespace {
+
 // A field and its value as a message names them: "立柱间距600", "立柱间距C 600".
 CString Named(const char* field, double value) { return FieldFigure(field, TableSizeText(value)); }
 
@@ -164,13 +175,24 @@ std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
     }
     const double last = c.first + spread;
     const CString because = stirrups ? "；" + kept + "，" : CString("；");
+    // The bound asked for, and where the rest of the row keeps a nearer one (the cages' bent bars in
+    // the cantilevers), the nearest value that draws.
+    const auto asked = [&](double bound, bool most) {
+        CString text = (most ? "须不大于" : "须不小于") + FigureText(bound);
+        if (!c.draws || c.draws(bound)) return text;
+        const std::optional<FieldRange> range = RangeThatDraws(c.draws, c.first, 0, c.length);
+        if (!range) return text;
+        const double drawn = most ? range->high : range->low;
+        if (most ? drawn >= bound - 1e-9 : drawn <= bound + 1e-9) return text;
+        return text + "，该行其余各项不变时" + (most ? "须不大于" : "须不小于") + FigureText(drawn);
+    };
     if (c.first < least - 1e-9) {
         const CString which = n == 1 ? CString("立柱") : CString("左立柱");
         const CString why = c.first - w / 2 < -1e-9
                                 ? which + "自" + FigureText(c.first - w / 2) + "至" + FigureText(c.first + w / 2) + "（" +
                                       Named(c.widthField, w) + "），伸出帽梁左端"
                                 : which + "柱顶箍筋距帽梁左端仅" + FigureText(c.first - c.reach);
-        return CapLayoutFault(c.firstField, c.first, why + because + "须不小于" + FigureText(FigureAtLeast(drawn, false)));
+        return CapLayoutFault(c.firstField, c.first, why + because + asked(FigureAtLeast(drawn, false), false));
     }
     if (c.first > c.length - spread - least + 1e-9) {
         const CString which = n == 1 ? CString("立柱") : "右立柱（中线距帽梁左端" + FigureText(last) + "）";
@@ -178,8 +200,7 @@ std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
                                 ? which + "自" + FigureText(last - w / 2) + "至" + FigureText(last + w / 2) + "（" +
                                       Named(c.widthField, w) + "），伸出帽梁右端（" + Named(c.lengthField, c.length) + "）"
                                 : which + "柱顶箍筋距帽梁右端仅" + FigureText(c.length - last - c.reach);
-        return CapLayoutFault(c.firstField, c.first,
-                              why + because + "须不大于" + FigureText(FigureAtMost(c.length - spread - drawn, false)));
+        return CapLayoutFault(c.firstField, c.first, why + because + asked(FigureAtMost(c.length - spread - drawn, false), true));
     }
     return std::nullopt;
 }

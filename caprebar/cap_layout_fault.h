@@ -2,6 +2,7 @@
 // sheet, which refuses it in the one form (rebarsheet/member_rebar_frame.h, BadValue): the column,
 // its value as read and why no beam is drawn from it.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -105,6 +106,9 @@ struct CapColumns {
     double width;
     int count = 2;
     double reach = 0, keep = 0, outerZone = 0;
+    // Whether the beam draws with the first column's distance so (its other fields as the row holds
+    // them), where the sheet can tell: the value asked for is then one that draws.
+    std::function<bool(double)> draws = nullptr;
 };
 // The one rule of a cap beam's columns, on every cap beam's rebar and tendon sheet, in this order: a
 // length not above 0; more than one column at a spacing not above 0, or less than a column's width
@@ -115,6 +119,17 @@ struct CapColumns {
 // has room for it); none where every column and its stirrups stand on the beam. The sheets draw their sections over the columns and between them, and their dense zones
 // from the column tops, from these.
 std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& columns);
+
+// A refusal's advice worked out by computing the beam again on its row changed: while one is (a scope
+// of this kind lives), the rules the computing meets ask no advice of their own.
+class AdviceSearch {
+public:
+    AdviceSearch();
+    ~AdviceSearch();
+    AdviceSearch(const AdviceSearch&) = delete;
+    AdviceSearch& operator=(const AdviceSearch&) = delete;
+    static bool Active();
+};
 
 // The single-column cap beam's one column by the same rule: the column `width` along the beam stands
 // under the bottom's middle part, B2 left and B3 right of its axis (the end parts B1 and B4 rise),

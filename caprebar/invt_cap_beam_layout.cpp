@@ -98,11 +98,17 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
     // clear of each other.
     const double endKeep = InvtEndStirrupKeep(r);
-    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1),
-                                            r.B1, rows::LabelOf(&R::E), r.E, 2,
-                                            ColumnTopReach(WholePart(r.E / r.ColumnTopPitch), r.ColumnTopPitch), endKeep,
-                                            r.OuterDense * r.DensePitch}))
-        return *fault;
+    CapColumns columns{rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1,
+                       rows::LabelOf(&R::E), r.E, 2, ColumnTopReach(WholePart(r.E / r.ColumnTopPitch), r.ColumnTopPitch),
+                       endKeep, r.OuterDense * r.DensePitch, {}};
+    if (!AdviceSearch::Active())
+        columns.draws = [&record](double first) {
+            const AdviceSearch search;
+            InvertedTCapBeamRebarRecord changed = record;
+            changed.A = first;
+            return ComputeInvtCapBeamLayout(changed).layout.has_value();
+        };
+    if (const auto fault = CapColumnsFault(columns)) return *fault;
     if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
                                                     r.DensePitch, endKeep))
         return *fault;
@@ -210,6 +216,11 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     b.theta = c.chamfered ? c.a : 0;
     b.squareEnds = !c.chamfered;
     b.cutTailsAtLegs = false;
+    // The cage's bars each in its own place, inside the cage.
+    if (const auto fault = CageBarsFault(r.Name, R::kTable,
+                                         {{{"骨架弯起钢筋位置", r.BentBars, "骨架短斜筋位置", r.ShortBars, c.bent, c.shortBars},
+                                           CapCageLaying(c.beam, InvtCageViewFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}}))
+        return *fault;
     c.volume = InvtCapBeamVolume(r);
     result.layout = std::move(c);
     return result;

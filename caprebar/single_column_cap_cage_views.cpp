@@ -2,6 +2,7 @@
 // beam's upper-left corner, as the elevation): the pier axis, N1 and N2 as the elevation draws them,
 // the type's bent and short bars, each labelled with its number as the schedule lists it, and the
 // chains of their bends along the top and the bottom and down both ends. Nothing is recorded.
+#include "caprebar/cage_fit.h"
 #include "caprebar/cage_view.h"
 #include "caprebar/dimension_chain.h"
 #include "caprebar/single_column_cap_rebar.h"
@@ -47,6 +48,7 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
     labels.Reserve(n2[3]);
     tops.insert(tops.end(), {n1[1], n1[2], n1[3]});
     bottoms.insert(bottoms.end(), n2.begin() + 1, n2.begin() + 6);
+    std::vector<CageViewBar> drawn = {{{n1.begin(), n1.end()}, c.oT * 10, 1}, {{n2.begin(), n2.end()}, c.oB * 10, 2}};
 
     auto draw = [&](const std::vector<AcGePoint3d>& points, double d) {
         AddPolylineRange(points.data(), static_cast<int>(points.size()), g, GetRebarOuterDiameter(d, 1) * 0.1, 1);
@@ -55,6 +57,7 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
         const std::vector<AcGePoint3d> r = SingleColumnBentBar(c, type, i);
         draw(r, type.bent[i].d);
         const int label = number();
+        drawn.push_back({r, type.bent[i].d, label});
         labels.Add(r[1], r[2], label);
         labels.Add(r[4], r[5], label);
         tops.insert(tops.end(), {r[2], r[3], r[4]});
@@ -64,6 +67,7 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
         const std::vector<AcGePoint3d> s = SingleColumnShortBar(c, type, i);
         draw(s, type.shortBars[i].d);
         const int label = number();
+        drawn.push_back({s, type.shortBars[i].d, label});
         labels.Add(s[1], s[2], label);
         if (s.size() == 7) {
             labels.Add(s[4], s[5], label);
@@ -82,10 +86,11 @@ void DrawTypeCageView(const SingleColumnCapRun& run, const SingleColumnCageType&
     for (std::size_t j = 0; j + 1 < tops.size(); ++j) above.Add(tops[j], tops[j + 1]);
     for (std::size_t j = 0; j + 1 < bottoms.size(); ++j) below.Add(bottoms[j], bottoms[j + 1]);
     const double higher = above.Draw();
-    below.Draw();
+    const double lower = below.Draw();
     DimensionBuilder d;
     DimensionAlong(d, tops.front(), bottoms.front(), -h, nullptr, g, run.style.DimTextStyle);
     DimensionAlong(d, tops.back(), bottoms.back(), c.xE() + h, nullptr, g, run.style.DimTextStyle);
+    DrawCageMeetingsNote(CageMeetingsNote(drawn, {}), XY(xA, c.yb() - 5 * h - lower), h, g, run.style);
 
     SetCurrentLayer("标题");
     const std::string title = std::string("骨架") + type.letter;

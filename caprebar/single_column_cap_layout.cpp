@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "caprebar/cage_fit.h"
 #include "caprebar/cap_beam_layout.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
@@ -227,6 +228,31 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
                  (topRows > 1 ? "减骨架上层叠筋" + TableSizeText(topRows - 1) + "层" : CString("")),
              c.oT, r.TopBarDiameter * 0.1}))
         return *fault;
+    // Every cage's bars each in its own place, inside the cage between N1's end legs.
+    std::vector<CageOfType> laid;
+    for (int t = 0; t < 4; ++t) {
+        const SingleColumnCageType& type = c.types[t];
+        if (type.cages == 0) continue;
+        CageLaying laying;
+        laying.bent = [&c, &type](std::size_t index, const BentBarLine& line) {
+            SingleColumnCageType changed = type;
+            changed.bent[index] = line;
+            return SingleColumnBentBar(c, changed, index);
+        };
+        laying.shortBar = [&c, &type](int, std::size_t item, const ShortBarItem& bar) {
+            SingleColumnCageType changed = type;
+            changed.shortBars[item] = bar;
+            return SingleColumnShortBar(c, changed, item);
+        };
+        const auto n1 = SingleColumnTopBar(c);
+        const auto n2 = SingleColumnBottomBar(c);
+        laying.top = {n1.begin(), n1.end()};
+        laying.bottom = {n2.begin(), n2.end()};
+        laying.topDiameter = r.TopBarDiameter, laying.bottomDiameter = r.BottomBarDiameter;
+        laying.left = n1.front().x, laying.right = n1.back().x;
+        laid.push_back({{kBent[t], r.BentBars(t), kShort[t], r.ShortBars(t), type.bent, {type.shortBars}}, laying});
+    }
+    if (const auto fault = CageBarsFault(r.Name, R::kTable, laid)) return *fault;
     c.volume = SingleColumnCapVolume(c);
     result.layout = std::move(c);
     return result;

@@ -126,12 +126,18 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
     // clear of each other.
     const double endKeep = TEndStirrupKeep(r);
-    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
-                                            r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
-                                            r.ColumnAcross, 2,
-                                            ColumnTopReach(WholePart(r.ColumnAcross / r.ColumnTopPitch), r.ColumnTopPitch),
-                                            endKeep, r.OuterDense * r.DensePitch}))
-        return *fault;
+    CapColumns columns{rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing), r.ColumnSpacing,
+                       rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross), r.ColumnAcross, 2,
+                       ColumnTopReach(WholePart(r.ColumnAcross / r.ColumnTopPitch), r.ColumnTopPitch), endKeep,
+                       r.OuterDense * r.DensePitch, {}};
+    if (!AdviceSearch::Active())
+        columns.draws = [&r](double first) {
+            const AdviceSearch search;
+            DoubleColumnCapBeamRecord changed = r;
+            changed.FirstColumn = first;
+            return ComputeTCapBeamLayout(changed).layout.has_value();
+        };
+    if (const auto fault = CapColumnsFault(columns)) return *fault;
     if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.FirstColumn, r.ColumnSpacing, r.L,
                                                     r.ColumnAcross, r.ColumnTopPitch, r.DensePitch, endKeep))
         return *fault;
@@ -227,6 +233,11 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     b.theta = r.ChamferLength != 0 ? std::atan(r.ChamferHeight / r.ChamferLength) : 0;
     b.squareEnds = !(r.ChamferLength > 0 && r.ChamferHeight > 0);
     b.cutTailsAtLegs = false;
+    // The cage's bars each in its own place, inside the cage.
+    if (const auto fault = CageBarsFault(r.Name, R::kTable,
+                                         {{{"骨架弯起钢筋位置", r.BentBars, "骨架短斜筋位置", r.ShortBars, c.bent, c.shortBars},
+                                           CapCageLaying(c.beam, TCageFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}}))
+        return *fault;
     c.volume = TCapBeamVolume(r);
     result.layout = std::move(c);
     return result;

@@ -107,7 +107,7 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         {"one column: no spacing, the column twice",
          [](CapBeamRebarRecord& r) {
              r.ColumnCount = 1, r.FirstColumn = 575;
-             r.BentA = "25@-60,60/2,2", r.BentB = "25@-75,75/2,2", r.ShortA = "25@-30/2,3|25@30/2,3";
+             r.BentA = "25@-60,60/2,2", r.BentB = "25@-75,75/2,2", r.ShortA = "25@-30/3,3|25@30/3,3";
          },
          {"25", "30", "1040", "30", "25"}, {"100", "415", "120", "120", "415", "100"}, {"575", "575"}, false},
         {"a step: its line and the second blocks' chain",

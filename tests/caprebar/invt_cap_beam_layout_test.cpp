@@ -30,7 +30,7 @@ InvertedTCapBeamRebarRecord InvtCap() {
     r.TopLeftBars = "4*12.5", r.TopMiddleBars = "6*15", r.TopRightBars = "4*12.5", r.BottomBars = "5+12*15+5";
     r.SideBarGrade = "Ⅰ级", r.StirrupGrade = "Ⅱ级";
     r.BentBars = "25@-60,60,-60,60/2,2\r\n25@-90,90,-90,90/3,3";
-    r.ShortBars = "25@-30/2,3|25@30/2,3\r\n25@-30/2,3|25@30/2,3";
+    r.ShortBars = "25@-30/4,3|25@30/4,3\r\n25@-30/4,3|25@30/4,3";
     return r;
 }
 
@@ -297,6 +297,8 @@ TEST(InvtCapBeamLayout, ABeamWithoutChamferHasNoChamferZone) {
     for (auto change : {+[](InvertedTCapBeamRebarRecord& r) { r.B2 = 0; }, +[](InvertedTCapBeamRebarRecord& r) { r.H5 = 0; }}) {
         InvertedTCapBeamRebarRecord r = InvtCap();
         change(r);
+        // Square ends bring the outer bent bar's legs down nearer the ends: its bends nearer the axes.
+        r.BentBars = "25@-60,60,-60,60/2,2\r\n25@-80,80,-80,80/3,3";
         const InvtCapBeamLayout c = Layout(r);
         EXPECT_FALSE(c.chamfered);
         const CageFrame f = InvtCageFrame(c);

@@ -82,7 +82,9 @@ TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
         {"eight legs: middle, left, right (the left's mirror image)",
          [](InvertedTCapBeamRebarRecord& r) { r.Legs = 8; }, 6,
          {"2", "8", "8", "5", "5", "5", "5", "4", "4", "6", "6"}},
-        {"no chamfer: no second record", [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0; }, 5,
+        // (the square ends' legs come down nearer the ends: the outer bent bar's bends nearer the axes)
+        {"no chamfer: no second record",
+         [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0, r.BentBars = "25@-60,60,-60,60/2,2\r\n25@-80,80,-80,80/3,3"; }, 5,
          {"2", "8", "5", "2 hooked", "4", "4", "6", "6"}},
         {"braces: once, after the tie", [](InvertedTCapBeamRebarRecord& r) { r.Braces = true; }, 6,
          {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
@@ -252,7 +254,11 @@ TEST_F(InvtCapBeamRebarTest, TheElevationsChamferDimensionAndThePlansColumns) {
         std::vector<std::string> faces;
     } cases[] = {
         {"the demo", [](InvertedTCapBeamRebarRecord&) {}, {"100", "115", "120", "120", "115", "100"}},
-        {"A = B2 + E/2: no chamfer-to-column dimension", [](InvertedTCapBeamRebarRecord& r) { r.A = 160; },
+        // (a cantilever too short for bends outside the left column: the bars start over it)
+        {"A = B2 + E/2: no chamfer-to-column dimension",
+         [](InvertedTCapBeamRebarRecord& r) {
+             r.A = 160, r.BentBars = "25@0,60,-60,60/2,2\r\n25@0,90,-90,90/3,3", r.ShortBars = "25@30/4,3\r\n25@-30/4,3|25@30/4,3";
+         },
          {"100", "120", "120", "230", "100"}},
     };
     for (const auto& k : cases) {

@@ -32,7 +32,7 @@ SingleColumnCapBeamRecord SingleCap() {
     r.SideBarGrade = "Ⅰ级", r.StirrupGrade = "Ⅱ级";
     r.BentA = "25@-100,100/2,2\r\n25@-160,160/3,3";
     r.BentB = "25@-130,130/2,2";
-    r.ShortA = "25@0/2,2";
+    r.ShortA = "25@0/4,2";
     return r;
 }
 
@@ -54,11 +54,17 @@ TEST(SingleColumnCapLayout, DerivedGeometry) {
         {"the demo cap", [](SingleColumnCapBeamRecord&) {}, 100, 100, -70.0 / 150, 70.0 / 150, -170},
         // No left end segment: the left end's height follows the slopes, the bottom runs on at i3.
         // The left end's height stands for the right end's too.
-        {"B1 = 0", [](SingleColumnCapBeamRecord& r) { r.B1 = 0, r.i3 = 1; }, 180 + (0.01 - 0.02) * 350,
+        // (without an end segment the outer bent bar's bends nearer the axis, its tails inside the ends)
+        {"B1 = 0", [](SingleColumnCapBeamRecord& r) { r.B1 = 0, r.i3 = 1, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3"; },
+         180 + (0.01 - 0.02) * 350,
          180 + (0.01 - 0.02) * 350, 0.01, (500 * -0.02 + 180 - (180 + (0.01 - 0.02) * 350) - 0.01 * 350) / 150, -173},
-        {"B4 = 0", [](SingleColumnCapBeamRecord& r) { r.B4 = 0, r.i3 = 1; }, 100, 180 - (0.01 + 0.02) * 350,
+        {"B4 = 0", [](SingleColumnCapBeamRecord& r) { r.B4 = 0, r.i3 = 1, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3"; },
+         100, 180 - (0.01 + 0.02) * 350,
          (500 * 0.02 + 100 - 180 - 0.01 * 350) / 150, 0.01, -170},
-        {"flat, no end segments: a rectangle", [](SingleColumnCapBeamRecord& r) { r.B1 = r.B4 = 0, r.i1 = r.i2 = 0; },
+        {"flat, no end segments: a rectangle",
+         [](SingleColumnCapBeamRecord& r) {
+             r.B1 = r.B4 = 0, r.i1 = r.i2 = 0, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3";
+         },
          180, 180, 0, 0, -180},
     };
     for (const Case& k : cases) {
@@ -80,7 +86,7 @@ TEST(SingleColumnCapLayout, DerivedGeometry) {
     }
     // The flat cap without end segments is a rectangle 700 by 180.
     SingleColumnCapBeamRecord r = SingleCap();
-    r.B1 = r.B4 = 0, r.i1 = r.i2 = r.i3 = 0;
+    r.B1 = r.B4 = 0, r.i1 = r.i2 = r.i3 = 0, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3";
     const auto p = SingleLayout(r).Outline();
     for (int i : {0, 1, 2}) EXPECT_EQ(p[i].y, 0);
     for (int i : {3, 4, 5, 6, 7}) EXPECT_EQ(p[i].y, -180);
@@ -169,13 +175,14 @@ TEST(SingleColumnCapLayout, MainBarLegs) {
 
 TEST(SingleColumnCapLayout, CageBars) {
     SingleColumnCapBeamRecord r = SingleCap();
-    r.BentA = "25@-100,100/1,2\r\n\r\n20@-100,100/2,2\r\n";  // an empty line and a trailing "\r\n"
-    r.ShortA = "25@0/2,2|25@-60/1,2|25@60/1,2\r\n25@-30/1,1";  // the second line is not read
+    r.BentA = "25@-100,100/1,2\r\n\r\n20@-90,90/2,3\r\n";  // an empty line and a trailing "\r\n"
+    // Under the bent bars' runs (layers 1 and 2), the peak and the short bars in a layer of their own.
+    r.ShortA = "25@0/3,2|25@-60/3,2|25@60/3,2\r\n25@-30/1,1";  // the second line is not read
     const SingleColumnCapLayout c = SingleLayout(r);
     const SingleColumnCageType& a = c.types[0];
     ASSERT_EQ(a.bent.size(), 2u);
     ASSERT_EQ(a.shortBars.size(), 3u);
-    EXPECT_EQ(a.topLayers, 2);
+    EXPECT_EQ(a.topLayers, 3);
     const auto first = SingleColumnBentBar(c, a, 0), second = SingleColumnBentBar(c, a, 1);
     ASSERT_EQ(first.size(), 7u);
     // The second (layer 2) lies the two halves of the outer diameters under the first (layer 1).

@@ -35,7 +35,7 @@ DoubleColumnCapBeamRecord TCap() {
     r.TopBars = "8*25", r.BottomBars = "7*20";
     r.SideBarGrade = "Ⅰ级", r.StirrupGrade = "Ⅱ级";
     r.BentBars = "25@-50,50,-50,50/2,2";
-    r.ShortBars = "25@-30/2,3|25@30/2,3\r\n25@-30/2,3|25@30/2,3";
+    r.ShortBars = "25@-30/3,3|25@30/3,3\r\n25@-30/3,3|25@30/3,3";
     return r;
 }
 
@@ -146,7 +146,7 @@ TEST(TCapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
     // count, a third short-bar line (not read), NULL texts.
     DoubleColumnCapBeamRecord r = TCap();
     r.Cages = 1, r.CageSpacing = 0, r.SideBars = 1, r.SideBarPitch = 0, r.Legs = 8;
-    r.ShortBars = "25@-30/2,3\r\n25@30/2,3\r\nnot read";
+    r.ShortBars = "25@-30/3,3\r\n25@30/3,3\r\nnot read";
     r.BentBars = "NULL";
     const TCapBeamLayout c = TLayout(r);
     EXPECT_TRUE(c.bent.empty());

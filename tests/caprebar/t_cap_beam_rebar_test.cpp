@@ -80,8 +80,12 @@ TEST_F(TCapBeamRebarTest, TheElevationsChains) {
          {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}},
         {"blocks of no thickness: no block dimensions", [](DoubleColumnCapBeamRecord& r) { r.BlockThickness = 0; },
          {"25", "1100", "25"}, {"100", "115", "120", "120", "115", "100"}, {"275", "600", "275"}},
+        // (a cantilever too short for bends outside the left column: the bars start over it)
         {"a = wc/2 + cl: no chamfer-to-face dimension on the left",
-         [](DoubleColumnCapBeamRecord& r) { r.FirstColumn = 160; }, {"25", "30", "1040", "30", "25"},
+         [](DoubleColumnCapBeamRecord& r) {
+             r.FirstColumn = 160, r.BentBars = "25@0,50,-50,50/2,2", r.ShortBars = "25@30/3,3\r\n25@-30/3,3|25@30/3,3";
+         },
+         {"25", "30", "1040", "30", "25"},
          {"100", "120", "120", "230", "100"}, {"160", "600", "390"}},
         {"an asymmetric beam", [](DoubleColumnCapBeamRecord& r) { r.FirstColumn = 300; },
          {"25", "30", "1040", "30", "25"}, {"100", "140", "120", "120", "90", "100"}, {"300", "600", "250"}},

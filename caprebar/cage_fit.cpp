@@ -1,0 +1,424 @@
+// The bars of one welded cage in its plane: two in one place, a bar out of the cage or folding back
+// (refused), bars that only meet (said).
+#include "caprebar/cage_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "draw/number_text.h"
+#include "project/refusals.h"
+#include "rebarsheet/member_rebar_frame.h"
+
+namespace {
+
+constexpr double kTouch = 0.05;    // cm bars may come nearer than touching: the figures' rounding
+constexpr double kParallel = 0.02;  // sine of the angle under which two segments run together
+constexpr int kMostRounds = 64;     // changes worked out before the advice gives up
+
+double Cross(const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; }
+
+double PointToSegment(AcGePoint3d p, AcGePoint3d a, AcGePoint3d b) {
+    const AcGeVector3d ab = b - a;
+    const double squared = ab.x * ab.x + ab.y * ab.y;
+    const double t = squared > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / squared, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * ab.x), p.y - (a.y + t * ab.y));
+}
+
+// The least distance between two segments (2D), none of them crossing: the ends to the other.
+double SegmentDistance(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
+    const AcGeVector3d u = b - a, v = d - c;
+    const double den = Cross(u, v);
+    if (std::fabs(den) > 1e-12) {
+        const double s = Cross(c - a, v) / den, t = Cross(c - a, u) / den;
+        if (s >= 0 && s <= 1 && t >= 0 && t <= 1) return 0;
+    }
+    return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b), PointToSegment(d, a, b)});
+}
+
+bool Parallel(const AcGeVector3d& u, const AcGeVector3d& v) {
+    return std::fabs(Cross(u, v)) <= kParallel * u.length() * v.length();
+}
+
+// How long two parallel segments run over each other, along the first.
+double Overlap(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
+    const AcGeVector3d u = (b - a).normal();
+    const double s0 = 0, s1 = (b - a).length();
+    double t0 = (c - a).dotProduct(u), t1 = (d - a).dotProduct(u);
+    if (t0 > t1) std::swap(t0, t1);
+    return std::min(s1, t1) - std::max(s0, t0);
+}
+
+// How two bars stand to each other in the cage's plane.
+enum class Meeting { None, Crossing, ChamferLap, OnePlace };
+struct Contact {
+    Meeting kind = Meeting::None;  // the worst
+    int places = 0;                // the pairs of segments (and apexes) in one place
+    bool crossing = false, lap = false;
+    AcGePoint3d from, to;  // where two runs take one place
+};
+
+bool AlongChamfer(AcGePoint3d a, AcGePoint3d b, double reach, const std::vector<std::array<AcGePoint3d, 2>>& runs) {
+    for (const auto& run : runs) {
+        const AcGeVector3d along = run[1] - run[0];
+        if (along.length() < 1e-9 || !Parallel(b - a, along)) continue;
+        const double off = std::fabs(Cross(along, a - run[0])) / along.length();
+        // Laid on it by their outer diameters, a little more than the nominal `reach`.
+        if (off <= reach + 0.5) return true;
+    }
+    return false;
+}
+
+// The worst meeting of two bars: one place over a stretch, else a lap on the chamfer, else a crossing.
+Contact ContactOf(const std::vector<AcGePoint3d>& p, double dp, const std::vector<AcGePoint3d>& q, double dq,
+                  double bottomMm, const std::vector<std::array<AcGePoint3d, 2>>& runs) {
+    Contact worst;
+    const double need = (dp + dq) / 20 - kTouch;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        for (std::size_t j = 0; j + 1 < q.size(); ++j) {
+            const AcGePoint3d a = p[i], b = p[i + 1], c = q[j], d = q[j + 1];
+            if ((b - a).length() < 1e-9 || (d - c).length() < 1e-9) continue;
+            if (SegmentDistance(a, b, c, d) >= need) continue;
+            Meeting kind = Meeting::Crossing;
+            if (Parallel(b - a, d - c) && Overlap(a, b, c, d) > kTouch) {
+                const bool lap = AlongChamfer(a, b, (dp + bottomMm) / 20, runs) && AlongChamfer(c, d, (dq + bottomMm) / 20, runs);
+                kind = lap ? Meeting::ChamferLap : Meeting::OnePlace;
+            }
+            worst.places += kind == Meeting::OnePlace;
+            worst.crossing = worst.crossing || kind == Meeting::Crossing;
+            worst.lap = worst.lap || kind == Meeting::ChamferLap;
+            if (static_cast<int>(kind) > static_cast<int>(worst.kind)) {
+                worst.kind = kind;
+                const AcGeVector3d u = (b - a).normal();
+                const double t0 = std::max(0.0, std::min((c - a).dotProduct(u), (d - a).dotProduct(u)));
+                const double t1 = std::min((b - a).length(), std::max((c - a).dotProduct(u), (d - a).dotProduct(u)));
+                worst.from = a + t0 * u, worst.to = a + t1 * u;
+            }
+        }
+    // A peak's apex (its top run of no length) on another bar's run takes that run's place too.
+    const auto apexOnRun = [&](const std::vector<AcGePoint3d>& apexes, const std::vector<AcGePoint3d>& runs) {
+        for (std::size_t k = 1; k + 1 < apexes.size(); ++k) {
+            const AcGePoint3d v = apexes[k];
+            if (!(v.y > apexes[k - 1].y + 1e-6 && v.y > apexes[k + 1].y + 1e-6)) continue;
+            for (std::size_t j = 0; j + 1 < runs.size(); ++j) {
+                const AcGeVector3d r = runs[j + 1] - runs[j];
+                if (std::fabs(r.y) > 0.1 * std::fabs(r.x) || PointToSegment(v, runs[j], runs[j + 1]) >= need) continue;
+                worst.kind = Meeting::OnePlace;
+                worst.from = worst.to = v;
+                ++worst.places;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!apexOnRun(p, q)) apexOnRun(q, p);
+    return worst;
+}
+
+// The first point of the bar that leaves the cage (past `left` or `right`) or turns back along it
+// (its x against the way it runs): none where it keeps to it.
+std::optional<std::size_t> Misfit(const std::vector<AcGePoint3d>& p, double left, double right) {
+    int way = 0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (p[k].x < left - 1e-6 || p[k].x > right + 1e-6) return k;
+        if (k == 0) continue;
+        const double dx = p[k].x - p[k - 1].x;
+        if (std::fabs(dx) < 1e-6) continue;
+        const int sign = dx > 0 ? 1 : -1;
+        if (way != 0 && sign != way) return k;
+        way = sign;
+    }
+    return std::nullopt;
+}
+
+// A bar as its text lays it, and where in the texts it stands.
+struct Laid {
+    bool bent = true;
+    int index = 0;           // the bent bar's (from 0), or the short bar's column
+    int item = 0;            // the short bar's item at its column (from 0)
+    BentBarLine line;
+    ShortBarItem shortBar;
+    std::vector<AcGePoint3d> points;
+    double d = 0;
+};
+
+CString Figure(double v) { return TableSizeText(v); }
+
+CString ItemText(const Laid& b) {
+    CString text;
+    if (b.bent) {
+        text = Figure(b.line.d) + "@";
+        for (std::size_t k = 0; k < b.line.offsets.size(); ++k) text += (k ? "," : "") + Figure(b.line.offsets[k]);
+        return text + "/" + FormatNumber("%d", b.line.kT) + "," + FormatNumber("%d", b.line.kB);
+    }
+    return Figure(b.shortBar.d) + "@" + Figure(b.shortBar.x) + "/" + FormatNumber("%d", b.shortBar.kT) + "," +
+           FormatNumber("%d", b.shortBar.kB);
+}
+
+CString Where(const CageTexts& t, const Laid& b) {
+    if (b.bent) return CString(t.bentField) + "第" + FormatNumber("%d", b.index + 1) + "根";
+    return CString(t.shortField) + "第" + FormatNumber("%d", b.index + 1) + "行第" + FormatNumber("%d", b.item + 1) + "根";
+}
+
+class CageCheck {
+public:
+    CageCheck(const CageTexts& texts, const CageLaying& laying) : t_(texts), l_(laying) {
+        for (std::size_t k = 0; k < texts.bent.size(); ++k) {
+            Laid b;
+            b.index = static_cast<int>(k);
+            b.line = texts.bent[k];
+            bars_.push_back(Lay(b));
+        }
+        for (std::size_t i = 0; i < texts.shortBars.size(); ++i)
+            for (std::size_t m = 0; m < texts.shortBars[i].size(); ++m) {
+                Laid b;
+                b.bent = false;
+                b.index = static_cast<int>(i), b.item = static_cast<int>(m);
+                b.shortBar = texts.shortBars[i][m];
+                bars_.push_back(Lay(b));
+            }
+        original_ = bars_;
+    }
+
+    // The cage's first fault (its field, its text and why) and the changes that clear it; false where it
+    // has none. `unmended` the field no change found clears, where one is left.
+    struct Found {
+        const char* field = nullptr;
+        CString text, why;
+        std::vector<CString> changes;
+        const char* unmended = nullptr;
+    };
+    bool Fault(Found* found) {
+        for (int round = 0; round < kMostRounds; ++round) {
+            CString why;
+            std::size_t j = 0;
+            const Problem problem = FirstProblem(&j, &why);
+            if (problem == Problem::None) break;
+            const char* field = bars_[j].bent ? t_.bentField : t_.shortField;
+            if (!found->field)
+                found->field = field, found->why = why,
+                found->text = std::string(field) == t_.bentField ? t_.bentText : t_.shortText;
+            if (!(problem == Problem::Misfit ? MendFit(j) : MendPlace(j))) {
+                found->unmended = field;
+                break;
+            }
+        }
+        if (!found->field) return false;
+        for (std::size_t k = 0; k < bars_.size(); ++k)
+            if (ItemText(bars_[k]) != ItemText(original_[k]))
+                found->changes.push_back(Where(t_, original_[k]) + "“" + ItemText(original_[k]) + "”改为“" +
+                                         ItemText(bars_[k]) + "”");
+        return true;
+    }
+
+private:
+    enum class Problem { None, Misfit, OnePlace };
+
+    Laid Lay(Laid b) const {
+        b.points = b.bent ? l_.bent(static_cast<std::size_t>(b.index), b.line)
+                          : l_.shortBar(b.index, static_cast<std::size_t>(b.item), b.shortBar);
+        b.d = b.bent ? b.line.d : b.shortBar.d;
+        return b;
+    }
+
+    // The first bar, in the order the views add them, that leaves the cage or takes a place an earlier
+    // bar (or a main bar) holds; why, in the refusal's words.
+    Problem FirstProblem(std::size_t* at, CString* why) const {
+        for (std::size_t j = 0; j < bars_.size(); ++j) {
+            const Laid& b = bars_[j];
+            if (const std::optional<std::size_t> k = Misfit(b.points, l_.left, l_.right)) {
+                const AcGePoint3d p = b.points[*k];
+                *at = j;
+                *why = Where(t_, b) + "（“" + ItemText(b) + "”）" +
+                       (p.x < l_.left - 1e-6 || p.x > l_.right + 1e-6
+                            ? "伸出骨架，至x=" + FigureText(p.x) + "（主筋端部竖段在" + FigureText(l_.left) + "与" +
+                                  FigureText(l_.right) + "）"
+                            : "两斜段相交，于x=" + FigureText(b.points[*k - 1].x) + "处折回至" + FigureText(p.x));
+                return Problem::Misfit;
+            }
+            const auto clash = [&](const std::vector<AcGePoint3d>& q, double dq, const CString& whose) {
+                const Contact c = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns);
+                if (c.kind != Meeting::OnePlace) return false;
+                *at = j;
+                const bool apex = c.from.distanceTo(c.to) < kTouch;
+                const bool leg = !apex && std::fabs(c.to.y - c.from.y) > 0.2 * std::fabs(c.to.x - c.from.x);
+                *why = Where(t_, b) + "（“" + ItemText(b) + "”）的" +
+                       (apex  ? CString("顶点与") + whose + "同在一层，于x=" + FigureText(c.from.x)
+                        : leg ? "斜段与" + whose + "的斜段相贴，自x=" + FigureText(std::min(c.from.x, c.to.x)) + "至" +
+                                    FigureText(std::max(c.from.x, c.to.x))
+                              : CString(Top(c.from) ? "上" : "下") + "层水平段与" + whose + "同在一层，自x=" +
+                                    FigureText(std::min(c.from.x, c.to.x)) + "至" + FigureText(std::max(c.from.x, c.to.x))) +
+                       "相叠，两筋占同一位置";
+                return true;
+            };
+            if (clash(l_.top, l_.topDiameter, "上缘主筋N1") || clash(l_.bottom, l_.bottomDiameter, "下缘主筋N2"))
+                return Problem::OnePlace;
+            for (std::size_t i = 0; i < j; ++i)
+                if (clash(bars_[i].points, bars_[i].d, Where(t_, bars_[i]) + "（“" + ItemText(bars_[i]) + "”）"))
+                    return Problem::OnePlace;
+        }
+        return Problem::None;
+    }
+
+    bool Top(AcGePoint3d p) const {
+        const double top = l_.top.size() > 1 ? l_.top[1].y : 0, bottom = l_.bottom.size() > 2 ? l_.bottom[2].y : 0;
+        return p.y > (top + bottom) / 2;
+    }
+
+    // How many places bar j takes that the main bars or the bars before it hold.
+    int Places(std::size_t j) const {
+        const Laid& b = bars_[j];
+        int places = 0;
+        const auto count = [&](const std::vector<AcGePoint3d>& q, double dq) {
+            places += ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns).places;
+        };
+        count(l_.top, l_.topDiameter);
+        count(l_.bottom, l_.bottomDiameter);
+        for (std::size_t i = 0; i < j; ++i) count(bars_[i].points, bars_[i].d);
+        return places;
+    }
+
+    // Whether bar j keeps to the cage and to its own place among the bars before it.
+    bool Sound(std::size_t j) const {
+        const Laid& b = bars_[j];
+        if (Misfit(b.points, l_.left, l_.right)) return false;
+        const auto one = [&](const std::vector<AcGePoint3d>& q, double dq) {
+            return ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns).kind == Meeting::OnePlace;
+        };
+        if (one(l_.top, l_.topDiameter) || one(l_.bottom, l_.bottomDiameter)) return false;
+        for (std::size_t i = 0; i < j; ++i)
+            if (one(bars_[i].points, bars_[i].d)) return false;
+        return true;
+    }
+
+    // The later bar to a layer of its own: the nearest that clears it, of the layer it clashes by
+    // (the top run's or the bottom's), first further from the face, then nearer.
+    bool MendPlace(std::size_t j) {
+        const Laid kept = bars_[j];
+        for (const bool top : {true, false}) {
+            const int current = kept.bent ? (top ? kept.line.kT : kept.line.kB) : (top ? kept.shortBar.kT : kept.shortBar.kB);
+            std::vector<int> tries;
+            for (int k = current + 1; k <= std::min(kMostCageLayers, current + 12); ++k) tries.push_back(k);
+            for (int k = current - 1; k >= 2; --k) tries.push_back(k);
+            for (int k : tries) {
+                Laid b = kept;
+                (b.bent ? (top ? b.line.kT : b.line.kB) : (top ? b.shortBar.kT : b.shortBar.kB)) = k;
+                bars_[j] = Lay(b);
+                if (Sound(j)) return true;
+            }
+        }
+        // Legs lying on each other: a bend offset moved the least that parts them (or one pair of them,
+        // the rest in the next rounds), in tenths, as far as half a metre either way.
+        bars_[j] = kept;
+        const int places = Places(j);
+        std::optional<Laid> best;
+        double least = 1e300;
+        const std::size_t count = kept.bent ? kept.line.offsets.size() : 1;
+        for (std::size_t k = 0; k < count; ++k) {
+            const double from = kept.bent ? kept.line.offsets[k] : kept.shortBar.x;
+            if (from == 0) continue;
+            for (int step = 1; step <= 500 && step / 10.0 < least; ++step)
+                for (const int way : {1, -1}) {
+                    const double v = std::round((from + way * step / 10.0) * 10) / 10;
+                    if (v == 0 || (v > 0) != (from > 0)) continue;
+                    Laid b = kept;
+                    (b.bent ? b.line.offsets[k] : b.shortBar.x) = v;
+                    bars_[j] = Lay(b);
+                    if (!Misfit(bars_[j].points, l_.left, l_.right) && Places(j) < places && step / 10.0 < least)
+                        least = step / 10.0, best = bars_[j];
+                }
+        }
+        bars_[j] = best ? *best : kept;
+        return best.has_value();
+    }
+
+    // A bar out of the cage or folding back to the offset, nearer its column's axis, of the bend
+    // that mends it with the least change (to the millimetre).
+    bool MendFit(std::size_t j) {
+        const Laid kept = bars_[j];
+        const std::size_t firstBad = *Misfit(kept.points, l_.left, l_.right);
+        const auto better = [&](const Laid& b) {
+            const std::optional<std::size_t> k = Misfit(b.points, l_.left, l_.right);
+            return !k || *k > firstBad;
+        };
+        std::optional<Laid> best;
+        double least = 1e300;
+        const std::size_t count = kept.bent ? kept.line.offsets.size() : 1;
+        for (std::size_t k = 0; k < count; ++k) {
+            const double from = kept.bent ? kept.line.offsets[k] : kept.shortBar.x;
+            if (from == 0) continue;
+            const auto with = [&](double v) {
+                Laid b = kept;
+                (b.bent ? b.line.offsets[k] : b.shortBar.x) = v;
+                return Lay(b);
+            };
+            // In tenths toward the axis, short of it: the most that keeps the bar in.
+            long lo = 0, hi = static_cast<long>(std::floor(std::fabs(from) * 10 + 1e-6));  // lo sound (0 means none found)
+            const double sign = from > 0 ? 1 : -1;
+            if (hi <= 1 || !better(with(sign * 0.1))) continue;
+            lo = 1;
+            while (hi - lo > 1) {
+                const long mid = (lo + hi) / 2;
+                (better(with(sign * mid / 10.0)) ? lo : hi) = mid;
+            }
+            const double v = sign * lo / 10.0;
+            if (std::fabs(from - v) < least) least = std::fabs(from - v), best = with(v);
+        }
+        if (!best) return false;
+        bars_[j] = *best;
+        return true;
+    }
+
+    const CageTexts& t_;
+    const CageLaying& l_;
+    std::vector<Laid> bars_, original_;
+};
+
+}  // namespace
+
+std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* table, const std::vector<CageOfType>& cages) {
+    std::optional<CageCheck::Found> first;
+    std::vector<CString> changes, unmended;
+    for (const CageOfType& cage : cages) {
+        CageCheck::Found found;
+        if (!CageCheck(cage.texts, cage.laying).Fault(&found)) continue;
+        if (!first) first = found;
+        changes.insert(changes.end(), found.changes.begin(), found.changes.end());
+        if (found.unmended) unmended.push_back(found.unmended);
+    }
+    if (!first) return std::nullopt;
+    CString change;
+    for (std::size_t k = 0; k < changes.size(); ++k) change += (k == 0 ? "请将" : "；另将") + changes[k];
+    for (std::size_t k = 0; k < unmended.size(); ++k)
+        change += (k == 0 ? (change.IsEmpty() ? "请改写" : "；并改写") : "、") + unmended[k];
+    if (!unmended.empty()) change += "，使各筋在骨架内各占其层、斜段不相交";
+    return CapLayoutFault::Said(first->field, BadValueText(member, table, first->field, QuotedValue(first->text), first->why, change));
+}
+
+CString CageMeetingsNote(const std::vector<CageViewBar>& bars, const std::vector<std::array<AcGePoint3d, 2>>& runs) {
+    const double bottom = bars.size() > 1 ? bars[1].diameter : 0;
+    std::vector<CString> crossings, laps;
+    std::set<std::pair<int, int>> seen;
+    for (std::size_t j = 0; j < bars.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i) {
+            const Contact c = ContactOf(bars[j].points, bars[j].diameter, bars[i].points, bars[i].diameter, bottom, runs);
+            if (c.kind == Meeting::None || c.kind == Meeting::OnePlace) continue;
+            const std::pair<int, int> pair = std::minmax(bars[i].number, bars[j].number);
+            if (pair.first == pair.second || !seen.insert(pair).second) continue;
+            const CString named = "N" + FormatNumber("%d", pair.second) + "与N" + FormatNumber("%d", pair.first);
+            if (c.crossing) crossings.push_back(named);
+            if (c.lap) laps.push_back(named);
+        }
+    if (crossings.empty() && laps.empty()) return "";
+    const auto joined = [](const std::vector<CString>& items) {
+        CString text;
+        for (std::size_t k = 0; k < items.size(); ++k) text += (k ? "、" : "") + items[k];
+        return text;
+    };
+    CString note = "注：";
+    if (!crossings.empty()) note += joined(crossings) + "相交处";
+    if (!crossings.empty() && !laps.empty()) note += "及";
+    if (!laps.empty()) note += joined(laps) + "沿N2斜段搭接处";
+    return note + "，两筋并排布置并焊接。";
+}
