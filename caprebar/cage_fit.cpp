@@ -333,8 +333,9 @@ private:
         return best.has_value();
     }
 
-    // A bar out of the cage or folding back to the offset, nearer its column's axis, of the bend
-    // that mends it with the least change (to the millimetre).
+    // A bar out of the cage or folding back to the bends, nearer their columns' axes, that mend it
+    // with the least change (to the millimetre): one bend alone, or the two either side of a span
+    // drawn in alike (two legs crossing each other between the columns).
     bool MendFit(std::size_t j) {
         const Laid kept = bars_[j];
         const std::size_t firstBad = *Misfit(kept.points, l_.left, l_.right);
@@ -342,28 +343,32 @@ private:
             const std::optional<std::size_t> k = Misfit(b.points, l_.left, l_.right);
             return !k || *k > firstBad;
         };
+        const auto offset = [](Laid& b, std::size_t k) -> double& { return b.bent ? b.line.offsets[k] : b.shortBar.x; };
+        std::vector<std::vector<std::size_t>> moves;
+        const std::size_t count = kept.bent ? kept.line.offsets.size() : 1;
+        for (std::size_t k = 0; k < count; ++k) moves.push_back({k});
+        for (std::size_t k = 1; k + 1 < count; k += 2) moves.push_back({k, k + 1});
         std::optional<Laid> best;
         double least = 1e300;
-        const std::size_t count = kept.bent ? kept.line.offsets.size() : 1;
-        for (std::size_t k = 0; k < count; ++k) {
-            const double from = kept.bent ? kept.line.offsets[k] : kept.shortBar.x;
-            if (from == 0) continue;
-            const auto with = [&](double v) {
+        for (const std::vector<std::size_t>& move : moves) {
+            Laid start = kept;
+            double room = 1e300;  // how far the bends may come in, short of their axes
+            for (std::size_t k : move) room = std::min(room, std::fabs(offset(start, k)));
+            if (!(room > 0.1)) continue;
+            // Each bend of the move drawn in by `by` tenths.
+            const auto with = [&](long by) {
                 Laid b = kept;
-                (b.bent ? b.line.offsets[k] : b.shortBar.x) = v;
+                for (std::size_t k : move) offset(b, k) -= (offset(b, k) > 0 ? 1 : -1) * by / 10.0;
                 return Lay(b);
             };
-            // In tenths toward the axis, short of it: the most that keeps the bar in.
-            long lo = 0, hi = static_cast<long>(std::floor(std::fabs(from) * 10 + 1e-6));  // lo sound (0 means none found)
-            const double sign = from > 0 ? 1 : -1;
-            if (hi <= 1 || !better(with(sign * 0.1))) continue;
-            lo = 1;
+            long lo = 0, hi = static_cast<long>(std::floor(room * 10 - 1e-6));  // hi: the most, 0.1 short of the axis
+            if (hi < 1 || !better(with(hi))) continue;
             while (hi - lo > 1) {
                 const long mid = (lo + hi) / 2;
-                (better(with(sign * mid / 10.0)) ? lo : hi) = mid;
+                (better(with(mid)) ? hi : lo) = mid;
             }
-            const double v = sign * lo / 10.0;
-            if (std::fabs(from - v) < least) least = std::fabs(from - v), best = with(v);
+            const double change = hi / 10.0 * static_cast<double>(move.size());
+            if (change < least) least = change, best = with(hi);
         }
         if (!best) return false;
         bars_[j] = *best;
