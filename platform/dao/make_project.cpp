@@ -23,10 +23,12 @@
 #include <sstream>
 #include <utility>
 #include <vector>
+#include "platform/dao/arithmetic_probe.h"
 #include "platform/dao/database.h"
 #include "platform/dao/field_type.h"
 #include "platform/dao/placed_literals.h"
 #include "platform/dao/read_copies.h"
+#include "platform/dao/sql_tokens.h"
 #include "platform/text/encoding.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/file_holds.h"
@@ -75,6 +77,15 @@ const char* statementStart(const char* sql) {
 
 std::string bracketed(const std::string& name) { return "[" + name + "]"; }
 
+// Whether a text begins with a number, as CAST reads it (blanks, a sign, then a digit or a point and
+// a digit).
+bool beginsWithNumber(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '.') text.remove_prefix(1);
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
+}
+
 std::string quotedName(const std::string& name) {
     std::string quoted = "\"";
     for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -86,7 +97,7 @@ std::string quotedName(const std::string& name) {
 // number type that SQLite kept as text or bytes is none.
 class NumberCheck {
 public:
-    explicit NumberCheck(sqlite3* db) : db_(db) { sqlite3_update_hook(db_, &NumberCheck::noteRow, this); }
+    explicit NumberCheck(sqlite3* db) : db_(db), marks_(db) { sqlite3_update_hook(db_, &NumberCheck::noteRow, this); }
     ~NumberCheck() {
         sqlite3_update_hook(db_, nullptr, nullptr);
         forget();
@@ -119,9 +130,10 @@ public:
                     return false;
                 }
         }
+        const WrittenColumns written = writtenColumns(text);
+        if (!textsCastToNumbers(written, found)) return false;
         // Each row once, known by what the statement itself gave it: the rows it inserted are its
         // VALUES' rows in order; a row only a trigger wrote is none of its own.
-        const WrittenColumns written = writtenColumns(text);
         std::vector<std::pair<const WrittenRow*, int>> once;
         int inserted = 0;
         for (const WrittenRow& row : rows) {
@@ -140,8 +152,52 @@ public:
         return true;
     }
 
+    // Before a statement runs: each value it gives a number column that names NULL and holds
+    // arithmetic is worked out again with that arithmetic marked (platform/dao/arithmetic_probe.h),
+    // in the rows as they stand before it (an UPDATE's rows, an INSERT's SELECT): where the value
+    // gives NULL and the marked one does not, the NULL it would store is its arithmetic's, not the
+    // one it names. A value whose statement cannot be worked out so is judged by its words alone.
+    void beforeRun(std::string_view text) {
+        arithmeticNulls_.clear();
+        const WrittenColumns written = writtenColumns(text);
+        if (written.kind == WrittenColumns::Kind::None || !written.valuesRead) return;
+        const Table& table = tableOf(written.table);
+        std::string condition;  // an UPDATE's rows
+        if (written.kind == WrittenColumns::Kind::Update) {
+            const std::vector<Token> rest = tokensOf(written.source);
+            if (!rest.empty() && !(rest[0].kind == TokenKind::Word && sqlite3_stricmp(rest[0].value.c_str(), "WHERE") == 0)) return;
+            condition = rest.empty() ? std::string("1") : written.source.substr(rest[0].offset + 5);
+        }
+        for (std::size_t k = 0; k < written.values.size(); ++k) {
+            const PlacedValue& v = written.values[k];
+            if (v.literal || !v.namesNull) continue;
+            const std::string marked = numberColumnOf(table, v) ? withArithmeticMarked(v.text) : std::string();
+            if (marked.empty()) continue;
+            const std::string gives = "(" + v.text + ") IS NULL AND (" + marked + ") IS NOT NULL";
+            std::string probe;
+            if (written.kind == WrittenColumns::Kind::Update)
+                probe = written.with + " SELECT rowid FROM " + quotedName(written.table) + " WHERE (" + condition + ") AND " + gives;
+            else if (v.row >= 0)
+                probe = "SELECT -1 WHERE " + gives;
+            else
+                probe = written.with + " SELECT -1 FROM (SELECT " + v.text + " AS o, " + marked + " AS m " + written.source +
+                        ") WHERE o IS NULL AND m IS NOT NULL LIMIT 1";
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db_, probe.c_str(), -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) arithmeticNulls_.emplace_back(k, sqlite3_column_int64(st, 0));
+            sqlite3_finalize(st);
+        }
+    }
+
 private:
     static constexpr int kNotOwn = -2;  // a row the statement wrote only through a trigger
+
+    // Whether the NULL the statement's value (by its place among the statement's values) gives the
+    // row is its arithmetic's (beforeRun).
+    bool arithmeticGaveNull(std::size_t value, sqlite3_int64 rowid) const {
+        return std::any_of(arithmeticNulls_.begin(), arithmeticNulls_.end(),
+                           [&](const auto& n) { return n.first == value && (n.second == -1 || n.second == rowid); });
+    }
 
     struct WrittenRow {
         std::string table;
@@ -190,14 +246,48 @@ private:
         return table;
     }
 
+    // The column a value of the statement is given (by its name, or its place in the row), when it
+    // is a number column of the table: its declared type; null for any other.
+    static const std::string* numberColumnOf(const Table& table, const PlacedValue& v) {
+        const std::string* column = &v.column;
+        if (v.position >= 0) column = v.position < static_cast<int>(table.order.size()) ? &table.order[v.position] : nullptr;
+        for (const auto& [name, declared] : table.columns)
+            if (column && sqlite3_stricmp(name.c_str(), column->c_str()) == 0) return &declared;
+        return nullptr;
+    }
+
+    // False, with `found`, when a value the statement gives a number column casts a text that is no
+    // number to a number type (CAST('Infinity' AS REAL), stored as 0 without a word).
+    bool textsCastToNumbers(const WrittenColumns& written, std::string& found) {
+        if (written.kind == WrittenColumns::Kind::None) return true;
+        const Table& table = tableOf(written.table);
+        for (const PlacedValue& v : written.values) {
+            const std::string* declared = v.literal ? nullptr : numberColumnOf(table, v);
+            if (!declared) continue;
+            for (const CastText& cast : castTexts(v.text)) {
+                if (!isNumberType(fieldTypeFromDecl(cast.type).daoType) || readsAsNumber(cast.value)) continue;
+                const std::string column = v.position >= 0 ? table.order[v.position] : v.column;
+                found = cast.written + " in " + bracketed(written.table) + "." + bracketed(column) + " (" + *declared +
+                        ") is not a number a project can hold: '" + cast.value + "' is no number, and CAST would make it " +
+                        (beginsWithNumber(cast.value) ? "the number it begins with" : "0");
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Why a NULL in the number column of a row the statement wrote is none it names (the column
     // named "[table].[column] (TYPE) of row N"); "" when it names it: the column is one the statement
     // leaves as it was (left out of an INSERT's columns, not SET), or given a value that names NULL.
-    static std::string unnamedNull(const Table& table, const std::string& column, const std::string& named, int ownRow,
-                                   const WrittenColumns& written) {
+    std::string unnamedNull(const Table& table, const std::string& column, const std::string& named, int ownRow, sqlite3_int64 rowid,
+                            const WrittenColumns& written) const {
         const bool own = ownRow != kNotOwn;
         if (own && !written.writes(column)) return {};
         const PlacedValue* value = own ? written.valueOf(column, ownRow, table.order) : nullptr;
+        if (value && value->namesNull && arithmeticGaveNull(static_cast<std::size_t>(value - written.values.data()), rowid))
+            return value->text + " in " + named + " is not a number a project can hold: the NULL it gives comes of arithmetic that " +
+                   "gives no number (a division by zero, a value no number holds) within it, not of the NULL it names, and would be " +
+                   "stored as NULL";
         if (value && value->namesNull) return {};
         if (value && !value->literal)
             return value->text + " in " + named + " is not a number a project can hold: it gives no number, and would be stored as NULL";
@@ -220,7 +310,7 @@ private:
                 const std::string stored = kind ? kind : "";
                 const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(table.row, static_cast<int>(2 * i + 1)));
                 if (stored == "null") {
-                    found = unnamedNull(table, column, named, ownRow, statement);
+                    found = unnamedNull(table, column, named, ownRow, written.rowid, statement);
                     numbers = found.empty();
                     continue;
                 }
@@ -238,8 +328,12 @@ private:
     }
 
     sqlite3* db_;
+    ArithmeticMarks marks_;
     std::vector<WrittenRow> rows_;
     std::map<std::string, Table> tables_;
+    // The values (by their place among the statement's values) whose NULL is their arithmetic's, in
+    // the row of that rowid (-1: in any row the value writes).
+    std::vector<std::pair<std::size_t, sqlite3_int64>> arithmeticNulls_;
 };
 
 // Runs a script statement by statement so that a failure names the line it is on: a bad token's
@@ -258,6 +352,7 @@ bool runScript(sqlite3* db, const std::string& script, const std::string& label,
             return false;
         }
         if (st) {
+            if (numbers) numbers->beforeRun(std::string_view(start, tail - start));
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             }

@@ -1,6 +1,7 @@
 // What INSERT … VALUES or SELECT and UPDATE … SET give the columns they write, read from the
 // statement's tokens.
 #include "platform/dao/placed_literals.h"
+#include "platform/dao/sql_tokens.h"
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -9,70 +10,6 @@
 
 namespace dao {
 namespace {
-
-enum class Kind { Word, Name, Text, Number, Mark };
-
-struct Token {
-    Kind kind;
-    std::string_view text;  // as written
-    std::string value;      // a name or a text without its quotes
-    std::size_t offset;
-};
-
-// A quoted part from `at` (its opening quote) to its closing one, a doubled quote standing for one.
-std::size_t quotedEnd(std::string_view s, std::size_t at, char close, std::string& value) {
-    for (std::size_t i = at + 1; i < s.size(); ++i) {
-        if (s[i] != close) {
-            value += s[i];
-        } else if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
-            value += close;
-            ++i;
-        } else {
-            return i + 1;
-        }
-    }
-    return s.size();
-}
-
-std::vector<Token> tokensOf(std::string_view s) {
-    std::vector<Token> tokens;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (std::isspace(c)) {
-            ++i;
-        } else if (s.substr(i, 2) == "--") {
-            while (i < s.size() && s[i] != '\n') ++i;
-        } else if (s.substr(i, 2) == "/*") {
-            const std::size_t end = s.find("*/", i + 2);
-            i = end == std::string_view::npos ? s.size() : end + 2;
-        } else if (c == '\'' || c == '"' || c == '[' || c == '`') {
-            Token t{c == '\'' ? Kind::Text : Kind::Name, {}, {}, i};
-            const std::size_t end = quotedEnd(s, i, c == '[' ? ']' : static_cast<char>(c), t.value);
-            t.text = s.substr(i, end - i);
-            tokens.push_back(std::move(t));
-            i = end;
-        } else if (std::isdigit(c) || (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
-            std::size_t end = i;
-            while (end < s.size() && (std::isalnum(static_cast<unsigned char>(s[end])) || s[end] == '.' ||
-                                      ((s[end] == '+' || s[end] == '-') && (s[end - 1] == 'e' || s[end - 1] == 'E'))))
-                ++end;
-            tokens.push_back({Kind::Number, s.substr(i, end - i), std::string(s.substr(i, end - i)), i});
-            i = end;
-        } else if (std::isalpha(c) || c == '_' || c >= 0x80) {
-            std::size_t end = i;
-            while (end < s.size() && (std::isalnum(static_cast<unsigned char>(s[end])) || s[end] == '_' ||
-                                      static_cast<unsigned char>(s[end]) >= 0x80 || s[end] == '$'))
-                ++end;
-            tokens.push_back({Kind::Word, s.substr(i, end - i), std::string(s.substr(i, end - i)), i});
-            i = end;
-        } else {
-            tokens.push_back({Kind::Mark, s.substr(i, 1), std::string(1, s[i]), i});
-            ++i;
-        }
-    }
-    return tokens;
-}
 
 class Reading {
 public:
@@ -83,7 +20,10 @@ public:
 
 private:
     void read() {
-        if (word("WITH")) skipCommonTables();
+        if (word("WITH")) {
+            skipCommonTables();
+            if (!atEnd()) written_.with = std::string(s_.substr(0, t_[i_].offset));
+        }
         if (word("INSERT") || word("REPLACE")) {
             if (word("OR")) next();
             if (!word("INTO")) return;
@@ -95,11 +35,18 @@ private:
     }
 
     bool atEnd() const { return i_ >= t_.size(); }
+    // The statement from here to its end, without its closing ';'.
+    std::string restOfStatement() const {
+        if (atEnd()) return {};
+        std::string_view rest = s_.substr(t_[i_].offset);
+        while (!rest.empty() && (std::isspace(static_cast<unsigned char>(rest.back())) || rest.back() == ';')) rest.remove_suffix(1);
+        return std::string(rest);
+    }
     bool is(const char* w) const {
-        return !atEnd() && t_[i_].kind == Kind::Word && ::strncasecmp(t_[i_].text.data(), w, t_[i_].text.size()) == 0 &&
+        return !atEnd() && t_[i_].kind == TokenKind::Word && ::strncasecmp(t_[i_].text.data(), w, t_[i_].text.size()) == 0 &&
                w[t_[i_].text.size()] == '\0';
     }
-    bool mark(char m) const { return !atEnd() && t_[i_].kind == Kind::Mark && t_[i_].text[0] == m; }
+    bool mark(char m) const { return !atEnd() && t_[i_].kind == TokenKind::Mark && t_[i_].text[0] == m; }
     bool word(const char* w) {
         if (!is(w)) return false;
         ++i_;
@@ -118,7 +65,7 @@ private:
 
     // A table's or column's name, the schema's before a dot passed over; "" when none stands here.
     std::string name() {
-        if (atEnd() || (t_[i_].kind != Kind::Word && t_[i_].kind != Kind::Name)) return {};
+        if (atEnd() || (t_[i_].kind != TokenKind::Word && t_[i_].kind != TokenKind::Name)) return {};
         std::string n = t_[i_++].value;
         if (mark('.') && i_ + 1 < t_.size()) {
             ++i_;
@@ -147,24 +94,24 @@ private:
         }
         last = i_;
         // "x AS name", "x name": the alias is no part of the value.
-        const auto isName = [&](std::size_t k) { return t_[k].kind == Kind::Word || t_[k].kind == Kind::Name; };
-        if (inSelectList && last - first >= 3 && isName(last - 1) && t_[last - 2].kind == Kind::Word &&
+        const auto isName = [&](std::size_t k) { return t_[k].kind == TokenKind::Word || t_[k].kind == TokenKind::Name; };
+        if (inSelectList && last - first >= 3 && isName(last - 1) && t_[last - 2].kind == TokenKind::Word &&
             ::strcasecmp(t_[last - 2].value.c_str(), "AS") == 0)
             last -= 2;
-        else if (inSelectList && last - first == 2 && isName(last - 1) && t_[first].kind != Kind::Mark)
+        else if (inSelectList && last - first == 2 && isName(last - 1) && t_[first].kind != TokenKind::Mark)
             last -= 1;
         PlacedValue v;
         if (first >= last) return v;
         v.text = std::string(s_.substr(t_[first].offset, t_[last - 1].offset + t_[last - 1].text.size() - t_[first].offset));
         std::size_t at = first;
-        if (last - at == 2 && t_[at].kind == Kind::Mark && (t_[at].text[0] == '-' || t_[at].text[0] == '+')) ++at;
-        v.literal = last - at == 1 && (t_[at].kind == Kind::Number || t_[at].kind == Kind::Text);
+        if (last - at == 2 && t_[at].kind == TokenKind::Mark && (t_[at].text[0] == '-' || t_[at].text[0] == '+')) ++at;
+        v.literal = last - at == 1 && (t_[at].kind == TokenKind::Number || t_[at].kind == TokenKind::Text);
         v.namesNull = namesNull(first, last);
         return v;
     }
 
-    bool wordAt(std::size_t k, const char* w) const { return t_[k].kind == Kind::Word && ::strcasecmp(t_[k].value.c_str(), w) == 0; }
-    bool markAt(std::size_t k, char m) const { return t_[k].kind == Kind::Mark && t_[k].text[0] == m; }
+    bool wordAt(std::size_t k, const char* w) const { return t_[k].kind == TokenKind::Word && ::strcasecmp(t_[k].value.c_str(), w) == 0; }
+    bool markAt(std::size_t k, char m) const { return t_[k].kind == TokenKind::Mark && t_[k].text[0] == m; }
 
     // The token after the parenthesis that closes the one at `open`; `end` when it is not closed.
     std::size_t closing(std::size_t open, std::size_t end) const {
@@ -275,14 +222,15 @@ private:
             std::size_t first = 0, last = 0;
             PlacedValue v = value(true, first, last);
             // A table's columns copied whole (*, t.*): what each column is given is not read here.
-            const bool whole = last > first && t_[last - 1].kind == Kind::Mark && t_[last - 1].text[0] == '*' &&
-                               (last - first == 1 || (last - first == 3 && t_[last - 2].kind == Kind::Mark && t_[last - 2].text[0] == '.'));
+            const bool whole = last > first && t_[last - 1].kind == TokenKind::Mark && t_[last - 1].text[0] == '*' &&
+                               (last - first == 1 || (last - first == 3 && t_[last - 2].kind == TokenKind::Mark && t_[last - 2].text[0] == '.'));
             read = read && !whole;
             if (read && (written_.everyColumn || !columnAt(position).empty())) place(std::move(v), columnAt(position), position, -1, first, last);
             if (!mark(',')) break;
             next();
         }
         if (!read) written_.values.clear();
+        written_.source = restOfStatement();
         for (int depth = 0; !atEnd(); ++i_) {
             if (mark('(')) ++depth;
             if (mark(')')) --depth;
@@ -307,7 +255,10 @@ private:
             std::size_t first = 0, last = 0;
             PlacedValue v = value(false, first, last);
             place(std::move(v), column, -1, -1, first, last);
-            if (!mark(',')) return;
+            if (!mark(',')) {
+                written_.source = restOfStatement();
+                return;
+            }
             next();
         }
     }
@@ -340,6 +291,48 @@ const PlacedValue* WrittenColumns::valueOf(const std::string& column, int row, c
         if (named && ::strcasecmp(named->c_str(), column.c_str()) == 0) return &v;
     }
     return nullptr;
+}
+
+bool readsAsNumber(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    std::size_t i = 0, digits = 0;
+    for (bool point = false; i < text.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i]))) ++digits;
+        else if (text[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t exponent = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == exponent) return false;
+    }
+    return i == text.size();
+}
+
+std::vector<CastText> castTexts(std::string_view expression) {
+    const std::vector<Token> t = tokensOf(expression);
+    const auto mark = [&](std::size_t k, char m) { return k < t.size() && t[k].kind == TokenKind::Mark && t[k].text[0] == m; };
+    const auto word = [&](std::size_t k, const char* w) {
+        return k < t.size() && t[k].kind == TokenKind::Word && ::strcasecmp(t[k].value.c_str(), w) == 0;
+    };
+    std::vector<CastText> casts;
+    for (std::size_t k = 0; k + 4 < t.size(); ++k) {
+        if (!word(k, "CAST") || !mark(k + 1, '(') || t[k + 2].kind != TokenKind::Text || !word(k + 3, "AS")) continue;
+        std::size_t close = k + 4;
+        for (int depth = 0; close < t.size() && !(depth == 0 && mark(close, ')')); ++close)
+            depth += static_cast<int>(mark(close, '(')) - static_cast<int>(mark(close, ')'));
+        if (close >= t.size() || close == k + 4) continue;
+        const auto span = [&](std::size_t from, std::size_t to) {
+            return std::string(expression.substr(t[from].offset, t[to].offset + t[to].text.size() - t[from].offset));
+        };
+        casts.push_back({span(k, close), t[k + 2].value, span(k + 4, close - 1)});
+    }
+    return casts;
 }
 
 bool numberBeyondReals(std::string_view text) {

@@ -45,6 +45,9 @@ struct WrittenColumns {
     std::vector<std::string> columns;  // the columns it names: an INSERT's list, an UPDATE's SET
     std::vector<PlacedValue> values;   // what it gives them, where that can be read
     bool valuesRead = false;           // every value read (not a SELECT * or a compound SELECT)
+    std::string with;                  // the WITH clause before it, as written ("" for none)
+    std::string source;                // what follows the values: an INSERT's SELECT from its FROM on,
+                                       // an UPDATE's WHERE on ("" for none), as written
     // Whether it writes the column (the table's columns in order given, for an INSERT without a list).
     bool writes(const std::string& column) const;
     // What it gives the column in its INSERT's row (from 0; -1 for a row it did not insert); null
@@ -56,5 +59,18 @@ WrittenColumns writtenColumns(std::string_view statement);
 // Whether the text, read as SQLite reads a number, holds a number other than zero that becomes 0
 // (too small) or no number at all (too large) when it is stored as a real.
 bool numberBeyondReals(std::string_view text);
+
+// Whether the text is a number as SQLite reads one, blanks around it allowed: a sign, digits with a
+// point, an exponent; not "Infinity", "nan", "0x10" or "12 m", which CAST reads as 0 or as the number
+// they begin with.
+bool readsAsNumber(std::string_view text);
+
+// A text written in an expression and cast to a type there: CAST('Infinity' AS REAL).
+struct CastText {
+    std::string written;  // the cast as written
+    std::string value;    // the text, without its quotes
+    std::string type;     // the type it is cast to, as written
+};
+std::vector<CastText> castTexts(std::string_view expression);
 
 }  // namespace dao

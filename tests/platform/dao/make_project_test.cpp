@@ -205,6 +205,71 @@ TEST(MakeProjectTest, AValueInANumberColumnMustBeANumber) {
     EXPECT_EQ(rs.GetFieldValue(2).vt, VT_I4);
 }
 
+// A NULL that arithmetic gives (a division by zero, an operation whose result is no number, a
+// mathematical function outside its domain) is refused as that arithmetic alone is, whatever passes
+// it on as if the statement named it: iif(), CASE, NULLIF(), in a VALUES row, a SELECT's list or an
+// UPDATE's row; a NULL the statement names and takes (the other branch, NULLIF of equal values, a
+// division its CASE keeps from zero) is made. So is a text that is no number cast to one (CAST
+// makes it 0 without a word). Before, iif(1, 1/0, NULL), CASE WHEN 1 THEN 1/0 ELSE NULL END and
+// nullif(1/0, 1) made a project holding NULL, and CAST('Infinity' AS REAL) one holding 0.
+TEST(MakeProjectTest, ANullOfArithmeticIsRefusedWhateverPassesItOn) {
+    TestFolder folder;
+    const std::string schema = "CREATE TABLE [桩] ([墩台号] INTEGER, [桩长] DOUBLE, [直径] DOUBLE, [名] TEXT(10));";
+    const std::string rows = "INSERT INTO [桩] VALUES (1, 3100.0, 0.0, 'a'), (2, 2800.0, 150.0, 'b');\n";
+    const std::string gives = " is not a number a project can hold: the NULL it gives comes of arithmetic that gives no number (a division by "
+                              "zero, a value no number holds) within it, not of the NULL it names, and would be stored as NULL";
+    const struct Case {
+        const char* name;
+        std::string statement;  // on line 4, after the rows
+        std::string refused;    // "" when the project is made
+    } cases[] = {
+        {"iif", "INSERT INTO [桩] ([桩长]) VALUES (iif(1, 1/0, NULL));", "iif(1, 1/0, NULL) in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"CASE", "INSERT INTO [桩] ([桩长]) VALUES (CASE WHEN 1 THEN 1/0 ELSE NULL END);",
+         "CASE WHEN 1 THEN 1/0 ELSE NULL END in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"NULLIF", "INSERT INTO [桩] ([桩长]) VALUES (nullif(1/0, 1));", "nullif(1/0, 1) in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"a CASE of a value, a remainder", "INSERT INTO [桩] ([桩长]) VALUES (CASE 2 WHEN 2 THEN 5 % 0 ELSE NULL END);",
+         "CASE 2 WHEN 2 THEN 5 % 0 ELSE NULL END in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"zero by zero, its sign turned", "INSERT INTO [桩] ([桩长]) VALUES (iif(1, -(0.0/0), NULL));",
+         "iif(1, -(0.0/0), NULL) in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"Inf less Inf", "INSERT INTO [桩] ([桩长]) VALUES (iif(1, 1e308 * 10 - 1e308 * 10, NULL));",
+         "iif(1, 1e308 * 10 - 1e308 * 10, NULL) in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"a root of a negative number", "INSERT INTO [桩] ([桩长]) VALUES (nullif(sqrt(-1), 0));",
+         "nullif(sqrt(-1), 0) in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"by its place in the row, in a second row", "INSERT INTO [桩] VALUES (3, 1.0, 1.0, 'c'), (4, iif(1, 2 * (1 / 0), NULL), 1.0, 'd');",
+         "iif(1, 2 * (1 / 0), NULL) in [桩].[桩长] (DOUBLE) of row 4" + gives},
+        {"a column divided by zero by an update", "UPDATE [桩] SET [直径] = iif([桩长] > 0, [桩长] / [直径], NULL) WHERE [墩台号] = 1;",
+         "iif([桩长] > 0, [桩长] / [直径], NULL) in [桩].[直径] (DOUBLE) of row 1" + gives},
+        {"a SELECT's list", "INSERT INTO [桩] ([墩台号], [桩长]) SELECT 5, nullif([桩长] / [直径], 1) FROM [桩] WHERE [墩台号] = 1;",
+         "nullif([桩长] / [直径], 1) in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        {"after a WITH", "WITH z(v) AS (SELECT 0) INSERT INTO [桩] ([桩长]) SELECT CASE WHEN v = 0 THEN 1 / v ELSE NULL END FROM z;",
+         "CASE WHEN v = 0 THEN 1 / v ELSE NULL END in [桩].[桩长] (DOUBLE) of row 3" + gives},
+        // A text that is no number cast to one.
+        {"Infinity cast", "INSERT INTO [桩] ([桩长]) VALUES (CAST('Infinity' AS REAL));",
+         "CAST('Infinity' AS REAL) in [桩].[桩长] (DOUBLE) is not a number a project can hold: 'Infinity' is no number, and CAST would make "
+         "it 0"},
+        {"nan cast in an expression", "UPDATE [桩] SET [直径] = 2 * CAST('nan' AS DOUBLE);",
+         "CAST('nan' AS DOUBLE) in [桩].[直径] (DOUBLE) is not a number a project can hold: 'nan' is no number, and CAST would make it 0"},
+        {"a number and its unit cast", "INSERT INTO [桩] ([墩台号]) VALUES (CAST('12 m' AS INTEGER));",
+         "CAST('12 m' AS INTEGER) in [桩].[墩台号] (INTEGER) is not a number a project can hold: '12 m' is no number, and CAST would make it "
+         "the number it begins with"},
+        // A NULL named and taken.
+        {"the other branch", "INSERT INTO [桩] ([桩长]) VALUES (iif(1, NULL, 1/0)), (CASE WHEN 0 THEN 1/0 ELSE NULL END), (nullif(4/2, 2));", ""},
+        {"a division kept from zero", "UPDATE [桩] SET [直径] = CASE WHEN [直径] = 0 THEN NULL ELSE [桩长] / [直径] END;", ""},
+        {"NULL passed on by arithmetic", "INSERT INTO [桩] ([桩长]) SELECT iif(1, NULL * 2 + 1, 1/0) FROM [桩];", ""},
+        {"numbers cast", "INSERT INTO [桩] ([桩长], [名]) VALUES (CAST(' 3100.5 ' AS REAL), CAST('abc' AS REAL));", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string kvt = folder.path("p.kvt");
+        std::string error;
+        const bool made = dao::makeProjectFromText(text::toUtf8(schema), text::toUtf8("-- the piles\n" + rows + "\n" + c.statement), kvt, error);
+        EXPECT_EQ(made, c.refused.empty()) << error;
+        EXPECT_EQ(error, c.refused.empty() ? std::string() : text::toUtf8("project SQL line 4: " + c.refused));
+        EXPECT_EQ(fs::exists(kvt), made);
+        fs::remove(kvt);
+    }
+}
+
 // A bad token is named by its own line, after statements and comments on the lines before it.
 TEST(MakeProjectTest, ABadTokenIsNamedByItsLine) {
     TestFolder folder;
