@@ -2352,11 +2352,15 @@ def pier_column_heights(sheet, pieces):
             m = re.match(r"(\d+)号墩各柱高不同", r[0].strip()) if r else None
             if m:
                 out[int(m.group(1))].update(float(v) for v in re.findall(r"[左中右\d]+柱(\d+(?:\.\d+)?)", r[0]))
-        if header is None or [h.strip() for h in header] != ["墩台编号", "L1(cm)", "L2(cm)"]:
+        cells = [h.strip() for h in header] if header else []
+        if cells[:3] != ["墩台编号", "L1(cm)", "L2(cm)"]:
             return out
+        # The column's height: L1 in the table of two sizes (L1 the column, L2 the pile); L2 in the
+        # table of six (L1 the column count, L2 its height, L3 the spacing, then the piles').
+        height = 2 if any(c.startswith("L3") for c in cells) else 1
         for r in rows[rows.index(header) + 1:]:
-            if r and r[0].strip().isdigit() and int(r[0]) not in out and number(r[1]) is not None:
-                out[int(r[0])].add(number(r[1]))
+            if r and r[0].strip().isdigit() and int(r[0]) not in out and len(r) > height and number(r[height]) is not None:
+                out[int(r[0])].add(number(r[height]))
     elif sheet == "column_rebar":
         block, pier = set(), None
         for r in table_rows(pieces, "STEEL_TABLE"):
@@ -2460,8 +2464,15 @@ def across_run(work, source, host, k, figure, label, sql):
         if not KEEP:
             shutil.rmtree(folder, ignore_errors=True)
     drawn = {key: v for key, v in readings.items() if isinstance(v, dict)}
+    refused = sorted({key[0] for key, v in readings.items() if not isinstance(v, dict)})
+    notes = []
+    for sheet in refused:
+        said = {v for key, v in readings.items() if key[0] == sheet and not isinstance(v, dict)}
+        notes.append("NOTE %s, %s: %s %s" % (label, name, sheet, " / ".join(sorted(said))[:300]))
+        if any(key[0] == sheet for key in drawn):
+            notes.append("%s, %s: %s draws in one order and not in the other" % (label, name, sheet))
     if len(drawn) < 2:
-        return []
+        return notes
     # Each sheet's reading against the first sheet's (drawn first), and each against itself drawn
     # in the other order.
     keys = sorted(drawn, key=lambda key: (sheets.index(key[0]), key[1] != sheets))
@@ -2470,7 +2481,10 @@ def across_run(work, source, host, k, figure, label, sql):
         test = same_figures if key[0] == first[0] else agree
         for pier in sorted(set(drawn[first]) | set(drawn[key])):
             a, b = drawn[first].get(pier), drawn[key].get(pier)
-            if a and b and not test(a, b):
+            if not a or not b:
+                faults.append("NOTE %s, %s: member %s: %s reads nothing from %s" % (
+                    label, name, pier, "the sweep", first[0] if not a else key[0]))
+            elif not test(a, b):
                 faults.append("%s, %s: member %s: %s (%s first) shows %s, %s (%s first) %s" % (
                     label, name, pier, first[0], first[1][0], sorted(a), key[0], key[1][0], sorted(b)[:12]))
     return faults
@@ -2544,6 +2558,9 @@ def across_sweep(work, source, host, opts):
             futures.append(pool.submit(ducts_through_diaphragm, work, source, host, k, label, sql))
         for job, fut in zip(jobs, futures):
             for line in fut.result():
+                if line.startswith("NOTE "):
+                    print("note across | " + line[5:], flush=True)
+                    continue
                 bad += 1
                 print("FAULT across | " + line, flush=True)
     print("%d comparisons, %d FAULT" % (len(jobs), bad))
