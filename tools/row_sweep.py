@@ -35,7 +35,9 @@ A refusal's advice is applied as it is written and the sheet drawn again: the va
 "或" in turn), the row or member it names. The run is a FAULT where the advice, applied, draws a sheet
 that fails a check, is refused again in the same words (a circle), or, for a refusal naming another
 field than the one changed, neither draws nor leads (a new cause each time, up to ADVICE_STEPS) to a
-refusal naming the field changed; and where such a refusal gives no value to apply at all.
+refusal naming the field changed; and where such a refusal gives no value to apply at all. A
+refusal saying that no value of a field can serve ("…取任何值都不能…") has the field tried from a
+tenth of its value to twice it (and 1 to 20 for a small one): one that draws is a FAULT.
 The checks on a drawn sheet, read back from its DXF file with Debian's python3-ezdxf:
   dxf         the DXF checker (tools/dxfcheck) passes;
   rows        every schedule row has a length above 0 and a count not below 0, and recomputes:
@@ -2166,6 +2168,52 @@ def describe(found, demo=()):
 ADVICE_STEPS = 3
 
 
+# "第3行的梁端横向位置、第3行的跨中高取任何值都不能使…": the fields a refusal says no value of can serve.
+NO_VALUE = re.compile(r"((?:(?:第\d+行的)?[^，。、]+?、)*(?:第\d+行的)?[^，。、]+?)取任何值都不能")
+
+
+def any_value_serves(host, source, folder, project, case, said):
+    """Where a refusal says no value of a field can serve, the field tried at values from a tenth of
+    its own to twice it (and 1 to 20 cm for a small one): what went wrong where one draws, else None."""
+    m = NO_VALUE.search(said)
+    if not m:
+        return None
+    for named in m.group(1).split("、"):
+        row = re.match(r"第(\d+)行的(.+)", named)
+        field, member = (row.group(2), row.group(1)) if row else (named, None)
+        db = sqlite3.connect(project)
+        try:
+            hit = None
+            for r in SHEETS[case.sheet]:
+                cols = [c[1] for c in db.execute("PRAGMA table_info(%s)" % quoted(r.table))]
+                if field in cols:
+                    key = next((k for k in MEMBER_KEYS if k in cols), None) if member else None
+                    where = "%s=%s" % (quoted(key), member) if key else (r.where or "1")
+                    hit = (r.table, where)
+                    break
+            if hit is None:
+                continue
+            values = [v for (v,) in db.execute("SELECT %s FROM %s WHERE %s" % (quoted(field), quoted(hit[0]), hit[1]))]
+        finally:
+            db.close()
+        if not values or not isinstance(values[0], (int, float)):
+            continue
+        v = float(values[0])
+        tries = sorted({round(v * f, 2) for f in (0.1, 0.25, 0.5, 0.68, 0.75, 0.9, 1.1, 1.25, 1.5, 2.0)}
+                       | ({float(x) for x in range(1, 21)} if abs(v) <= 40 else set()))
+        for x in tries:
+            copy = os.path.join(folder, "anyvalue.kvt")
+            shutil.copy(project, copy)
+            db = sqlite3.connect(copy)
+            db.execute("UPDATE %s SET %s=%s WHERE %s" % (quoted(hit[0]), quoted(field), fmt(x), hit[1]))
+            db.commit()
+            db.close()
+            result = judge(host, source, folder, copy, case.sheet, "anyvalue")
+            if result.verdict == "drawn":
+                return "it says no value of %s serves, yet %s draws" % (named, fmt(x))
+    return None
+
+
 def follow_advice(host, source, folder, project, case, said, demo=()):
     """Applies a refusal's advice as written and draws again, each alternative in turn, a refusal
     with a new cause followed up to ADVICE_STEPS times: None where every alternative draws or meets
@@ -2175,6 +2223,9 @@ def follow_advice(host, source, folder, project, case, said, demo=()):
     other = not names(said, case.field.split("+")[0]) and not any(names(said, f) for f in case.field.split("+"))
     alternatives = advice(said)
     texts = [t for r in SHEETS[case.sheet] for t in r.texts]
+    serves = any_value_serves(host, source, folder, project, case, said)
+    if serves:
+        return serves
     if not alternatives:
         # A cage's or a tendon's text it names takes no single value: not followed.
         if other and not any(t in said for t in texts):
