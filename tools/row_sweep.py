@@ -1241,8 +1241,9 @@ def tendon_paths(piece):
 
 def member_concrete(piece, layers):
     """The member an elevation or a section draws, as one Concrete: its rings, and every open piece
-    closed by the line between its ends (the half beam's symmetry line)."""
-    closed, left = rings(piece.polylines, layers)
+    closed by the line between its ends (the half beam's symmetry line); its lines of no width only
+    (a T-beam's tendons are drawn thick on the outline's layer)."""
+    closed, left = rings([q for q in piece.polylines if q[3] == 0], layers)
     closed += [chain + chain[:1] for chain in left if len(chain) >= 3]
     return closed
 
@@ -1409,8 +1410,9 @@ def detail_heights(piece):
         if yc is None or min(abs(points[0][1] - yc), abs(points[1][1] - yc)) > 1e-3:
             continue
         lo, hi = sorted((points[0][1], points[1][1]))
+        # (A height is under 1000 cm: a longer number by a leader is the tendon's length.)
         near = [t for t in piece.texts if re.fullmatch(r"-?\d+\.\d+", t[0].strip()) and abs(t[1] - x) < 2 * t[3]
-                and lo <= t[2] <= hi]
+                and lo <= t[2] <= hi and abs(number(t[0])) < 1000]
         if near:
             out.append((x, number(min(near, key=lambda t: abs(t[1] - x))[0])))
     return out, curve
