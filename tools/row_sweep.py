@@ -1452,12 +1452,17 @@ def check_tendon_details(sheet, pieces, found):
             found.append(("tendons", "%s: the detail's heights %s are no curve the elevation draws" % (
                 p.name, ", ".join("%s at %s" % (f1(v), f1(x)) for x, v in heights[:4]))))
             continue
-        shift = y_at(twins[0], x0) - y_at(curve, x0)
-        lo, hi = max(curve[0][0], twins[0][0][0]), min(curve[-1][0], twins[0][-1][0])
-        steps = max(1, int((hi - lo) / 10))
-        xs = [lo + (hi - lo) * i / steps for i in range(steps + 1)]
-        worst = max(((abs(y_at(curve, x) + shift - y_at(twins[0], x)), x) for x in xs
-                     if y_at(curve, x) is not None and y_at(twins[0], x) is not None), default=(0, 0))
+        # Of the curves through its heights (tendons alike at those stations), the one it follows best.
+        worst = None
+        for twin in twins:
+            shift = y_at(twin, x0) - y_at(curve, x0)
+            lo, hi = max(curve[0][0], twin[0][0]), min(curve[-1][0], twin[-1][0])
+            steps = max(1, int((hi - lo) / 10))
+            xs = [lo + (hi - lo) * i / steps for i in range(steps + 1)]
+            gap = max(((abs(y_at(curve, x) + shift - y_at(twin, x)), x) for x in xs
+                       if y_at(curve, x) is not None and y_at(twin, x) is not None), default=(0, 0))
+            if worst is None or gap[0] < worst[0]:
+                worst = gap
         if worst[0] > 0.15:
             found.append(("tendons", "%s: the detail's curve stands %s from the elevation's at x %s" % (
                 p.name, f1(worst[0]), f1(worst[1]))))
