@@ -12,6 +12,7 @@
 #include "platform/text/file_text.h"
 #include "platform/text/path_bytes.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/file_identity.h"
 #include "platform/win/file_opening.h"
 #include "platform/win/grid.h"
 #include "project/module_resources.h"
@@ -110,9 +111,10 @@ void ImportGridFile(CVCF1& grid) {
     CString extension = dialog.GetFileExt();
     extension.MakeUpper();
     long fileRows = 0, fileCols = 0, fromRow = 1, fromCol = 1;
-    std::error_code error;
-    if (std::filesystem::is_directory(std::filesystem::path(text::toUtf8(static_cast<LPCTSTR>(path))), error)) {
-        RefuseFile("%s 是文件夹，不是表格文件，不能读入。", path);
+    // A folder, a named pipe or a device is said for what it is, never read (a pipe would keep the
+    // read waiting).
+    if (const std::string what = win::notAFile(text::pathToBytes(static_cast<LPCTSTR>(path))); !what.empty()) {
+        RefuseFile(("%s 是" + win::notAFileInChinese(what) + "，不是表格文件，不能读入。").c_str(), path);
         return;
     }
     // Opened as every file a save writes: what a stopped save left beside it is said, and a file
@@ -181,8 +183,9 @@ bool LoadTextFileToMemory(LPCTSTR path, std::string* text) {
     const std::filesystem::path file(text::toUtf8(path));
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        RefuseFile(std::filesystem::is_directory(file, error) ? "%s 是文件夹，不是表格文件，不能读入。" : "不能读取文件 %s。",
-                     path);
+        const std::string what = win::notAFile(text::pathToBytes(path));
+        const std::string format = what.empty() ? std::string("不能读取文件 %s。") : "%s 是" + win::notAFileInChinese(what) + "，不是表格文件，不能读入。";
+        RefuseFile(format.c_str(), path);
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(file, error);

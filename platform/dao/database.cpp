@@ -89,14 +89,6 @@ namespace {
 std::atomic<std::uint64_t> g_connections{0};
 std::atomic<std::uint64_t> g_refusedWrites{0};
 
-// What is at a project's path when it is no plain file (win::notAFile), in the person's words.
-const char* chineseFor(const std::string& notAFile) {
-    if (notAFile == "a folder") return "文件夹";
-    if (notAFile == "a named pipe") return "命名管道";
-    if (notAFile == "a socket") return "套接字";
-    return "设备";
-}
-
 // Every SQLite 3 file begins with these sixteen bytes; an empty file would otherwise open as a new
 // database. Opened without waiting, and read only when it is a plain file.
 bool hasSqliteHeader(const std::string& path, bool& exists) {
@@ -175,7 +167,7 @@ void CDaoDatabase::Open(LPCTSTR path, BOOL, BOOL readOnly, LPCTSTR) {
 CString CDaoDatabase::notAFile(LPCTSTR path) {
     const std::string what = win::notAFile(text::pathToBytes(path ? path : ""));
     if (what.empty()) return "";
-    return CString(("[" + text::shownPath(path) + "] 是" + chineseFor(what) + "，不是项目文件").c_str());
+    return CString(("[" + text::shownPath(path) + "] 是" + win::notAFileInChinese(what) + "，不是项目文件").c_str());
 }
 
 void CDaoDatabase::Close() {

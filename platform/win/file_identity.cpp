@@ -93,4 +93,11 @@ std::string notAFile(const std::string& path) {
     return "a device";
 }
 
+std::string notAFileInChinese(const std::string& notAFile) {
+    if (notAFile == "a folder") return "文件夹";
+    if (notAFile == "a named pipe") return "命名管道";
+    if (notAFile == "a socket") return "套接字";
+    return "设备";
+}
+
 }  // namespace win

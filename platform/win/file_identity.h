@@ -69,5 +69,7 @@ std::string lastingIdentity(const std::string& path);
 // such a thing is said at once and never read: a pipe would keep the read waiting, a device give
 // bytes without end.
 std::string notAFile(const std::string& path);
+// What notAFile says, in the person's words (code page 936): "文件夹", "命名管道", "套接字", "设备".
+std::string notAFileInChinese(const std::string& notAFile);
 
 }  // namespace win

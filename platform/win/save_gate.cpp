@@ -311,6 +311,14 @@ bool GatedWrite::fileFound(const std::string& path, std::string& error) {
         error = shown_ + " is a link that names no file" + because(ELOOP);
         return false;
     }
+    // The system's folder of devices holds devices, not files of the program's (SAVEAS /dev/nul, a
+    // typo; /dev/stdout.dxf): nothing is made there, whoever may write it. A device there is said
+    // for what it is, as anywhere.
+    if (const FileIdentity devices = identityOf("/dev");
+        devices.known() && identityOf(folderOf(target_)) == devices && notAFile(target_).empty()) {
+        error = shown_ + " is in the system's folder of devices (/dev): no file is saved there";
+        return false;
+    }
     // A drawing opened read-only, held by another run then, stays that run's to write under every
     // name, for the whole run: this run's copy may be older than the file, the holder ended or not.
     if (const std::string then = openedReadOnlyFrom(target_); !then.empty()) {

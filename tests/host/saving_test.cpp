@@ -307,6 +307,20 @@ TEST_F(Saving, SaveAsRefusesANameWithoutAFileName) {
     }
     EXPECT_EQ(fs::exists("/dev/null.dxf"), nullDxf);
     EXPECT_FALSE(fs::exists(path("pipe.dxf")));
+    // A name in the system's folder of devices that names no device (a typo; /dev/stdout where the
+    // output is a file, given ".dxf") makes no file there. Before, /dev/nul.dxf and /dev/stdout.dxf
+    // were made.
+    for (const std::string typed : {"/dev/nul", "/dev/stdout", "/dev/./travenna-test.dxf"}) {
+        SCOPED_TRACE(typed);
+        const std::string made = typed.size() > 4 && typed.substr(typed.size() - 4) == ".dxf" ? typed : typed + ".dxf";
+        const bool there = fs::exists(made);
+        const Outcome r = travenna({"--home", home(), "--script", script(kLine + "SAVEAS\n" + typed + "\n")});
+        EXPECT_NE(r.out.find("The drawing was not saved: " + made + " is in the system's folder of devices (/dev): no file is saved there"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(fs::exists(made), there);
+        if (!there) fs::remove(made);
+    }
 }
 
 // A file name holding a control character (a line feed, a tab) is refused wherever it is given,

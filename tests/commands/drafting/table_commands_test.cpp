@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "draw/drawing_arrange.h"
 #include "draw/drawing_records.h"
@@ -377,11 +378,15 @@ TEST_F(TableCommands, AFileThatCannotBePastedEndsTheImportAfterAMessageNamingIt)
         {"the file is not there", "none.TXT", false, "不能读取文件 %s。"},
         {"a folder named as a text file", "dir.TXT", false, "%s 是文件夹，不是表格文件，不能读入。"},
         {"a folder named as a spreadsheet", "dir.XLS", false, "%s 是文件夹，不是表格文件，不能读入。"},
+        {"a named pipe named as a text file", "pipe.TXT", false, "%s 是命名管道，不是表格文件，不能读入。"},
+        {"a device named as a spreadsheet", "zero.XLS", false, "%s 是设备，不是表格文件，不能读入。"},
         {"more cells than a grid holds", "wide.TXT", false, "文件 %s 的表格太大，不能读入。"},
     };
     WriteFile("wide.TXT", std::string(1100000, '\t'));
     std::filesystem::create_directory(Path("dir.TXT"));
     std::filesystem::create_directory(Path("dir.XLS"));
+    ASSERT_EQ(::mkfifo(Path("pipe.TXT").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", Path("zero.XLS"));
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
