@@ -175,16 +175,17 @@ public:
             if (marked.empty()) continue;
             const std::string gives = "(" + v.text + ") IS NULL AND (" + marked + ") IS NOT NULL";
             std::string probe;
-            if (written.kind == WrittenColumns::Kind::Update)
+            const bool update = written.kind == WrittenColumns::Kind::Update;
+            if (update)
                 probe = written.with + " SELECT rowid FROM " + quotedName(written.table) + " WHERE (" + condition + ") AND " + gives;
             else if (v.row >= 0)
-                probe = "SELECT -1 WHERE " + gives;
+                probe = "SELECT 0 WHERE " + gives;
             else
-                probe = written.with + " SELECT -1 FROM (SELECT " + v.text + " AS o, " + marked + " AS m " + written.source +
+                probe = written.with + " SELECT 0 FROM (SELECT " + v.text + " AS o, " + marked + " AS m " + written.source +
                         ") WHERE o IS NULL AND m IS NOT NULL LIMIT 1";
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db_, probe.c_str(), -1, &st, nullptr) == SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW) arithmeticNulls_.emplace_back(k, sqlite3_column_int64(st, 0));
+                while (sqlite3_step(st) == SQLITE_ROW) arithmeticNulls_.push_back({k, !update, sqlite3_column_int64(st, 0)});
             sqlite3_finalize(st);
         }
     }
@@ -196,7 +197,7 @@ private:
     // row is its arithmetic's (beforeRun).
     bool arithmeticGaveNull(std::size_t value, sqlite3_int64 rowid) const {
         return std::any_of(arithmeticNulls_.begin(), arithmeticNulls_.end(),
-                           [&](const auto& n) { return n.first == value && (n.second == -1 || n.second == rowid); });
+                           [&](const ArithmeticNull& n) { return n.value == value && (n.everyRow || n.rowid == rowid); });
     }
 
     struct WrittenRow {
@@ -331,9 +332,14 @@ private:
     ArithmeticMarks marks_;
     std::vector<WrittenRow> rows_;
     std::map<std::string, Table> tables_;
-    // The values (by their place among the statement's values) whose NULL is their arithmetic's, in
-    // the row of that rowid (-1: in any row the value writes).
-    std::vector<std::pair<std::size_t, sqlite3_int64>> arithmeticNulls_;
+    // A value (by its place among the statement's values) whose NULL is its arithmetic's: in the row
+    // of that rowid (an UPDATE's), or in every row it writes (an INSERT's).
+    struct ArithmeticNull {
+        std::size_t value;
+        bool everyRow;
+        sqlite3_int64 rowid;
+    };
+    std::vector<ArithmeticNull> arithmeticNulls_;
 };
 
 // Runs a script statement by statement so that a failure names the line it is on: a bad token's
@@ -549,11 +555,16 @@ private:
             if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
                 if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) mode = text;
             const int code = sqlite3_errcode(db_) & 0xFF;
+            const std::string why = sqlite3_errmsg(db_);
             sqlite3_finalize(st);
             if (sqlite3_stricmp(mode.c_str(), "delete") == 0) return true;
-            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED && !mode.empty() && sqlite3_stricmp(mode.c_str(), "wal") != 0) ||
-                waited >= kWaitMs)
-                break;
+            // Another program that has it open keeps the log: anything else is no wait's to end.
+            if (code != SQLITE_BUSY && code != SQLITE_LOCKED && sqlite3_stricmp(mode.c_str(), "wal") != 0) {
+                error = shown + ": the writes in its write-ahead log " + text::toUtf8(text::shownSystemPath(file + "-wal")) +
+                        " cannot be put into it (" + why + "): it is not replaced";
+                return false;
+            }
+            if (waited >= kWaitMs) break;
             ::usleep(kRetryMs * 1000);
         }
         const std::string holder = win::engineLockerOf(file);
