@@ -25,7 +25,7 @@
 #include "platform/win/message_box.h"
 #include "project/refusals.h"
 #include "rebarsheet/member_rebar_frame.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 
 // Each of the girder's sheets draws one family of its bars (the top slab's, the bottom slab's, the
 // webs'): a diameter of 0 is a family's column left empty; any other must be a bar size.

@@ -22,7 +22,7 @@
 #include "project/read_report.h"
 #include "project/row_sizes.h"
 #include "rebar/bar_sizes.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
 #include "superstructure/span_rows.h"

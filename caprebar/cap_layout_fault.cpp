@@ -6,8 +6,8 @@
 
 #include "project/refusals.h"
 #include "rebarsheet/member_rebar_frame.h"
-#include "subrebar/bar_outline.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_outline.h"
+#include "rebarsheet/bar_room.h"
 
 std::optional<CapLayoutFault> SingleColumnOnBeamFault(const SingleColumnArms& a) {
     const double w = std::max(0.0, a.width), half = w / 2, left = a.B1 + a.B2, right = a.B3 + a.B4;

@@ -82,7 +82,7 @@ struct CapFaceBars {
     std::vector<double> cages, others;
     double cageMm, cageOuterMm, otherMm, otherOuterMm;
 };
-// Where two neighbours stand closer than the least spacing a bar run keeps (subrebar/bar_room.h,
+// Where two neighbours stand closer than the least spacing a bar run keeps (rebarsheet/bar_room.h,
 // BarRunRefusal: the outer diameter and one diameter clear), that refusal naming `field` (the cages'
 // spacing) with its value and the spacing the two make, the bars (`what`) and what a designer
 // changes; none where every two keep it.

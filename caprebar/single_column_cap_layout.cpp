@@ -14,7 +14,7 @@
 #include "rebar/cut_length.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "caprebar/stirrup_runs.h"
 
 namespace {

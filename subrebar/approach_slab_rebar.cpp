@@ -19,8 +19,8 @@
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
-#include "subrebar/bar_outline.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_outline.h"
+#include "rebarsheet/bar_room.h"
 
 const MemberRebarTexts kApproachSlabTexts = {
     "号搭板", "绘桥头搭板钢筋构造图", "\n没有建立桥头搭板钢筋布置信息。", "%d号搭板钢筋明细表",
@@ -219,12 +219,12 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
         return bad(rows::LabelOf(&R::EndWidth), r.EndWidth, "终端线内移5后在两侧边间不长于两侧保护层之和10",
                    "请修改EndWidth或EndAngle");
     }
-    // Every bar inside the outline (subrebar/bar_outline.h).
+    // Every bar inside the outline (rebarsheet/bar_outline.h).
     if (const CString refused = ApproachSlabOutsideRefusal(r); !refused.IsEmpty()) {
         RefuseInMessageBox(refused);
         return false;
     }
-    // Each run of bars a bar apart, clear (subrebar/bar_room.h): the longitudinal bars N1, N2 shared
+    // Each run of bars a bar apart, clear (rebarsheet/bar_room.h): the longitudinal bars N1, N2 shared
     // out along the narrower end, the transverse bars N3, N4 along the shorter side; the thicker bar
     // of each pair.
     const ApproachSlabPlan plan = ComputeApproachSlabPlan(r, c, XY(0, 0));

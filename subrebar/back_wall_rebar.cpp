@@ -17,7 +17,7 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
 #include "project/refusals.h"
-#include "subrebar/bar_outline.h"
+#include "rebarsheet/bar_outline.h"
 
 const MemberRebarTexts kBackWallTexts = {
     "号桥台", "绘肋板式桥台背墙钢筋构造图", "\n没有建立肋板式桥台背墙钢筋布置信息。", "%d号桥台背墙钢筋明细表",
@@ -161,7 +161,7 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
                                     AbutmentCapRow::kTable + "的a6（耳墙厚）为" + TableSizeText(cap.te) +
                                     "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧",
                                 "请减小lh");
-    // The ties N5 inside the corbel however the wall is skewed (subrebar/bar_outline.h).
+    // The ties N5 inside the corbel however the wall is skewed (rebarsheet/bar_outline.h).
     if (const CString refused = BackWallOutsideRefusal(r, cap); !refused.IsEmpty()) {
         RefuseInMessageBox(refused);
         return false;

@@ -18,7 +18,7 @@
 #include "draw/view_title.h"
 #include "drafting/annotation_symbols.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "subrebar/circular_section_rebar.h"
 #include "subrebar/sheet_heights.h"
 #include "subrebar/column_on_pile.h"

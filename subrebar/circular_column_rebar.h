@@ -38,7 +38,7 @@ double ColumnSpiralLength(const CircularColumnRebarRecord& column);
 CString ShortenedColumnZonesLine(const CircularColumnRebarRecord& column);
 
 // Refuses (said) a row the drawing cannot work with: among them bars round the column closer than a
-// bar's diameter (subrebar/bar_room.h), and a column and the pile it stands on that cannot meet as
+// bar's diameter (rebarsheet/bar_room.h), and a column and the pile it stands on that cannot meet as
 // the sheets draw them (subrebar/column_on_pile.h).
 bool CheckCircularColumnRebarRow(const CircularColumnRebarRecord& column);
 

@@ -9,7 +9,7 @@
 #include "rebarsheet/rebar_view_marks.h"
 #include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "subrebar/pile_rebar.h"
 #include "subrebar/rebar_layout_rows.h"
 #include "subrebar/rect_column_rebar.h"

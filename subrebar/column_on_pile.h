@@ -11,7 +11,7 @@
 //   its rebar row taken with as many bars as the pile's, of the pile's size, at the pile's cover from
 //   its face, straight, and that said;
 //   the pile's bars, spiral and anchorage hoops from its row of [桩基础钢筋布置信息表].
-// The sheets refuse what cannot be built by one rule (subrebar/bar_room.h).
+// The sheets refuse what cannot be built by one rule (rebarsheet/bar_room.h).
 //
 // Lengths in cm; plan positions from the pile's axis.
 #pragma once
@@ -59,7 +59,7 @@ struct ColumnOnPile {
     // Where the pile's bars cranking out pass the column's bars below the head, and the room left.
     CageCrossing crossing;
     // Where that room is less than a bar's diameter, the counts that pass clear, each within what its
-    // own sheet takes of its ring (subrebar/bar_room.h): the pile's main bars' under the column's bars
+    // own sheet takes of its ring (rebarsheet/bar_room.h): the pile's main bars' under the column's bars
     // as they are; a round column's (from its rebar row, `columnRebarTable`) over the pile's bars as
     // they are; and where neither count alone passes, the counts both share.
     std::vector<int> pileCountsClear, columnCountsClear, sharedCountsClear;

@@ -11,7 +11,7 @@
 #include "rebar/detail_placement.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/subrebar_state.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "shell/rebar_sheet.h"
 #include "subrebar/layout_sizes.h"
 
@@ -110,7 +110,7 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     // The bottom layer stands 5 over the bottom face, as every bar stands 5 inside the other faces.
     if (r.BottomLayerHeight < 5)
         return bad("BottomLayerHeight（a，N2中心距承台底）", r.BottomLayerHeight, "须不小于保护层5（计至钢筋中心）");
-    // Each run a bar apart, clear, its two end gaps too (subrebar/bar_room.h), the thicker bar of the
+    // Each run a bar apart, clear, its two end gaps too (rebarsheet/bar_room.h), the thicker bar of the
     // two it lays; side bars in one layer at least, or they would be marked and never scheduled.
     auto thicker = [&](int a, int b) { return r.Diameter(a) >= r.Diameter(b) ? a : b; };
     const double h = 0;

@@ -23,7 +23,7 @@
 #include "platform/ed/print.h"
 #include "platform/mfc/app.h"
 #include "project/drawing_parameters.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "subrebar/circular_section_rebar.h"
 #include "subrebar/column_on_pile.h"
 #include "substructure/member_rows.h"

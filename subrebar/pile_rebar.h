@@ -57,7 +57,7 @@ double PileSpiralLength(const PileRebarRecord& pile);
 double PileAnchorHoopRadius(const PileRebarRecord& pile);
 
 // Refuses (said, naming the pier and the column) a row the drawing cannot work with: a length,
-// count or spacing below 0; bars of its section closer than a bar's diameter (subrebar/bar_room.h);
+// count or spacing below 0; bars of its section closer than a bar's diameter (rebarsheet/bar_room.h);
 // a pile under a column whose bars and the column's cannot meet as the sheets draw them
 // (subrebar/column_on_pile.h); a pile too short for its bars (PileLengthFault).
 bool CheckPileRebarRow(const PileRebarRecord& pile);

@@ -35,7 +35,7 @@ double RectTieTail(double diameter, int grade);
 double RectTieLength(const RectColumnRebarRecord& column);
 int RectTieCount(const RectColumnRebarRecord& column);
 
-// Why the bars of the column's section stand closer than a bar's diameter, clear (subrebar/bar_room.h),
+// Why the bars of the column's section stand closer than a bar's diameter, clear (rebarsheet/bar_room.h),
 // naming the spacing and the bars, or side bars N2 thicker than the main bars N1 the stirrup wraps
 // (subrebar/rect_section_rebar.h); empty where they have their room.
 CString RectSectionBarRoomRefusal(const RectColumnRebarRecord& column);

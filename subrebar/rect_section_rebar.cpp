@@ -14,7 +14,7 @@
 #include "draw/number_text.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 
 std::vector<double> CrossTiePositions(int k1, double s1, int q, double offset) {
     std::vector<double> x;

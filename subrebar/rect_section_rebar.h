@@ -35,7 +35,7 @@ struct RectCage {
     const char *s1Named = "", *s2Named = "", *d1Named = "", *d2Named = "";
 };
 // Why two neighbouring bars of the section stand closer than a bar's diameter, clear
-// (subrebar/bar_room.h): N1 beside N1 along a width face; along a depth face the corner N1 beside the
+// (rebarsheet/bar_room.h): N1 beside N1 along a width face; along a depth face the corner N1 beside the
 // first N2 (or the other corner, without N2), N2 beside N2. `whose` names the member and its table
 // ("的立柱（[…]"), member the pier ("1号墩台"). Empty where they have their room.
 CString RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& cage);

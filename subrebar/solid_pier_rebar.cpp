@@ -62,7 +62,7 @@ bool CheckSolidPierRebarRow(const Body& b) {
     if (b.K < 1) return bad(rows::LabelOf(&Body::K), b.K, "须不小于1");
     if (b.m1 < 2) return bad(rows::LabelOf(&Body::m1), b.m1, "须不小于2");
     // The bars of a face stand between its edge distances, a bar's diameter apart at least, clear, at
-    // the top and at the bottom (subrebar/bar_room.h); the stirrups and the tie levels a diameter
+    // the top and at the bottom (rebarsheet/bar_room.h); the stirrups and the tie levels a diameter
     // apart; a level's ties each hold a bar of a wide face (32767 bars a narrow face drew 100 MB
     // without a word).
     if (!(std::min(b.B1, b.B2) - 2 * b.e1 > 0))

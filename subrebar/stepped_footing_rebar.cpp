@@ -13,7 +13,7 @@
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/subrebar_state.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "shell/rebar_sheet.h"
 #include "subrebar/layout_sizes.h"
 
@@ -108,7 +108,7 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
                            TableSizeText(kMostBarsInARow) + "个间距",
                        change);
     }
-    // The bars stand a bar apart, clear (subrebar/bar_room.h), held to the thickest of N1 to N7 (N8
+    // The bars stand a bar apart, clear (rebarsheet/bar_room.h), held to the thickest of N1 to N7 (N8
     // are the ties): every run its spacing, the last bar of the projection and of the lower step's
     // sides at what is left over from the bar before it, and the corner bars, 5 from one another.
     int thickest = 1;

@@ -21,7 +21,7 @@
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_view_marks.h"
 #include "rebarsheet/rebar_drawing_frame.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 #include "rebarsheet/subrebar_state.h"
 #include "subrebar/layout_sizes.h"
 
@@ -93,7 +93,7 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     // count drew the rows outside the beam without a word; 32767 of them for seconds).
     if (!(r.ax > 0)) return bad(rows::LabelOf(&R::ax), r.ax, "须大于0");
     if (!(r.ay > 0)) return bad(rows::LabelOf(&R::ay), r.ay, "须大于0");
-    // The main bars stand a bar apart, clear, across and up (subrebar/bar_room.h).
+    // The main bars stand a bar apart, clear, across and up (rebarsheet/bar_room.h).
     const RebarSpecRow& n1 = RebarSpecOfGrade(r.d1, r.g1);
     for (const auto& [field, spacing] : {std::pair{rows::LabelOf(&R::ax), r.ax}, {rows::LabelOf(&R::ay), r.ay}})
         if (const CString refused = BarRunRefusal(member, TieBeamRebarRecord::kTable,

@@ -1,7 +1,7 @@
 // The rule of bars laid inside a member's outline: how far inside a convex outline a bar stands, and
 // the run of a field's values that keeps every bar inside, found from the value a row holds, its ends
 // to the tenth that still draws, and said as the refusal says it.
-#include "subrebar/bar_outline.h"
+#include "rebarsheet/bar_outline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "subrebar/bar_outline.h"
+#include "rebarsheet/bar_outline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "draw/number_text.h"
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 
 namespace {
 

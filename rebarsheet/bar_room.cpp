@@ -1,4 +1,4 @@
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 
 #include <algorithm>
 #include <cmath>

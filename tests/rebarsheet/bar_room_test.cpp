@@ -1,7 +1,7 @@
 // The rule of every section: two bars a bar's diameter apart at least between their outer faces, the
 // larger of the two's; closer is refused with the room it leaves, said so that it never reads as the
 // room needed, and bars through each other said to cross; then what a designer changes.
-#include "subrebar/bar_room.h"
+#include "rebarsheet/bar_room.h"
 
 #include <gtest/gtest.h>
 
