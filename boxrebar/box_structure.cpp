@@ -230,8 +230,9 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     if (!bridgeWidthsRead_) return 0;
     std::vector<BoxThicknessFacts> thicknesses;
     for (int s = FirstSpan; s <= LastSpan; ++s) {
-        // Each span is placed by its supports' stakes: a span that disagrees with them is refused.
-        if (!SpansAgreeWithStakes(Database, s)) return 0;
+        // Each span is placed by its supports' stakes and its box stands between them: a span that
+        // disagrees with them, or a box that does not fit it, is refused.
+        if (!SpanGirdersStand(Database, s)) return 0;
         BoxSectionRecord r;
         const CString structureType = ReadSpanStructureType(s);
         if (structureType.IsEmpty()) return 0;
@@ -264,11 +265,6 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         if (!ReportRowRead(ReadFirstRow(Database, span, SpanRowOf(s).Requiring({"SpanLength"})), {ReadNeed::Row, "数据库中没有上构布置明细表"}))
             return 0;
         const double spanCm = span.SpanLength * 100;
-        if (const std::optional<CString> fault =
-                BoxLengthFault(s, kind->girderTable, scale > 0 ? r.BoxLength / scale : r.BoxLength, span.SpanLength)) {
-            RefuseInMessageBox(*fault);
-            return 0;
-        }
         const double pierStake = startPier.PierAbutStake;
         if (const GirderEndRule* rule = GirderEndsAt(r.SpanPosition))
             GirderEndStakes(*rule, pierStake, spanCm, r.BoxLength, &r.GirderStartStake, &r.GirderEndStake);

@@ -149,7 +149,7 @@ void autoDrawBridgeLayout() {
     DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
     // Spans that disagree with their supports' stakes are refused before the old sheet is erased.
-    if (!LayoutSpansReady(project)) return;
+    if (!LayoutSheetReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
     // The column heights the piers work out are written once the whole sheet is drawn: a run refused

@@ -26,7 +26,17 @@ CString BridgeCentreFault(CDaoDatabase* db) {
         (!PointAtStake(route, centre.CenterStake, &at) || !DirectionAtStake(route, centre.CenterStake, &direction)))
         return BadValueText("桥中心", table, "CenterStake（桥中心桩号）", stake,
                             "不在[平曲线资料表]的路线上，或该处的平曲线数据无法计算（如半径为0）", "请修改CenterStake");
-    double elevation = 0;
+    // Asked of the profile's range first: an elevation asked outside it would be said a second time,
+    // in the profile's own words, before this one.
+    double first = 0, last = 0, elevation = 0;
+    const char* profile = "";
+    const bool inRange = !DesignElevationRange(db, &first, &last, &profile) ||
+                         (centre.CenterStake >= first && centre.CenterStake <= last);
+    if (!inRange)
+        return BadValueText("桥中心", table, "CenterStake（桥中心桩号）", stake,
+                            "不在[" + CString(profile) + "]的桩号范围（" + TableSizeText(first) + "至" + TableSizeText(last) +
+                                "）内，在此没有设计高程",
+                            "请修改CenterStake");
     if (DesignElevationAtStake(db, centre.CenterStake, &elevation) != 1 || !std::isfinite(elevation))
         return BadValueText("桥中心", table, "CenterStake（桥中心桩号）", stake, "在此没有设计高程（[竖曲线资料表]不到此桩号）",
                             "请修改CenterStake");

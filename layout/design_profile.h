@@ -7,10 +7,16 @@
 
 #include "route/route_rows.h"
 #include "platform/dao/dao.h"
+#include "platform/mfc/cstring.h"
 #include "platform/ge/point.h"
 
 // The command: the design line of the open project into "CenterLine_V".
 void VertLine();
+// Why the design line cannot be drawn over the layout stretch from [竖曲线资料表], in the one form: turn
+// points whose stakes do not rise, a vertical curve no profile has (route/profile.h), a profile that
+// does not reach both ends of the stretch; "" where it can (or where a table cannot be read: its
+// readers say so).
+CString DesignLineFault(CDaoDatabase* db);
 // Draws the design line over the layout stretch into "CenterLine_V" and stores its base point.
 // 1 when drawn and stored. A profile that does not cover the stretch keeps the line drawn before.
 int DrawElevationDesignLine(CDaoDatabase* db);

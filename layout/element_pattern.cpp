@@ -6,7 +6,7 @@
 #include "project/general_rows.h"
 #include "project/vocabulary.h"
 #include "shell/drawing_setup.h"
-#include "superstructure/span_stakes.h"
+#include "layout/layout_rows_check.h"
 
 ElementTarget ChooseElementTarget(const CString& transectType, const CString& halfBridge,
                                   const CString& leftOrRight, int drawProjectHalf) {
@@ -33,4 +33,6 @@ bool LayoutDrawingReady(CDaoDatabase* project) {
     return DrawingSetUpWith(kLayoutDrawingLayers, kLayoutDrawingType);
 }
 
-bool LayoutSpansReady(CDaoDatabase* project) { return LayoutDrawingReady(project) && SpansAgreeWithStakes(project); }
+bool LayoutSpansReady(CDaoDatabase* project) { return LayoutDrawingReady(project) && LayoutRowsFit(project); }
+
+bool LayoutSheetReady(CDaoDatabase* project) { return LayoutDrawingReady(project) && LayoutSheetRowsFit(project); }

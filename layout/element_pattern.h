@@ -39,6 +39,9 @@ CString ElementGroup(const char* base, const ElementTarget& target);
 // it drew and wrote back into the project (a section scale, the views' base points) would be wrong.
 bool LayoutDrawingReady(CDaoDatabase* project);
 // The first step of the layout commands that place spans or supports (LM, PM, SGLM, XGLM, XGPM, HDM,
-// FactTbl, the automatic run): LayoutDrawingReady, then the spans of the project agreeing with its
-// supports' stakes (superstructure/span_stakes.h), else the refusal told once and nothing drawn.
+// FactTbl, the automatic run): LayoutDrawingReady, then the project's rows held to every rule the
+// layout's elements keep (layout/layout_rows_check.h), else the refusal told once and nothing drawn.
 bool LayoutSpansReady(CDaoDatabase* project);
+// The first step of the commands that draw the whole elevation, the whole plan or the sheet (LM, PM,
+// the automatic run): LayoutSpansReady and the rules of the whole sheet (the joints, the bridge centre).
+bool LayoutSheetReady(CDaoDatabase* project);

@@ -13,7 +13,7 @@
 #include "draw/view_title.h"
 #include "layout/element_pattern.h"
 #include "layout/plan_halves.h"
-#include "layout/plan_rows.h"
+#include "project/support_stake_rows.h"
 #include "layout/read_report.h"
 #include "layout/span_rows.h"
 #include "platform/ge/short_pi.h"
@@ -55,6 +55,53 @@ CString SupportStakes(const std::vector<SubstructureRow>& supports) {
     return stakes;
 }
 
+// Why a joint cannot stand where its row puts it, in the one form without the joints' words: at no
+// support's stake (the nearest one named), or at a support whose axis runs along the route; "" where
+// every joint stands at a support across the route.
+CString JointSupportFault(const std::vector<ExpansionJointRow>& joints, const std::vector<SubstructureRow>& supports) {
+    for (std::size_t k = 0; k < joints.size(); ++k) {
+        const ExpansionJointRow& joint = joints[k];
+        const SubstructureRow* support = nullptr;
+        const SubstructureRow* nearest = nullptr;
+        for (const SubstructureRow& s : supports) {
+            if (std::abs(s.PierAbutStake - joint.JointStake) <= kSameStake) {
+                support = &s;
+                break;
+            }
+            if (!nearest || std::abs(s.PierAbutStake - joint.JointStake) < std::abs(nearest->PierAbutStake - joint.JointStake))
+                nearest = &s;
+        }
+        // A joint lies along its support: the two tables disagree where it stands at none.
+        if (!support) {
+            CString change = "请修改JointStake，或该墩台的PierAbutStake";
+            if (nearest)
+                change.Format("请将JointStake改为%s（最近的%d号墩台的PierAbutStake）",
+                              static_cast<LPCTSTR>(TableSizeText(nearest->PierAbutStake)), static_cast<int>(nearest->PierAbutNum));
+            return BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）",
+                                TableSizeText(joint.JointStake),
+                                "[" + CString(SubstructureRow::kTable) + "]中没有墩台的PierAbutStake（墩台桩号）与之相同（" +
+                                    SupportStakes(supports) + "）",
+                                change);
+        }
+        // A skew of 0 would lay the joint along the route, endlessly long.
+        if (std::abs(std::sin(support->PierAbutAngle * ge::kDegToRad)) < 1e-6) {
+            CString member;
+            member.Format("%s（%d号墩台）", static_cast<LPCTSTR>(JointLabel(k)), static_cast<int>(support->PierAbutNum));
+            return BadValueText(member, SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
+                                TableSizeText(support->PierAbutAngle), "墩台轴线与路线平行，伸缩缝随之无法与路线相交",
+                                "请修改PierAbutAngle（与路线正交为90）");
+        }
+    }
+    return {};
+}
+
+// The supports in order with their skews.
+RowRead ReadJointSupports(CDaoDatabase* db, std::vector<SubstructureRow>* supports) {
+    RowQuery supportQuery = SupportsInOrder();
+    supportQuery.Requiring({"PierAbutAngle"});
+    return ReadAllRows(db, *supports, supportQuery);
+}
+
 // Each joint's centre, route direction and skew; false (said) when a joint's stake is no number,
 // lies off the route or has no support with a skew.
 bool PlaceJoints(CDaoDatabase* db, std::vector<PlacedJoint>* placed) {
@@ -66,43 +113,26 @@ bool PlaceJoints(CDaoDatabase* db, std::vector<PlacedJoint>* placed) {
     }
     if (!ReportReadWithRows(read, ExpansionJointRow::kTable)) return false;
     std::vector<SubstructureRow> supports;
-    RowQuery supportQuery = SupportsInOrder();
-    supportQuery.Requiring({"PierAbutAngle"});
-    if (!ReportReadWithRows(ReadAllRows(db, supports, supportQuery), SubstructureRow::kTable)) return false;
+    if (!ReportReadWithRows(ReadJointSupports(db, &supports), SubstructureRow::kTable)) return false;
     PlacedAlignment route;
     if (!ReportReadWithRows(LoadAlignment(db, &route), "平曲线资料表")) return false;
+    if (const CString fault = JointSupportFault(joints, supports); !fault.IsEmpty()) {
+        ShowJointDataError(fault);
+        return false;
+    }
 
     for (std::size_t k = 0; k < joints.size(); ++k) {
         const ExpansionJointRow& joint = joints[k];
-        const CString stake = TableSizeText(joint.JointStake);
         PlacedJoint p;
-        const SubstructureRow* support = nullptr;
         for (const SubstructureRow& s : supports)
             if (std::abs(s.PierAbutStake - joint.JointStake) <= kSameStake) {
                 p.skew = s.PierAbutAngle * ge::kDegToRad;
-                support = &s;
                 break;
             }
-        // A joint lies along its support: the two tables disagree where it stands at none.
-        if (!support) {
-            ShowJointDataError(BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）", stake,
-                                            "[" + CString(SubstructureRow::kTable) + "]中没有墩台的PierAbutStake（墩台桩号）与之相同（" +
-                                                SupportStakes(supports) + "）",
-                                            "请修改JointStake，或该墩台的PierAbutStake"));
-            return false;
-        }
-        // A skew of 0 would lay the joint along the route, endlessly long.
-        if (std::abs(std::sin(p.skew)) < 1e-6) {
-            CString member;
-            member.Format("%s（%d号墩台）", static_cast<LPCTSTR>(JointLabel(k)), static_cast<int>(support->PierAbutNum));
-            ShowJointDataError(BadValueText(member, SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
-                                            TableSizeText(support->PierAbutAngle), "墩台轴线与路线平行，伸缩缝随之无法与路线相交",
-                                            "请修改PierAbutAngle（与路线正交为90）"));
-            return false;
-        }
         p.centre = AcGePoint3d(0, 0, 0);
         if (!PointAtStake(route, joint.JointStake, &p.centre) || !DirectionAtStake(route, joint.JointStake, &p.tangent)) {
-            ShowJointDataError(BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）", stake,
+            ShowJointDataError(BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）",
+                                            TableSizeText(joint.JointStake),
                                             "不在[平曲线资料表]的路线上，或该处的平曲线数据无法计算（如半径为0）",
                                             "请修改JointStake或[平曲线资料表]"));
             return false;
@@ -127,6 +157,15 @@ double Readable(double angle) {
 }
 
 }  // namespace
+
+CString ExpansionJointsFault(CDaoDatabase* db) {
+    std::vector<ExpansionJointRow> joints;
+    std::vector<SubstructureRow> supports;
+    // With no support, every element says the supports' table is empty.
+    if (!ReadAllRows(db, joints) || !ReadJointSupports(db, &supports) || supports.empty()) return {};
+    const CString fault = JointSupportFault(joints, supports);
+    return fault.IsEmpty() ? fault : WordedRefusal("您的伸缩缝数据有误!", fault);
+}
 
 void Joint() {
     AlignmentCacheScope cache;

@@ -2,6 +2,7 @@
 // skewed like the pier or abutment that stands at that stake, labelled "伸缩缝".
 #pragma once
 #include "platform/dao/dao.h"
+#include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
 
 // The command: the joints of every half the drawing shows.
@@ -11,3 +12,7 @@ void Joint();
 // holds no part the drawing shows). 1 when drawn and stored; 0 when a table cannot be read or a
 // joint stands at no support ("您的伸缩缝数据有误!"), before anything is erased.
 int DrawExpansionJoints(CDaoDatabase* db, const DrawingParameters& dp);
+// Why the joints cannot be drawn where their rows put them, in the one form after "您的伸缩缝数据有误!":
+// a joint at no support's stake, or at a support along the route; "" where they can (or where a
+// table cannot be read: the joints' element says so).
+CString ExpansionJointsFault(CDaoDatabase* db);

@@ -99,7 +99,7 @@ int DrawProjectHalfForSide(int side, const CString& leftOrRight) {
 void LM() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutSpansReady(project)) return;
+    if (!LayoutSheetReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     // The column heights the piers work out are written once the whole elevation is drawn unrefused.
@@ -135,7 +135,7 @@ void LM() {
 void PM() {
     const DrawingContext context = CommandContext();
     CDaoDatabase* const project = context.project;
-    if (!LayoutSpansReady(project)) return;
+    if (!LayoutSheetReady(project)) return;
     AlignmentCacheScope cache;
     ProjectWriteBatch writes(project);
     BodyHeightsWrittenWhenDrawn heights;

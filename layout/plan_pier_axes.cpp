@@ -14,7 +14,7 @@
 #include "draw/view_title.h"
 #include "drafting/leader_note.h"
 #include "layout/plan_halves.h"
-#include "layout/plan_rows.h"
+#include "project/support_stake_rows.h"
 #include "layout/span_rows.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "draw/drawing_records.h"
-#include "draw/number_text.h"
 #include "project/read_report.h"
 #include "layout/span_rows.h"
 #include "layout/support_room.h"
@@ -36,18 +35,6 @@ int HalfSide(const CString& half) {
     if (half == "左半桥") return -1;
     if (half == "右半桥") return 1;
     return 0;
-}
-
-// A girder its row makes longer than the span it stands in overlaps the girder beyond the support:
-// the elevation draws it so, and says it ("1号孔：T20中梁长1996，跨径1600").
-void SayGirdersLongerThanSpan(CSuperstructureDrawer& drawer, CDaoDatabase* database, int span, double spanLength) {
-    const double spanCm = spanLength * 100;
-    if (!(spanCm > 0)) return;
-    for (const CSuperstructureDrawer::GirderLength& girder : drawer.ReadGirderLengths(database))
-        if (girder.length > spanCm + 1e-6)
-            acutPrintf("\n%d号孔：%s长%s，跨径%s", span, static_cast<const char*>(girder.name),
-                       static_cast<const char*>(TableSizeText(girder.length)),
-                       static_cast<const char*>(TableSizeText(spanCm)));
 }
 
 }  // namespace
@@ -84,7 +71,7 @@ void SGLM() {
         return;
     }
     CDaoDatabase* database = target.database == ElementDatabase::OtherHalf ? OtherHalfProject() : project;
-    if (database && database != project && !SpansAgreeWithStakes(database)) return;
+    if (database && database != project && !SpanGirdersStand(database)) return;
     // The pedestals and the room at the supports are measured from the same rows, read once.
     SupportRoomMemoScope supportRooms;
     DrawLayoutElevationSpans(project, database, target.side, context.parameters);
@@ -115,7 +102,6 @@ void DrawLayoutElevationSpans(CDaoDatabase* project, CDaoDatabase* database, int
         drawer->SetSpanNumber(span);
         AcGePoint3d unused(0, 0, 0);
         drawer->DrawElevation(database, side, &unused);
-        SayGirdersLongerThanSpan(*drawer, database, span, spans[i].SpanLength);
     }
     // A girder end on a support set for a deeper girder beside it stands on a pedestal.
     SupportRoomMemoScope supportRooms;

@@ -7,11 +7,14 @@
 #include "route/profile.h"
 #include "platform/mfc/app.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "draw/number_text.h"
 #include "platform/input/stream.h"
+#include "project/refusals.h"
 #include "platform/win/message_box.h"
 #include "route/route_rows.h"
 #include "project/general_rows.h"
@@ -36,6 +39,7 @@ void ShowBadData(const char* table) {
 
 struct TurnPoints {
     std::vector<double> stake, elevation, radius;
+    CString fault;  // VerticalCurvesFault of the rows
 };
 
 // The rows of [竖曲线资料表], with the table's messages on failure.
@@ -50,12 +54,45 @@ int ReadTurnPoints(CDaoDatabase* db, TurnPoints* tp) {
         ShowBadData(TurnPointRow::kTable);
         return 0;
     }
+    tp->fault = VerticalCurvesFault(rows);
     for (const TurnPointRow& row : rows) {
         tp->stake.push_back(row.TurnPointStake);
         tp->elevation.push_back(row.TurnPointElev);
         tp->radius.push_back(row.TurnPointRadii);
     }
     return 1;
+}
+
+// The tangent length of inner turn point i's curve, |g2 - g1|·R/2 (0 for the end points).
+double TangentLength(const std::vector<TurnPointRow>& tp, std::size_t i, double radius) {
+    if (i == 0 || i + 1 >= tp.size()) return 0;
+    const double g1 = (tp[i].TurnPointElev - tp[i - 1].TurnPointElev) / (tp[i].TurnPointStake - tp[i - 1].TurnPointStake);
+    const double g2 = (tp[i + 1].TurnPointElev - tp[i].TurnPointElev) / (tp[i + 1].TurnPointStake - tp[i].TurnPointStake);
+    return std::fabs(g2 - g1) * radius * 0.5;
+}
+
+// The change of grade at inner turn point i.
+double GradeChange(const std::vector<TurnPointRow>& tp, std::size_t i) {
+    return TangentLength(tp, i, 2.0);
+}
+
+// "第2个变坡点（桩号12450）".
+CString TurnPointName(const std::vector<TurnPointRow>& tp, std::size_t i) {
+    CString name;
+    name.Format("第%d个变坡点（桩号%s）", static_cast<int>(i) + 1, static_cast<LPCTSTR>(TableSizeText(tp[i].TurnPointStake)));
+    return name;
+}
+
+// The largest radius (whole metres) whose tangent keeps turn point i's curve between its neighbours
+// and clear of their curves; 0 where none does.
+double LargestRadiusThatFits(const std::vector<TurnPointRow>& tp, std::size_t i) {
+    const double change = GradeChange(tp, i);
+    if (!(change > 0)) return 0;
+    const auto room = [&](std::size_t a, std::size_t b, std::size_t other) {
+        return tp[b].TurnPointStake - tp[a].TurnPointStake - TangentLength(tp, other, std::max(0.0, tp[other].TurnPointRadii));
+    };
+    const double free = std::min(room(i - 1, i, i - 1), room(i, i + 1, i + 1));
+    return free > 0 ? std::floor(2 * free / change) : 0;
 }
 
 // Elevation on the vertical curve around inner turn point i; 0 when the circle cannot be built.
@@ -86,6 +123,42 @@ std::array<double, 9> Values(const SubgradeRow& r) {
 }
 
 }  // namespace
+
+CString VerticalCurvesFault(const std::vector<TurnPointRow>& tp) {
+    for (std::size_t i = 1; i < tp.size(); ++i)
+        if (!(tp[i].TurnPointStake > tp[i - 1].TurnPointStake)) return {};
+    const char* field = "TurnPointRadii（竖曲线半径）";
+    const auto radius = [&](std::size_t i) { return std::max(0.0, tp[i].TurnPointRadii); };
+    for (std::size_t i = 1; i + 1 < tp.size(); ++i) {
+        const double r = tp[i].TurnPointRadii;
+        if (r >= 0) continue;
+        // The grades say a crest or a sag: the radius is its size alone.
+        std::vector<TurnPointRow> mended = tp;
+        mended[i].TurnPointRadii = -r;
+        const double fits = std::min(-r, LargestRadiusThatFits(mended, i));
+        return BadValueText(TurnPointName(tp, i), TurnPointRow::kTable, field, TableSizeText(r),
+                            "须不小于0（0为不设竖曲线；凸凹由两侧纵坡而定，不由半径的正负）",
+                            "请将TurnPointRadii改为" + TableSizeText(fits));
+    }
+    // Each stretch between two turn points holds the tangents of both ends' curves.
+    for (std::size_t i = 0; i + 1 < tp.size(); ++i) {
+        const double gap = tp[i + 1].TurnPointStake - tp[i].TurnPointStake;
+        const double ta = TangentLength(tp, i, radius(i)), tb = TangentLength(tp, i + 1, radius(i + 1));
+        if (ta + tb <= gap + 1e-9) continue;
+        // The longer tangent's curve is named, with the radius that leaves the other its room.
+        const std::size_t k = ta >= tb ? i : i + 1, other = k == i ? i + 1 : i;
+        const double t = std::max(ta, tb), to = std::min(ta, tb);
+        CString why;
+        why.Format("其切线长%s（两侧纵坡差%s%%乘半径的一半）", static_cast<LPCTSTR>(FigureText(t, 0.1)),
+                   static_cast<LPCTSTR>(FigureText(GradeChange(tp, k) * 100, 0.001)));
+        why += to > 0 ? "，与" + TurnPointName(tp, other) + "竖曲线的切线长" + FigureText(to, 0.1) + "之和超过两点相距的" +
+                            TableSizeText(gap)
+                      : "，越过相距" + TableSizeText(gap) + "的" + TurnPointName(tp, other);
+        return BadValueText(TurnPointName(tp, k), TurnPointRow::kTable, field, TableSizeText(tp[k].TurnPointRadii), why,
+                            "请将TurnPointRadii改为" + TableSizeText(LargestRadiusThatFits(tp, k)) + "（切线长不越过相邻变坡点的最大半径）或更小，或修改相邻变坡点");
+    }
+    return {};
+}
 
 int DesignElevationAtStake(CDaoDatabase* db, double stake, double* elevation) {
     if (!db) return 0;
@@ -129,6 +202,9 @@ int DesignElevationRange(CDaoDatabase* db, double* first, double* last, const ch
 int VerticalCurveElevation(CDaoDatabase* db, double s, double* elevation) {
     TurnPoints tp;
     if (!ReadTurnPoints(db, &tp)) return 0;
+    // A curve no profile has gives no elevation anywhere: each stake's would come from a curve the
+    // profile does not have (those who draw the profile say which one).
+    if (!tp.fault.IsEmpty()) return 0;
     const std::vector<double>& k = tp.stake;
     const std::vector<double>& h = tp.elevation;
     const int n = static_cast<int>(k.size());

@@ -202,6 +202,14 @@ CString DesignPointOffRouteText(CDaoDatabase* db, const PierPlacement& p, const 
     return PartValueText(db, p, words, SubstructureRow::kTable, "PierAbutStake（墩台桩号）", TableSizeText(rowStake), why);
 }
 
+// A skew that does not cross the route, in the one form (after "斜交角度不能为零!" for 0).
+CString SkewRefusal(CDaoDatabase* db, const PierPlacement& p, double angle) {
+    const bool along = std::fabs(std::sin(angle * ge::kDegToRad)) < 1e-9;
+    return PartValueText(db, p, angle == 0 ? "斜交角度不能为零!" : "", SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
+                         TableSizeText(angle), CString(along ? "墩台轴线与路线平行，" : "") + "须大于0且小于180（度）",
+                         "请修改PierAbutAngle（与路线正交为90）");
+}
+
 }  // namespace
 
 int PierAbutmentAssembly::ReadPierPlacement() {
@@ -247,11 +255,9 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     }
     // From the design-elevation point to the bridge centre line.
     const double d = left ? dist1 - dist3 : right ? dist2 - dist3 : dist3;
-    if (p.SkewAngle == 0) {
-        // The pier's axis along the route meets the design line nowhere.
-        RefuseInMessageBox(PartValueText(Database, p, "斜交角度不能为零!", SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
-                                         TableSizeText(row.PierAbutAngle), "墩台轴线与路线平行",
-                                         "请修改PierAbutAngle（与路线正交为90）"));
+    if (!SkewCrossesRoute(row.PierAbutAngle)) {
+        // The pier's axis along the route meets the design line nowhere; 180, as 0, lays it along.
+        RefuseInMessageBox(SkewRefusal(Database, p, row.PierAbutAngle));
         return 0;
     }
     // The design-elevation point on the pier axis.
@@ -276,20 +282,18 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     return 1;
 }
 
+bool SkewCrossesRoute(double degrees) { return degrees > 0 && degrees < 180; }
+
 bool PierStandsAcrossRoute(CDaoDatabase* db, int pier) {
     SubstructureRow row;
     if (!ReadSubstructureRow(db, pier, &row)) return false;
     const double angle = row.PierAbutAngle;
-    if (angle > 0 && angle < 180) return true;
+    if (SkewCrossesRoute(angle)) return true;
     PierPlacement p;
     p.PierNumber = pier;
     p.PierAbutStake = row.PierAbutStake - row.StakeOffset * 0.01;
     p.BentCapType = row.BentCapType;
-    const bool along = std::fabs(std::sin(angle * ge::kDegToRad)) < 1e-9;
-    RefuseInMessageBox(PartValueText(db, p, angle == 0 ? "斜交角度不能为零!" : "", SubstructureRow::kTable,
-                                     "PierAbutAngle（斜交角度）", TableSizeText(angle),
-                                     CString(along ? "墩台轴线与路线平行，" : "") + "须大于0且小于180（度）",
-                                     "请修改PierAbutAngle（与路线正交为90）"));
+    RefuseInMessageBox(SkewRefusal(db, p, angle));
     return false;
 }
 

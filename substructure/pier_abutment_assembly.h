@@ -19,12 +19,13 @@ struct InterfaceBlock {
     FoundationInterface Foundation;
 };
 
-// A pier or abutment drawn on its own sheets stands across the route: its skew (PierAbutAngle)
-// strictly between 0 and 180 degrees. Any other, which no pier can have (0 or 180 lays its axis along
-// the route, -90 or 900 turn it past), is refused in the one form naming the support, the field, its
-// value and the range, and false returned; the row unread, false after what its reader said. The
-// layout draws the rest of a bridge with a support along the route and says that it leaves that one
-// out of its plan.
+// A pier or abutment stands across the route: its skew (PierAbutAngle, degrees) strictly between 0 and
+// 180. Any other, which no pier can have (0 or 180 lays its axis along the route, -90 or 900 turn it
+// past), is refused.
+bool SkewCrossesRoute(double degrees);
+// The pier's skew held to that rule, on its own sheets and before the layout draws any support: a
+// skew outside it refused in the one form naming the support, the field, its value and the range, and
+// false returned; the row unread, false after what its reader said.
 bool PierStandsAcrossRoute(CDaoDatabase* db, int pier);
 
 class PierAbutmentAssembly {

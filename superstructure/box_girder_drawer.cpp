@@ -284,11 +284,6 @@ bool CBoxGirderDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) {
     if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->MidSpanSection, 1.0);
     position.Format("%d_支点", SpanNumber);
     if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->SupportSection, 1.0);
-    SpanRow span;
-    const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get());
-    const BoxKind* type = FindBoxKind(StructureType);
-    if (!fault && girder && type && ReadFirstRow(db, span, SpanRowOf(SpanNumber)))
-        fault = BoxLengthFault(SpanNumber, type->girderTable, girder->BoxLength, span.SpanLength);
     if (const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get()))
         for (int section : {0, 1})
             if (!fault)

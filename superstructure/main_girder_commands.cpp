@@ -54,8 +54,9 @@ void DrawGirderView(DrawingContext& context, GirderView view) {
     if (span == 0 && acedGetInt("\n请指定主梁所在跨号:", &span) != RTNORM) return;
     CString type;
     if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
-    // The span is placed by its supports' stakes: a span that disagrees with them is refused.
-    if (!SpansAgreeWithStakes(context.project, span)) return;
+    // The span is placed by its supports' stakes and its girders stand between them: a span that
+    // disagrees with them, or girders that do not fit it, are refused.
+    if (!SpanGirdersStand(context.project, span)) return;
     double m = 0;
     const bool section = view == GirderView::MidSpanSection || view == GirderView::SupportSection;
     if (section && SectionMagnification(&context.parameters, &m, false) == MagnificationAnswer::Cancelled) return;

@@ -83,8 +83,9 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
     if (span == 0 && acedGetInt("\n请指定主梁所在跨号:", &span) != RTNORM) return;
     CString type;
     if (ReadSpanStructureKind(context.project, span, &type) != 1) return;
-    // The span is placed by its supports' stakes: a span that disagrees with them is refused.
-    if (!SpansAgreeWithStakes(context.project, span)) return;
+    // The span is placed by its supports' stakes and its girders stand between them: a span that
+    // disagrees with them, or girders that do not fit it, are refused.
+    if (!SpanGirdersStand(context.project, span)) return;
     SetOrthoMode(true);
     // The sheet replaces the drawing only once a girder of the kind is chosen.
     if (type.Find(texts.typeWord) < 0) {

@@ -17,6 +17,7 @@ template <class R>
 std::vector<rows::Column<R>> SlabColumns(std::initializer_list<rows::Column<R>> cantilever) {
     const std::initializer_list<rows::Column<R>> parts[] = {
         {
+            RecordColumn<R>("SlabType", &S::SlabType),
             RecordColumn<R>("SlabLength", &S::SlabLength, kScaled),
             RecordColumn<R>("DistToBearing", &S::DistToBearing, kScaled),
             RecordColumn<R>("SlabPitch", &S::SlabPitch, kScaled),

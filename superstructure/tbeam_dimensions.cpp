@@ -17,6 +17,7 @@ std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> 
                                          std::initializer_list<rows::Column<R>> flangeWidths) {
     const std::initializer_list<rows::Column<R>> parts[] = {
         {
+            RecordColumn<R>("TBeamType", &T::TBeamType),
             RecordColumn<R>("TBeamLength", &T::TBeamLength, kScaled),
             RecordColumn<R>("DistToBearing", &T::DistToBearing, kScaled),
             RecordColumn<R>("TBeamPitch", &T::TBeamPitch, kScaled),

@@ -61,9 +61,11 @@ TEST_F(RebarTableTest, TopCombinedBarsMustFitTheGirders) {
         TestGirder g;
         const int n = static_cast<int>(c.boxLengths.size());
         g.boxLengths = c.boxLengths;
-        g.spanLengths.assign(c.boxLengths.size(), 35);
         if (n == 1) g.structureType = "简支等截面箱梁桥";
         if (n == 2) g.positions = {"左边跨", "右边跨"};
+        // Each girder in a span it fits: a middle span's as long, the others 4 cm longer.
+        g.spanLengths.clear();
+        for (int i = 0; i < n; ++i) g.spanLengths.push_back((c.boxLengths[i] + (g.positions[i] == "中跨" ? 0 : 4)) / 100);
         const std::string key = "(1," + std::to_string(n) + ")箱梁";
         OpenGirder(g, TestRebarRow(key, 1, c.combination));
         CBoxGirderRebarDrawer drawer(project(), 1, n, 1, g_DrawingParameters);
@@ -107,13 +109,13 @@ TEST_F(RebarTableTest, AGirderNoSiteCanBuildIsRefusedBeforeItIsDrawn) {
          "孔长须大于0，且等于其两端墩台的桩号之差，不能用于绘图。请将[上构布置明细表]第2孔的SpanLength改为30。"},
         {"the last span's support moved", "UPDATE [下构布置信息表] SET [PierAbutStake] = 200 WHERE [PierAbutNum] = 3",
          "数据错误：[上构布置明细表]第3孔的SpanLength为30，[下构布置信息表]中2号、3号墩台的PierAbutStake为160、200，相距40："
-         "孔长须大于0，且等于其两端墩台的桩号之差，不能用于绘图。请将[下构布置信息表]中3号墩台的PierAbutStake改为190，"
-         "或将[上构布置明细表]第3孔的SpanLength改为40。"},
+         "孔长须大于0，且等于其两端墩台的桩号之差，不能用于绘图。请将[下构布置信息表]中3号墩台的PierAbutStake改为190。"},
         {"a girder of negative depth", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = -180 WHERE [InWhichSpan] = 3",
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为-180，不能小于0，不能用于绘图。请修改BoxHeight。"},
         {"a girder ten times its span", "UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxLength] = 29960 WHERE [InWhichSpan] = 3",
-         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）为29960，长于[上构布置明细表]第3孔的SpanLength"
-         "（孔长）30m（3000cm），不能用于绘图。请修改BoxLength。"},
+         "数据错误：[连续等截面箱梁立面、平面信息表]中InWhichSpan为3的行的BoxLength为29960，[上构布置明细表]第3孔的SpanLength"
+         "为30，梁比孔长26960，伸过支承线：梁立于其孔两端的支承线之间，梁长不大于孔长，且比孔长短不超过10（连续箱梁的中跨与孔同长），"
+         "不能用于绘图。请将[连续等截面箱梁立面、平面信息表]中InWhichSpan为3的行的BoxLength改为2996。"},
         // A skew of 0.9° moves an end 382 m across the half of a 12 m deck: the bars were scheduled at
         // negative lengths.
         {"ends whose skew lines meet on the deck", "UPDATE [下构布置信息表] SET [PierAbutAngle] = 0.9 WHERE [PierAbutNum] = 2",

@@ -78,8 +78,16 @@ TEST_F(StructureLoadingTest, GirdersThatAllowOnlyOutlinesFallBackToThem) {
     const ModeCase cases[] = {
         {"左边跨, 中跨, 右边跨 keep the mode", [](TestGirder&) {}, 1, 3, 1, 1, {}},
         {"中跨 first: outlines, said in a rebar mode",
-         [](TestGirder& g) { g.positions = {"中跨", "中跨", "右边跨"}; }, 1, 3, 2, 0, {kRebarRefused}},
-        {"中跨 first in the outline mode: no word", [](TestGirder& g) { g.positions = {"中跨", "中跨", "右边跨"}; },
+         [](TestGirder& g) {
+             g.positions = {"中跨", "中跨", "右边跨"};
+             g.boxLengths = {3000, 3000, 2996};
+         },
+         1, 3, 2, 0, {kRebarRefused}},
+        {"中跨 first in the outline mode: no word",
+         [](TestGirder& g) {
+             g.positions = {"中跨", "中跨", "右边跨"};
+             g.boxLengths = {3000, 3000, 2996};
+         },
          1, 3, 0, 0, {}},
         {"one continuous span", [](TestGirder&) {}, 1, 1, 3, 0, {kRebarRefused}},
         {"two simply supported spans",

@@ -330,7 +330,7 @@ TEST_F(TopSlabElevation, EveryPierKeepsOneBarAndTheStakesAscend) {
 TEST_F(TopSlabElevation, ASimpleSpanCentresItsBars) {
     struct Case {
         const char* what;
-        double length;  // cm; the girder centred in a 30 m span
+        double length;  // cm; the girder centred in a span 4 cm longer
         std::vector<double> innerGaps;  // the gaps next to the span's middle, cm
     } cases[] = {
         {"even count: the two innermost bars one spacing apart", 1000, {15}},
@@ -341,11 +341,11 @@ TEST_F(TopSlabElevation, ASimpleSpanCentresItsBars) {
         SCOPED_TRACE(c.what);
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";
-        g.spanLengths = {30};
+        g.spanLengths = {(c.length + 4) / 100};
         g.boxLengths = {c.length};
         g.diaphragm = 10, g.a = 5, g.webChange = 5;
         const std::vector<double> stakes = Stakes(g);
-        const double start = g.startStake + (3000 - c.length) / 200, middle = start + c.length / 200;
+        const double start = g.startStake + 0.04 / 2, middle = start + c.length / 200;
         if (c.innerGaps.empty()) {
             ASSERT_EQ(1u, stakes.size());
             EXPECT_NEAR(middle, stakes[0], 1e-9);
@@ -376,7 +376,7 @@ TEST_F(TopSlabElevation, AGrooveOfNoDepthOrNoWidthMovesNoBar) {
         SCOPED_TRACE(std::to_string(c.depth) + " x " + std::to_string(c.width));
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";
-        g.spanLengths = {30};
+        g.spanLengths = {10.04};
         g.boxLengths = {1000};
         g.diaphragm = 10, g.a = 5, g.webChange = 5;
         auto drawer = Load(g, "UPDATE [钢筋混凝土箱梁普通钢筋布置信息表] SET "
@@ -386,7 +386,7 @@ TEST_F(TopSlabElevation, AGrooveOfNoDepthOrNoWidthMovesNoBar) {
         drawer->DrawBoxSectionViews(false, views);
         drawer->DrawBoxElevationView(false, views);
         ASSERT_FALSE(views.stakes.top.empty());
-        EXPECT_NEAR(g.startStake + 10 + c.first, views.stakes.top.front(), 1e-9);
+        EXPECT_NEAR(g.startStake + 0.02 + c.first, views.stakes.top.front(), 1e-9);
     }
 }
 

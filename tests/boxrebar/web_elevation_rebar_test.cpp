@@ -48,7 +48,7 @@ protected:
     static TestGirder OneSpan(double boxLength = 2996) {
         TestGirder g;
         g.structureType = "简支等截面箱梁桥";
-        g.spanLengths = {30};
+        g.spanLengths = {(boxLength + 4) / 100};  // 2 cm at each end
         g.boxLengths = {boxLength};
         g.webPly[1] = 45;
         return g;

@@ -382,9 +382,10 @@ TEST_F(AutoLayoutRunTest, ARefusalTheRunMeetsIsSaidThoughTheRoomIsMeasuredQuietl
 }
 
 // Rows that cannot stand together are refused before anything is drawn or written, in one box that
-// names both tables, the rows and the values that agree: girders would stand on nothing. A pier the
-// ground rises above is refused once, by its number, stake and why, the others drawn and no height
-// written.
+// names the tables, the rows and the values that agree: girders would stand on nothing or past their
+// supports, the views would disagree, the profile would give elevations of a curve it does not have.
+// A pier the ground rises above is refused once, by its number, stake and why, the others drawn and no
+// height written.
 TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsDrawnOrWritten) {
     const struct {
         const char* what;
@@ -394,8 +395,44 @@ TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsD
     } cases[] = {
         {"a support's stake off the span table", "UPDATE [下构布置信息表] SET PierAbutStake = 12465 WHERE PierAbutNum = 3;",
          {"[上构布置明细表]第3孔的SpanLength为30，[下构布置信息表]中2号、3号墩台的PierAbutStake为12440、12465，相距25",
-          "请将[下构布置信息表]中3号墩台的PierAbutStake改为12470，或将[上构布置明细表]第3孔的SpanLength改为25、第4孔的SpanLength改为35。"},
+          "不能用于绘图。请将[下构布置信息表]中3号墩台的PierAbutStake改为12470。"},
          false},
+        {"the start abutment off its span: moved back, not the span made 22 (its T-beams would not fit)",
+         "UPDATE [下构布置信息表] SET PierAbutStake = 12398 WHERE PierAbutNum = 0;",
+         {"不能用于绘图。请将[下构布置信息表]中0号墩台的PierAbutStake改为12400。"}, false},
+        {"the last span typed 2 cm long: the end abutment moves with its joint, approach slab and the bridge's centre",
+         "UPDATE [上构布置明细表] SET SpanLength = 30.02 WHERE SpanNumber = 5;",
+         {"请将[下构布置信息表]中5号墩台的PierAbutStake改为12530.02，随之将[伸缩缝信息表]中JointStake为12530的行改为12530.02、"
+          "[桥头搭板信息表]中终点行的StartStake改为12530.02、[桥孔划分信息表]的CenterStake改为12465.01；"
+          "或将[上构布置明细表]第5孔的SpanLength改为30。"},
+         false},
+        {"a joint at no support", "UPDATE [伸缩缝信息表] SET JointStake = 12445 WHERE JointStake = 12440;",
+         {"您的伸缩缝数据有误!第2道伸缩缝：[伸缩缝信息表]的JointStake（伸缩缝桩号）为12445",
+          "请将JointStake改为12440（最近的2号墩台的PierAbutStake）。"},
+         false},
+        {"a curve whose tangent runs past the profile's end",
+         "DELETE FROM [竖曲线资料表] WHERE TurnPointStake > 12460; INSERT INTO [竖曲线资料表] VALUES (12480.0, 105.25, 0.0);",
+         {"第2个变坡点（桩号12450）：[竖曲线资料表]的TurnPointRadii（竖曲线半径）为8000，其切线长206.7",
+          "越过相距30的第3个变坡点（桩号12480）", "请将TurnPointRadii改为1161"},
+         false},
+        {"a crest's radius written below 0", "UPDATE [竖曲线资料表] SET TurnPointRadii = -8000 WHERE TurnPointStake = 12450;",
+         {"[竖曲线资料表]的TurnPointRadii（竖曲线半径）为-8000，须不小于0", "请将TurnPointRadii改为8000。"}, false},
+        {"a support at 180 degrees, along the route as at 0", "UPDATE [下构布置信息表] SET PierAbutAngle = 180 WHERE PierAbutNum = 1;",
+         {"PierAbutAngle（斜交角度）为180，墩台轴线与路线平行，须大于0且小于180"}, false},
+        {"a 9 m deck on 12 m of girders", "UPDATE [一般信息表] SET LeftBridgeWidth = 3;",
+         {"桥面宽900（[一般信息表]的LeftBridgeWidth 3与RightBridgeWidth 6之和），而第1、2、3、4、5孔的梁宽1200",
+          "请将[一般信息表]的LeftBridgeWidth改为6，或将各孔的梁改为与桥面同宽。"},
+         false},
+        {"halves placed by their centre lines apart from the plan's",
+         "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥相同)', LeftBridgeWidth = 12, RightBridgeWidth = 12, "
+         "DividerWidth = 1, Dist1 = 6, Dist2 = 6.5;",
+         {"[一般信息表]的Dist1为6", "请将Dist1改为6.5。"}, false},
+        {"the box's middle span longer than its BoxLength",
+         "UPDATE [上构布置明细表] SET SpanLength = 35 WHERE SpanNumber = 4; "
+         "UPDATE [下构布置信息表] SET PierAbutStake = PierAbutStake + 5 WHERE PierAbutNum >= 4; "
+         "UPDATE [伸缩缝信息表] SET JointStake = 12535 WHERE JointStake = 12530; "
+         "UPDATE [桥头搭板信息表] SET StartStake = 12535 WHERE StartStake = 12530;",
+         {"InWhichSpan为4的行的BoxLength为3000，[上构布置明细表]第4孔的SpanLength为35", "BoxLength改为3500。"}, false},
         {"two supports at one stake", "UPDATE [下构布置信息表] SET PierAbutStake = 12440 WHERE PierAbutNum = 3;",
          {"2号、3号墩台的PierAbutStake同为12440（两墩台重合）"}, false},
         {"a span of no length", "UPDATE [上构布置明细表] SET SpanLength = 0 WHERE SpanNumber = 3;",
@@ -426,17 +463,14 @@ TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsD
     }
 }
 
-// A run refused after its elevation is drawn (a joint at no support, the ground or the profile ending
-// short of a support, the ground above a cap) has worked out every column's height, and writes none: every body row stays as it was, and the run says what it left unwritten.
+// A run refused after its elevation is drawn (the ground ending short of a support, the ground above a
+// cap) has worked out every column's height, and writes none: every body row stays as it was, and the run says what it left unwritten.
 TEST_F(AutoLayoutRunTest, ARunRefusedAfterItsElevationIsDrawnWritesNoHeight) {
     const struct {
         const char* what;
         const char* rows;
     } cases[] = {
-        {"a joint at no support", "UPDATE [伸缩缝信息表] SET JointStake = 12445 WHERE JointStake = 12440;"},
         {"the ground ending short of a support", "DELETE FROM [地形资料表] WHERE Stake > 12470;"},
-        {"the profile ending short of the bridge",
-         "DELETE FROM [竖曲线资料表] WHERE TurnPointStake > 12460; INSERT INTO [竖曲线资料表] VALUES (12480.0, 105.25, 0.0);"},
         {"the ground above pier 2's cap", "UPDATE [地形资料表] SET Elevation = 110 WHERE Stake = 12440;"},
     };
     auto bodyRows = [&] {

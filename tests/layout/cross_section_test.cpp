@@ -322,8 +322,8 @@ namespace {
 // Two different halves drawn whole: the open project's left half at its offset, and the right half,
 // whose project the user did not choose, left out with a word rather than read through no project.
 TEST_F(CrossSectionTest, TheOtherHalfsProjectNotChosen) {
-    project()->execUtf8(text::toUtf8("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', "
-                                     "LeftOrRight = '左半桥', Dist1 = 6.5, Dist2 = 6.5;"));
+    project()->execUtf8(text::toUtf8(std::string("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', "
+                                                 "LeftOrRight = '左半桥'") + layouttest::kDemoHalves + ";"));
     g_DrawingParameters.LocalScale = 50;
     const double x = 12440 * 100;
     Answers(std::to_string(x) + ",0\n" + std::to_string(x) + ",-100\n@dialog OK\n@dialog OK\n0,0\n");

@@ -162,7 +162,7 @@ TEST_F(RulerTest, AnOriginFromTheRowOrTheRulerIsSetAndTheRulerStaysInPlace) {
 TEST_F(RulerTest, ANewRowsZeroOriginLeavesTheOriginToTheRuler) {
     OpenLayoutProject(
         "INSERT INTO [上构布置明细表] VALUES (1, '简支等截面箱梁桥', 30.0);\n"
-        "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake) VALUES (0, 85.0), (1, 115.0);\n"
+        "INSERT INTO [下构布置信息表] (PierAbutNum, PierAbutStake, PierAbutAngle) VALUES (0, 85.0, 90), (1, 115.0, 90);\n"
         "INSERT INTO [竖曲线资料表] VALUES (0.0, 50.0, 0.0), (1000.0, 50.0, 0.0);\n"
         "INSERT INTO [地形资料表] VALUES (80.0, 52.0), (120.0, 51.0);\n"
         "INSERT INTO [简支等截面箱梁立面、平面信息表] ([InWhichSpan], [TransectType], [BoxLength], [BoxHeight], "

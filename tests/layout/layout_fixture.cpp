@@ -29,6 +29,8 @@ const char* const kBaseRows =
     "INSERT INTO [图形布置信息表] VALUES ('桥型布置图', 'Draw1', '桥型布置图', 'A3', 100.0, 100.0, '图标1', "
     "'不绘制', 42.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, '');\n";
 
+const char* const kDemoHalves = ", LeftBridgeWidth = 12, RightBridgeWidth = 12, DividerWidth = 1, Dist1 = 6.5, Dist2 = 6.5";
+
 std::string DemoRows() {
     std::ifstream in(std::string(TRAVENNA_SOURCE_DIR) + "/examples/demo-project.sql", std::ios::binary);
     std::stringstream utf8;

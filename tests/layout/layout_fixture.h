@@ -35,6 +35,10 @@ extern const char* const kBaseRows;
 // and more rows.
 std::string DemoRows();
 
+// What a SET of [一般信息表] gives the demo for a deck of two halves its girders span (12 m each, 1 m
+// apart, each half's centre line where the plan puts it), after the TransectType it sets.
+extern const char* const kDemoHalves;
+
 }  // namespace layouttest
 
 class LayoutTest : public RouteDrawingTest {

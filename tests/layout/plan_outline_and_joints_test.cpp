@@ -239,7 +239,7 @@ TEST_F(PlanDeckTest, AJointAtNoSupportIsADataErrorAndTheOldJointsStay) {
     const Case cases[] = {
         {"a stake with no support", Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100, 'D80'), (1250, 'D80');\n",
          "您的伸缩缝数据有误!第2道伸缩缝：[伸缩缝信息表]的JointStake（伸缩缝桩号）为1250，[下构布置信息表]中没有墩台的"
-         "PierAbutStake（墩台桩号）与之相同（1100、1200、1300），不能用于绘图。请修改JointStake，或该墩台的PierAbutStake。"},
+         "PierAbutStake（墩台桩号）与之相同（1100、1200、1300），不能用于绘图。请将JointStake改为1200（最近的1号墩台的PierAbutStake）。"},
         {"a stake 1 mm off", Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (1100.001, 'D80');\n",
          "您的伸缩缝数据有误!第1道伸缩缝：[伸缩缝信息表]的JointStake（伸缩缝桩号）为1100.001，"},
         {"a stake that is no number", Supports(90, 90) + "INSERT INTO [伸缩缝信息表] VALUES (NULL, 'D80');\n",

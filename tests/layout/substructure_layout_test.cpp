@@ -12,6 +12,7 @@
 #include "layout/span_rows.h"
 #include "layout/substructure_layout.h"
 #include "platform/text/encoding.h"
+#include "platform/win/message_box.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
@@ -230,7 +231,7 @@ TEST_F(SubstructureLayoutTest, ATransverseOffsetRunsAlongTheSkewedAxis) {
 // Two halves alike drawn whole: the plan twice, each half beside the route by its centre offset
 // ((DividerWidth + width) / 2); the elevation once, whole.
 TEST_F(SubstructureLayoutTest, TwoHalvesAlikeGiveTwoPlansAndOneElevation) {
-    OpenDemo("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥相同)', DividerWidth = 2.0;\n");
+    OpenDemo(std::string("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥相同)'") + layouttest::kDemoHalves + ";\n");
     XGPM();
     for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(IsNamedGroupEmpty(Named("PA_%d_H_L", i)));
@@ -247,7 +248,8 @@ TEST_F(SubstructureLayoutTest, TwoHalvesAlikeGiveTwoPlansAndOneElevation) {
 // Two different halves with the other half chosen in LM: the elevation's supports come from the
 // other half's project, on the side opposite the open project's; a cancelled file draws nothing.
 TEST_F(SubstructureLayoutTest, TheOtherHalfsSupportsComeFromItsProject) {
-    const std::string split = "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '右半桥';\n";
+    const std::string split = std::string("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '右半桥'") +
+                              layouttest::kDemoHalves + ";\n";
     OpenDemo(split);
     g_DrawingCoordinateSystems.SECSX = -1240000;
     g_DrawingCoordinateSystems.SECSY = -9000;
@@ -256,7 +258,8 @@ TEST_F(SubstructureLayoutTest, TheOtherHalfsSupportsComeFromItsProject) {
     EXPECT_TRUE(Printed("没有打开另半桥项目文件"));
     EXPECT_TRUE(IsNamedGroupEmpty("PA_1_V_L"));
     OpenOtherHalfOf(layouttest::DemoRows() +
-                    "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥';\n"
+                    "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥'" +
+                    layouttest::kDemoHalves + ";\n"
                     "UPDATE [下构布置信息表] SET DeckToCapTop = 250.0 WHERE PierAbutNum = 1;\n");
     XGLM();
     EXPECT_FALSE(IsNamedGroupEmpty("PA_1_V_L"));
@@ -264,14 +267,17 @@ TEST_F(SubstructureLayoutTest, TheOtherHalfsSupportsComeFromItsProject) {
     EXPECT_TRUE(IsNamedGroupEmpty("PA_1_V"));
 }
 
-// A support along the route (180 degrees) has no place across it: said, not drawn, and the others
-// drawn; a project without the supports' table is told in the plan, not in the elevation.
+// A support along the route (180 degrees, as 0) has no place across it: refused before any support
+// is drawn, naming its angle; a project without the supports' table is told in the plan, not in the
+// elevation.
 TEST_F(SubstructureLayoutTest, ASupportAlongTheRouteAndAMissingTable) {
     OpenDemo("UPDATE [下构布置信息表] SET PierAbutAngle = 180.0 WHERE PierAbutNum = 3;\n");
     XGPM();
-    EXPECT_TRUE(Printed("3号墩台的斜交角度为0或180度"));
+    ASSERT_EQ(1u, MessageBoxes().size());
+    EXPECT_NE(std::string::npos, MessageBoxes()[0].find("PierAbutAngle（斜交角度）为180，墩台轴线与路线平行，须大于0且小于180")) << MessageBoxes()[0];
     EXPECT_TRUE(IsNamedGroupEmpty("PA_3_H"));
-    EXPECT_FALSE(IsNamedGroupEmpty("PA_4_H"));
+    EXPECT_TRUE(IsNamedGroupEmpty("PA_4_H"));
+    win::messageBoxLog().clear();
 
     project()->execUtf8(text::toUtf8("DROP TABLE [下构布置信息表];"));
     XGLM();

@@ -16,6 +16,7 @@
 #include "layout/span_rows.h"
 #include "layout/superstructure_elevation.h"
 #include "platform/text/encoding.h"
+#include "platform/win/message_box.h"
 #include "route/alignment.h"
 #include "route/profile.h"
 #include "project/drawing_coordinate_systems.h"
@@ -230,32 +231,46 @@ TEST_F(SuperstructureElevationTest, APedestalStandsWhereGirdersOfTwoDepthsShareA
 // The ground line keeps the elevation origin in the drawing, and the girders need that origin, not a
 // particular value of it: a ground line whose first point (K12+380, 99.60 m) is picked at (0, 0)
 // leaves the origin (0, 0) as much set as any other, while a drawing without a ground line has none.
-// A girder its row makes longer than the span it stands in is said, by its row's name, against the
-// span; one as long as its span (the continuous box's middle piece) or shorter says nothing.
-TEST_F(SuperstructureElevationTest, AGirderLongerThanItsSpanIsSaid) {
+// A girder stands between its span's support lines: one longer than its span, shorter by more than a
+// joint, or a continuous box's middle piece of another length than its span (drawn from pier to pier
+// whatever its row says) is refused before any girder is drawn, naming its row, its length and the
+// span with a length that fits; one shorter by a joint draws.
+TEST_F(SuperstructureElevationTest, AGirderThatDoesNotFitItsSpanIsRefused) {
     const struct {
         const char* what;
         const char* rows;
-        std::vector<std::string> said;
+        std::vector<std::string> said;  // in the one box; none: drawn
     } cases[] = {
         {"the demo", "", {}},
+        {"T20 beams 8 short of their spans", "UPDATE [中梁尺寸信息表] SET TBeamLength = 1992;\n", {}},
         {"T20 middle beams of 2010 on the 20 m spans",
          "UPDATE [中梁尺寸信息表] SET TBeamLength = 2010 WHERE TBeamType = 'T20中梁';\n",
-         {"1号孔：T20中梁长2010，跨径2000", "2号孔：T20中梁长2010，跨径2000"}},
+         {"[中梁尺寸信息表]中T20中梁的TBeamLength为2010，[上构布置明细表]第1、2孔的SpanLength为20，梁比孔长10",
+          "请将[中梁尺寸信息表]中T20中梁的TBeamLength改为1996。"}},
+        {"T20 beams 15 short of their spans", "UPDATE [中梁尺寸信息表] SET TBeamLength = 1985;\n",
+         {"梁比孔短15", "比孔长短不超过10"}},
         {"the middle box piece 3010 long on its 30 m span",
          "UPDATE [连续等截面箱梁立面、平面信息表] SET BoxLength = 3010 WHERE InWhichSpan = 4;\n",
-         {"4号孔：箱梁长3010，跨径3000"}},
+         {"[连续等截面箱梁立面、平面信息表]中InWhichSpan为4的行的BoxLength为3010，[上构布置明细表]第4孔的SpanLength为30，"
+          "连续箱梁的中跨自墩至墩通跨，其BoxLength须等于孔长3000",
+          "请将[连续等截面箱梁立面、平面信息表]中InWhichSpan为4的行的BoxLength改为3000。"}},
+        {"the middle box piece a joint short", "UPDATE [连续等截面箱梁立面、平面信息表] SET BoxLength = 2996 WHERE InWhichSpan = 4;\n",
+         {"InWhichSpan为4的行的BoxLength为2996"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        for (const char* group : kDemoGroups) EraseNamedGroup(group);
         OpenDemo(c.rows);
-        ClearTranscript();
+        win::messageBoxLog().clear();
         SGLM();
-        for (const std::string& line : c.said) EXPECT_TRUE(Printed(line)) << line << Transcript();
-        const std::string said = Transcript();
-        size_t lines = 0;
-        for (size_t at = said.find("号孔："); at != std::string::npos; at = said.find("号孔：", at + 1)) ++lines;
-        EXPECT_EQ(lines, c.said.size()) << said;
+        if (c.said.empty()) {
+            EXPECT_TRUE(MessageBoxes().empty()) << ::testing::PrintToString(MessageBoxes());
+            EXPECT_FALSE(DrawnGroups().empty());
+            continue;
+        }
+        ASSERT_EQ(1u, MessageBoxes().size());
+        for (const std::string& part : c.said) EXPECT_NE(std::string::npos, MessageBoxes()[0].find(part)) << MessageBoxes()[0];
+        EXPECT_TRUE(DrawnGroups().empty());
     }
 }
 
@@ -305,11 +320,12 @@ TEST_F(SuperstructureElevationTest, TheSpanNumberIsTheRowsPosition) {
 // The other half's project, asked for by the drawing's left half: its girders go into the "_L"
 // groups and its base points into its own state table.
 TEST_F(SuperstructureElevationTest, TheLeftHalfIsDrawnFromTheOtherHalfsProject) {
-    const std::string split = "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '右半桥';\n";
+    const std::string split = std::string("UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '右半桥'") +
+                              layouttest::kDemoHalves + ";\n";
     OpenDemo(split);
     CDaoDatabase* other = OpenOtherHalfOf(DemoRows() +
                                           "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', "
-                                          "LeftOrRight = '左半桥';\n");
+                                          "LeftOrRight = '左半桥'" + layouttest::kDemoHalves + ";\n");
     g_DrawingParameters.HalfBridge = "左半桥";
     SGLM();
     EXPECT_TRUE(MessageBoxes().empty());
@@ -395,8 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "数据库中没有上构布置信息", kNone},
         Refusal{"no spans: silent", "DELETE FROM [上构布置明细表];\n", false, false, false, nullptr, nullptr, kNone},
         Refusal{"the other half not opened",
-                "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥';\n", false, false,
-                true, nullptr, "数据库中没有上构布置信息", kNone},
+                "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥', LeftBridgeWidth = 12, "
+                "RightBridgeWidth = 12, DividerWidth = 1, Dist1 = 6.5, Dist2 = 6.5;\n",
+                false, false, true, nullptr, "数据库中没有上构布置信息", kNone},
         Refusal{"a half that cannot be told",
                 "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '中间';\n", false, false,
                 false, "无法确定要绘制的半桥(半桥设置“全桥”，本项目为“中间”)，未绘制上部结构。", nullptr, kNone},

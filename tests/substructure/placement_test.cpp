@@ -99,7 +99,7 @@ TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
          "数据错误"},
         {"zero skew", Rows("全桥", 0, 0, 0, Pier(0)),
          "斜交角度不能为零!1号墩（0+500.000）：[下构布置信息表]的PierAbutAngle（斜交角度）为0，墩台轴线与路线平行，"
-         "不能用于绘图。请修改PierAbutAngle（与路线正交为90）。",
+         "须大于0且小于180（度），不能用于绘图。请修改PierAbutAngle（与路线正交为90）。",
          ""},
         {"unknown half bridge", Rows("半幅", 0, 0, 0, Pier(90)),
          "一般信息表中的LeftOrRight应为全桥、左半桥或右半桥！", "数据错误"},
@@ -139,9 +139,9 @@ TEST_F(Placement, ARefusedPlacementIsShownAndLeavesThePierUnloaded) {
     }
 }
 
-// The pier's own sheets draw a pier across the route only: a skew along it (0, 180, 900) or turned
-// past it (-90) is refused naming the field and the range, one that crosses it draws. The assembly
-// (which the layout loads too) refuses only 0, the layout leaving a support at 180 out of its plan.
+// A pier stands across the route only: a skew along it (0, 180, 900) or turned past it (-90) is refused
+// naming the field and the range, one that crosses it draws; the assembly the layout and the sheets
+// load holds the same rule (once 180 was left out of the layout's plan, exit 0, where 0 was refused).
 TEST_F(Placement, ThePiersSheetsDrawAPierAcrossTheRouteOnly) {
     const struct {
         double skew;
@@ -170,9 +170,10 @@ TEST_F(Placement, ThePiersSheetsDrawAPierAcrossTheRouteOnly) {
         }
         ASSERT_EQ(win::messageBoxLog().size(), 1u);
         EXPECT_EQ(win::messageBoxLog().back().text, c.said);
-        if (c.skew != 0) {
-            EXPECT_TRUE(PierAbutmentAssembly(1, g_ProjectDatabase).IsAssemblyLoaded()) << "the layout's";
-        }
+        win::messageBoxLog().clear();
+        EXPECT_FALSE(PierAbutmentAssembly(1, g_ProjectDatabase).IsAssemblyLoaded()) << "the layout's";
+        ASSERT_EQ(win::messageBoxLog().size(), 1u);
+        EXPECT_EQ(win::messageBoxLog().back().text, c.said) << "the layout's";
     }
 }
 

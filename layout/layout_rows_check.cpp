@@ -1,0 +1,48 @@
+// The layout's rows held to their rules before the drawing starts.
+#include "layout/layout_rows_check.h"
+
+#include <vector>
+
+#include "layout/bridge_centre.h"
+#include "layout/design_profile.h"
+#include "layout/expansion_joints.h"
+#include "layout/layout_stretch.h"
+#include "project/read_report.h"
+#include "substructure/pier_abutment_assembly.h"
+#include "superstructure/deck_width_rule.h"
+#include "superstructure/girder_span_rule.h"
+#include "superstructure/span_stakes.h"
+
+namespace {
+
+// Told once where it is a refusal.
+bool Kept(const CString& fault) {
+    if (fault.IsEmpty()) return true;
+    TellDataErrorOnce(fault);
+    return false;
+}
+
+// Every support stands across the route: an axis along it (0 or 180 degrees) meets neither the
+// plan's offsets nor the design line.
+bool SupportsAcrossRoute(CDaoDatabase* project) {
+    std::vector<SubstructureRow> supports;
+    if (!ReadAllRows(project, supports, RowQuery::OrderBy(SubstructureRow::kTable, "PierAbutNum").Requiring({"PierAbutAngle"})))
+        return true;
+    for (const SubstructureRow& s : supports)
+        if (!SkewCrossesRoute(s.PierAbutAngle)) {
+            PierStandsAcrossRoute(project, s.PierAbutNum);  // which says why, in the one form
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+bool LayoutRowsFit(CDaoDatabase* project) {
+    return SpansAgreeWithStakes(project) && SupportsAcrossRoute(project) && GirdersFitTheirSpans(project) &&
+           DeckWidthsAgree(project) && Kept(DesignLineFault(project));
+}
+
+bool LayoutSheetRowsFit(CDaoDatabase* project) {
+    return LayoutRowsFit(project) && Kept(ExpansionJointsFault(project)) && Kept(BridgeCentreFault(project));
+}
