@@ -110,13 +110,16 @@ CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement) {
 
 CString GroundAboveCapText(const PierPlacement& p, const char* part, double height) {
     const double foot = p.GroundElevation - p.BelowGroundDepth * 0.01;
+    // A foot deep enough only to leave a sliver under the cap is no advice: the depth advised leaves
+    // the body kLeastAdvisedBodyHeight.
     CString text;
     text.Format("%s高为%scm，须大于0：[地形资料表]在此的地面高程为%.3f，其下BelowGroundDepth %scm处（高程%.3f）为%s底，"
                 "帽梁底高程为%.3f，不能绘图。请核对[地形资料表]在该桩号的地面高程，或将[下构布置信息表]中该墩台的"
-                "BelowGroundDepth加大到不小于%s。",
+                "BelowGroundDepth加大到%s（%s高%scm）或以上。",
                 part, static_cast<LPCTSTR>(FigureText(height)), p.GroundElevation,
                 static_cast<LPCTSTR>(TableSizeText(p.BelowGroundDepth)), foot, part, foot + height * 0.01,
-                static_cast<LPCTSTR>(FigureText(std::ceil((p.BelowGroundDepth - height) * 10 + 1e-6) / 10)));
+                static_cast<LPCTSTR>(FigureText(std::ceil((p.BelowGroundDepth - height + kLeastAdvisedBodyHeight) * 10 - 1e-6) / 10)),
+                part, static_cast<LPCTSTR>(FigureText(kLeastAdvisedBodyHeight)));
     return text;
 }
 

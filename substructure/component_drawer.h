@@ -65,9 +65,12 @@ CString SupportAtStake(CDaoDatabase* db, const PierPlacement& placement);
 CString RouteStakeText(CDaoDatabase* db, double stake);
 // Why a body standing on the ground is `height` cm high (not above 0) where `part` ("立柱",
 // "左起第3根立柱", "墩台身") stands: the ground from [地形资料表] at the stake, the body's foot
-// BelowGroundDepth under it, the cap's underside above the foot by `height`; and the least
-// BelowGroundDepth, to the millimetre, that leaves it a height. "立柱高为-129.6cm，须大于0：…请…".
+// BelowGroundDepth under it, the cap's underside above the foot by `height`; and the BelowGroundDepth,
+// to the millimetre, that leaves it kLeastAdvisedBodyHeight. "立柱高为-129.6cm，须大于0：…请…".
 CString GroundAboveCapText(const PierPlacement& placement, const char* part, double height);
+// The least height (cm) the advice for ground above a cap leaves a column or shaft: a body drawn a
+// sliver high under its cap is none anyone builds.
+inline constexpr double kLeastAdvisedBodyHeight = 100;
 // A value of a part's row no drawing can take, said in the one form of a bad value (BadValueText)
 // with the support as the body's refusals name it ("1号墩（K12+440.000）"); after the part's own words
 // where it has them ("桩基础数据错误！1号墩（…）：[单排桩基础信息表]的PileCount（桩数）为0，…"), their

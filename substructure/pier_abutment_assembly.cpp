@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
+
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
@@ -188,15 +190,20 @@ void PierAbutmentAssembly::CreateParts() {
 
 namespace {
 
-// No design elevation at the pier (`words`), and where its design-elevation point lies outside the
-// stakes the route's profile covers, after them in the one form naming PierAbutStake: the stake the
-// row gives, where that puts the point and the profile's range. Inside, the words alone: the
-// profile said why it gave no elevation.
+// No design elevation at the pier (`words`), after them in the one form: where the profile is the
+// vertical curves' and one of them no profile has, its row and radius (it gives no elevation
+// anywhere); where the pier's design-elevation point lies outside the stakes the route's profile
+// covers, PierAbutStake: the stake the row gives, where that puts the point and the profile's range.
+// Otherwise the words alone: the profile said why it gave no elevation.
 CString DesignPointOffRouteText(CDaoDatabase* db, const PierPlacement& p, const CString& words, double rowStake,
                                 double designStake) {
     double first = 0, last = 0;
     const char* table = "";
-    if (!DesignElevationRange(db, &first, &last, &table) || (designStake >= first && designStake <= last)) return words;
+    if (!DesignElevationRange(db, &first, &last, &table)) return words;
+    std::vector<TurnPointRow> turnPoints;
+    if (CString(table) == TurnPointRow::kTable && ReadAllRows(db, turnPoints))
+        if (const CString curve = VerticalCurvesFault(turnPoints); !curve.IsEmpty()) return WordedRefusal(words, curve);
+    if (designStake >= first && designStake <= last) return words;
     const CString why = "其设计高程点在桩号" + RouteStakeText(db, designStake) + "，不在[" + table + "]的桩号范围（" +
                         RouteStakeText(db, first) + "至" + RouteStakeText(db, last) + "）内";
     return PartValueText(db, p, words, SubstructureRow::kTable, "PierAbutStake（墩台桩号）", TableSizeText(rowStake), why);

@@ -224,6 +224,8 @@ void EditGD() {
             if (!db) return;
         }
         if (EditGirder(girder.kind, db, girder.span) == 0) return;
+        // The edited girders are drawn again only where they still stand between their supports.
+        if (!SpanGirdersStand(db, girder.span)) return;
         RedrawGirderGroup(project, db, group, girder, context.parameters);
         return;
     }

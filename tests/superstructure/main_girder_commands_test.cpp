@@ -12,6 +12,7 @@
 #include "draw/named_groups.h"
 #include "platform/companion/girder_library.h"
 #include "platform/text/encoding.h"
+#include "platform/win/message_box.h"
 #include "project/drawing_parameters.h"
 #include "project/project_database.h"
 #include "project/registry_settings.h"
@@ -210,6 +211,26 @@ TEST_F(MainGirderCommandTest, ASpanWithoutARecordOrWithoutAGirderWordEndsTheComm
     ZLLM();
     EXPECT_FALSE(IsNamedGroupEmpty("TBeam_2_V_Inside")) << "the general commands go by the word T梁";
     EXPECT_TRUE(Groups().size() == 2u);
+}
+
+// A girder that does not fit its span draws no view of it: each command refuses in the words the
+// layout says it in, naming the girder's row and length and the span; a span whose girders fit draws.
+TEST_F(MainGirderCommandTest, AGirderThatDoesNotFitItsSpanDrawsNoView) {
+    Execute("UPDATE [上构布置明细表] SET SpanLength = 25 WHERE SpanNumber = 1");
+    Execute("UPDATE [下构布置信息表] SET PierAbutStake = PierAbutStake + 5 WHERE PierAbutNum >= 1");
+    for (void (*command)() : {ZLLM, ZLPM, ZLHDM1}) {
+        win::messageBoxLog().clear();
+        command();
+        ASSERT_EQ(MessageBoxes().size(), 1u);
+        EXPECT_NE(MessageBoxes()[0].find("[中梁尺寸信息表]中T20中梁、[边梁尺寸信息表]中T20边梁的TBeamLength为1996，"
+                                         "[上构布置明细表]第1孔的SpanLength为25，梁比孔短504"),
+                  std::string::npos)
+            << MessageBoxes()[0];
+        EXPECT_TRUE(Groups().empty());
+    }
+    WriteRegistryString("Current Drawing", "DrawingName", "T梁一般构造图(2)");
+    ZLLM();
+    EXPECT_FALSE(IsNamedGroupEmpty("TBeam_2_V_Inside"));
 }
 
 // A girder library that records what it was asked and answers as told.

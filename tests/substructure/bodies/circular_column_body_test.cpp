@@ -85,7 +85,7 @@ TEST_F(CircularColumns, InvalidDataIsRefusedBeforeAnythingIsWritten) {
         {"no height left under the cap", "(1, 2, 120, 400, 500)", 2, 150, "墩柱数据错误！1号墩（",
          "左柱高为-5cm，须大于0：[地形资料表]在此的地面高程为0.000，其下BelowGroundDepth 0cm处（高程0.000）为左柱底，"
          "帽梁底高程为-0.050，不能绘图。请核对[地形资料表]在该桩号的地面高程，或将[下构布置信息表]中该墩台的"
-         "BelowGroundDepth加大到不小于5.1。"},
+         "BelowGroundDepth加大到105（左柱高100cm）或以上。"},
         {"the right column none under a cap falling to the right", "(1, 2, 120, 400, 500)", -2, 150,
          "墩柱数据错误！1号墩（", "右柱高为-5cm，须大于0"},
         {"no row", "(2, 2, 120, 400, 500)", 2, 1000, "圆形截面柱式墩身信息表中没有1号墩台的墩台身数据！", ""},

@@ -119,7 +119,7 @@ TEST_F(ShaftBodies, EachShaftRefusesWithItsOwnMessages) {
          Cap1(180, 1500), rectSolid, "1号墩台身高度必须大于零，1号墩（",
          "墩台身高为-500cm，须大于0：[地形资料表]在此的地面高程为0.000，其下BelowGroundDepth 0cm处（高程0.000）为墩台身底，"
          "帽梁底高程为-5.000，不能绘图。请核对[地形资料表]在该桩号的地面高程，或将[下构布置信息表]中该墩台的"
-         "BelowGroundDepth加大到不小于500.1。"},
+         "BelowGroundDepth加大到600（墩台身高100cm）或以上。"},
         {"rect solid: W 0", (s + rs + "(1, 300, 0, 0, 20);"), "1类墩帽", Cap1(180, 150), rectSolid,
          "1号墩台身尺寸参数必须大于零"},
         {"thin wall: no row", "", "1类墩帽", Cap1(180, 150), thinWall, "没有1号墩台身数据！"},
