@@ -15,6 +15,13 @@ namespace {
 #define EMPTIES "选定构件后清空当前图形（没有 UNDO：要留的图先 SAVEAS）；取消选择则图形不变。"
 #define LAYOUT_INIT "先要：SetDlgBar，DrawObj 选“桥型布置图”，再 Init（见 examples/layout.scr）。"
 #define UPPER_INIT "先要：SetDlgBar，DrawObj 选“上构一般构造图”和图名，再 Init（见 examples/girder_views.scr）。"
+// What the layout commands hold the rows to before they draw or write anything.
+#define LAYOUT_CHECKS                                                                                      \
+    "画图前先核对：孔长与墩台桩号、各孔梁长与孔长（梁比孔短不超过10cm，连续箱梁中跨与孔同长）、桥面宽与梁宽"       \
+    "（及左右半桥的Dist1、Dist2）、墩台斜交角（须大于0且小于180）、竖曲线半径与切线长；不符时不画图、不写表，"    \
+    "说明应改之表、字段和值。"
+// What the girders' general drawings hold their span to.
+#define GIRDER_CHECKS "画图前先核对该跨孔长与墩台桩号、梁长与孔长（同 _autoDrawBridgeLayout），不符时不画图并说明应改之值。"
 #define LOWER_INIT "先要：SetDlgBar，DrawObj 选“下构一般构造图”和图名，再 Init（见 examples/member_sheet_piers.scr）。"
 #define REBAR_TOOL "交互式钢筋图：先 InitSteel（或 Init）设好钢筋图；点取图中已画的轮廓线。"
 #define SYMBOL "画在当前图形上；没有 Init 的图形里画在当前图层上。"
@@ -58,20 +65,22 @@ const CommandHelp kHelp[] = {
      "同 Init，用于交互式钢筋图：设定图名、图幅、比例，画图框，读入钢筋缺省值。先要：打开项目。"},
     // 桥型布置图
     {"_autoDrawBridgeLayout", "桥型布置图", "自动绘制桥型布置图",
-     "一次画出整张桥型布置图：立面、平面、设计要素表、各横断面，并排到图框内（_BridgeLayoutArrange）。\n"
-     LAYOUT_INIT "\n"
+     "一次画出整张桥型布置图：立面、平面、设计要素表、各横断面，并排到图框内（_BridgeLayoutArrange）。"
+     LAYOUT_CHECKS "另核对伸缩缝桩号（须为墩台桩号）和桥中心桩号。\n" LAYOUT_INIT "\n"
      "读表：[一般信息表]、[下构布置信息表]、[上构布置信息表]、[图形布置信息表]、路线和地形各表等。"},
     {"_BridgeLayoutArrange", "桥型布置图", "排列布置图",
      "把已画的立面、平面、设计要素表和横断面排到图框内，比例放不下时放大比例并在命令行说明。\n" LAYOUT_INIT},
     {"LM", "桥型布置图", "绘制立面图",
-     "画桥型布置图的立面：地面线、设计线、标尺、钻孔、水位、通航框、上下部构造、桩号标注。\n" LAYOUT_INIT "\n"
+     "画桥型布置图的立面：地面线、设计线、标尺、钻孔、水位、通航框、上下部构造、桩号标注。同 _autoDrawBridgeLayout 先核对各表。\n"
+     LAYOUT_INIT "\n"
      "读表：[地形资料表]、[竖曲线资料表]、[钻孔资料表]、[水文资料表]、[下构布置信息表]、[上构布置信息表] 等。"},
     {"PM", "桥型布置图", "绘制平面图",
-     "画桥型布置图的平面：设计线、桥边线、伸缩缝、墩台、护栏、锥坡、搭板。\n" LAYOUT_INIT "\n"
+     "画桥型布置图的平面：设计线、桥边线、伸缩缝、墩台、护栏、锥坡、搭板。同 _autoDrawBridgeLayout 先核对各表。\n"
+     LAYOUT_INIT "\n"
      "读表：[平曲线资料表]、[一般信息表]、[伸缩缝信息表]、[下构布置信息表] 等。"},
     {"HDM", "桥型布置图", "绘制横断面",
-     "在立面上点取剖切位置，画该处的横断面（桥面、护栏、主梁、墩台和基础），放在点取处。\n" LAYOUT_INIT},
-    {"SGLM", "桥型布置图", "上部构造", "在立面中画各跨上部构造（主梁），挂在设计线下。\n" LAYOUT_INIT "\n读表：[上构布置信息表] 及各梁型表。"},
+     "在立面上点取剖切位置，画该处的横断面（桥面、护栏、主梁、墩台和基础），放在点取处。" LAYOUT_CHECKS "\n" LAYOUT_INIT},
+    {"SGLM", "桥型布置图", "上部构造", "在立面中画各跨上部构造（主梁），挂在设计线下。" LAYOUT_CHECKS "\n" LAYOUT_INIT "\n读表：[上构布置信息表] 及各梁型表。"},
     {"XGLM", "桥型布置图", "下部构造 > 立面", "在立面中画各墩台（帽梁、墩身、系梁、基础）。\n" LAYOUT_INIT "\n读表：[下构布置信息表] 及各构件表。"},
     {"XGPM", "桥型布置图", "下部构造 > 平面", "在平面中画各墩台，随路线和斜交角转向。\n" LAYOUT_INIT "\n读表：[下构布置信息表] 及各构件表。"},
     {"Fence", "桥型布置图", "附属构造 > 墙式护栏", "在立面和平面中画防撞护栏。\n" LAYOUT_INIT "\n读表：[防撞护栏信息表]。"},
@@ -125,20 +134,20 @@ const CommandHelp kHelp[] = {
     {"Joint", "桥型布置图", "平面的伸缩缝", "在平面中画伸缩缝。先要：CentLine。\n读表：[伸缩缝信息表]。"},
     // 上构一般构造图
     {"SpanNum", "上构一般构造图", "绘图区间", "确认上部构造一般构造图的绘图区间（对话框 1016）。"},
-    {"ZLLM", "上构一般构造图", "立面图", "在原点画当前跨主梁（T梁、空心板、箱梁）的半立面（中梁和边梁）。\n" UPPER_INIT},
+    {"ZLLM", "上构一般构造图", "立面图", "在原点画当前跨主梁（T梁、空心板、箱梁）的半立面（中梁和边梁）。" GIRDER_CHECKS "\n" UPPER_INIT},
     {"ZLPM", "上构一般构造图", "平面图",
      "在原点画当前跨主梁的半平面。T梁、空心板的梁（板）端斜交角（梁型尺寸表的 TBeamPitch、SlabPitch）与该跨墩台的斜交角"
      "（[下构布置信息表] PierAbutAngle）不符时按前者绘制，在平面下和命令行说明两表之值。\n" UPPER_INIT},
     {"ZLHDM1", "上构一般构造图", "横断面 > 跨中", "在原点画当前跨主梁的跨中横断面。\n" UPPER_INIT},
     {"ZLHDM2", "上构一般构造图", "横断面 > 支点", "在原点画当前跨主梁的支点横断面。\n" UPPER_INIT},
     {"TBeamDraw", "上构一般构造图", "T梁一般构造图（整张图）",
-     "画一跨 T 梁的一般构造图：中梁和边梁的立面、平面、断面，排到图框内；梁端斜交角与墩台的不符时同 ZLPM 说明。\n" EMPTIES "\n" UPPER_INIT "\n"
+     "画一跨 T 梁的一般构造图：中梁和边梁的立面、平面、断面，排到图框内；梁端斜交角与墩台的不符时同 ZLPM 说明。" GIRDER_CHECKS "\n" EMPTIES "\n" UPPER_INIT "\n"
      "选图：@dialog 1098:select=\"T梁一般构造图(1)\" OK。读表：[T梁布置信息表]、[中梁尺寸信息表]、[边梁尺寸信息表]。"},
     {"SlabDraw", "上构一般构造图", "空心板一般构造图（整张图）",
-     "画一跨空心板的一般构造图：中板和边板的立面、平面、断面，排到图框内；板端斜交角与墩台的不符时同 ZLPM 说明。\n" EMPTIES "\n" UPPER_INIT "\n"
+     "画一跨空心板的一般构造图：中板和边板的立面、平面、断面，排到图框内；板端斜交角与墩台的不符时同 ZLPM 说明。" GIRDER_CHECKS "\n" EMPTIES "\n" UPPER_INIT "\n"
      "读表：[空心板布置信息表]、[中板尺寸信息表]、[边板尺寸信息表]。"},
     {"BoxDraw", "上构一般构造图", "箱梁一般构造图（视图）",
-     "画一跨箱梁的平面和跨中、支点断面（不排图框）。\n" UPPER_INIT "\n"
+     "画一跨箱梁的平面和跨中、支点断面（不排图框）。" GIRDER_CHECKS "\n" UPPER_INIT "\n"
      "读表：箱梁立面平面表（如 [连续等截面箱梁立面、平面信息表]）和横断面表。"},
     // 下构一般构造图
     {"PANum", "下构一般构造图", "绘图区间", "确认下部构造一般构造图的绘图区间（对话框 1015）。"},

@@ -151,7 +151,8 @@ void autoDrawBridgeLayout() {
     // Spans that disagree with their supports' stakes are refused before the old sheet is erased.
     if (!LayoutSheetReady(project)) return;
     AlignmentCacheScope cache;
-    ProjectWriteBatch writes(g_ProjectDatabase);  // the base point of every view, committed once
+    // The base point of every view, committed once the run has drawn unrefused.
+    ProjectWriteBatch writes(g_ProjectDatabase, ProjectWriteBatch::KeptUnlessRefused);
     // The column heights the piers work out are written once the whole sheet is drawn: a run refused
     // anywhere (the elevation, the plan, a section) leaves the bodies' tables as they were.
     BodyHeightsWrittenWhenDrawn heights;

@@ -101,7 +101,7 @@ void LM() {
     CDaoDatabase* const project = context.project;
     if (!LayoutSheetReady(project)) return;
     AlignmentCacheScope cache;
-    ProjectWriteBatch writes(project);
+    ProjectWriteBatch writes(project, ProjectWriteBatch::KeptUnlessRefused);
     // The column heights the piers work out are written once the whole elevation is drawn unrefused.
     BodyHeightsWrittenWhenDrawn heights;
     if (!ClearLayoutSheet(project)) return;
@@ -137,7 +137,7 @@ void PM() {
     CDaoDatabase* const project = context.project;
     if (!LayoutSheetReady(project)) return;
     AlignmentCacheScope cache;
-    ProjectWriteBatch writes(project);
+    ProjectWriteBatch writes(project, ProjectWriteBatch::KeptUnlessRefused);
     BodyHeightsWrittenWhenDrawn heights;
     if (!ClearLayoutSheet(project)) return;
     if (!DrawPlanDesignLine(project)) return;
@@ -156,7 +156,7 @@ void FactTbl() {
     CDaoDatabase* const project = context.project;
     if (!LayoutSpansReady(project)) return;
     AlignmentCacheScope cache;
-    ProjectWriteBatch writes(project);
+    ProjectWriteBatch writes(project, ProjectWriteBatch::KeptUnlessRefused);
     if (!ClearLayoutSheet(project)) return;
     AcGePoint3d stored(0, 0, 0);
     LoadGroupBasePoint(project, kLayoutStateTable, "FactorTable", &stored);

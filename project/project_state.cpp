@@ -5,6 +5,7 @@
 #include "project/drawing_row_for_run.h"
 #include "project/host_commands.h"
 #include "project/project_database.h"
+#include "project/project_writes.h"
 #include "project/refusals.h"
 #include "platform/rx/run_setbacks.h"
 
@@ -27,6 +28,7 @@ std::optional<DrawingLayoutRow>& g_DrawingRowForRun = state.drawingRowForRun;
 rows::KeptRowsStore& g_KeptRows = state.keptRows;
 ToldOnceStore& g_ToldOnce = state.toldOnce;
 long& g_RefusalsNoted = state.refusalsNoted;
+int& g_WriteBatchDepth = state.writeBatchDepth;
 
 void ResetProjectState() {
     delete state.halfBridgeDatabase;

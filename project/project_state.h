@@ -30,6 +30,7 @@ struct ProjectState {
     rows::KeptRowsStore keptRows;                // g_KeptRows
     ToldOnceStore toldOnce;                      // g_ToldOnce
     long refusalsNoted = 0;                      // g_RefusalsNoted
+    int writeBatchDepth = 0;                     // g_WriteBatchDepth
 };
 
 // Closes and frees the open projects and gives everything the value it has when the program starts.

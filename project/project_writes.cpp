@@ -3,6 +3,7 @@
 
 #include "platform/dao/quote.h"
 #include "platform/text/encoding.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -83,8 +84,9 @@ void ProjectSavepoint::Release() {
     begun_ = false;
 }
 
-ProjectWriteBatch::ProjectWriteBatch(CDaoDatabase* db) : db_(db) {
+ProjectWriteBatch::ProjectWriteBatch(CDaoDatabase* db, Keep keep) : db_(db), keep_(keep), refusals_(g_RefusalsNoted) {
     if (db_ && db_->IsOpen()) begun_ = TransactionStatement(db_, "SAVEPOINT write_batch");
+    if (begun_) ++g_WriteBatchDepth;
 }
 
 ProjectWriteBatch::~ProjectWriteBatch() {
@@ -92,7 +94,12 @@ ProjectWriteBatch::~ProjectWriteBatch() {
     // commit refused for another program's lock is said and noted where it is met, and refuses the
     // command: a destructor lets it end as it is.
     try {
-        if (begun_ && db_->IsOpen()) TransactionStatement(db_, "RELEASE write_batch");
+        if (!begun_) return;
+        const bool outermost = --g_WriteBatchDepth == 0;
+        if (!db_->IsOpen()) return;
+        if (keep_ == KeptUnlessRefused && outermost && g_RefusalsNoted != refusals_)
+            TransactionStatement(db_, "ROLLBACK TO write_batch");
+        TransactionStatement(db_, "RELEASE write_batch");
     } catch (...) {
     }
 }

@@ -42,9 +42,15 @@ private:
 // the scope ends, not row by row (each commit waits for the disk). Every write stays a step of its
 // own: one the project refuses is reported as before and the others are kept. A scope inside
 // another adds to the outer one.
+//
+// A drawing run that writes only once it draws (the layout's commands) keeps its batch only where the
+// command ends unrefused: `KeptUnlessRefused`, whose writes a refusal noted inside the outermost such
+// scope undoes as that scope ends (a command run inside another, LM in the automatic run, leaves its
+// rows to the run, which reads them as it goes on).
 class ProjectWriteBatch {
 public:
-    explicit ProjectWriteBatch(CDaoDatabase* db);
+    enum Keep { Always, KeptUnlessRefused };
+    explicit ProjectWriteBatch(CDaoDatabase* db, Keep keep = Always);
     ~ProjectWriteBatch();
     ProjectWriteBatch(const ProjectWriteBatch&) = delete;
     ProjectWriteBatch& operator=(const ProjectWriteBatch&) = delete;
@@ -52,4 +58,8 @@ public:
 private:
     CDaoDatabase* db_;
     bool begun_ = false;
+    Keep keep_;
+    long refusals_;  // g_RefusalsNoted when the scope began
 };
+// How many write batches stand, the outermost first (a member of the project's state object).
+extern int& g_WriteBatchDepth;

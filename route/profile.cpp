@@ -76,11 +76,18 @@ double GradeChange(const std::vector<TurnPointRow>& tp, std::size_t i) {
     return TangentLength(tp, i, 2.0);
 }
 
-// "第2个变坡点（桩号12450）".
+// "第2行（变坡点桩号12450）": the row in the table's order, which the profile is read in.
 CString TurnPointName(const std::vector<TurnPointRow>& tp, std::size_t i) {
     CString name;
-    name.Format("第%d个变坡点（桩号%s）", static_cast<int>(i) + 1, static_cast<LPCTSTR>(TableSizeText(tp[i].TurnPointStake)));
+    name.Format("第%d行（变坡点桩号%s）", static_cast<int>(i) + 1, static_cast<LPCTSTR>(TableSizeText(tp[i].TurnPointStake)));
     return name;
+}
+
+// "请将第2行的TurnPointRadii改为1161".
+CString RadiusChange(std::size_t i, double radius) {
+    CString change;
+    change.Format("请将第%d行的TurnPointRadii改为%s", static_cast<int>(i) + 1, static_cast<LPCTSTR>(TableSizeText(radius)));
+    return change;
 }
 
 // The largest radius (whole metres) whose tangent keeps turn point i's curve between its neighbours
@@ -137,8 +144,7 @@ CString VerticalCurvesFault(const std::vector<TurnPointRow>& tp) {
         mended[i].TurnPointRadii = -r;
         const double fits = std::min(-r, LargestRadiusThatFits(mended, i));
         return BadValueText(TurnPointName(tp, i), TurnPointRow::kTable, field, TableSizeText(r),
-                            "须不小于0（0为不设竖曲线；凸凹由两侧纵坡而定，不由半径的正负）",
-                            "请将TurnPointRadii改为" + TableSizeText(fits));
+                            "须不小于0（0为不设竖曲线；凸凹由两侧纵坡而定，不由半径的正负）", RadiusChange(i, fits));
     }
     // Each stretch between two turn points holds the tangents of both ends' curves.
     for (std::size_t i = 0; i + 1 < tp.size(); ++i) {
@@ -155,7 +161,7 @@ CString VerticalCurvesFault(const std::vector<TurnPointRow>& tp) {
                             TableSizeText(gap)
                       : "，越过相距" + TableSizeText(gap) + "的" + TurnPointName(tp, other);
         return BadValueText(TurnPointName(tp, k), TurnPointRow::kTable, field, TableSizeText(tp[k].TurnPointRadii), why,
-                            "请将TurnPointRadii改为" + TableSizeText(LargestRadiusThatFits(tp, k)) + "（切线长不越过相邻变坡点的最大半径）或更小，或修改相邻变坡点");
+                            RadiusChange(k, LargestRadiusThatFits(tp, k)) + "（切线长不越过相邻变坡点的最大半径）或更小，或修改相邻变坡点");
     }
     return {};
 }

@@ -1981,8 +1981,9 @@ class Assign:
     """One field set to one value by a refusal's advice: the table where the advice names it, the
     member or row it names ("2号墩台", "第3孔", "导线点3", "第3行"), the field and the value."""
 
-    def __init__(self, table, member, field, value, hint=None):
+    def __init__(self, table, member, field, value, hint=None, row=False):
         self.table, self.member, self.field, self.value, self.hint = table, member, field, value, hint
+        self.row = row  # the member is the row's place in its table ("第2行"), in a table that numbers none
 
     def __repr__(self):
         return "%s%s%s=%s" % ("[%s]" % self.table if self.table else "", "#%s " % self.member if self.member else "",
@@ -2010,7 +2011,7 @@ def advice(said):
             if before:
                 field = before.group(1) + "中" + before.group(2) + "的" + field
             hint = re.search(r"\[([^]]+)\]", head)
-            changes.append(Assign(table, member, field, m.group(8), hint.group(1) if hint else None))
+            changes.append(Assign(table, member, field, m.group(8), hint.group(1) if hint else None, bool(m.group(5))))
         if changes:
             alternatives.append(changes)
     if alternatives:
@@ -2085,9 +2086,14 @@ def advice_sql(sheet, alternative, case, project):
             where = r.where
             if a.member is not None:
                 key = next((k for k in MEMBER_KEYS if k in cols), None)
-                if key is None:
+                rowids = [i for (i,) in db.execute("SELECT rowid FROM %s ORDER BY rowid" % quoted(r.table))]
+                if key is None and a.row and 0 < int(a.member) <= len(rowids):
+                    # A table whose rows are read in their order (the vertical curves): its N-th row.
+                    where = "rowid=%d" % rowids[int(a.member) - 1]
+                elif key is None:
                     return None
-                where = "%s=%s" % (quoted(key), a.member)
+                else:
+                    where = "%s=%s" % (quoted(key), a.member)
             elif case.table == r.table:
                 where = "rowid=%d" % case.rowid
             out.append("UPDATE %s SET %s=%s%s" % (quoted(r.table), quoted(a.field), a.value,

@@ -412,11 +412,11 @@ TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsD
          false},
         {"a curve whose tangent runs past the profile's end",
          "DELETE FROM [竖曲线资料表] WHERE TurnPointStake > 12460; INSERT INTO [竖曲线资料表] VALUES (12480.0, 105.25, 0.0);",
-         {"第2个变坡点（桩号12450）：[竖曲线资料表]的TurnPointRadii（竖曲线半径）为8000，其切线长206.7",
-          "越过相距30的第3个变坡点（桩号12480）", "请将TurnPointRadii改为1161"},
+         {"第2行（变坡点桩号12450）：[竖曲线资料表]的TurnPointRadii（竖曲线半径）为8000，其切线长206.7",
+          "越过相距30的第3行（变坡点桩号12480）", "请将第2行的TurnPointRadii改为1161"},
          false},
         {"a crest's radius written below 0", "UPDATE [竖曲线资料表] SET TurnPointRadii = -8000 WHERE TurnPointStake = 12450;",
-         {"[竖曲线资料表]的TurnPointRadii（竖曲线半径）为-8000，须不小于0", "请将TurnPointRadii改为8000。"}, false},
+         {"[竖曲线资料表]的TurnPointRadii（竖曲线半径）为-8000，须不小于0", "请将第2行的TurnPointRadii改为8000。"}, false},
         {"a support at 180 degrees, along the route as at 0", "UPDATE [下构布置信息表] SET PierAbutAngle = 180 WHERE PierAbutNum = 1;",
          {"PierAbutAngle（斜交角度）为180，墩台轴线与路线平行，须大于0且小于180"}, false},
         {"a 9 m deck on 12 m of girders", "UPDATE [一般信息表] SET LeftBridgeWidth = 3;",
@@ -464,7 +464,8 @@ TEST_F(AutoLayoutRunTest, RowsThatCannotStandTogetherAreRefusedBeforeAnythingIsD
 }
 
 // A run refused after its elevation is drawn (the ground ending short of a support, the ground above a
-// cap) has worked out every column's height, and writes none: every body row stays as it was, and the run says what it left unwritten.
+// cap) has worked out every column's height and stored the views' base points, and writes none: every
+// body row and every base point stays as it was, and the run says what it left unwritten.
 TEST_F(AutoLayoutRunTest, ARunRefusedAfterItsElevationIsDrawnWritesNoHeight) {
     const struct {
         const char* what;
@@ -480,16 +481,27 @@ TEST_F(AutoLayoutRunTest, ARunRefusedAfterItsElevationIsDrawnWritesNoHeight) {
         for (const CircularColumnBodyRow& r : rows) values.push_back({double(r.PierAbutmentNum), double(r.n), r.D, r.H, r.S});
         return values;
     };
+    // The views' base points the run stores as it draws: kept only by a run that draws unrefused.
+    auto basePoints = [&] {
+        std::vector<GroupBasePointRow> rows;
+        ReadAllRows(project(), rows, RowQuery::All(), 1.0);
+        std::vector<std::pair<std::string, std::vector<double>>> values;
+        for (const GroupBasePointRow& r : rows)
+            values.push_back({static_cast<LPCTSTR>(r.GroupName), {r.BasePointX.value_or(0), r.BasePointY.value_or(0)}});
+        return values;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         OpenProjectOf(layouttest::DemoRows() + "UPDATE [圆形截面柱式墩身信息表] SET H = 1000;" + c.rows + "\n");
         const auto before = bodyRows();
+        const auto stored = basePoints();
         rx::clearRunSetbacks();
         ClearTranscript();
         autoDrawBridgeLayout();
         EXPECT_FALSE(rx::runSetbacks().refused.empty());
         EXPECT_FALSE(ModelSpace().empty());
         EXPECT_EQ(bodyRows(), before);
+        EXPECT_EQ(basePoints(), stored);
         EXPECT_TRUE(Printed("墩台身高度未写入项目"));
     }
     // The same rows whole: the heights are written.

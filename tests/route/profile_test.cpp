@@ -122,17 +122,17 @@ TEST(VerticalCurveTest, CurvesNoProfileHasAreRefusedWithARadiusThatFits) {
         {"the demo's crest", rows({{11800, 100, 0}, {12450, 106.5, 8000}, {13100, 96.75, 0}}), {}},
         {"a tangent reaching its neighbour exactly", rows({{0, 100, 0}, {100, 101, 10000}, {200, 100, 0}}), {}},
         {"a crest written below 0", rows({{11800, 100, 0}, {12450, 106.5, -8000}, {13100, 96.75, 0}}),
-         {"数据错误：第2个变坡点（桩号12450）：[竖曲线资料表]的TurnPointRadii（竖曲线半径）为-8000，须不小于0",
-          "请将TurnPointRadii改为8000。"}},
+         {"数据错误：第2行（变坡点桩号12450）：[竖曲线资料表]的TurnPointRadii（竖曲线半径）为-8000，须不小于0",
+          "请将第2行的TurnPointRadii改为8000。"}},
         {"below 0 and too large besides: the largest that fits",
-         rows({{0, 100, 0}, {100, 101, -20000}, {200, 100, 0}}), {"为-20000", "请将TurnPointRadii改为10000。"}},
+         rows({{0, 100, 0}, {100, 101, -20000}, {200, 100, 0}}), {"为-20000", "请将第2行的TurnPointRadii改为10000。"}},
         {"a tangent past the profile's end", rows({{11800, 100, 0}, {12450, 106.5, 8000}, {12480, 105.25, 0}}),
-         {"第2个变坡点（桩号12450）：[竖曲线资料表]的TurnPointRadii（竖曲线半径）为8000，其切线长206.7（两侧纵坡差5.167%乘半径的一半），"
-          "越过相距30的第3个变坡点（桩号12480）",
-          "请将TurnPointRadii改为1161（切线长不越过相邻变坡点的最大半径）或更小，或修改相邻变坡点。"}},
+         {"第2行（变坡点桩号12450）：[竖曲线资料表]的TurnPointRadii（竖曲线半径）为8000，其切线长206.7（两侧纵坡差5.167%乘半径的一半），"
+          "越过相距30的第3行（变坡点桩号12480）",
+          "请将第2行的TurnPointRadii改为1161（切线长不越过相邻变坡点的最大半径）或更小，或修改相邻变坡点。"}},
         {"two curves overlapping: the longer tangent named, the other's kept",
          rows({{0, 100, 0}, {100, 101, 2000}, {150, 100.5, 6000}, {300, 102, 0}}),
-         {"第3个变坡点（桩号150）", "与第2个变坡点（桩号100）竖曲线的切线长20之和超过两点相距的50", "请将TurnPointRadii改为3000"}},
+         {"第3行（变坡点桩号150）", "与第2行（变坡点桩号100）竖曲线的切线长20之和超过两点相距的50", "请将第3行的TurnPointRadii改为3000"}},
         {"stakes that do not rise are their own rule's", rows({{0, 100, 0}, {0, 101, 2000}, {200, 100, 0}}), {}},
     };
     for (const auto& c : cases) {
