@@ -145,9 +145,7 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
     const auto sound = [&](double value) {
         CapBeamTendonType changed = t;
         CapValueOf(changed, key) = value;
-        std::vector<AcGePoint3d> points;
-        for (int k = 0; k < changed.Points(); ++k) points.emplace_back(changed.X[k], changed.Y[k], 0);
-        if (!TendonBendsFit(points, changed.R)) return false;
+        if (!CapTendonBendsFit(changed)) return false;
         // A duct moved across in a section keeps to the concrete it comes into.
         if (key.section >= 0) {
             const std::size_t k = static_cast<std::size_t>(key.section);

@@ -1,14 +1,16 @@
 #include "tendons/cap_tendon_types.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "draw/curved_profile.h"
 #include "draw/number_text.h"
 #include "rebarsheet/member_rebar_frame.h"
+#include "tendons/duct_room.h"
 #include "tendons/tendon_bends.h"
+#include "tendons/tendon_detail.h"
 #include "platform/ge/measure.h"
 
 namespace {
@@ -200,27 +202,69 @@ std::optional<double> TendonOrdinateAtSection(const CapBeamTendonType& type, Ten
 }
 
 std::optional<double> TendonOrdinateAt(const CapBeamTendonType& type, double x) {
-    const int counts[] = {type.Points()};
-    double* xs[] = {const_cast<double*>(type.X.data())};
-    double* ys[] = {const_cast<double*>(type.Y.data())};
-    double* radii[] = {const_cast<double*>(type.R.data())};
-    double y = 0;
-    if (!TryEvaluateCurvedProfile(1, x, counts, xs, ys, radii, &y)) return std::nullopt;
-    return y;
+    const int n = type.Points();
+    if (n < 2 || !(x >= type.X.front() && x <= type.X.back())) return std::nullopt;
+    std::vector<AcGePoint3d> points;
+    for (int k = 0; k < n; ++k) points.emplace_back(type.X[k], type.Y[k], 0);
+    // The line the elevation draws: its legs and its circular fillets, each piece in turn.
+    const TendonPolygon polygon = FilletTendonPolygon(n, points.data(), type.R.data());
+    for (std::size_t k = 0; k + 1 < polygon.points.size(); ++k) {
+        const AcGePoint3d a = polygon.points[k], b = polygon.points[k + 1];
+        if (!(x >= std::min(a.x, b.x) - 1e-9 && x <= std::max(a.x, b.x) + 1e-9)) continue;
+        const double bulge = polygon.bulges[k];
+        if (bulge == 0 || a.distanceTo(b) < 1e-9) {
+            if (std::fabs(b.x - a.x) < 1e-12) return a.y;
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        }
+        // The arc's centre left of the chord for a counter-clockwise piece (bulge above 0), right of it
+        // for a clockwise one; the arc on the chord's other side.
+        const double chord = a.distanceTo(b), angle = 4 * std::atan(bulge);
+        const double radius = chord / (2 * std::sin(std::fabs(angle) / 2));
+        const AcGeVector3d along = (b - a) / chord, left(-along.y, along.x, 0);
+        const AcGePoint3d middle = a + 0.5 * (b - a);
+        const AcGePoint3d centre = middle + (bulge > 0 ? 1 : -1) * radius * std::cos(angle / 2) * left;
+        const double across = radius * radius - (x - centre.x) * (x - centre.x);
+        if (across < 0) return std::nullopt;
+        const double side = middle.y - (bulge > 0 ? 1 : -1) * left.y - centre.y;
+        return centre.y + (side >= 0 ? 1 : -1) * std::sqrt(across);
+    }
+    return std::nullopt;
+}
+
+bool CapTendonBendsFit(const CapBeamTendonType& type) {
+    std::vector<AcGePoint3d> points;
+    for (int k = 0; k < type.Points(); ++k) points.emplace_back(type.X[k], type.Y[k], 0);
+    return !TendonBendFaultOf(points, type.R, 0, false);
 }
 
 std::optional<CString> CapTendonBendRefusal(const CString& member, const char* table, const CString& elevationField,
                                             const std::vector<CapBeamTendonType>& types) {
+    // The first type that makes no tendon speaks; the radii of every type whose fillets overrun their
+    // legs are asked for together.
+    std::optional<TendonBendWords> first;
+    std::vector<CString> asked;
     for (const CapBeamTendonType& t : types) {
         std::vector<AcGePoint3d> points;
         for (int k = 0; k < t.Points(); ++k) points.emplace_back(t.X[k], t.Y[k], 0);
-        const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, t.R, 1);
+        // The fillets the elevation draws, laid along their legs: the tendon's line and every
+        // ordinate the sheet takes of it are that line's.
+        const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, t.R, 1, false);
         if (!fault) continue;
         const CString type = elevationField + "中N" + FormatNumber("%d", t.number);
         const TendonBendNames names{[&](int k) { return type + "第" + FormatNumber("%d", k + 1) + "点"; },
                                     type + "的点数", "的R", "的X", 1};
         const TendonBendWords words = TendonBendFaultWords(*fault, points, t.R, names);
-        return BadValueText(member, table, words.field, TableSizeText(words.value), words.why, words.change);
+        const bool radii = fault->kind == TendonBendFault::Kind::FilletsOverlap || fault->kind == TendonBendFault::Kind::NegativeRadius;
+        if (!first) {
+            first = words;
+            if (!radii) break;  // a type that is no tendon at all: its own change alone
+        } else if (!radii) {
+            continue;
+        }
+        for (std::size_t k = 0; k < t.R.size() && k < fault->fitting.size(); ++k)
+            if (fault->fitting[k] != t.R[k]) asked.push_back(names.point(static_cast<int>(k)) + names.radius + "改为" + TableSizeText(fault->fitting[k]));
     }
-    return std::nullopt;
+    if (!first) return std::nullopt;
+    return BadValueText(member, table, first->field, TableSizeText(first->value), first->why,
+                        asked.empty() ? first->change : DuctChangesAsked(asked));
 }

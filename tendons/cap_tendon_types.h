@@ -77,9 +77,13 @@ enum class TendonSectionKind { BeamEnd, Support, MidSpan, ColumnAxis };
 // the type (X outside it, a single point) or its fillets leave no ordinate there.
 std::optional<double> TendonOrdinateAtSection(const CapBeamTendonType& type, TendonSectionKind section, double a,
                                               double s);
-// The filleted profile's Y at X; none outside its X or where its fillets leave no ordinate.
+// The filleted profile's Y at X, on the line the elevation draws (its legs and their circular fillets,
+// tendons/tendon_detail.h); none outside its X or where its fillets leave no ordinate.
 std::optional<double> TendonOrdinateAt(const CapBeamTendonType& type, double X);
 
+// Whether the type's points and radii make the tendon the elevation draws: x rising, its circular
+// fillets on their legs (tendons/tendon_bends.h, laid by their tangents).
+bool CapTendonBendsFit(const CapBeamTendonType& type);
 // The refusal of the first type whose points and radii make no tendon (tendons/tendon_bends.h: a
 // single point, X not rising, a radius below 0, fillets that do not fit between their points), in
 // the one form naming the row, the elevation text's type and point ("钢束立面中N1第3点的R"), its

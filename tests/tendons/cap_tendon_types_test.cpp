@@ -9,6 +9,7 @@
 #include "draw/number_text.h"
 #include "tendons/cap_tendon_tables.h"
 #include "tendons/cap_tendon_types.h"
+#include "tendons/tendon_detail.h"
 
 namespace {
 
@@ -86,16 +87,18 @@ TEST(CapTendonText, LinesTheDrawingCannotTakeAreLeftOutAndSaid) {
 }
 
 // A type whose points and radii make no tendon is refused naming the row, the type's point and its
-// value, with the values that mend it. Fillets reach |k2 − k1|·R/2 along x and R·tan(Δ/2) along
-// their legs: 150 + 150 fit the 300 between them, 151 + 151 run back; 1 × 300 / 2 = 150 fits the last
-// segment's 150, 1 × 302 / 2 does not.
+// value, with the values that mend it. The elevation draws circular fillets reaching R·tan(Δ/2) along
+// their legs, and every ordinate the sheet takes is that line's: turning by ±26.57° on R 302 they
+// reach 151 and 151, which fit the 335.41 between them (on the 300 of x between the points, as the
+// fillets' reach along x, |k2 − k1|·R/2 = 151 + 151, would not), 168 + 168 on R 336 run back; on a
+// 45° turn R 362 reaches 149.95 of the first leg's 150, R 363 150.36.
 TEST(CapTendonText, TypesThatMakeNoTendonAreRefusedNamingThePoint) {
     const struct {
         const char* text;
         const char* refusal;  // none: drawn
     } cases[] = {
-        {"0,0,0/200,100,300/500,-50,300/700,50,0", nullptr},
-        {"0,0,0/150,0,300/300,150,0", nullptr},
+        {"0,0,0/200,100,302/500,-50,302/700,50,0", nullptr},
+        {"0,0,0/150,0,362/300,150,0", nullptr},
         {"0,1,0/0,5,0/9,1,0\r\n0,1,0/9,1,0",
          "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的X为0，与钢束立面中N1第1点的X同为0，两点在同一竖线上，"
          "钢束无从折弯，不能用于绘图。请将钢束立面中N1第2点的X改为大于0且小于9的值，使X逐点增大。"},
@@ -105,13 +108,18 @@ TEST(CapTendonText, TypesThatMakeNoTendonAreRefusedNamingThePoint) {
         {"0,1,0",
          "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1的点数为1，一条钢束须至少两个导线点，不能用于绘图。"
          "请补足导线点，使其至少两个且X逐点增大。"},
-        {"0,1,0/9,1,0\r\n0,0,0/200,100,302/500,-50,302/700,50,0",
-         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N2第2点的R为302，该点圆弧沿X的长度为151，与钢束立面中N2第3点的"
-         "圆弧沿X的长度151之和超过两点间的X距离300，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为298，不能用于绘图。"
-         "请将钢束立面中N2第2点的R改为300；另将钢束立面中N2第3点的R改为300。"},
-        {"0,0,0/150,0,302/300,150,0",
-         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的R为302，该点圆弧沿X的长度为151，超过到钢束立面中N1第1点的"
-         "X距离150，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为300，不能用于绘图。请将钢束立面中N1第2点的R改为300。"},
+        {"0,1,0/9,1,0\r\n0,0,0/200,100,336/500,-50,336/700,50,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N2第2点的R为336，该点圆弧切线长为168，与钢束立面中N2第3点的"
+         "圆弧切线长168之和超过两点间的导线长335.41，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为334，不能用于绘图。"
+         "请将钢束立面中N2第2点的R改为335；另将钢束立面中N2第3点的R改为335。"},
+        {"0,0,0/150,0,363/300,150,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的R为363，该点圆弧切线长为150.36，超过到钢束立面中N1第1点的"
+         "导线长150，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为362，不能用于绘图。请将钢束立面中N1第2点的R改为362。"},
+        // Two types whose fillets overrun: both asked for in the one refusal.
+        {"0,0,0/200,100,336/500,-50,336/700,50,0\r\n0,0,0/150,0,363/300,150,0",
+         "数据错误：1号墩帽梁：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的R为336，该点圆弧切线长为168，与钢束立面中N1第3点的"
+         "圆弧切线长168之和超过两点间的导线长335.41，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为334，不能用于绘图。"
+         "请将钢束立面中N1第2点的R改为335；另将钢束立面中N1第3点的R改为335、钢束立面中N2第2点的R改为362。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -207,11 +215,25 @@ TEST(CapTendonText, OrdinatesAtTheSections) {
             EXPECT_NEAR(*y, *c.y, 1e-9) << c.what;
         }
     }
-    // On a fillet the ordinate leaves the corner: above the low point of a sag.
+    // On a fillet the ordinate leaves the corner: above the low point of a sag, by the circle's
+    // external distance R (sec(Δ/2) − 1) where the legs fall and rise alike (Δ/2 = atan(40/450)).
     const std::optional<double> onFillet = TendonOrdinateAtSection(shifted, K::MidSpan, 300, 400);
     ASSERT_TRUE(onFillet);
-    EXPECT_GT(*onFillet, 30);
-    EXPECT_LT(*onFillet, 40);
+    EXPECT_NEAR(*onFillet, 30 + 2000 * (std::hypot(1, 40.0 / 450) - 1), 1e-9);
+    // Every ordinate lies on the line the elevation draws (the fillets laid by their tangents):
+    // the T cap's N1 lowered 10 at mid-span, its fillets 149.4 and 160 on a leg of 310.5, fits.
+    const CapBeamTendonType low = Type({0, 275, 575, 875, 1150}, {95, 125, 45, 125, 95}, {0, 800, 600, 800, 0});
+    EXPECT_TRUE(CapTendonBendsFit(low));
+    const std::optional<double> bottom = TendonOrdinateAt(low, 575);
+    ASSERT_TRUE(bottom);
+    EXPECT_NEAR(*bottom, 45 + 600 * (std::hypot(1, 80.0 / 300) - 1), 1e-9);
+    const TendonPolygon drawn = FilletTendonPolygon(5, std::vector<AcGePoint3d>{{0, 95, 0}, {275, 125, 0}, {575, 45, 0}, {875, 125, 0}, {1150, 95, 0}}.data(),
+                                                    low.R.data());
+    for (std::size_t k = 0; k < drawn.points.size(); ++k) {
+        const std::optional<double> y = TendonOrdinateAt(low, drawn.points[k].x);
+        ASSERT_TRUE(y) << k;
+        EXPECT_NEAR(*y, drawn.points[k].y, 1e-9) << k;
+    }
 }
 
 TEST(CapTendonCurveElements, TurnsTangentsAndTheirSum) {
