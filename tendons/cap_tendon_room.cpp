@@ -32,6 +32,59 @@ DuctConcrete CapElevationConcrete(const CapTendonBeam& b) {
             {}};
 }
 
+// The elevation's faces a duct keeps its cover from along the beam, its end faces left out: the
+// tendons are anchored on them.
+std::vector<DuctFace> CapElevationFaces(const CapTendonBeam& b, const DuctConcrete& elevation) {
+    const std::vector<AcGePoint3d>& o = elevation.outline;
+    double left = 1e300, right = -1e300;
+    for (const AcGePoint3d& p : o) left = std::min(left, p.x), right = std::max(right, p.x);
+    std::vector<DuctFace> faces;
+    for (std::size_t k = 0; k < o.size(); ++k) {
+        const AcGePoint3d &a = o[k], &c = o[(k + 1) % o.size()];
+        const bool end = std::fabs(a.x - c.x) < 1e-9 && (std::fabs(a.x - left) < 1e-9 || std::fabs(a.x - right) < 1e-9);
+        if (!end) faces.push_back({a, c});
+    }
+    return faces;
+}
+
+// Where the elevation's concrete stands over x: its lowest and highest points there.
+std::pair<double, double> CapVerticalExtent(const DuctConcrete& elevation, double x) {
+    const std::vector<AcGePoint3d>& o = elevation.outline;
+    double low = 1e300, high = -1e300;
+    for (std::size_t k = 0; k < o.size(); ++k) {
+        const AcGePoint3d &a = o[k], &c = o[(k + 1) % o.size()];
+        if (x < std::min(a.x, c.x) - 1e-9 || x > std::max(a.x, c.x) + 1e-9) continue;
+        const double ya = std::fabs(c.x - a.x) < 1e-9 ? a.y : a.y + (c.y - a.y) * (x - a.x) / (c.x - a.x);
+        const double yc = std::fabs(c.x - a.x) < 1e-9 ? c.y : ya;
+        low = std::min({low, ya, yc}), high = std::max({high, ya, yc});
+    }
+    return {low, high};
+}
+
+// The lateral places a type's ducts take at X along the beam: those the section the sheet draws
+// nearest to it gives (the double column's ends, supports and mid-span, mirrored about the middle;
+// the single column's axis), else of the nearest section that places the type; the centre where none
+// does.
+std::vector<double> CapLateralPlaces(const CapTendonBeam& b, const CapBeamTendonType& t, double X, int* from) {
+    std::vector<std::pair<double, std::size_t>> stations;  // X, section
+    if (SingleColumn(b)) {
+        stations = {{0, 0}};
+    } else {
+        const double A = b.A, S = b.S, L = b.L;
+        stations = {{0, 0}, {A, 1}, {A + S / 2, 2}, {A + S, 1}, {L, 0}};
+    }
+    std::stable_sort(stations.begin(), stations.end(), [&](const auto& p, const auto& q) {
+        return std::fabs(p.first - X) < std::fabs(q.first - X);
+    });
+    for (const auto& [at, k] : stations)
+        if (k < t.sections.size() && t.sections[k] && !t.sections[k]->offsets.empty()) {
+            *from = static_cast<int>(k);
+            return t.sections[k]->offsets;
+        }
+    *from = -1;
+    return {0};
+}
+
 // The beam's ends, X as the elevation text measures it.
 std::pair<double, double> CapBeamEnds(const CapTendonBeam& b) {
     if (SingleColumn(b)) return {-(b.B1 + b.B2), b.B3 + b.B4};
@@ -44,6 +97,7 @@ struct CapPlace {
     int section = -1;
     int tendon = 0;
     double X = 0, Y = 0, x = 0;
+    int lateral = -1;  // along the elevation: the section whose lateral places the ducts take there
 };
 
 struct CapMiss {
@@ -82,16 +136,30 @@ std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendo
     std::vector<CapMiss> misses;
     if (t.Points() < 2) return misses;
     const CapTendonBeam& b = f.beam;
-    // Along the elevation, its faces above and below: its end faces are the anchors'.
+    // Along the whole tendon, each duct of the type at its lateral place: its whole circle with its
+    // cover in the section there (the beam's section cut where its elevation's underside and top stand
+    // there: over a chamfer its bottom raised, at an end the anchor face itself), and clear of the
+    // elevation's sloping faces (a chamfer, a sloping top) by its cover across them.
     const DuctConcrete elevation = CapElevationConcrete(b);
+    const std::vector<DuctFace> faces = CapElevationFaces(b, elevation);
+    const DuctConcrete section{CapTendonSectionOutline(b), {}};
     const auto along = [&](double X) {
+        int lateral = -1;
+        const std::vector<double> places = CapLateralPlaces(b, t, X, &lateral);
         const std::optional<double> Y = TendonOrdinateAt(t, X);
         if (!Y) return;
-        const std::optional<DuctBreach> breach = DuctOutOfConcrete(TendonElevationPoint(b, X, *Y), f.ductRadius, elevation);
-        if (breach && breach->exit != DuctExit::Beside) misses.push_back({{-1, 0, X, *Y, 0}, *breach});
+        const AcGePoint3d at = TendonElevationPoint(b, X, *Y);
+        const auto [low, high] = CapVerticalExtent(elevation, at.x);
+        const DuctConcrete there = DuctConcreteBetween(section, low, high);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            std::optional<DuctBreach> breach =
+                DuctOutOfConcrete(AcGePoint3d(CapTendonSectionCentre(b) + places[i], at.y, 0), f.ductRadius, there);
+            if (!breach) breach = DuctNearFaces(at, f.ductRadius, faces);
+            if (breach) misses.push_back({{-1, static_cast<int>(i), X, *Y, places[i], lateral}, *breach});
+        }
     };
     for (double X = t.X.front(); X < t.X.back(); X += kCapStep) along(X);
-    along(t.X.back());
+    for (double X : t.X) along(X);
     // In each section the sheet draws, at every lateral place of the type there.
     const std::vector<TendonSectionKind> kinds = CapSectionKinds(b);
     for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -119,6 +187,8 @@ std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendo
 
 CapKey CapKeyOf(const CapBeamTendonType& t, const CapMiss& m) {
     if (m.place.section >= 0 && m.breach.exit == DuctExit::Beside) return {m.place.section, m.place.tendon};
+    // Along the beam beside a face: the lateral place the section there gives it.
+    if (m.place.lateral >= 0 && m.breach.exit == DuctExit::Beside) return {m.place.lateral, m.place.tendon};
     CapKey key{-1, 0};
     for (int p = 1; p < t.Points(); ++p)
         if (std::fabs(t.X[p] - m.place.X) < std::fabs(t.X[key.index] - m.place.X)) key.index = p;
@@ -163,10 +233,18 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
             if (CapKeyOf(changed, m) == key) return false;
         return true;
     };
-    if (const std::optional<double> value = NearestSoundValue(CapValueOf(t, key), CapDirectionOf(f.beam, b), 0.1, kCapReach, sound)) return value;
+    // A height mends a duct beside a face along the beam (over a ledge beside the stem) by taking it
+    // down under the face's top, or up: the nearer of the two.
+    const bool either = key.section < 0 && b.exit == DuctExit::Beside;
+    const int way = either ? (SingleColumn(f.beam) ? 1 : -1) : CapDirectionOf(f.beam, b);
+    const double from = CapValueOf(t, key);
+    const std::optional<double> value = NearestSoundValue(from, way, 0.1, kCapReach, sound);
+    if (!either && value) return value;
     // Beside another duct either way may part them: their centres may all but meet.
-    if (miss.duct != 0) return NearestSoundValue(CapValueOf(t, key), -CapDirectionOf(f.beam, b), 0.1, kCapReach, sound);
-    return std::nullopt;
+    if (!either && miss.duct == 0) return std::nullopt;
+    const std::optional<double> other = NearestSoundValue(from, -way, 0.1, kCapReach, sound);
+    if (value && other) return std::fabs(*value - from) <= std::fabs(*other - from) ? value : other;
+    return value ? value : other;
 }
 
 CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, char what = 'Y') {
@@ -197,7 +275,7 @@ CString CapPlaceOf(const CapTendonRoomFacts& f, const CapPlace& p) {
         return "在" + name + "中心高" + FigureText(p.Y) + "、横向位置" + FigureText(p.x);
     }
     return CString("在立面") + (SingleColumn(f.beam) ? "距梁中心" : "距梁端") + FigureText(p.X) + "cm处中心" +
-           (SingleColumn(f.beam) ? "距梁上缘" : "高") + FigureText(p.Y);
+           (SingleColumn(f.beam) ? "距梁上缘" : "高") + FigureText(p.Y) + (p.x != 0 ? "、横向位置" + FigureText(p.x) : CString());
 }
 
 using CapChange = DuctChange<CapKey, CapMiss>;
@@ -236,16 +314,39 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
                 }
         });
     if (changes.empty()) return std::nullopt;
+    // A change a later round made needless (a height lowered for a stretch the ends' changes then
+    // cleared) is dropped: with every change asked made but it, every duct stands.
+    std::vector<bool> needed(changes.size(), true);
+    const bool allFound = std::all_of(changes.begin(), changes.end(), [](const CapChange& c) { return c.value.has_value(); });
+    const auto stands = [&]() {
+        std::vector<CapBeamTendonType> types = f.types;
+        for (std::size_t k = 0; k < changes.size(); ++k)
+            if (needed[k]) CapValueOf(types[changes[k].member], changes[k].key) = *changes[k].value;
+        for (std::size_t j = 0; j < types.size(); ++j) {
+            if (!CapTendonBendsFit(types[j])) return false;
+            if (!CapMissesOf(f, types[j], std::vector<CapBeamTendonType>(types.begin(), types.begin() + static_cast<long>(j))).empty())
+                return false;
+        }
+        return true;
+    };
+    if (allFound && stands())
+        for (std::size_t k = changes.size(); k-- > 0;) {
+            needed[k] = false;
+            if (!stands()) needed[k] = true;
+        }
     CapTendonRoomRefusal refusal;
     std::vector<CString> asked, unmendable;
-    for (const CapChange& c : changes) {
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        if (!needed[k]) continue;
+        const CapChange& c = changes[k];
         const int number = f.types[c.member].number;
         if (c.value) asked.push_back(CapFieldOf(f, number, c.key) + "改为" + TableSizeText(*c.value));
         else unmendable.push_back(CapFieldOf(f, number, c.key));
         if (c.value)
             refusal.changes.push_back({number, c.key.section, c.key.index + 1, c.key.section < 0 ? 'Y' : 'x', *c.value});
     }
-    const CapChange& first = changes.front();
+    // The refusal named by the first change still asked, where its duct stands out.
+    const CapChange& first = changes[static_cast<std::size_t>(std::find(needed.begin(), needed.end(), true) - needed.begin())];
     const CapBeamTendonType& t = f.types[first.member];
     const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（波纹管直径" + FigureText(20 * f.ductRadius) + "mm）" +
                         CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss);

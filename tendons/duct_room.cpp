@@ -110,6 +110,47 @@ std::optional<DuctBreach> DuctOutOfConcrete(AcGePoint3d centre, double radius, c
     return breach;
 }
 
+std::optional<DuctBreach> DuctNearFaces(AcGePoint3d centre, double radius, const std::vector<DuctFace>& faces) {
+    std::optional<DuctBreach> nearest;
+    for (const DuctFace& face : faces) {
+        const AcGePoint3d q = NearestOnSide(centre, face[0], face[1]);
+        const double d = std::hypot(q.x - centre.x, q.y - centre.y);
+        if (d >= radius + CoverOf(radius) - kCoverSlack || (nearest && d - radius >= nearest->clear)) continue;
+        DuctBreach breach;
+        breach.clear = d - radius;
+        breach.cover = CoverOf(radius);
+        breach.by = breach.cover - breach.clear;
+        breach.from = face[0];
+        breach.to = face[1];
+        const AcGeVector3d towards(q.x - centre.x, q.y - centre.y, 0);
+        breach.outward = d > 1e-9 ? towards / d : AcGeVector3d(0, -1, 0);
+        breach.exit = ExitOf(breach.outward);
+        nearest = breach;
+    }
+    return nearest;
+}
+
+DuctConcrete DuctConcreteBetween(const DuctConcrete& concrete, double low, double high) {
+    // The outline cut by each level in turn, the side beyond it dropped (Sutherland and Hodgman).
+    const auto cut = [](const DuctPolygon& in, double level, bool keepAbove) {
+        DuctPolygon out;
+        const auto kept = [&](const AcGePoint3d& p) { return keepAbove ? p.y >= level : p.y <= level; };
+        for (std::size_t k = 0; k < in.size(); ++k) {
+            const AcGePoint3d &a = in[k], &b = in[(k + 1) % in.size()];
+            if (kept(a)) out.push_back(a);
+            if (kept(a) != kept(b)) {
+                const double t = (level - a.y) / (b.y - a.y);
+                out.emplace_back(a.x + t * (b.x - a.x), level, a.z);
+            }
+        }
+        return out;
+    };
+    DuctConcrete clipped = concrete;
+    clipped.outline = cut(cut(concrete.outline, low, true), high, false);
+    if (clipped.outline.size() < 3 || std::fabs(SignedArea(clipped.outline)) < 1e-9) clipped.outline.clear();
+    return clipped;
+}
+
 std::vector<AcGePoint3d> DuctWallOf(AcGePoint3d centre, double radius) {
     constexpr int kSides = 32;
     constexpr double kTurn = 6.283185307179586;

@@ -13,6 +13,7 @@
 // (boxrebar/tendon_room.h, tendons/tbeam_tendon_room.h, tendons/cap_tendon_room.h).
 #pragma once
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -42,8 +43,24 @@ struct DuctBreach {
 };
 
 // Where the duct of the radius about the centre leaves the concrete or comes nearer a face than its
-// cover (its radius), by the face nearest to it; none where it stands inside with its cover.
+// cover (its radius), by the face nearest to it; none where it stands inside with its cover. The
+// whole circle is measured against each face as the segment the member has, from corner to corner,
+// never against its line carried on past a corner.
 std::optional<DuctBreach> DuctOutOfConcrete(AcGePoint3d centre, double radius, const DuctConcrete& concrete);
+
+// A face of a member as a segment of the view a duct is measured in.
+using DuctFace = std::array<AcGePoint3d, 2>;
+// A duct's whole circle, with its cover, against faces given as segments, of a centre the caller
+// keeps in the concrete (DuctOutOfConcrete of the section there): a member's sloping faces seen in
+// its elevation (an end chamfer, a sloping top, a haunch), whose cover a square section cut through
+// them measures along the vertical, longer than it is; the faces a duct ends on (its anchor faces)
+// left out. The nearest face it comes nearer than its cover, none where it keeps it from every one.
+std::optional<DuctBreach> DuctNearFaces(AcGePoint3d centre, double radius, const std::vector<DuctFace>& faces);
+
+// The concrete of a section cut where the member's underside stands at `low` and its top at `high`
+// (a section through an end chamfer, a sloping top or bottom, an anchor face above a chamfer): the
+// outline clipped to low ≤ y ≤ high, its voids as they are; no outline where nothing is left.
+DuctConcrete DuctConcreteBetween(const DuctConcrete& concrete, double low, double high);
 
 // Whether a duct moved from `from` to `to` (its centre, in one section) keeps to the concrete it came
 // into: once its centre is in the concrete it never leaves it on the way (through a face, into a

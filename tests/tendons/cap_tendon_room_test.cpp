@@ -93,7 +93,7 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              return d;
          }(),
          {"数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的钢束立面中N1第2点的Y为148",
-          "在支点横断面中心高148、横向位置-60", "伸出梁顶1.5cm", "请将钢束立面中N1第2点的Y改为143"}},
+          "在立面距梁端275cm处中心高148、横向位置-60", "伸出梁顶1.5cm", "请将钢束立面中N1第2点的Y改为143"}},
         {"a sharp low point under the T cap's bottom",
          [] {
              CapTendonDrawing d = TCap();
@@ -107,8 +107,9 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              d.sections[2] = "2*7@-60,60" + kCrLf + "2*7@-25,108";
              return d;
          }(),
-         {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为108", "在跨中横断面", "伸出截面侧面",
-          "请将跨中钢束横断面中N2的第2个横向位置改为"}},
+         // (along the beam from where the mid-span section's places hold: the flange's face over the ledge)
+         {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为108", "在立面距梁端430cm处中心高63.8、横向位置108",
+          "伸出截面侧面1.5cm", "请将跨中钢束横断面中N2的第2个横向位置改为103"}},
         // Ducts side by side in a section keep half a duct's diameter between them; the later moves.
         {"two ducts of a type side by side at mid-span",
          [] {
@@ -131,8 +132,34 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              d.sections[0] = "2*7@-48,48" + kCrLf + "2*7@-60,60";
              return d;
          }(),
-         {"[倒T形截面双柱墩帽梁钢筋布置信息表]的梁端钢束横断面中N1的第1个横向位置为-48", "在梁端横断面中心高140",
+         {"[倒T形截面双柱墩帽梁钢筋布置信息表]的梁端钢束横断面中N1的第1个横向位置为-48", "在立面距梁端0cm处中心高140、横向位置-48",
           "伸出截面侧面1.5cm", "另将梁端钢束横断面中N1的第2个横向位置改为43"}},
+        // The inverted T's N2 ending on the ledge beside the stem, at either end; and at the chamfer, its
+        // anchor face's bottom the chamfer's top: each end to the height that holds the whole duct with
+        // its cover (under the ledge's top 120, over the chamfer's 50, clear of its corner).
+        {"N2 ending over the inverted T's ledges",
+         [] {
+             CapTendonDrawing d = InvertedTCap();
+             d.elevation = "0,140,0/275,160,600/575,80,600/875,160,600/1150,140,0" + kCrLf + "0,125,0/275,105,600/575,35,600/875,105,600/1150,125,0";
+             return d;
+         }(),
+         {"钢束立面中N2第1点的Y为125", "在立面距梁端0cm处中心高125、横向位置-60", "伸出梁顶8.5cm",
+          "请将钢束立面中N2第1点的Y改为113；另将钢束立面中N2第5点的Y改为113。"}},
+        {"N2 ending over the ledge at the right end alone",
+         [] {
+             CapTendonDrawing d = InvertedTCap();
+             d.elevation = "0,140,0/275,160,600/575,80,600/875,160,600/1150,140,0" + kCrLf + "0,113,0/275,105,600/575,35,600/875,105,600/1150,125,0";
+             return d;
+         }(),
+         {"钢束立面中N2第5点的Y为125", "在立面距梁端1150cm处中心高125", "请将钢束立面中N2第5点的Y改为113。"}},
+        {"N2 ending on the inverted T's end faces at the chamfers",
+         [] {
+             CapTendonDrawing d = InvertedTCap();
+             d.elevation = "0,140,0/275,160,600/575,80,600/875,160,600/1150,140,0" + kCrLf + "0,50.9,0/275,105,600/575,35,600/875,105,600/1150,50.9,0";
+             return d;
+         }(),
+         {"钢束立面中N2第1点的Y为50.9", "在立面距梁端0cm处中心高50.9、横向位置-60", "伸出梁底2.6cm",
+          "请将钢束立面中N2第1点的Y改为57；另将钢束立面中N2第5点的Y改为57。"}},
         {"the single column's tendon over its top at the axis",
          [] {
              CapTendonDrawing d = SingleColumnCap();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,58 @@ TEST(DuctRoom, TheNearestSoundValueOnTheTablesUnit) {
     // The next unit already sound; none within reach.
     EXPECT_NEAR(*NearestSoundValue(2.0, 1, 0.5, 10, [](double) { return true; }), 2.5, 1e-9);
     EXPECT_FALSE(NearestSoundValue(0, 1, 0.001, 1, [](double v) { return v > 5; }));
+}
+
+// A duct near a member's corner is measured to the face as the segment the member has: past the
+// corner of an end face over a chamfer (the chamfer from (0, 50) down to (100, 0)), to the corner
+// itself, not to the chamfer's line carried on past it.
+TEST(DuctRoom, AWholeCircleAgainstTheSegmentsOfTheFacesAboutIt) {
+    const std::vector<DuctFace> chamfer = {{AcGePoint3d(0, 50, 0), AcGePoint3d(100, 0, 0)}};
+    const struct {
+        AcGePoint3d centre;
+        std::optional<double> clear;  // none: its cover kept
+    } cases[] = {
+        {AcGePoint3d(0, 57, 0), std::nullopt},                  // 7 from the corner: half a 7 cm duct clear
+        {AcGePoint3d(0, 56, 0), 2.5},                           // 6 from the corner (the line would give 5.37)
+        {AcGePoint3d(50, 25 + 7 * std::sqrt(1.25), 0), std::nullopt},  // 7 square off the chamfer's middle
+        {AcGePoint3d(50, 25 + 5 * std::sqrt(1.25), 0), 1.5},   // 5 square off it
+        {AcGePoint3d(150, 0, 0), std::nullopt},                 // beyond its foot, as far from it as 50
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.centre.x * 1000 + c.centre.y);
+        const std::optional<DuctBreach> breach = DuctNearFaces(c.centre, 3.5, chamfer);
+        ASSERT_EQ(breach.has_value(), c.clear.has_value());
+        if (breach) {
+            EXPECT_NEAR(breach->clear, *c.clear, 1e-9);
+            EXPECT_EQ(breach->cover, 3.5);
+            EXPECT_EQ(breach->exit, DuctExit::Below);
+        }
+    }
+    EXPECT_FALSE(DuctNearFaces(AcGePoint3d(0, 0, 0), 3.5, {}));
+}
+
+// A section cut where the underside stands higher (over a chamfer) or the top lower keeps the outline
+// between the two levels, its voids as they are; a cut that leaves nothing leaves no outline.
+TEST(DuctRoom, TheConcreteOfASectionBetweenTwoLevels) {
+    // An inverted T: a stem 100 wide rising 60 over ledges 220 wide, 120 deep.
+    const DuctConcrete invertedT{{AcGePoint3d(0, 0, 0), AcGePoint3d(60, 0, 0), AcGePoint3d(60, 60, 0), AcGePoint3d(160, 60, 0),
+                                  AcGePoint3d(160, 0, 0), AcGePoint3d(220, 0, 0), AcGePoint3d(220, -120, 0), AcGePoint3d(0, -120, 0)},
+                                 {{AcGePoint3d(100, -50, 0), AcGePoint3d(110, -50, 0), AcGePoint3d(110, -40, 0)}}};
+    const DuctConcrete end = DuctConcreteBetween(invertedT, -70, 1e9);
+    double lowest = 1e300;
+    for (const AcGePoint3d& p : end.outline) lowest = std::min(lowest, p.y);
+    EXPECT_EQ(lowest, -70);
+    EXPECT_EQ(end.voids.size(), 1u);
+    // A duct on the cut's bottom is out of it by half its diameter; 7 over it, in with its cover.
+    const std::optional<DuctBreach> out = DuctOutOfConcrete(AcGePoint3d(50, -70, 0), 3.5, end);
+    ASSERT_TRUE(out);
+    EXPECT_NEAR(out->clear, -3.5, 1e-9);
+    EXPECT_EQ(out->exit, DuctExit::Below);
+    EXPECT_FALSE(DuctOutOfConcrete(AcGePoint3d(50, -63, 0), 3.5, end));
+    // Cut under the ledges' level: the stem alone.
+    const DuctConcrete stem = DuctConcreteBetween(invertedT, 10, 1e9);
+    for (const AcGePoint3d& p : stem.outline) EXPECT_TRUE(p.x >= 60 - 1e-9 && p.x <= 160 + 1e-9) << p.x;
+    EXPECT_TRUE(DuctConcreteBetween(invertedT, 70, 1e9).outline.empty());
 }
 
 }  // namespace
