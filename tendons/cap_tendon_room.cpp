@@ -107,10 +107,11 @@ struct CapMiss {
 };
 
 // What a miss is laid to: a height to the type's control point nearest along the beam, its Y; a
-// duct beside a section's face to its lateral place in that section's text.
+// duct beside a section's face to its lateral place in that section's text, or where the text lays
+// them by a spacing ("n,m@a"), to that spacing (index -1).
 struct CapKey {
     int section = -1;
-    int index = 0;  // the point or the tendon, from 0
+    int index = 0;  // the point or the tendon, from 0; -1 the section's spacing
     bool operator==(const CapKey&) const = default;
 };
 
@@ -166,40 +167,59 @@ std::vector<CapMiss> CapMissesOf(const CapTendonRoomFacts& f, const CapBeamTendo
         double Y = 0;
         const std::vector<AcGePoint3d> ducts = CapDuctsIn(f, t, k, &Y);
         if (ducts.empty()) continue;
-        DuctConcrete section{CapTendonSectionOutline(b), {}};
+        const DuctConcrete section{CapTendonSectionOutline(b), {}};
+        // The ducts placed before it, circle to circle, and the type's number of each.
+        std::vector<AcGePoint3d> placed;
         std::vector<int> walls;
         for (const CapBeamTendonType& o : others)
-            for (const AcGePoint3d& at : CapDuctsIn(f, o, k)) section.voids.push_back(DuctWallOf(at, f.ductRadius)), walls.push_back(o.number);
+            for (const AcGePoint3d& at : CapDuctsIn(f, o, k)) placed.push_back(at), walls.push_back(o.number);
         const double X = kinds[k] == TendonSectionKind::BeamEnd ? t.X.front()
                          : kinds[k] == TendonSectionKind::Support ? b.A
                          : kinds[k] == TendonSectionKind::MidSpan ? b.A + b.S / 2
                                                                   : 0;
         for (std::size_t i = 0; i < ducts.size(); ++i) {
-            if (const std::optional<DuctBreach> breach = DuctOutOfConcrete(ducts[i], f.ductRadius, section)) {
-                const int wall = breach->face >= 0 ? walls[static_cast<std::size_t>(breach->face)] : 0;
-                misses.push_back({{static_cast<int>(k), static_cast<int>(i), X, Y, ducts[i].x - CapTendonSectionCentre(b)}, *breach, wall});
+            std::optional<DuctBreach> breach = DuctOutOfConcrete(ducts[i], f.ductRadius, section);
+            int wall = 0;
+            if (const std::optional<DuctBreach> near = DuctNearDucts(ducts[i], f.ductRadius, placed, f.ductRadius);
+                near && (!breach || near->by > breach->by)) {
+                wall = walls[static_cast<std::size_t>(near->face)];
+                breach = near;
             }
-            section.voids.push_back(DuctWallOf(ducts[i], f.ductRadius)), walls.push_back(t.number);
+            if (breach) misses.push_back({{static_cast<int>(k), static_cast<int>(i), X, Y, ducts[i].x - CapTendonSectionCentre(b)}, *breach, wall});
+            placed.push_back(ducts[i]), walls.push_back(t.number);
         }
     }
     return misses;
 }
 
 CapKey CapKeyOf(const CapBeamTendonType& t, const CapMiss& m) {
-    if (m.place.section >= 0 && m.breach.exit == DuctExit::Beside) return {m.place.section, m.place.tendon};
+    const auto lateral = [&](int section) {
+        const std::optional<TendonSectionPlacement>& p = t.sections[static_cast<std::size_t>(section)];
+        return CapKey{section, p && p->spacing ? -1 : m.place.tendon};
+    };
+    if (m.place.section >= 0 && m.breach.exit == DuctExit::Beside) return lateral(m.place.section);
     // Along the beam beside a face: the lateral place the section there gives it.
-    if (m.place.lateral >= 0 && m.breach.exit == DuctExit::Beside) return {m.place.lateral, m.place.tendon};
+    if (m.place.lateral >= 0 && m.breach.exit == DuctExit::Beside) return lateral(m.place.lateral);
     CapKey key{-1, 0};
     for (int p = 1; p < t.Points(); ++p)
         if (std::fabs(t.X[p] - m.place.X) < std::fabs(t.X[key.index] - m.place.X)) key.index = p;
     return key;
 }
 
-double& CapValueOf(CapBeamTendonType& t, const CapKey& key) {
+double CapValueOf(const CapBeamTendonType& t, const CapKey& key) {
     if (key.section < 0) return t.Y[static_cast<std::size_t>(key.index)];
-    return t.sections[static_cast<std::size_t>(key.section)]->offsets[static_cast<std::size_t>(key.index)];
+    const TendonSectionPlacement& p = *t.sections[static_cast<std::size_t>(key.section)];
+    return key.index < 0 ? *p.spacing : p.offsets[static_cast<std::size_t>(key.index)];
 }
-double CapValueOf(const CapBeamTendonType& t, const CapKey& key) { return CapValueOf(const_cast<CapBeamTendonType&>(t), key); }
+void SetCapValue(CapBeamTendonType& t, const CapKey& key, double value) {
+    if (key.section < 0) {
+        t.Y[static_cast<std::size_t>(key.index)] = value;
+        return;
+    }
+    TendonSectionPlacement& p = *t.sections[static_cast<std::size_t>(key.section)];
+    if (key.index < 0) SetTendonSpacing(p, value);
+    else p.offsets[static_cast<std::size_t>(key.index)] = value;
+}
 
 // The way the value moves the duct back: a height down from a face above it (the single column's Y
 // is measured down from its top), up from one below; a lateral place left from a face on its right.
@@ -214,10 +234,11 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
     const DuctBreach& b = miss.breach;
     const auto sound = [&](double value) {
         CapBeamTendonType changed = t;
-        CapValueOf(changed, key) = value;
+        SetCapValue(changed, key, value);
         if (!CapTendonBendsFit(changed)) return false;
-        // A duct moved across in a section keeps to the concrete it comes into.
-        if (key.section >= 0) {
+        // A duct moved across in a section keeps to the concrete it comes into (ducts laid by a
+        // spacing move together, about the centre line).
+        if (key.section >= 0 && key.index >= 0) {
             const std::size_t k = static_cast<std::size_t>(key.section);
             const std::vector<AcGePoint3d> ducts = CapDuctsIn(f, changed, k);
             DuctConcrete section{CapTendonSectionOutline(f.beam), {}};
@@ -236,7 +257,10 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
     // A height mends a duct beside a face along the beam (over a ledge beside the stem) by taking it
     // down under the face's top, or up: the nearer of the two.
     const bool either = key.section < 0 && b.exit == DuctExit::Beside;
-    const int way = either ? (SingleColumn(f.beam) ? 1 : -1) : CapDirectionOf(f.beam, b);
+    int way = either ? (SingleColumn(f.beam) ? 1 : -1) : CapDirectionOf(f.beam, b);
+    // A spacing parts ducts too near each other by growing, brings the outer ones in from the sides
+    // by shrinking.
+    if (key.section >= 0 && key.index < 0) way = (CapValueOf(t, key) < 0 ? -1 : 1) * (miss.duct != 0 ? 1 : -1);
     const double from = CapValueOf(t, key);
     const std::optional<double> value = NearestSoundValue(from, way, 0.1, kCapReach, sound);
     if (!either && value) return value;
@@ -250,6 +274,7 @@ std::optional<double> CapMended(const CapTendonRoomFacts& f, const CapBeamTendon
 CString CapFieldOf(const CapTendonRoomFacts& f, int type, const CapKey& key, char what = 'Y') {
     if (key.section < 0)
         return f.elevationField + "中N" + FormatNumber("%d", type) + "第" + FormatNumber("%d", key.index + 1) + "点的" + CString(what);
+    if (key.index < 0) return f.sectionFields[static_cast<std::size_t>(key.section)] + "中N" + FormatNumber("%d", type) + "的间距";
     return f.sectionFields[static_cast<std::size_t>(key.section)] + "中N" + FormatNumber("%d", type) + "的第" + FormatNumber("%d", key.index + 1) +
            "个横向位置";
 }
@@ -309,7 +334,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
                     if ((key.section >= 0) != lateral) continue;
                     if (!FirstMissOf(found, j, key, m)) continue;
                     CapChange change{j, key, m, CapMended(f, mended, key, m, others)};
-                    if (change.value) CapValueOf(mended, key) = *change.value;
+                    if (change.value) SetCapValue(mended, key, *change.value);
                     found.push_back(change);
                 }
         });
@@ -321,7 +346,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     const auto stands = [&]() {
         std::vector<CapBeamTendonType> types = f.types;
         for (std::size_t k = 0; k < changes.size(); ++k)
-            if (needed[k]) CapValueOf(types[changes[k].member], changes[k].key) = *changes[k].value;
+            if (needed[k]) SetCapValue(types[changes[k].member], changes[k].key, *changes[k].value);
         for (std::size_t j = 0; j < types.size(); ++j) {
             if (!CapTendonBendsFit(types[j])) return false;
             if (!CapMissesOf(f, types[j], std::vector<CapBeamTendonType>(types.begin(), types.begin() + static_cast<long>(j))).empty())
@@ -343,7 +368,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
         if (c.value) asked.push_back(CapFieldOf(f, number, c.key) + "改为" + TableSizeText(*c.value));
         else unmendable.push_back(CapFieldOf(f, number, c.key));
         if (c.value)
-            refusal.changes.push_back({number, c.key.section, c.key.index + 1, c.key.section < 0 ? 'Y' : 'x', *c.value});
+            refusal.changes.push_back({number, c.key.section, c.key.index + 1, c.key.section < 0 ? 'Y' : c.key.index < 0 ? 'a' : 'x', *c.value});
     }
     // The refusal named by the first change still asked, where its duct stands out.
     const CapChange& first = changes[static_cast<std::size_t>(std::find(needed.begin(), needed.end(), true) - needed.begin())];

@@ -28,7 +28,8 @@ struct CapTendonRoomFacts {
 
 // A value the refusal asks a designer to write into a tendon text: the type (its line, from 1); in
 // the elevation text (section -1) the control point's X or Y ('X', 'Y'), in a section text (its
-// place in the sheet's order) a tendon's lateral place ('x'); the point or the tendon from 1.
+// place in the sheet's order) a tendon's lateral place ('x', the tendon from 1) or the type's spacing
+// ('a', index 0) where the text lays its tendons by one ("n,m@a"); the point from 1.
 struct CapTendonChange {
     int type = 0;
     int section = -1;

@@ -1,5 +1,6 @@
 #include "tendons/cap_tendon_sheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +96,7 @@ std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
     if (auto r = refused(drawing.elevationField, drawing.elevation, parsed.refused, "可用的导线点（每点“X,Y,R”，点间以“/”分隔）"))
         return r;
     const bool single = drawing.beam.kind == CapTendonBeamKind::SingleColumn;
+    std::vector<bool> placed(static_cast<std::size_t>(std::max(parsed.lines, 0)), false);
     for (std::size_t k = 0; k < drawing.sections.size() && k < drawing.sectionFields.size(); ++k) {
         std::vector<std::string> said;
         const auto placements = ParseTendonSectionText(
@@ -103,6 +105,8 @@ std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
                              single ? "可用的布置（“束数,每束股数@间距”，束数1至100）"
                                     : "可用的布置（“束数*每束股数@各束横向位置”，束数0至100）"))
             return r;
+        for (std::size_t j = 0; j < placements.size() && j < placed.size(); ++j)
+            if (placements[j]) placed[j] = true;
         if (!single) continue;
         // The single column's one section is where its tendons are seen and counted: a line of no
         // tendon leaves its type in the tables unmarked, one of tendons at no spacing stacks them.
@@ -119,6 +123,24 @@ std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
             return BadValueText(drawing.member, drawing.table, where, std::string(lines[j]).c_str(), why,
                                 "请改正" + where);
         }
+    }
+    // A type the elevation draws that no section places: its tendon would stand in the elevation, its
+    // detail and curve table, and in no section, with no tendon counted in the tables. Named by the
+    // section whose line the tables count (mid-span; the single column's one section).
+    const std::size_t counted = std::min(drawing.sections.size(), drawing.sectionFields.size());
+    for (const CapBeamTendonType& t : parsed.types) {
+        const std::size_t j = static_cast<std::size_t>(t.number - 1);
+        if (counted == 0 || j >= placed.size() || placed[j]) continue;
+        const std::vector<std::string_view> lines = TendonTextLines(drawing.sections[counted - 1]);
+        const CString number = FormatNumber("%d", t.number);
+        const CString where = drawing.sectionFields[counted - 1] + "中第" + number + "行（N" + number + "）";
+        const CString why = (counted > 1 ? CString("各横断面上都没有N") : CString("横断面上没有N")) + number +
+                            "，立面和大样中有此钢束而横断面和数量表中没有";
+        const CString format = single ? "“束数,每束股数@间距”" : "“束数*每束股数@各束横向位置”";
+        return BadValueText(drawing.member, drawing.table, where, j < lines.size() ? std::string(lines[j]).c_str() : "",
+                            why,
+                            "请在" + where + "写入N" + number + "的布置（" + format + "），或将" + drawing.elevationField +
+                                "中第" + number + "行（N" + number + "）改为空行");
     }
     return std::nullopt;
 }

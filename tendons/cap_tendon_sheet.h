@@ -36,8 +36,9 @@ std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, s
 // The refusal, in the one form, of a tendon text with a line no tendon can be drawn from: an
 // elevation line whose numbers no drawing can hold, a section line that is no placement (a count or
 // strands that are no number, below 0 or above 100, an offset no drawing can hold; in the single
-// column's one section a count of 0, or tendons more than one at a spacing of 0), naming the row,
-// the text, the type's line and what it holds; none where every line can be drawn.
+// column's one section a count of 0, or tendons more than one at a spacing of 0), or a type of the
+// elevation no section text places (its line empty in each), naming the row, the text, the type's
+// line and what it holds; none where every line can be drawn.
 std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing);
 
 // The sheet from the parsed row on: its tendon types parsed, then model space emptied and the

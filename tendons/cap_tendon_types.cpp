@@ -84,7 +84,7 @@ std::optional<TendonSectionPlacement> ListPlacement(std::string_view line) {
     const auto [n, afterCount] = SplitAt(line, '*');
     const auto [m, offsets] = SplitAt(afterCount, '@');
     if (!StartsWithNumber(n) || !StartsWithNumber(m)) return std::nullopt;
-    TendonSectionPlacement p{LeadingCount(n), LeadingCount(m), {}};
+    TendonSectionPlacement p{LeadingCount(n), LeadingCount(m), {}, {}};
     if (p.count < 0 || p.strands < 0) return std::nullopt;
     std::string_view rest = offsets;
     for (int k = 0; k < p.count; ++k) {
@@ -106,14 +106,20 @@ std::optional<TendonSectionPlacement> SpacingPlacement(std::string_view line) {
     const auto [n, afterCount] = SplitAt(line, ',');
     const auto [m, spacing] = SplitAt(afterCount, '@');
     if (!StartsWithNumber(n) || !StartsWithNumber(m)) return std::nullopt;
-    TendonSectionPlacement p{LeadingCount(n), LeadingCount(m), {}};
+    TendonSectionPlacement p{LeadingCount(n), LeadingCount(m), {}, {}};
     const std::optional<double> a = LeadingTendonNumber(spacing);
     if (p.count < 0 || p.strands < 0 || !a) return std::nullopt;
-    for (int k = 0; k < p.count; ++k) p.offsets.push_back(*a * k - *a * (p.count - 1) / 2);
+    SetTendonSpacing(p, *a);
     return p;
 }
 
 }  // namespace
+
+void SetTendonSpacing(TendonSectionPlacement& placement, double a) {
+    placement.spacing = a;
+    placement.offsets.clear();
+    for (int k = 0; k < placement.count; ++k) placement.offsets.push_back(a * k - a * (placement.count - 1) / 2);
+}
 
 std::optional<double> LeadingTendonNumber(std::string_view piece) {
     std::size_t i = 0;

@@ -22,11 +22,16 @@
 #include "tendons/tendon_detail.h"
 
 // The tendons of one type in one section: count, strands per tendon, one lateral offset per tendon.
+// A line of the spacing format keeps its spacing, which places them all.
 struct TendonSectionPlacement {
     int count = 0;
     int strands = 0;
     std::vector<double> offsets;
+    std::optional<double> spacing;
 };
+
+// The placement's spacing set to `a` and its offsets laid by it (a·k − a·(n − 1)/2).
+void SetTendonSpacing(TendonSectionPlacement& placement, double a);
 
 struct CapBeamTendonType {
     int number = 0;                 // its line in the elevation text, from 1

@@ -1,5 +1,6 @@
 #include "tendons/cap_tendon_views.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "caprebar/dimension_chain.h"
@@ -153,11 +154,19 @@ void DrawSingleColumnElevation(const CapTendonBeam& b, double h, const DrawingPa
 }
 
 // The ducts of every type placed in section k: a dot 0.35h in radius at the offset from the centre
-// line and the type's height, its number on it.
+// line and the type's height, its number on it. Ducts nearer each other than two such dots are
+// drawn at their places all the same, their dots as large as they stand apart and without the
+// number, which stands once for each type of the crowd, over it or under it: a dot with its number
+// on it is a number circle, which the sheet would set apart from its neighbours, ducts and all.
 void DrawDucts(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& types, int k, TendonSectionKind kind,
                double centre, double top, double h, const char* noteStyle, const char* g, const char* title,
                std::vector<std::string>& lines) {
     ScopedCurrentLayer layer("钢筋");
+    struct Duct {
+        AcGePoint3d at;
+        int type;
+    };
+    std::vector<Duct> ducts;
     for (const CapBeamTendonType& t : types) {
         if (k >= static_cast<int>(t.sections.size()) || !t.sections[k]) continue;
         const std::optional<double> Y = TendonOrdinateAtSection(t, kind, b.A, b.S);
@@ -168,12 +177,62 @@ void DrawDucts(const CapTendonBeam& b, const std::vector<CapBeamTendonType>& typ
             continue;
         }
         const double y = DoubleColumn(b) ? top - (b.H - *Y) : top - *Y;
+        for (double x : t.sections[k]->offsets) ducts.push_back({XY(centre + x, y), t.number});
+    }
+    const double dot = 0.35 * h, textHeight = DoubleColumn(b) ? -1 : 0.5 * h;
+    // Ducts nearer each other than two dots make one crowd, of one type or several.
+    std::vector<int> crowd(ducts.size(), -1);
+    int crowds = 0;
+    double least = 1e300;
+    for (std::size_t i = 0; i < ducts.size(); ++i)
+        for (std::size_t j = i + 1; j < ducts.size(); ++j) {
+            const double apart = ducts[i].at.distanceTo(ducts[j].at);
+            if (apart >= 2 * dot) continue;
+            least = std::min(least, apart);
+            if (crowd[i] < 0 && crowd[j] < 0) {
+                crowd[i] = crowd[j] = crowds++;
+            } else if (crowd[i] < 0 || crowd[j] < 0) {
+                crowd[i] = crowd[j] = std::max(crowd[i], crowd[j]);
+            } else if (crowd[i] != crowd[j]) {
+                const int gone = crowd[j];
+                for (int& c : crowd)
+                    if (c == gone) c = crowd[i];
+            }
+        }
+    const double small = std::max(0.05 * dot, std::min(dot, 0.45 * least));
+    for (std::size_t i = 0; i < ducts.size(); ++i) {
         CString number;
-        number.Format("%d", t.number);
-        for (double x : t.sections[k]->offsets) {
-            const AcGePoint3d at = XY(centre + x, y);
-            AddRebarDot(at, 0.35 * h, g, -1);
-            AddText(at, number, noteStyle, g, DoubleColumn(b) ? -1 : 0.5 * h, -1, -1, -1);
+        number.Format("%d", ducts[i].type);
+        AddRebarDot(ducts[i].at, crowd[i] < 0 ? dot : small, g, -1);
+        if (crowd[i] < 0) AddText(ducts[i].at, number, noteStyle, g, textHeight, -1, -1, -1);
+    }
+    // A crowd's numbers: the highest type's over it, the others' under it, each over the middle of its
+    // ducts there.
+    for (int c = 0; c < crowds; ++c) {
+        struct Type {
+            int number;
+            double left, right, y;
+        };
+        std::vector<Type> in;
+        double top = -1e300, bottom = 1e300;
+        for (std::size_t i = 0; i < ducts.size(); ++i) {
+            if (crowd[i] != c) continue;
+            top = std::max(top, ducts[i].at.y), bottom = std::min(bottom, ducts[i].at.y);
+            auto t = std::find_if(in.begin(), in.end(), [&](const Type& x) { return x.number == ducts[i].type; });
+            if (t == in.end()) {
+                in.push_back({ducts[i].type, ducts[i].at.x, ducts[i].at.x, ducts[i].at.y});
+            } else {
+                t->left = std::min(t->left, ducts[i].at.x), t->right = std::max(t->right, ducts[i].at.x);
+                t->y = std::max(t->y, ducts[i].at.y);
+            }
+        }
+        if (in.empty()) continue;
+        std::stable_sort(in.begin(), in.end(), [](const Type& x, const Type& y) { return x.y > y.y; });
+        for (std::size_t k = 0; k < in.size(); ++k) {
+            CString number;
+            number.Format("%d", in[k].number);
+            const double y = k == 0 ? top + small + 0.5 * h : bottom - small - (0.5 + 1.2 * (k - 1)) * h;
+            AddText(XY((in[k].left + in[k].right) / 2, y), number, noteStyle, g, textHeight, -1, -1, -1);
         }
     }
 }

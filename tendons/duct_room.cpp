@@ -130,6 +130,29 @@ std::optional<DuctBreach> DuctNearFaces(AcGePoint3d centre, double radius, const
     return nearest;
 }
 
+std::optional<DuctBreach> DuctNearDucts(AcGePoint3d centre, double radius, const std::vector<AcGePoint3d>& others,
+                                        double otherRadius) {
+    std::optional<DuctBreach> nearest;
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        const AcGePoint3d& o = others[k];
+        const double d = std::hypot(o.x - centre.x, o.y - centre.y), clear = d - radius - otherRadius;
+        if (clear >= CoverOf(radius) - kCoverSlack || (nearest && clear >= nearest->clear)) continue;
+        DuctBreach breach;
+        breach.clear = clear;
+        breach.cover = CoverOf(radius);
+        breach.by = breach.cover - breach.clear;
+        breach.face = static_cast<int>(k);
+        breach.outward = d > 1e-9 ? AcGeVector3d(o.x - centre.x, o.y - centre.y, 0) / d : AcGeVector3d(1, 0, 0);
+        const AcGePoint3d wall = o - breach.outward * otherRadius;
+        const AcGeVector3d along(-breach.outward.y * otherRadius, breach.outward.x * otherRadius, 0);
+        breach.from = wall - along;
+        breach.to = wall + along;
+        breach.exit = ExitOf(breach.outward);
+        nearest = breach;
+    }
+    return nearest;
+}
+
 DuctConcrete DuctConcreteBetween(const DuctConcrete& concrete, double low, double high) {
     // The outline cut by each level in turn, the side beyond it dropped (Sutherland and Hodgman).
     const auto cut = [](const DuctPolygon& in, double level, bool keepAbove) {

@@ -102,6 +102,14 @@ bool FirstMissOf(std::vector<DuctChange<Key, Miss>>& changes, std::size_t member
 // wall is a face a duct keeps its cover from, as a void's.
 std::vector<AcGePoint3d> DuctWallOf(AcGePoint3d centre, double radius);
 
+// A duct's whole circle, with its cover, against the circles of other ducts of `otherRadius` about
+// `others` in the same section, measured circle to circle (a wall polygon's corners stand a little
+// outside its circle and would find too little cover where there is just enough): the nearest it
+// comes nearer than its cover, `face` its place in `others`, `from`–`to` a piece of the other's
+// wall's tangent where they come nearest; none where it keeps its cover from every one.
+std::optional<DuctBreach> DuctNearDucts(AcGePoint3d centre, double radius, const std::vector<AcGePoint3d>& others,
+                                        double otherRadius);
+
 // How the duct stands at the face it breaks, after the words that name the face going out
 // ("伸出梁顶") and the face ("梁顶"): "伸出梁顶3.2cm" for a duct out of the concrete, "距梁顶的净保护层
 // 仅0.1cm，小于孔道直径的一半4cm" for one inside with too little cover.

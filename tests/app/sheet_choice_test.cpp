@@ -150,7 +150,7 @@ const RefusedCase kRefused[] = {
     {"MLGJ21", "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [梁端钢束横断面]='2*7@-48,48'", "1号墩帽梁(倒T)",
      "梁端钢束横断面中N1的第1个横向位置为-48"},
     {"DZMLYYL", "UPDATE [独柱墩帽梁钢筋布置信息表] SET [钢束横断面布置]='3,7@98' || char(13) || char(10) || '2,7@50'",
-     "单柱墩帽梁", "钢束横断面布置中N1的第1个横向位置为-98"},
+     "单柱墩帽梁", "钢束横断面布置中N1的间距为98"},  // the spacing the "n,m@a" text holds
     {"YYLDWJ", "UPDATE [T20中梁钢束信息表] SET [弹性模量]=0", "T20中梁", "第1行（N1）的弹性模量为0，须大于0"},
     // The box girders' sheets load the girder and read its rebar row before they empty the drawing.
     {"DRAWBOXLINES", "UPDATE [下构布置信息表] SET [PierAbutAngle]=0 WHERE [PierAbutNum]=4", "(3,5)连续箱梁(多跨)",

@@ -74,6 +74,7 @@ void Apply(const std::vector<CapTendonChange>& changes, std::vector<CapBeamTendo
             if (c.what == 'X') t.X[i] = c.value;
             if (c.what == 'Y') t.Y[i] = c.value;
             if (c.what == 'x') t.sections[static_cast<std::size_t>(c.section)]->offsets[i] = c.value;
+            if (c.what == 'a') SetTendonSpacing(*t.sections[static_cast<std::size_t>(c.section)], c.value);
         }
 }
 
@@ -118,7 +119,7 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              return d;
          }(),
          {"[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中N2的第2个横向位置为-20", "穿入N2的孔道2cm",
-          "请将跨中钢束横断面中N2的第2个横向位置改为-14.4"}},
+          "请将跨中钢束横断面中N2的第2个横向位置改为-14.5"}},  // centres 10.5 apart: 3.5 clear
         {"an anchor beyond the T cap's left end",
          [] {
              CapTendonDrawing d = TCap();
@@ -168,6 +169,23 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
          }(),
          {"数据错误：单柱墩帽梁：[独柱墩帽梁钢筋布置信息表]的钢束立面布置中N1第2点的Y为2", "在立面距梁中心0cm处中心距梁上缘2",
           "伸出梁顶1.5cm", "请将钢束立面布置中N1第2点的Y改为"}},
+        // Ducts laid at a spacing ("n,m@a") side by side: measured circle to circle, 3.5 cm of clear
+        // concrete between ducts of 7 cm is enough; less is refused by the spacing, which the text holds.
+        {"the single column's ducts just far enough apart",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.sections = {"3,7@10.5" + kCrLf + "2,7@50"};
+             return d;
+         }(),
+         {}},
+        {"the single column's ducts too near each other",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.sections = {"3,7@10" + kCrLf + "2,7@50"};
+             return d;
+         }(),
+         {"[独柱墩帽梁钢筋布置信息表]的钢束横断面布置中N1的间距为10，", "横向位置0", "距N1孔道的净保护层仅3cm，小于孔道直径的一半3.5cm",
+          "请将钢束横断面布置中N1的间距改为10.5。"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,15 +254,49 @@ TEST(CapTendonRoom, TextLinesNoTendonCanBeDrawnFromAreRefused) {
          }(),
          "数据错误：单柱墩帽梁：[独柱墩帽梁钢筋布置信息表]的钢束横断面布置中第2行（N2）为2,7@0，多于一束而间距为0，"
          "各束重叠在一处，不能用于绘图。请改正钢束横断面布置中第2行（N2）。"},
+        // A type the elevation draws and no section places: in the elevation and tables and no section.
+        {"the single column's second line empty",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.sections = {"3,7@40" + kCrLf};
+             return d;
+         }(),
+         "数据错误：单柱墩帽梁：[独柱墩帽梁钢筋布置信息表]的钢束横断面布置中第2行（N2）为空，横断面上没有N2，"
+         "立面和大样中有此钢束而横断面和数量表中没有，不能用于绘图。请在钢束横断面布置中第2行（N2）写入N2的布置"
+         "（“束数,每束股数@间距”），或将钢束立面布置中第2行（N2）改为空行。"},
+        {"the single column's second line missing",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.sections = {"3,7@40"};
+             return d;
+         }(),
+         "数据错误：单柱墩帽梁：[独柱墩帽梁钢筋布置信息表]的钢束横断面布置中第2行（N2）为空，"},
+        {"the T cap's N2 in no section",
+         [] {
+             CapTendonDrawing d = TCap();
+             d.sections.assign(3, "2*7@-60,60");
+             return d;
+         }(),
+         "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的跨中钢束横断面中第2行（N2）为空，各横断面上都没有N2，"
+         "立面和大样中有此钢束而横断面和数量表中没有，不能用于绘图。请在跨中钢束横断面中第2行（N2）写入N2的布置"
+         "（“束数*每束股数@各束横向位置”），或将钢束立面中第2行（N2）改为空行。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::optional<CString> refusal = CapTendonTextRefusal(c.drawing);
         ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal) {
-            EXPECT_EQ(std::string(*refusal), c.refusal);
+            EXPECT_EQ(std::string(*refusal).rfind(c.refusal, 0), 0u) << std::string(*refusal);  // the text, or how it begins
         }
     }
+    // Either change the refusal of a type no section places asks for, made, draws.
+    CapTendonDrawing d = SingleColumnCap();
+    d.sections = {"3,7@40" + kCrLf};
+    d.elevation = "-500,50,0/0,25,2000/500,50,0" + kCrLf;
+    EXPECT_FALSE(CapTendonTextRefusal(d));
+    d = SingleColumnCap();
+    d.sections = {"3,7@40" + kCrLf + "2,7@50"};
+    EXPECT_FALSE(CapTendonTextRefusal(d));
 }
 
 }  // namespace

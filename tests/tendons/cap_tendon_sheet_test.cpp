@@ -328,6 +328,34 @@ TEST_F(CapTendonSheetTest, TheSingleColumnsSectionOnTheAxis) {
     ExpectPoint(tendons[1].points.back(), 1000, 10 - 80);
 }
 
+TEST_F(CapTendonSheetTest, DuctsCloseTogetherStandWhereTheSectionPutsThem) {
+    // "3,7@10.6": three ducts 10.6 apart, nearer than two dots of 0.35h: at their places all the same,
+    // smaller, and the type's number once over them; N2's ducts far apart keep their numbers on them.
+    CapTendonDrawing d = DemoSingleColumn();
+    d.sections = {"3,7@10.6\r\n2,7@50"};
+    EXPECT_TRUE(DrawViews(d).empty());
+    const double h = AnnotationTextHeight(g_DrawingParameters);
+    std::vector<Seen> ducts = OnLayer(OfKind(Drawn("HDM"), "circle"), "钢筋");
+    ASSERT_EQ(ducts.size(), 5u);
+    const double xs[] = {100 - 10.6, 100, 100 + 10.6, 75, 125};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(ducts[i].points[0].x, xs[i], 1e-9) << i;
+    std::vector<std::string> numbers;
+    for (AcDbObjectId id : GroupEntityIds("HDM"))
+        if (OpenedObject<AcDbText> t(id, AcDb::kForRead); t) {
+            const std::string s = t->textString();
+            if (s != "1" && s != "2") continue;
+            numbers.push_back(s);
+            if (s == "1") {
+                EXPECT_NEAR(t->position().x, 100, 1e-9);  // over the middle duct, clear of the dots
+                EXPECT_GT(t->position().y, ducts[1].points[0].y + 0.35 * h);
+            } else {
+                EXPECT_TRUE(std::fabs(t->position().x - 75) < 1e-9 || std::fabs(t->position().x - 125) < 1e-9);
+            }
+        }
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "1"), 1);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), "2"), 2);
+}
+
 TEST_F(CapTendonSheetTest, TheDemoSingleColumnCapOnItsSheet) {
     Answers("@dialog 1098:select=\"单柱墩帽梁\" OK\n");
     DrawSingleColumnCapTendonSheet(CommandContext());

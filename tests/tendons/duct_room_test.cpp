@@ -140,4 +140,26 @@ TEST(DuctRoom, TheConcreteOfASectionBetweenTwoLevels) {
     EXPECT_TRUE(DuctConcreteBetween(invertedT, 70, 1e9).outline.empty());
 }
 
+// Ducts side by side measured circle to circle: 10.5 between centres leaves 3.5 clear for ducts of 7,
+// just their cover (their walls as polygons would find a little less); nearer, the nearest speaks,
+// the way to it beside or above; overlapping, the clear goes below 0.
+TEST(DuctRoom, ADuctAgainstOtherDuctsCircleToCircle) {
+    const std::vector<AcGePoint3d> others{AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0)};
+    EXPECT_FALSE(DuctNearDucts(AcGePoint3d(10.5, 0, 0), 3.5, others, 3.5));
+    EXPECT_FALSE(DuctNearDucts(AcGePoint3d(15, 0, 0), 3.5, others, 3.5));
+    const std::optional<DuctBreach> near = DuctNearDucts(AcGePoint3d(22, 0, 0), 3.5, others, 3.5);
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->face, 1);
+    EXPECT_NEAR(near->clear, 1, 1e-9);
+    EXPECT_NEAR(near->by, 2.5, 1e-9);
+    EXPECT_EQ(near->exit, DuctExit::Beside);
+    EXPECT_NEAR(near->outward.x, 1, 1e-9);
+    const std::optional<DuctBreach> under = DuctNearDucts(AcGePoint3d(0, -5, 0), 3.5, others, 3.5);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->face, 0);
+    EXPECT_NEAR(under->clear, -2, 1e-9);
+    EXPECT_EQ(under->exit, DuctExit::Above);
+    EXPECT_FALSE(DuctNearDucts(AcGePoint3d(0, 0, 0), 3.5, {}, 3.5));
+}
+
 }  // namespace
