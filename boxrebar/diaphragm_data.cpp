@@ -262,8 +262,10 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     EndDiaphragmWidths(structureType, girder, &left, &right);
     if (k == 0) {
         DiaphragmWidth = left;
+        ThicknessFrom = 0, ThicknessTo = left;
     } else if (structureType.Left(4) == "简支" || girder.Position == "右边跨") {
         DiaphragmWidth = right;
+        ThicknessFrom = -right, ThicknessTo = 0;
     } else {
         BoxGirderSpanData next;
         CString nextType;
@@ -271,6 +273,7 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
         double nextLeft = 0, nextRight = 0;
         EndDiaphragmWidths(structureType, next, &nextLeft, &nextRight);
         DiaphragmWidth = right + nextLeft;
+        ThicknessFrom = -right, ThicknessTo = nextLeft;
     }
     // A diaphragm of no thickness has no bars to stand in it.
     if (!(DiaphragmWidth > 0)) {
@@ -409,7 +412,7 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     BottomTransverseBarDiameter = row.BottomTransDistDia;
     WebBentBarCount = row.SkeletonBentBarCount;
     WebBentBarInfo = row.SkeletonBentBarInfo;
-    return DiaphragmCountsFit() ? 1 : 0;
+    return DiaphragmCountsFit() && ReadDiaphragmDucts() ? 1 : 0;
 }
 
 bool CDiaphragmRebarDrawer::GrooveHoldsSkeletons(double chord, double leg) const {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/box_rebar_schedule.h"
@@ -154,6 +156,8 @@ void CDiaphragmRebarDrawer::ConvertDiaphragmBarsToDetails(DiaphragmSheetViews& v
             bar.count = z.count * shapeBar.count;
             const std::string m = "1" + IncrementMarkSuffix("a", f + 6 * static_cast<int>(i));
             RegisterStirrupDetail(m, bar, tall(mean), tall(z.lengths[1]), tall(z.lengths[2]), group);
+            // A zone's stirrups that meet a duct do so in every shape.
+            if (views.ductMarks.count(zone)) views.ductMarks.insert(m);
         }
     }
     for (const auto& s : shapes) {
@@ -194,15 +198,34 @@ void CDiaphragmRebarDrawer::MarkZonesOfEveryStirrupShape(DiaphragmSheetViews& vi
 }
 
 void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails(DiaphragmSheetViews& views) {
-    NumberRebarDetails({{&views.markTexts, true}, {&views.skeletonLabels, true}});
+    // The bars that give way to the ducts follow the numbering as the marks do: each working mark
+    // stands in a text of its own, relabelled with the rest and read back (then erased).
+    AcDbObjectIdArray ductTexts;
+    for (const std::string& mark : views.ductMarks)
+        if (ReadRebarBar(mark)) ductTexts.append(AddText(AcGePoint3d(0, 0, 0), mark.c_str(), nullptr, nullptr, 1, -1, -1, -1));
+    NumberRebarDetails({{&views.markTexts, true}, {&views.skeletonLabels, true}, {&ductTexts, false}});
+    std::set<long> numbers;
+    for (int i = 0; i < ductTexts.length(); ++i) {
+        OpenedObject<AcDbText> text(ductTexts[i], AcDb::kForWrite);
+        if (!text) continue;
+        char* end = nullptr;
+        const long number = std::strtol(text->textString(), &end, 10);
+        if (end && !*end && number > 0) numbers.insert(number);
+        text->erase();
+    }
+    std::vector<std::string> named;
+    for (long n : numbers) named.push_back(std::to_string(n));
     SetBarLabelsApart(views.skeletonMarks, AnnotationTextHeight(Style));
-    DrawDiaphragmRebarSchedule();
+    DrawDiaphragmRebarSchedule(DuctNote(named));
 }
 
-void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule() {
+void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule(const CString& ductNote) {
     std::string notes = "4.侧面保护层厚度为箍筋中心至混凝土表面的距离。\n"
                         "5.顶、底面保护层厚度为纵向钢筋中心至混凝土表面的距离。";
-    if (!ThicknessNote.IsEmpty()) notes += "\n6." + std::string(static_cast<const char*>(ThicknessNote));
+    int next = 6;
+    if (!ThicknessNote.IsEmpty())
+        notes += "\n" + std::to_string(next++) + "." + std::string(static_cast<const char*>(ThicknessNote));
+    if (!ductNote.IsEmpty()) notes += "\n" + std::to_string(next++) + "." + std::string(static_cast<const char*>(ductNote));
     DrawRebarDetailsAndTables(Style, notes.c_str());
     acedCommand(RTSTR, "_zoom", RTSTR, "e", RTSTR, "_zoom", RTSTR, "0.9x", RTNONE);
 }

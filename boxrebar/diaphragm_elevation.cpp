@@ -97,6 +97,7 @@ int CDiaphragmRebarDrawer::DrawDiaphragmElevation(DiaphragmSheetViews& views) {
     const std::vector<AcGePoint3d>& P = views.elevationOutline;
     const std::size_t n = P.size();
     AddClosedPolyline(P.data(), static_cast<int>(n), group, -1);
+    DrawDiaphragmDucts(views.elevationBase, group);
 
     SetCurrentLayer("点划线");
     const double y = P[n - 4].y - 2 * h;
@@ -152,6 +153,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
         if (!a || !b || taken(x)) return std::nullopt;
         const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
         RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
+        if (MeetsDuct({*a, *b}, dStir / 2, views.elevationBase)) views.ductMarks.insert(zones[zone].mark);
         if (leader && zones[zone].leaderPoints.size() < zones[zone].most)
             if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, *leader)) zones[zone].leaderPoints.push_back(*c);
         return a;
@@ -245,6 +247,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
             const int zone = marks[boundary][odd ? 1 : 0];
             const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
             RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
+            if (MeetsDuct({*a, *b}, dStir / 2, views.elevationBase)) views.ductMarks.insert(zones[zone].mark);
             StirrupZone& listed = zones[boundary == 2 ? 5 : 4];
             if (fromRight && listed.leaderPoints.size() < listed.most)
                 if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, L4)) listed.leaderPoints.push_back(*c);
@@ -283,6 +286,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
         if (b && !taken(crown->x)) {
             const AcDbObjectId bar = AddLinePolyline(*crown, *b, group, dStir);
             RegisterRebarPolyline("1d", Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
+            if (MeetsDuct({*crown, *b}, dStir / 2, views.elevationBase)) views.ductMarks.insert("1d");
         }
     }
 
@@ -317,6 +321,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
                 if (!a || !b || !(a->y < endL->y && b->y < endR->y)) break;
                 const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dSide);
                 views.sideBarIds.append(bar);
+                views.sideBarsAtDucts.push_back(MeetsDuct({*a, *b}, dSide / 2, views.elevationBase) ? 1 : 0);
                 ++drawn;
                 if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, sideGuide, true)) sidePoints.push_back(*c);
             }

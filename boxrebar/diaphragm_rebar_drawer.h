@@ -21,7 +21,7 @@
 //
 // Files: the object and its readers diaphragm_data.cpp, the elevation diaphragm_elevation.cpp, the
 // skeleton diaphragm_skeleton.cpp, the cross-section diaphragm_section.cpp, the details and schedule
-// diaphragm_details.cpp.
+// diaphragm_details.cpp, the ducts of the girder's tendons through it diaphragm_ducts.cpp.
 #pragma once
 #include <optional>
 #include <string>
@@ -123,6 +123,16 @@ double WebBentBarAllowance(const CString& text, int count);
 // any other kind.
 double BarOuterDiameter(const CString& kind, int diameter);
 
+// A duct through the diaphragm, where the tendon sheet puts it (BoxDuctsAt, tendon_ducts.h), in the
+// diaphragm's terms: across, along the support line from the girder's centre line (left of it
+// negative, as the elevation draws it); at, cm along the girder from the support line (the
+// diaphragm's thickness runs from ThicknessFrom to ThicknessTo); its height above the girder's
+// bottom at the centre line, its radius, and the number the tendon sheet labels it with.
+struct DiaphragmDuct {
+    int label = 0;
+    double across = 0, at = 0, height = 0, radius = 0;
+};
+
 class CDiaphragmRebarDrawer;
 // The elevation's closed outline from the base point (its lower left), clockwise from the left tip's
 // top: 11 points for one box, 6 n + 5 for n boxes (diaphragm_elevation.cpp).
@@ -148,6 +158,24 @@ public:
     // beside it up to the far face; false after a message naming the groove's columns, the
     // diaphragm's thickness and the widths that draw.
     bool GrooveHoldsSkeletons(double chord, double leg) const;
+    // The ducts of the girder's tendons through the diaphragm (diaphragm_ducts.cpp): none for a
+    // girder without a row in [钢筋混凝土箱梁预应力钢束布置信息表]; else its tendons read as the tendon
+    // sheet reads them (0 after the refusal it gives) and their ducts placed: DrawnDucts where the
+    // tendon sheet's support section shows them, PassingDucts every few centimetres through the
+    // diaphragm's thickness.
+    int ReadDiaphragmDucts();
+    // A duct's centre in the elevation drawn from the base point.
+    AcGePoint3d DuctCentre(const DiaphragmDuct& duct, AcGePoint3d base) const;
+    // Whether a bar of the elevation drawn from the base point (its centre line, its outer radius)
+    // meets a duct that passes the diaphragm: a duct runs through the whole thickness, so a bar
+    // nearer a duct's centre anywhere in the elevation than the two radii stands in its way.
+    bool MeetsDuct(const std::vector<AcGePoint3d>& bar, double barRadius, AcGePoint3d base) const;
+    // The ducts drawn dashed in the elevation (circles numbered as on the tendon sheet) and in the
+    // cross-section (the duct's walls through the thickness).
+    void DrawDiaphragmDucts(AcGePoint3d elevationBase, const char* group) const;
+    void DrawDiaphragmSectionDucts(const std::vector<AcGePoint3d>& outline, const char* group) const;
+    // The note on the ducts: where they come from, and the bars (by their numbers) that give way.
+    CString DuctNote(const std::vector<std::string>& numbers) const;
     int DrawDiaphragmElevation(DiaphragmSheetViews& views) override;
     int DrawDiaphragmSide(DiaphragmSheetViews& views) override;
 
@@ -174,7 +202,8 @@ public:
     // The details, numbering and schedule (diaphragm_details.cpp).
     void ConvertDiaphragmBarsToDetails(DiaphragmSheetViews& views, const char* group);
     void NumberAndPlaceDiaphragmDetails(DiaphragmSheetViews& views);
-    void DrawDiaphragmRebarSchedule();
+    // The details, tables and notes; the note on the ducts last, where one is given.
+    void DrawDiaphragmRebarSchedule(const CString& ductNote = CString());
 
     // True for the girder's end supports with a groove: the diaphragm then has skeletons of two kinds.
     bool HasGrooveDetail() const;
@@ -193,6 +222,10 @@ public:
     double SuspendHeight1 = 0, SuspendHeight2 = 0, SuspendHeight3 = 0, SuspendHeight4 = 0;
     double TopLeftSlope = 0, TopRightSlope = 0, BottomLeftSlope = 0, BottomRightSlope = 0;
     double DiaphragmWidth = 0;
+    // Where the diaphragm stands along the girder, cm from its support line: at the girder's start 0
+    // to its thickness, at its end the thickness back to 0, over a pier each span's part to its side.
+    double ThicknessFrom = 0, ThicknessTo = 0;
+    std::vector<DiaphragmDuct> DrawnDucts, PassingDucts;
     double GrooveDepth = 0, GrooveWidth = 0;
     // What the support section's span breaks of the thickness rule (boxrebar/box_thickness_rule.h),
     // said at the command line as it is read and noted on the sheet; empty where it keeps it.

@@ -55,6 +55,7 @@ int CDiaphragmRebarDrawer::DrawDiaphragmSide(DiaphragmSheetViews& views) {
     SetCurrentLayer("结构");
     BuildDiaphragmSectionOutline(*this, views.sectionBase, &views.sectionOutline);
     AddClosedPolyline(views.sectionOutline.data(), static_cast<int>(views.sectionOutline.size()), group, -1);
+    DrawDiaphragmSectionDucts(views.sectionOutline, group);
     DrawDiaphragmSideRebar(views, group);
     ConvertDiaphragmBarsToDetails(views, group);
     NumberAndPlaceDiaphragmDetails(views);
@@ -293,9 +294,12 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
         for (std::size_t c = 0; c < faces.size(); ++c) {
             const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f + c));
             const std::size_t lines = faces[c].first->size();
-            for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < views.sideBarIds.length(); ++i)
+            for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < views.sideBarIds.length(); ++i) {
                 RegisterRebarPolyline(sideMark, Rebar.SideBarDiameter, Rebar.SideBarKind, -1, -1, 0,
                                       views.sideBarIds[static_cast<int>(startLine + i)], true, false);
+                if (startLine + i < views.sideBarsAtDucts.size() && views.sideBarsAtDucts[startLine + i])
+                    views.ductMarks.insert(sideMark);
+            }
         }
         startLine += static_cast<std::size_t>(views.sideBarGroupCounts[f]);
     }

@@ -1,7 +1,8 @@
 // The welded skeleton of a diaphragm: the top chord "A" under the top slab, the bottom chord "B" down
 // the webs and along the bottom (through the joints of several boxes), the bent bars "C", "D", …
 // from the top over the supports down into the spans, and the inclined bars beside each support at
-// 45°. Mode 0 draws it into the elevation; modes 1 and 2 draw skeleton details A and B below it, where
+// 45°, each clear of the ducts through the diaphragm (one that would meet a duct moves on a
+// spacing). Mode 0 draws it into the elevation; modes 1 and 2 draw skeleton details A and B below it, where
 // every bar is marked, registered and labelled.
 #include <algorithm>
 #include <cmath>
@@ -207,10 +208,15 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
         placed.push_back(LabelBoxOf(first->a, first->b, width, h));
         write(first->a, first->b, first->leg, mark);
     };
-    // A bar, and in the details its record and its mark.
+    // The ducts through the diaphragm stand where they stand in the elevation, lowered with the view.
+    const AcGePoint3d ductBase = XY(views.elevationBase.x, views.elevationBase.y - lower);
+    // A bar, and in the details its record and its mark; a chord or bent bar that meets a duct is
+    // named among the bars that give way to the ducts.
     auto bar = [&](const std::vector<AcGePoint3d>& points, const CString& mark, const CString& kind, int diameter,
                    std::size_t labelAt, double labelDrop, double along = -1) {
         if (points.size() < 2) return;
+        if (marked && MeetsDuct(points, BarOuterDiameter(kind, diameter) / 2, ductBase))
+            views.ductMarks.insert(static_cast<LPCTSTR>(mark));
         const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, -1, 1);
         if (!marked) return;
         RegisterRebarPolyline(static_cast<LPCTSTR>(mark), diameter, kind, -1, -1, 1, id, true, false);
@@ -228,6 +234,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
     mark.Format("A%d", mode);
     const std::vector<AcGePoint3d> chord = {AlongTo(*endL, middle, -100), middle, AlongTo(*endR, middle, -100)};
     if (marked) {
+        if (MeetsDuct(chord, dTop / 2, ductBase)) views.ductMarks.insert(static_cast<LPCTSTR>(mark));
         const AcDbObjectId id = AddPolylineRange(chord.data(), 3, group, -1, 1);
         RegisterRebarPolyline(static_cast<LPCTSTR>(mark), Rebar.SkeletonTopBarDiameter, Rebar.SkeletonTopBarKind, -1,
                               -1, 1, id, true, false);
@@ -414,6 +421,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                 std::vector<AcGePoint3d> points = {AlongTo(*top, back, leg), *top, bottom->first};
                 const AcGePoint3d& toward = path[side < 0 ? bottom->second : bottom->second + 1];
                 points.push_back(Distance2d(bottom->first, toward) > leg ? AlongTo(bottom->first, toward, leg) : toward);
+                // A welded inclined bar cannot give way to a duct on site: it moves on a spacing.
+                if (MeetsDuct(points, dDiag / 2, ductBase)) continue;
                 CString name;
                 name.Format("%c%d", letter, mode + (grooved ? 2 : 1) * count);
                 bar(points, name, Rebar.DiagonalBarKind, Rebar.DiagonalBarDiameter, points.size() / 2, 0,

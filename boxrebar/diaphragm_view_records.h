@@ -5,6 +5,8 @@
 // waiting for the cross-section's stirrup shapes; the cross-section leaves its base point and outline
 // and how many of its skeletons stand under the groove; the details and the numbering read them all.
 #pragma once
+#include <set>
+#include <string>
 #include <vector>
 
 #include "boxrebar/bar_label_spacing.h"
@@ -35,4 +37,8 @@ struct DiaphragmSheetViews {
     DiaphragmElevationDims elevationDims;
     // The cross-section's skeletons under the groove (the girder's first or last support).
     int sectionLabelCount = 0;
+    // The working marks of the bars that meet a duct and give way to it, and per elevation side bar
+    // whether it meets one (the cross-section registers them under their marks).
+    std::set<std::string> ductMarks;
+    std::vector<unsigned char> sideBarsAtDucts;
 };

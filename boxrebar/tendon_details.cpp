@@ -1,5 +1,5 @@
 // The tendons in the girder's elevation and plan: each tendon's profile drawn in the view, its
-// heights (elevation) or offsets (plan) at the section stations, its spatial profile (the elevation
+// spatial profile (the elevation
 // profile sampled every centimetre, each sample given the plan's offset there, a spline fitted
 // through them, and what the girder's curve in plan adds to its length), and its detail, dragged into
 // place, numbered, with the tendon's spatial length and the stations of its heights. The tendon plan
@@ -194,18 +194,6 @@ void PlaceTendonDetails(std::vector<TendonRecord>& tendons, const std::vector<Te
     }
 }
 
-// The profile's ordinates at the stations, measured from the view's origin, into the list; a
-// station the profile does not reach loses its flag.
-void TakeOrdinates(const TendonViewProfile& profile, AcGePoint3d origin, TendonSpanPositions& at,
-                   std::vector<double> TendonSpanPositions::*ordinates) {
-    for (std::size_t k = 0; k < at.Stations.size(); ++k) {
-        if (const std::optional<double> v = profile.At(origin.x + at.Stations[k]))
-            (at.*ordinates)[k] = *v - origin.y;
-        else
-            at.Valid[k] = 0;
-    }
-}
-
 // The middle of the girder bottom: the lowest-left and the lowest-right of the elevation's corners.
 AcGePoint3d GirderBottomMiddle(const BoxPointList& corners, AcGePoint3d fallback) {
     if (corners.empty()) return fallback;
@@ -323,11 +311,7 @@ void CBoxGirderRebarDrawer::DrawTendonElevationDetails(const BoxPointList& corne
     SetCurrentLayer("钢筋");
     for (const TendonViewProfile& p : profiles) DrawProfile(p, group, Style.ThickLineWidth);
     const GirderTurn turn = TurnForTendons();
-    for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
-        const TendonViewProfile& profile = profiles[i];
-        TakeOrdinates(profile, base, tendons.Positions[i], &TendonSpanPositions::Heights);
-        MakeSpatialProfile(tendons.Tendons[i], tendons, turn);
-    }
+    for (TendonRecord& t : tendons.Tendons) MakeSpatialProfile(t, tendons, turn);
     PlaceTendonDetails(tendons.Tendons, profiles, datum, kElevationDetails, Style);
 }
 
@@ -344,12 +328,8 @@ void CBoxGirderRebarDrawer::DrawTendonPlanDetails(BoxTendons& tendons, AcGePoint
     const bool profiled = std::all_of(tendons.Tendons.begin(), tendons.Tendons.end(),
                                       [](const TendonRecord& t) { return t.SpatialProfile != nullptr; });
     const GirderTurn turn = profiled ? GirderTurn() : TurnForTendons();
-    for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
-        const TendonViewProfile& profile = profiles[i];
-        TakeOrdinates(profile, S, tendons.Positions[i], &TendonSpanPositions::Offsets);
-        TendonRecord& t = tendons.Tendons[i];
+    for (TendonRecord& t : tendons.Tendons)
         if (!t.SpatialProfile) MakeSpatialProfile(t, tendons, turn);
-    }
     const double L = (Spans.back().GirderEndStake - Spans.front().GirderStartStake) * 100;
     PlaceTendonDetails(tendons.Tendons, profiles, AcGePoint3d(S.x + L / 2, S.y, 0), kPlanDetails, Style);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
+#include "boxrebar/tendon_ducts.h"
 #include "draw/annotation_text.h"
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -31,7 +32,7 @@ constexpr const char* kCoordinateNote = "\n6.钢束坐标表中x为距钢束起�
 constexpr const char* kSkewedEndNote =
     "\n%d.斜交端立面中的虚线为梁端面与各腹板两侧面的交线，各钢束锚固于其所在腹板的斜端面上（该腹板两虚线之间），"
     "钢束长度及坐标均自锚点起算。斜交端的支点横断面为支座中心处垂直于中线的截面，梁端面以外、该截面不及的部分以虚线示出，"
-    "其中的钢束自锚点起于该截面以外，图中不示。";
+    "自锚点起于该截面以外的钢束，其孔道以虚线圆示于锚点处。";
 constexpr int kCoordinateColumns = 40;  // stations to a row of the coordinate table
 
 // The details' heights and offsets that did not stand on them, elevation first, as rows of the
@@ -68,18 +69,29 @@ void CBoxGirderRebarDrawer::DrawTendonSectionMarks(int span, AcGePoint3d point, 
                                                    const char* group) {
     ScopedCurrentLayer keepLayer;
     const int k = position + 2 * (span - FirstSpan) + 1;
-    SetCurrentLayer("钢筋");
-    for (std::size_t i = 0; i < tendons.Tendons.size() && i < tendons.Positions.size(); ++i) {
-        const TendonRecord& t = tendons.Tendons[i];
-        const TendonSpanPositions& at = tendons.Positions[i];
-        if (k < 0 || static_cast<std::size_t>(k) >= at.Valid.size() || !at.Valid[k]) continue;
+    if (k < 0 || static_cast<std::size_t>(k) >= tendons.Stations.size()) return;
+    // At the girder's ends a tendon anchored on a skewed end face past the section is drawn dashed
+    // where it is anchored, in the part of the section beyond the end face: as far as that face
+    // reaches past the section across the deck.
+    const double station = tendons.Stations[static_cast<std::size_t>(k)];
+    double reach = 0;
+    const bool end = (span == FirstSpan && position < 0) || (span == LastSpan && position > 0);
+    if (const std::vector<SupportLine> lines = GirderSupportLines(Spans); end && !lines.empty() && !Spans.empty()) {
+        const SupportLine& face = position < 0 ? lines.front() : lines.back();
+        const double half = Spans.front().Section[0].TopWidth / 2;
+        for (const double right : {AxisOffset - half, AxisOffset + half}) {
+            const double at = face.station + SupportLineShift(face, right);
+            reach = std::max(reach, position < 0 ? at - station : station - at);
+        }
+    }
+    for (const BoxDuct& duct : BoxDuctsAt(tendons, station, reach)) {
         // Left of the centre line (a positive offset) is drawn to the left.
-        const AcGePoint3d centre(point.x - at.Offsets[k], point.y + at.Heights[k], 0);
+        const AcGePoint3d centre(point.x - duct.offset, point.y + duct.height, 0);
         // Every duct stands in the concrete: the tendons were refused as they were read otherwise.
-        const double r = TendonDuctRadius(t.DuctArea);
-        AddRebarDot(centre, r, group, -1);
-        AddText(centre, FormatNumber("%d", static_cast<int>(i) + 1), AnnotationTextStyle(Style), group, 1.4 * r, -1, -1,
-                -1);
+        SetCurrentLayer(duct.beyond ? "虚线" : "钢筋");
+        AddRebarDot(centre, duct.radius, group, duct.beyond ? 0 : -1);
+        AddText(centre, FormatNumber("%d", static_cast<int>(duct.tendon) + 1), AnnotationTextStyle(Style), group,
+                1.4 * duct.radius, -1, -1, -1);
     }
 }
 

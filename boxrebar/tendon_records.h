@@ -120,21 +120,12 @@ double CurveGrowthOf(const AcGePoint3dArray& samples, const GirderTurn& turn, do
 // elevation detail measured.
 double TendonLength(const TendonRecord& t);
 
-// Per tendon, at each station of the girder's sections: 2 (last - first) + 3 stations, index
-// 2 (span - first) + 1 + position for a section at position -1 (left support), 0 (mid-span) or 1
-// (right support).
-struct TendonSpanPositions {
-    std::vector<double> Stations;    // cm from the first span's girder start
-    std::vector<double> Heights;     // cm above the girder bottom
-    std::vector<double> Offsets;     // cm from the centre line, left positive
-    std::vector<unsigned char> Valid;  // 0 where the profile has no value there
-};
-
 // What the tendon sheet knows of the girder's tendons, read from its tables (ReadBoxTendonTables) and
 // completed by its views: the girder's row (its concrete grade, the design span origin of the
-// control points, the tendon count and number list as given), one record per listed tendon and,
-// per tendon, its ordinates at the section stations. The elevation and plan details fill in the
-// ordinates, spatial profiles and detail lengths; the sections and the quantity table read them.
+// control points, the tendon count and number list as given), one record per listed tendon and the
+// stations of the girder's sections. The elevation and plan details fill in the spatial profiles and
+// detail lengths; the sections (their ducts by BoxDuctsAt, tendon_ducts.h) and the quantity table
+// read them.
 struct BoxTendons {
     int ConcreteGrade = 0;
     double SpanStartX = 0;  // m, the design span origin of the tendons' control points
@@ -142,7 +133,10 @@ struct BoxTendons {
     int Count = 0;
     CString Numbers;  // "1,2,3"
     std::vector<TendonRecord> Tendons;
-    std::vector<TendonSpanPositions> Positions;  // one per tendon
+    // The sections' stations, cm from the first span's girder start: 2 (last - first) + 3 of them,
+    // index 2 (span - first) + 1 + position for a section at position -1 (left support), 0 (mid-span)
+    // or 1 (right support).
+    std::vector<double> Stations;
 };
 
 // Every tendon as it meets the girder's skewed supports: each control point (of both polygons) carried

@@ -254,13 +254,6 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
 
     std::vector<TendonSpan> spans;
     for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});
-    const std::vector<double> stations = TendonSectionStations(spans);
-    tendons.Positions.assign(static_cast<std::size_t>(count), TendonSpanPositions{});
-    for (TendonSpanPositions& p : tendons.Positions) {
-        p.Stations = stations;
-        p.Heights.assign(stations.size(), 0.0);
-        p.Offsets.assign(stations.size(), 0.0);
-        p.Valid.assign(stations.size(), 1);
-    }
+    tendons.Stations = TendonSectionStations(spans);
     return 1;
 }

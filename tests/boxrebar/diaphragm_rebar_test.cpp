@@ -22,6 +22,7 @@
 #include "draw/layers.h"
 #include "draw/model_space.h"
 #include "draw/named_groups.h"
+#include "draw/plane_geometry.h"
 #include "draw/rebar_store.h"
 #include "draw/text_styles.h"
 #include "platform/db/circle.h"
@@ -111,7 +112,7 @@ protected:
     // The three-span girder of the fixture (piers skewed as given) with its rebar row and the rows of
     // its diaphragms at the supports named.
     void OpenWithDiaphragms(std::vector<double> pierAngles, bool rebarRow = true, int legs = 4, int skeletons = 7,
-                            TestGirder g = TestGirder()) {
+                            TestGirder g = TestGirder(), const std::string& extraRows = "") {
         g.pierAngles = std::move(pierAngles);
         std::string rows = rebarRow ? TestRebarRow("(1,3)箱梁", 0, "") : "";
         for (int k : {0, 1, 3})
@@ -120,7 +121,7 @@ protected:
                     "'螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,25,40,60,60,F,T/', " +
                     std::to_string(skeletons) + ", " + std::to_string(legs) +
                     ", '螺纹钢筋', 12, '螺纹钢筋', 12, 15, 5);\n";
-        OpenGirder(g, rows);
+        OpenGirder(g, rows + extraRows);
     }
     // The girder of boxes side by side: vertical outer webs, the slabs joining them in the middle of
     // the 300 cm gaps.
@@ -671,6 +672,87 @@ TEST_F(DiaphragmRebar, ASupportSectionAgainstTheHaunchIsDrawnAndSaid) {
     }
 }
 
+
+// The ducts of the girder's tendons pass its support diaphragm where the tendon sheet puts them (two
+// tendons level 90 cm up in the middle of each web, 277.5 cm to each side): drawn dashed in the
+// elevation and through the cross-section's thickness; no welded skeleton bar through one (the
+// inclined bars in a duct's way move on by a spacing, as many as before); the ordinary bars that
+// meet one named in a note as giving way to it. Tendons the tendon sheet refuses stop the diaphragm
+// with its words.
+TEST_F(DiaphragmRebar, DuctsThroughTheDiaphragmStandWhereTheTendonSheetPutsThem) {
+    const auto tendonRows = [](double height) {
+        const std::string y = std::to_string(height);
+        return "INSERT INTO [钢筋混凝土箱梁预应力钢束布置信息表] VALUES ('(1,3)箱梁', 50, 0, 0, 2, '1,2');\n"
+               "INSERT INTO [钢束基本信息表] VALUES (1, 0.7, 2, 1), (2, 0.7, 2, 1);\n"
+               "INSERT INTO [钢束物理参数表] VALUES (1, 0.0152, 0.00014, 1.101, 7, 0.0050);\n"
+               "CREATE TABLE [第2号钢束竖弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Y坐标] DOUBLE, [半径R] DOUBLE);\n"
+               "CREATE TABLE [第2号钢束平弯几何参数表] ([导线点编号] INTEGER, [X坐标] DOUBLE, [Z坐标] DOUBLE, [半径R] DOUBLE);\n"
+               "INSERT INTO [第1号钢束竖弯几何参数表] VALUES (1, 0, " + y + ", 0), (2, 89.92, " + y + ", 0);\n"
+               "INSERT INTO [第2号钢束竖弯几何参数表] VALUES (1, 0, " + y + ", 0), (2, 89.92, " + y + ", 0);\n"
+               "INSERT INTO [第1号钢束平弯几何参数表] VALUES (1, 0, 2.775, 0), (2, 89.92, 2.775, 0);\n"
+               "INSERT INTO [第2号钢束平弯几何参数表] VALUES (1, 0, -2.775, 0), (2, 89.92, -2.775, 0);\n";
+    };
+    // Where the ducts stand in the elevation: its centre line 600 from the tip, its bottom there 12 up.
+    const AcGePoint3d ducts[2] = {AcGePoint3d(322.5, 102, 0), AcGePoint3d(877.5, 102, 0)};
+    const double ductRadius = std::sqrt(0.005 / 3.14159265358979) * 100;
+    const double diagonal = BarOuterDiameter("螺纹钢筋", 20) / 2;
+    std::size_t skeletonBars[2] = {0, 0};
+    for (const bool tendons : {false, true}) {
+        SCOPED_TRACE(tendons ? "with tendons" : "without");
+        OpenWithDiaphragms({}, true, 4, 7, TestGirder(), tendons ? tendonRows(0.9) : "");
+        auto d = Whole(0);
+        std::vector<AcGePoint3d> circles;
+        for (AcDbObjectId id : GroupEntityIds("HGL_1_3_0_V"))
+            if (Opened<AcDbCircle> c(id); c && std::string(c->layer()) == "虚线") {
+                circles.push_back(c->center());
+                EXPECT_NEAR(c->radius(), ductRadius, 1e-9);
+            }
+        std::size_t walls = 0;
+        for (const DrawnPolyline& p : GroupPolylines("HGL_1_3_0_S"))
+            if (p.layer == "虚线") ++walls;
+        std::string notes;
+        for (AcDbObjectId id : GroupEntityIds(kNotesGroup))
+            if (OpenedObject<AcDbMText> text(id, AcDb::kForRead); text) notes += text->contents();
+        // The skeleton in the elevation: its bars of no width; the one nearest a duct's centre.
+        double nearest = 1e300;
+        for (const DrawnPolyline& p : GroupPolylines("HGL_1_3_0_V")) {
+            if (p.layer != "钢筋" || p.width > 0.5 || p.points.size() < 2) continue;
+            ++skeletonBars[tendons];
+            for (const AcGePoint3d& c : ducts)
+                for (std::size_t i = 0; i + 1 < p.points.size(); ++i)
+                    nearest = std::min(nearest, DistanceToSegment(c, p.points[i], p.points[i + 1]));
+        }
+        if (!tendons) {
+            EXPECT_TRUE(circles.empty());
+            EXPECT_EQ(walls, 0u);
+            EXPECT_EQ(notes.find("孔道"), std::string::npos);
+            // Without ducts an inclined bar stands where a duct would run.
+            EXPECT_LT(nearest, ductRadius + diagonal);
+            continue;
+        }
+        ASSERT_EQ(circles.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(circles[static_cast<std::size_t>(i)].x, ducts[i].x, 1e-6);
+            EXPECT_NEAR(circles[static_cast<std::size_t>(i)].y, ducts[i].y, 1e-6);
+        }
+        EXPECT_EQ(walls, 4u);
+        EXPECT_GE(nearest, ductRadius + diagonal);
+        EXPECT_EQ(skeletonBars[1], skeletonBars[0]);
+        // The stirrups over the webs' ducts and the side bars at their height give way.
+        const std::size_t said = notes.find("号钢筋与孔道相碰处，钢筋适当移动避让孔道");
+        EXPECT_NE(said, std::string::npos) << notes;
+        EXPECT_NE(notes.find("图中虚线为穿过横隔梁的预应力钢束孔道"), std::string::npos);
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+    // Tendons above the deck: the tendon sheet's refusal stops the diaphragm before it draws.
+    OpenWithDiaphragms({}, true, 4, 7, TestGirder(), tendonRows(2.5));
+    auto d = Drawer(0);
+    ASSERT_EQ(d->ReadDiaphragmBoxData(1.0), 1);
+    EXPECT_EQ(d->ReadDiaphragmRebarTable(), 0);
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("第1号钢束竖弯几何参数表"), std::string::npos) << messages[0];
+}
 
 // A groove of no depth or of no width is none, for the diaphragm as for the slab sheets: the girder's
 // end diaphragm then has one kind of skeleton and a plain cross-section.

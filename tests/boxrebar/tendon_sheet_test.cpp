@@ -7,10 +7,12 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boxrebar/box_sheet_commands.h"
+#include "boxrebar/tendon_ducts.h"
 #include "boxrebar/web_bent_bar_growth.h"
 #include "draw/layer_def_table.h"
 #include "draw/layers.h"
@@ -136,12 +138,8 @@ TEST_F(TendonSheetTest, TablesReadIntoOneRecordPerListedTendon) {
     EXPECT_DOUBLE_EQ(t.Vertical[2].YorZ, 1.5);
     EXPECT_DOUBLE_EQ(t.Vertical[2].R, 20);
     EXPECT_EQ(tendons.Tendons[1].Horizontal.size(), 2u);
-    ASSERT_EQ(tendons.Positions.size(), 2u);
-    const TendonSpanPositions& at = tendons.Positions[0];
-    ASSERT_EQ(at.Stations.size(), 7u);
-    EXPECT_NEAR(at.Stations[0], 50, 1e-6);  // the left bearing, DistToBearing from the girder start
-    EXPECT_EQ(at.Valid, std::vector<unsigned char>(7, 1));
-    EXPECT_EQ(at.Heights, std::vector<double>(7, 0.0));
+    ASSERT_EQ(tendons.Stations.size(), 7u);
+    EXPECT_NEAR(tendons.Stations[0], 50, 1e-6);  // the left bearing, DistToBearing from the girder start
 }
 
 TEST_F(TendonSheetTest, NoTendonsReadsEmptyLists) {
@@ -149,7 +147,8 @@ TEST_F(TendonSheetTest, NoTendonsReadsEmptyLists) {
     BoxTendons tendons;
     EXPECT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
     EXPECT_TRUE(tendons.Tendons.empty());
-    EXPECT_TRUE(tendons.Positions.empty());
+    EXPECT_EQ(tendons.Stations.size(), 7u);
+    EXPECT_TRUE(BoxDuctsAt(tendons, tendons.Stations[3]).empty());
 }
 
 TEST_F(TendonSheetTest, EachMissingTableOrRowIsSaidAndTheTendonsBeforeItStay) {
@@ -251,18 +250,33 @@ TEST_F(TendonSheetTest, ElevationAndPlanGiveTheOrdinatesTheSpatialProfileAndTheD
     GirderSheetViews views;
     ASSERT_EQ(drawer->DrawBoxElevationView(true, views, &tendons), 1);
     ASSERT_EQ(drawer->DrawBoxPlanView(true, views, &tendons), 1);
-    const TendonSpanPositions& one = tendons.Positions[0];
-    const TendonSpanPositions& two = tendons.Positions[1];
-    // Tendon 1 at mid-span 3 on its straight leg from (45 m, 25 cm) up to (89.92 m, 90 cm); at the
-    // support 1-2 (station 2996, 4 cm short of its highest point) on the fillet below that point.
-    EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
-    EXPECT_LT(one.Heights[2], 150);
-    EXPECT_GT(one.Heights[2], 140);
-    EXPECT_EQ(one.Valid, std::vector<unsigned char>(7, 1));
-    EXPECT_EQ(one.Offsets, std::vector<double>(7, 277.5));
-    // Tendon 2 starts 5 m in: the left bearing has no ordinate there.
-    EXPECT_EQ(two.Valid[0], 0);
-    EXPECT_NEAR(two.Heights[3], 11, 1e-6);
+    // The ducts in the sections, by station: tendon 1 in every one, 277.5 left of the centre line;
+    // at mid-span 3 on its straight leg from (45 m, 25 cm) up to (89.92 m, 90 cm); at the support 1-2
+    // (station 2996, 4 cm short of its highest point) on the fillet below that point.
+    const std::vector<double>& at = tendons.Stations;
+    const auto duct = [&](std::size_t station, std::size_t tendon) -> std::optional<BoxDuct> {
+        for (const BoxDuct& d : BoxDuctsAt(tendons, at[station]))
+            if (d.tendon == tendon) return d;
+        return std::nullopt;
+    };
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        ASSERT_TRUE(duct(k, 0)) << k;
+        EXPECT_DOUBLE_EQ(duct(k, 0)->offset, 277.5);
+        EXPECT_NEAR(duct(k, 0)->radius, 3.99, 0.005);
+    }
+    EXPECT_NEAR(duct(5, 0)->height, 25 + 65 * (at[5] - 4500) / 4492, 1e-6);
+    EXPECT_LT(duct(2, 0)->height, 150);
+    EXPECT_GT(duct(2, 0)->height, 140);
+    // Tendon 2 starts 5 m in: the left bearing has no duct of it, unless an anchor that far beyond is
+    // asked for, which stands where it is anchored.
+    EXPECT_FALSE(duct(0, 1));
+    EXPECT_EQ(BoxDuctsAt(tendons, at[0], 449).size(), 1u);
+    const std::vector<BoxDuct> beyond = BoxDuctsAt(tendons, at[0], 450);
+    ASSERT_EQ(beyond.size(), 2u);
+    EXPECT_FALSE(beyond[0].beyond);
+    EXPECT_TRUE(beyond[1].beyond);
+    EXPECT_NEAR(beyond[1].height, 11, 1e-6);
+    EXPECT_NEAR(duct(3, 1)->height, 11, 1e-6);
     // In plan at one Z: the spatial length is the length of the elevation's curve.
     const TendonRecord& t = tendons.Tendons[0];
     ASSERT_TRUE(t.SpatialProfile);
@@ -304,9 +318,11 @@ TEST_F(TendonSheetTest, TheProfilesStandWhereTheElevationStands) {
         views.bases.section = AcGePoint3d(0, 500, 0);
         ASSERT_EQ(drawer->DrawBoxElevationView(c.standalone, views, &tendons), 1);
         EXPECT_EQ(views.bases.elevation, AcGePoint3d(0, c.y, 0));
-        const TendonSpanPositions& one = tendons.Positions[0];
-        EXPECT_NEAR(one.Heights[5], 25 + 65 * (one.Stations[5] - 4500) / 4492, 1e-6);
-        EXPECT_NEAR(tendons.Positions[1].Heights[3], 11, 1e-6);
+        const std::vector<BoxDuct> end = BoxDuctsAt(tendons, tendons.Stations[5]), middle = BoxDuctsAt(tendons, tendons.Stations[3]);
+        ASSERT_EQ(end.size(), 2u);
+        ASSERT_EQ(middle.size(), 2u);
+        EXPECT_NEAR(end[0].height, 25 + 65 * (tendons.Stations[5] - 4500) / 4492, 1e-6);
+        EXPECT_NEAR(middle[1].height, 11, 1e-6);
         ASSERT_TRUE(tendons.Tendons[0].SpatialProfile);
         AcGePoint3d start;
         ASSERT_EQ(tendons.Tendons[0].SpatialProfile->getStartPoint(start), Acad::eOk);
@@ -366,37 +382,43 @@ TEST_F(TendonSheetTest, TheSheetHandsTheTendonsItReadToEveryView) {
     for (const char* number : {"N1", "N2"}) EXPECT_EQ(std::count(table.begin(), table.end(), number), 1) << number;
 }
 
-TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheFlagsAreSet) {
-    auto drawer = Loaded(TendonRows(0, ""));
-    BoxTendons tendons;
-    tendons.Tendons.resize(2);
-    tendons.Positions.resize(2);
-    for (std::size_t i = 0; i < 2; ++i) {
-        tendons.Tendons[i].DuctArea = 0.0050;
-        TendonSpanPositions& at = tendons.Positions[i];
-        at.Stations.assign(7, 0.0);
-        at.Heights.assign(7, 20.0);
-        at.Offsets.assign(7, 30.0);
-        at.Valid.assign(7, 1);
-    }
-    tendons.Positions[1].Valid[3] = 0;
-    // Mid-span of span 2 of 1..3 is station 3.
-    drawer->DrawTendonSectionMarks(2, AcGePoint3d(1000, 0, 0), 0, tendons, "S");
-    int circles = 0;
-    for (AcDbObjectId id : GroupEntityIds("S")) {
-        if (Opened<AcDbCircle> c(id); c) {
-            ++circles;
-            EXPECT_EQ(c->center(), AcGePoint3d(970, 20, 0));
-            EXPECT_NEAR(c->radius(), std::sqrt(0.005 / 3.14159265358979) * 100, 1e-9);
-            EXPECT_NEAR(c->radius(), 3.99, 0.005);
+TEST_F(TendonSheetTest, DuctsWithTheirNumbersWhereTheTendonsPassTheSection) {
+    // Mid-span of span 2 of 1..3 (station 3) and the square left support, where tendon 2 has not
+    // begun: anchored 5 m in, it is no tendon of the end face.
+    const struct {
+        int span, position;
+        std::size_t circles;
+    } cases[] = {{2, 0, 2}, {1, -1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.span) + " " + std::to_string(c.position));
+        auto drawer = Loaded(TendonRows(2, "1,2"));
+        BoxTendons tendons;
+        ASSERT_EQ(drawer->ReadBoxTendonTables(tendons), 1);
+        EraseNamedGroup("S");
+        drawer->DrawTendonSectionMarks(c.span, AcGePoint3d(1000, 0, 0), c.position, tendons, "S");
+        std::vector<AcGePoint3d> centres;
+        std::vector<std::string> labels;
+        for (AcDbObjectId id : GroupEntityIds("S")) {
+            if (Opened<AcDbCircle> circle(id); circle) {
+                centres.push_back(circle->center());
+                EXPECT_NEAR(circle->radius(), std::sqrt(0.005 / 3.14159265358979) * 100, 1e-9);
+                EXPECT_EQ(std::string(circle->layer()), "钢筋");
+            }
+            if (Opened<AcDbText> t(id); t) {
+                labels.push_back(t->textString());
+                EXPECT_NEAR(t->height(), 5.58, 0.01);
+            }
         }
-        if (Opened<AcDbText> t(id); t) {
-            EXPECT_STREQ(t->textString(), "1");
-            EXPECT_NEAR(t->height(), 5.58, 0.01);
+        ASSERT_EQ(centres.size(), c.circles);
+        // Left of the centre line is drawn to the left; tendon 2 on the centre line 11 up.
+        EXPECT_NEAR(centres[0].x, 1000 - 277.5, 1e-9);
+        if (c.circles == 2) {
+            EXPECT_NEAR(centres[1].y, 11, 1e-9);
         }
+        const std::vector<std::string> numbers = {"1", "2"};
+        EXPECT_EQ(labels, std::vector<std::string>(numbers.begin(), numbers.begin() + static_cast<long>(c.circles)));
+        EXPECT_EQ(CurrentLayer(), "0");
     }
-    EXPECT_EQ(circles, 1);
-    EXPECT_EQ(CurrentLayer(), "0");
 }
 
 TEST_F(TendonSheetTest, WithoutTendonsTheTableHasItsHeaderAndTheNotesAreDrawn) {
@@ -640,6 +662,25 @@ TEST_F(TendonSheetTest, OnSkewedEndsEveryTendonEndsOnTheEndFaceAtItsWeb) {
                     }
                     EXPECT_LE(after - before, 70 / std::tan(degrees * 0.017453292519944444) + 0.01);
                 }
+            }
+            // The end sections show every duct: one anchored past the section (its web's end face
+            // beyond it) dashed, where it is anchored.
+            for (const bool start : {true, false}) {
+                SCOPED_TRACE(start ? "the start's section" : "the end's section");
+                EraseNamedGroup("EndSection");
+                drawer->DrawTendonSectionMarks(start ? 1 : 3, AcGePoint3d(0, 0, 0), start ? -1 : 1, tendons, "EndSection");
+                int beyond = 0;
+                for (int i = 0; i < 2; ++i) {
+                    const double right = kAxis - kZ[i];
+                    if (start ? FaceShift(skew.start, right) > tendons.Stations.front()
+                              : L + FaceShift(skew.end, right) < tendons.Stations.back())
+                        ++beyond;
+                }
+                int solid = 0, dashed = 0;
+                for (AcDbObjectId id : GroupEntityIds("EndSection"))
+                    if (Opened<AcDbCircle> c(id); c) ++(std::string(c->layer()) == "虚线" ? dashed : solid);
+                EXPECT_EQ(dashed, beyond);
+                EXPECT_EQ(solid + dashed, 2);
             }
             if (radius == 0 && skew.start == 70 && skew.end == 80)
                 std::ofstream(OutPath("tendon-skewed-ends.svg")) << host::modelSpaceSvg(drawing());
