@@ -228,6 +228,12 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
     Dimension(Style.DimTextStyle, Dim::Vertical, p[n - 4], Up(p[n - 4], s.SuspendHeight3), p[n - 4], group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[n - 2].x, bottom), Pt(p[n - 3].x, bottom), bottomLeft, group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[n - 3].x, bottom), Pt(p[n - 4].x, bottom), bottomLeft, group);
+    // Sloping outer webs: the run of each slope, from its root to the bottom's corner, so that the
+    // bottom row adds up to the deck.
+    if (std::fabs(p[5].x - p[6].x) > 0.05)
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[6].x, bottom), Pt(p[5].x, bottom), bottomRight, group);
+    if (std::fabs(p[n - 4].x - p[n - 5].x) > 0.05)
+        Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[n - 4].x, bottom), Pt(p[n - 5].x, bottom), bottomLeft, group);
 
     // Each further box of a section of several boxes adds its six points.
     for (int k = 0; k < (n - 12) / 6; ++k) {

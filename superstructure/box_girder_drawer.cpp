@@ -228,19 +228,19 @@ std::optional<CString> BoxSectionCellFault(const CString& structureType, int spa
     facts.topChamfer = dims.CavityTopHeight / unit;
     facts.bottomChamfer = dims.CavityBotHeight / unit;
     facts.rootHeight = dims.SuspendHeight3 / unit;
-    // A single cell's top haunches under webs that may lean (the width rule holds them as upright).
-    if (transectType == "单箱单室") {
-        BoxCellTop top;
-        top.topWidth = dims.TopWidth / unit;
-        top.bottomWidth = dims.BottomWidth / unit;
-        top.suspendWidth1 = dims.SuspendWidth1 / unit;
-        top.suspendWidth2 = dims.SuspendWidth2 / unit;
-        top.webPly = dims.WebPly / unit;
-        top.topHaunch = dims.CavityTopWidth / unit;
-        top.topLeftSlope = dims.TopLeftSlope, top.topRightSlope = dims.TopRightSlope;
-        top.bottomLeftSlope = dims.BottomLeftSlope, top.bottomRightSlope = dims.BottomRightSlope;
-        facts.top = top;
-    }
+    // The cantilevers over the bottom's line: one slope across a box of one bottom, the line of the
+    // box bottoms of boxes side by side.
+    BoxCellFacts::Cantilevers cantilevers;
+    cantilevers.tipHeight = dims.SuspendHeight1 / unit;
+    cantilevers.outerHeight = dims.SuspendHeight2 / unit;
+    cantilevers.topWidth = dims.TopWidth / unit;
+    cantilevers.suspendWidth1 = dims.SuspendWidth1 / unit;
+    cantilevers.suspendWidth2 = dims.SuspendWidth2 / unit;
+    cantilevers.topLeftSlope = dims.TopLeftSlope, cantilevers.topRightSlope = dims.TopRightSlope;
+    const bool boxes = transectType == "多箱单室";
+    cantilevers.bottomLeftSlope = boxes ? dims.BottomLeftSlope : dims.BottomSlope;
+    cantilevers.bottomRightSlope = boxes ? dims.BottomRightSlope : dims.BottomSlope;
+    facts.cantilevers = cantilevers;
     return BoxCellFault(facts);
 }
 

@@ -79,9 +79,42 @@ std::optional<CString> BoxRowFault(const CString& member, const char* table, con
 
 namespace {
 
+// The cantilevers' depths against the girder's where each stands (BoxCellFacts::Cantilevers): every
+// one that is out named with the depth there, the change that fits each (to the millimetre, down), or
+// a deeper girder.
+std::optional<CString> CantileverFault(const BoxCellFacts& f, const BoxCellFacts::Cantilevers& c) {
+    // The girder's depth x out from the middle on the shallower side: the deck falls and the
+    // bottom's line rises by their slopes along +x.
+    const auto depthAt = [&](double x) {
+        return std::min(f.depth - x * (c.topLeftSlope - c.bottomLeftSlope), f.depth + x * (c.topRightSlope - c.bottomRightSlope));
+    };
+    const double edge = c.topWidth / 2;
+    const struct {
+        const char* column;
+        double height, x;
+    } parts[] = {{"SuspendHeight1", c.tipHeight, edge},
+                 {"SuspendHeight2", c.outerHeight, edge - c.suspendWidth1},
+                 {"SuspendHeight3", f.rootHeight, edge - c.suspendWidth1 - c.suspendWidth2}};
+    CString fields, depths, changes;
+    for (const auto& p : parts) {
+        const double room = depthAt(p.x);
+        if (p.height <= room + 1e-9) continue;
+        const CString most = FigureText(std::max(0.0, std::floor(room * 10 + 1e-6) / 10));
+        const char* joint = fields.IsEmpty() ? "" : "、";
+        fields += joint + Field(p.column) + "为" + TableSizeText(p.height);
+        depths += CString(joint) + "距中线" + FigureText(p.x) + "处" + most;
+        changes += CString(changes.IsEmpty() ? "请将" : "，") + p.column + "改为不大于" + most;
+    }
+    if (fields.IsEmpty()) return std::nullopt;
+    return "数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，大于梁在该处的高度（[" + f.girderTable + "]的" +
+           Field(f.depthColumn) + TableSizeText(f.depth) + "计入顶、底板横坡，" + depths + "），悬臂低于梁底，不能用于绘图。" +
+           changes + "，或加大" + f.depthColumn + "。";
+}
+
 // A cantilever root deeper than the girder: the outer webs would run up from below the bottom (a root
 // as deep as the girder leaves a web face of one point, which the section views draw without its cell).
 std::optional<CString> RootFault(const BoxCellFacts& f) {
+    if (f.cantilevers) return CantileverFault(f, *f.cantilevers);
     if (f.rootHeight <= f.depth) return std::nullopt;
     const CString why = CString("大于[") + f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) +
                         "，悬臂根部低于梁底";
@@ -89,96 +122,12 @@ std::optional<CString> RootFault(const BoxCellFacts& f) {
                         CString("请将SuspendHeight3改为不大于") + TableSizeText(f.depth) + "，或加大" + f.depthColumn);
 }
 
-// How far from the middle one web's inner face meets the top slab's underside, on the side whose
-// deck and bottom fall by `topSlope` and `bottomSlope` outward from the middle (the section's bottom
-// middle at 0, the deck's crown at the depth).
-double CellCorner(const BoxCellFacts& f, const BoxCellTop& t, double topSlope, double bottomSlope) {
-    const double root = t.topWidth / 2 - t.suspendWidth1 - t.suspendWidth2, half = t.bottomWidth / 2;
-    const double rootY = f.depth - root * topSlope - f.rootHeight, bottomY = -half * bottomSlope;
-    const double dx = half - root, dy = bottomY - rootY;
-    // The inner face from (root - web, rootY) along (dx, dy) meets y = depth - TopDeckPly - x * topSlope.
-    const double across = dy + dx * topSlope;
-    if (std::fabs(across) < 1e-9) return root - t.webPly;
-    const double along = (f.depth - f.topDeckPly - (root - t.webPly) * topSlope - rootY) / across;
-    return root - t.webPly + along * dx;
-}
-
-// How far from the middle the nearer web's inner face meets the slab's underside.
-double NearerCorner(const BoxCellFacts& f, const BoxCellTop& t) {
-    return std::min(CellCorner(f, t, -t.topRightSlope, -t.bottomRightSlope),
-                    CellCorner(f, t, t.topLeftSlope, t.bottomLeftSlope));
-}
-
-// Whether each top haunch ends on its own side, both where the webs meet the slab and as the width
-// rule holds them upright (a haunch of 0 is read as 0.001 by the section views: a tenth of a
-// millimetre is no width).
-bool TopFits(const BoxCellFacts& f, const BoxCellTop& t) {
-    const double root = t.topWidth / 2 - t.suspendWidth1 - t.suspendWidth2;
-    return NearerCorner(f, t) - t.topHaunch >= -0.01 && root - t.webPly - t.topHaunch >= -0.01;
-}
-
-// The first whole value from `from` towards `to` (their order gives the way) at which `fits` holds,
-// where it holds at `to` and fitting lasts once reached; none where it does not hold at `to`.
-template <class Fits>
-std::optional<double> FirstFitting(double from, double to, Fits fits) {
-    if (!fits(to)) return std::nullopt;
-    const double way = to > from ? 1 : -1;
-    double bad = from, good = to;
-    while (std::fabs(good - bad) > 1) {
-        const double mid = bad + way * std::floor(std::fabs(good - bad) / 2);
-        (fits(mid) ? good : bad) = mid;
-    }
-    return good;
-}
-
-// Top haunches that reach past the middle where webs leaning in from their roots meet the slab: the
-// refusal; none where each ends on its own side. Upright webs, and webs leaning out, are the width
-// rule's (BoxWidthFault).
-std::optional<CString> CellTopFault(const BoxCellFacts& f, const BoxCellTop& t) {
-    const double root = t.topWidth / 2 - t.suspendWidth1 - t.suspendWidth2;
-    if (root >= t.bottomWidth / 2 - 1e-9 || TopFits(f, t)) return std::nullopt;
-    const double corner = NearerCorner(f, t);
-    const CString why = "而腹板自悬臂根部（" + Field("TopWidth") + "为" + TableSizeText(t.topWidth) + "，" +
-                        Field("SuspendWidth1") + "为" + TableSizeText(t.suspendWidth1) + "，" + Field("SuspendWidth2") + "为" +
-                        TableSizeText(t.suspendWidth2) + "）斜向底板（" + Field("BottomWidth") + "为" +
-                        TableSizeText(t.bottomWidth) + "），按[" + f.girderTable + "]的" + Field(f.depthColumn) + "为" +
-                        TableSizeText(f.depth) + "，其内侧面（" + Field("WebPly") + "为" + TableSizeText(t.webPly) +
-                        "）在顶板下缘处" +
-                        (corner < 0 ? "越过中线" + FigureText(-corner) + "，两侧腹板相互交叉"
-                                    : "距中线仅" + FigureText(corner) + "，两侧承托越过中线相互交叉");
-    // Each remedy in whole centimetres: a narrower haunch, a shorter cantilever (its root further out,
-    // the webs more upright) or a wider deck.
-    std::vector<CString> remedies;
-    if (corner >= 0) remedies.push_back("将CavityTopWidth减小至" + TableSizeText(std::floor(corner + 1e-9)));
-    auto with = [&](double BoxCellTop::*field, double value) {
-        BoxCellTop changed = t;
-        changed.*field = value;
-        return TopFits(f, changed);
-    };
-    if (const std::optional<double> fits = FirstFitting(std::ceil(t.suspendWidth1 - 1e-9), 0, [&](double v) {
-            return with(&BoxCellTop::suspendWidth1, v);
-        }))
-        remedies.push_back("将SuspendWidth1减小至" + TableSizeText(*fits));
-    const double wide = 2 * (t.suspendWidth1 + t.suspendWidth2 + std::max(t.bottomWidth / 2, t.webPly + t.topHaunch)) + 1;
-    if (const std::optional<double> fits = FirstFitting(std::floor(t.topWidth + 1e-9), std::ceil(wide), [&](double v) {
-            return with(&BoxCellTop::topWidth, v);
-        }))
-        remedies.push_back("将TopWidth加大至" + TableSizeText(*fits));
-    CString change;
-    for (const CString& remedy : remedies) change += (change.IsEmpty() ? "请" : "，或") + remedy;
-    if (change.IsEmpty())
-        change = "CavityTopWidth取任何值都不能使箱室顶部不交叉，须修改SuspendWidth1、SuspendWidth2或BottomWidth，使腹板内侧面在顶板下缘处"
-                 "离开中线";
-    return BadValueText(f.member, f.sectionTable, Field("CavityTopWidth"), TableSizeText(t.topHaunch), why, change);
-}
-
 }  // namespace
 
 std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
     const double slabs = f.topDeckPly + f.bottomDeckPly + f.topChamfer + f.bottomChamfer;
     if (f.depth - slabs > 0) {
-        if (std::optional<CString> fault = RootFault(f)) return fault;
-        return f.top ? CellTopFault(f, *f.top) : std::nullopt;
+        return RootFault(f);
     }
     const CString fields = Field("TopDeckPly") + "为" + TableSizeText(f.topDeckPly) + "、" + Field("BottomDeckPly") + "为" +
                            TableSizeText(f.bottomDeckPly) + "、" + Field("CavityTopHeight") + "为" +
@@ -199,10 +148,25 @@ struct WidthTerm {
     bool mayBeZero;  // a part the section may lack: the one a change may shrink
 };
 
+// A change a refusal asks: a width shrunk or widened to a value, in whole centimetres.
+struct WidthChange {
+    const char* column;
+    double value;
+    bool widen;
+};
+
+// What breaks a rule of the widths: the refusal's words up to "不能用于绘图。", and the changes that
+// keep that rule, the shrinking ones first.
+struct WidthBreak {
+    CString said;
+    std::vector<WidthChange> changes;
+    bool shrinks = false;  // a part the section may lack can give the width back
+};
+
 // The widths that pass `width` (its column), or with `room` (a flat the slab keeps between its
-// haunches) reach it, refused; none where they fit.
-std::optional<CString> WidthsFault(const BoxWidthFacts& f, const std::vector<WidthTerm>& terms, const char* widthColumn,
-                                   double width, bool room, const char* what) {
+// haunches) reach it; none where they fit.
+std::optional<WidthBreak> WidthsBreak(const BoxWidthFacts& f, const std::vector<WidthTerm>& terms, const char* widthColumn,
+                                      double width, bool room, const char* what) {
     double sum = 0;
     for (const WidthTerm& t : terms) sum += t.count * t.value;
     // A haunch of 0 is read as 0.001 by the section views: a tenth of a millimetre is no width.
@@ -217,28 +181,50 @@ std::optional<CString> WidthsFault(const BoxWidthFacts& f, const std::vector<Wid
         formula += t.column;
         if (t.mayBeZero && (!shrink || t.count * t.value > shrink->count * shrink->value)) shrink = &t;
     }
-    // In whole centimetres: the width up to the sum (past it, with room), or the largest part a
-    // section may lack shrunk to its limit (under it, with room).
-    const CString wider = TableSizeText(room ? std::floor(sum) + 1 : std::ceil(sum - 1e-9));
+    CString cells;
+    if (f.cells > 1) cells.Format("，BoxNumber为%d", f.cells);
+    WidthBreak b;
+    b.said = "数据错误：" + f.member + "：[" + f.table + "]的" + fields + cells + "，" + formula + "合计" + TableSizeText(sum) +
+             (room ? "，不小于" : "，大于") + Field(widthColumn) + TableSizeText(width) + "，" + what + "，不能用于绘图。";
+    // In whole centimetres: the largest part a section may lack shrunk to its limit (under it, with
+    // room), or the width up to the sum (past it, with room).
     const double excess = sum - width;
-    CString change = CString("请将") + widthColumn + "加大至" + wider + "，或减小这些宽度";
     if (shrink && shrink->count * shrink->value > excess) {
         const double limit = shrink->value - excess / shrink->count;
         const double fits = room ? std::ceil(limit - 1e-9) - 1 : std::floor(limit + 1e-9);
-        change = CString("请将") + shrink->column + "减小至" + TableSizeText(fits < 0 ? 0 : fits) + "，或将" + widthColumn +
-                 "加大至" + wider;
+        b.changes.push_back({shrink->column, fits < 0 ? 0 : fits, false});
+        b.shrinks = true;
     }
-    CString cells;
-    if (f.cells > 1) cells.Format("，BoxNumber为%d", f.cells);
-    return "数据错误：" + f.member + "：[" + f.table + "]的" + fields + cells + "，" + formula + "合计" + TableSizeText(sum) +
-           (room ? "，不小于" : "，大于") + Field(widthColumn) + TableSizeText(width) + "，" + what + "，不能用于绘图。" + change +
-           "。";
+    b.changes.push_back({widthColumn, room ? std::floor(sum) + 1 : std::ceil(sum - 1e-9), true});
+    return b;
 }
 
-}  // namespace
+// A box whose webs flare out: their tops, at the cantilevers' roots, nearer the middle than the
+// bottom's corners. The changes: a shorter cantilever, a narrower bottom that still holds its floor
+// (floorSum), a wider deck that also holds its own widths (topSum); none where the webs stand upright
+// or lean in.
+std::optional<WidthBreak> FlareBreak(const BoxWidthFacts& f, double floorSum, double topSum) {
+    const double root = f.topWidth / 2 - f.suspendWidth1 - f.suspendWidth2;
+    if (root >= f.bottomWidth / 2 - 0.005) return std::nullopt;
+    WidthBreak b;
+    b.said = "数据错误：" + f.member + "：[" + f.table + "]的" + Field("TopWidth") + "为" + TableSizeText(f.topWidth) + "、" +
+             Field("SuspendWidth1") + "为" + TableSizeText(f.suspendWidth1) + "、" + Field("SuspendWidth2") + "为" +
+             TableSizeText(f.suspendWidth2) + "、" + Field("BottomWidth") + "为" + TableSizeText(f.bottomWidth) +
+             "，悬臂根部（腹板顶）距中线" + FigureText(root) + "，小于底板半宽" + FigureText(f.bottomWidth / 2) +
+             "，腹板向下外倾，不能用于绘图。";
+    const double cantilever = std::floor(f.topWidth / 2 - f.suspendWidth2 - f.bottomWidth / 2 + 1e-9);
+    if (cantilever >= 0) b.changes.push_back({"SuspendWidth1", cantilever, false});
+    const double bottom = std::floor(2 * root + 1e-9);
+    if (bottom > floorSum + 0.01) b.changes.push_back({"BottomWidth", bottom, false});
+    b.changes.push_back(
+        {"TopWidth", std::ceil(std::max(2 * (f.suspendWidth1 + f.suspendWidth2) + f.bottomWidth, topSum) - 1e-9), true});
+    b.shrinks = true;
+    return b;
+}
 
-std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
-    if (f.cells < 1) return std::nullopt;  // a count of cells is the section views' own rule
+// The first rule of the widths the facts break: the deck's (a single cell's), the floor's, then the
+// webs' standing.
+std::optional<WidthBreak> FirstWidthBreak(const BoxWidthFacts& f) {
     const int n = f.cells;
     const std::vector<WidthTerm> floor = {{f.webColumn, f.webPly, 2, false},
                                           {"CenterWebPly", f.centreWebPly, n - 1, false},
@@ -249,12 +235,76 @@ std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
                                         {"SuspendWidth2", f.suspendWidth2, 2, true},
                                         {f.webColumn, f.webPly, 2, false},
                                         {"CavityTopWidth", f.topHaunch, 2, true}};
-    // Webs that lean in from their roots meet the slab nearer the middle than upright ones: the cell
-    // rule, which knows the depth they lean by, holds that top (BoxCellFault).
-    const bool leansIn = f.topWidth / 2 - f.suspendWidth1 - f.suspendWidth2 < f.bottomWidth / 2 - 1e-9;
-    if (!f.cellsOverFloor && !leansIn)
-        if (auto fault = WidthsFault(f, top, "TopWidth", f.topWidth, false, "箱室的顶板承托相互交叉")) return fault;
-    return WidthsFault(f, floor, "BottomWidth", f.bottomWidth, true, "箱室的底板承托之间不留底板");
+    if (!f.cellsOverFloor)
+        if (auto b = WidthsBreak(f, top, "TopWidth", f.topWidth, false, "箱室的顶板承托相互交叉")) return b;
+    if (auto b = WidthsBreak(f, floor, "BottomWidth", f.bottomWidth, true, "箱室的底板承托之间不留底板")) return b;
+    // The webs run from the cantilevers' roots down to the bottom's corners: a bottom wider than the
+    // roots would have them flare out under the deck.
+    double floorSum = 0, topSum = 0;
+    for (const WidthTerm& t : floor) floorSum += t.count * t.value;
+    for (const WidthTerm& t : top) topSum += t.count * t.value;
+    return FlareBreak(f, floorSum, topSum);
+}
+
+BoxWidthFacts Changed(BoxWidthFacts f, const WidthChange& c) {
+    const struct {
+        const char* column;
+        double BoxWidthFacts::*field;
+    } fields[] = {{"TopWidth", &BoxWidthFacts::topWidth},         {"BottomWidth", &BoxWidthFacts::bottomWidth},
+                  {"SuspendWidth1", &BoxWidthFacts::suspendWidth1}, {"SuspendWidth2", &BoxWidthFacts::suspendWidth2},
+                  {"CavityTopWidth", &BoxWidthFacts::topHaunch},     {"CavityBotWidth", &BoxWidthFacts::bottomHaunch}};
+    for (const auto& field : fields)
+        if (std::strcmp(field.column, c.column) == 0) f.*(field.field) = c.value;
+    return f;
+}
+
+}  // namespace
+
+std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
+    if (f.cells < 1) return std::nullopt;  // a count of cells is the section views' own rule
+    const std::optional<WidthBreak> first = FirstWidthBreak(f);
+    if (!first) return std::nullopt;
+    // Each change the first rule asks, with the changes the rules it then breaks ask (a width already
+    // changed the same way changed further, before another), until every rule holds: advice that,
+    // applied as written, draws.
+    std::vector<CString> remedies;
+    for (const WidthChange& start : first->changes) {
+        std::vector<WidthChange> chain = {start};
+        BoxWidthFacts changed = Changed(f, start);
+        for (int step = 0; step < 4; ++step) {
+            const std::optional<WidthBreak> next = FirstWidthBreak(changed);
+            if (!next) {
+                CString remedy;
+                for (const WidthChange& c : chain)
+                    remedy += CString(remedy.IsEmpty() ? "将" : "，并将") + c.column + (c.widen ? "加大至" : "减小至") +
+                              TableSizeText(c.value);
+                if (std::find(remedies.begin(), remedies.end(), remedy) == remedies.end()) remedies.push_back(remedy);
+                break;
+            }
+            const WidthChange* pick = nullptr;
+            for (const WidthChange& c : next->changes) {
+                const auto same = std::find_if(chain.begin(), chain.end(),
+                                               [&](const WidthChange& d) { return std::strcmp(d.column, c.column) == 0; });
+                if (same != chain.end() && same->widen == c.widen) {
+                    pick = &c;
+                    break;
+                }
+                if (same == chain.end() && !pick) pick = &c;
+            }
+            if (!pick) break;
+            const auto same = std::find_if(chain.begin(), chain.end(),
+                                           [&](const WidthChange& d) { return std::strcmp(d.column, pick->column) == 0; });
+            if (same != chain.end())
+                same->value = pick->value;
+            else
+                chain.push_back(*pick);
+            changed = Changed(changed, *pick);
+        }
+    }
+    CString change;
+    for (const CString& remedy : remedies) change += (change.IsEmpty() ? "请" : "，或") + remedy;
+    if (!first->shrinks) change += change.IsEmpty() ? "请减小这些宽度" : "，或减小这些宽度";
+    return first->said + change + "。";
 }
 
 std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength) {

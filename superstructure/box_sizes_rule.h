@@ -3,8 +3,8 @@
 // sections' slopes (per cent) and the girder ends' pitches (degrees, 90 a square end). No box has a
 // size below 0; none a length, a depth, a deck or bottom width, or a slab or web thickness of 0; no
 // end a pitch of 0, 180 or beyond (every skew distance divides by its sine); no section widths across
-// (cantilevers, webs, haunches) past its deck or its bottom, nor a cantilever root deeper than the
-// girder (BoxWidthFault, BoxCellFault). Every box sheet (the
+// (cantilevers, webs, haunches) past its deck or its bottom, nor a cantilever deeper than the girder
+// where it stands (BoxWidthFault, BoxCellFault). Every box sheet (the
 // general drawing, the rebar and tendon sheets, the diaphragm sheet) holds the girders and sections
 // it draws to this rule before it draws (BoxGirderSizesFault, superstructure/box_girder_kinds.h;
 // BoxSectionSizesFault, superstructure/box_girder_drawer.h) and refuses in the one form:
@@ -28,24 +28,10 @@ struct BoxRowNumber {
 std::optional<CString> BoxRowFault(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
                                    bool pitches = true);
 
-// A single cell's top corners. Its webs run from the cantilevers' roots (SuspendWidth1 and
-// SuspendWidth2 in from each deck edge, SuspendHeight3 under the deck) down to the bottom's corners,
-// each inner face WebPly across from the outer one, and meet the top slab's underside (TopDeckPly
-// under the crown, along the deck's slopes); a top haunch (CavityTopWidth) runs in from each corner.
-// Webs that lean in meet the slab nearer the middle than upright ones (the width rule's reckoning,
-// BoxWidthFault), and their haunches may reach past it there.
-struct BoxCellTop {
-    double topWidth = 0, bottomWidth = 0, suspendWidth1 = 0, suspendWidth2 = 0, webPly = 0, topHaunch = 0;
-    double topLeftSlope = 0, topRightSlope = 0, bottomLeftSlope = 0, bottomRightSlope = 0;  // fractions
-};
-
 // A section's cell stands between its slabs: the girder's depth at the section less the top and the
 // bottom slab and the chamfers' legs along the web leaves the cell a height. Where it leaves none,
 // the refusal in the one form naming the section's fields and the girder's depth (its table and
-// column), and what to change; none where the cell has a height. Where `top` (a single cell) also
-// its top haunches, which must not cross under the slab: the refusal names the haunch, the widths
-// and the depth the webs lean by, how far from the middle the webs meet the slab, and the haunch or
-// the upright webs that fit. Lengths as the tables hold them.
+// column), and what to change; none where the cell has a height. Lengths as the tables hold them.
 struct BoxCellFacts {
     CString member;            // "第3跨跨中断面（3_跨中）"
     const char* sectionTable;  // "单箱单室箱梁横断面信息表"
@@ -56,7 +42,17 @@ struct BoxCellFacts {
     // The cantilever's root (SuspendHeight3): the outer webs run from the bottom up to it, so it is no
     // deeper than the girder (refused after the cell, naming SuspendHeight3 and the depth).
     double rootHeight = 0;
-    std::optional<BoxCellTop> top = std::nullopt;
+    // The cantilevers, where given: each of their depths (SuspendHeight1 at the deck's edge,
+    // SuspendHeight2 SuspendWidth1 in from it, SuspendHeight3 at the root SuspendWidth2 further in) no
+    // deeper than the girder where it stands, on both sides: the depth at the centre line with the
+    // deck's fall and the bottom's line carried out to that place (the girder is 174 deep at a web
+    // face 300 out under a 2 % crossfall and a level bottom). Every part that is out is named.
+    struct Cantilevers {
+        double tipHeight = 0, outerHeight = 0;
+        double topWidth = 0, suspendWidth1 = 0, suspendWidth2 = 0;
+        double topLeftSlope = 0, topRightSlope = 0, bottomLeftSlope = 0, bottomRightSlope = 0;  // fractions, along +x
+    };
+    std::optional<Cantilevers> cantilevers = std::nullopt;
 };
 std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
 
@@ -70,7 +66,10 @@ std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
 // divided bottom: their tops are not held here.) The refusal in the one form names every
 // field that adds up, its value, the sum, the width and a change that fits (the largest part a
 // section may lack shrunk, or the width widened, in whole centimetres); none where they fit (a
-// haunch of 0 is none). Lengths as the table holds them.
+// haunch of 0 is none). The webs run from the cantilevers' roots down to the bottom's corners: a
+// bottom wider than the roots (webs flaring out under the deck, a box no one builds) is refused
+// naming TopWidth, SuspendWidth1, SuspendWidth2 and BottomWidth, with the shorter cantilever, the
+// narrower bottom or the wider deck that stands the webs upright. Lengths as the table holds them.
 struct BoxWidthFacts {
     CString member;             // "第3跨跨中断面（3_跨中）"
     const char* table = "";     // "单箱单室箱梁横断面信息表"

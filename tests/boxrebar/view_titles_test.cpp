@@ -94,6 +94,12 @@ TEST_F(ViewTitles, SectionFrameByModeAndTheFurtherBoxes) {
         const Dims d = DimensionsOf("S");
         const double lowest = std::min_element(d.line.begin(), d.line.end(), [](auto a, auto b) { return a.y < b.y; })->y;
         EXPECT_NEAR(0 - c.bottom * h, lowest, 1e-6) << "the bottom chains' lines run along the frame";
+        // The bottom row, the webs' slopes in it, adds up to the deck.
+        double bottomRow = 0;
+        for (std::size_t k = 0; k < d.line.size(); ++k)
+            if (std::fabs(d.line[k].y - lowest) < 1e-6 && std::fabs(d.first[k].y - d.second[k].y) < 1e-6)
+                bottomRow += std::fabs(d.second[k].x - d.first[k].x);
+        EXPECT_NEAR(bottomRow, 1200, 1e-6);
     }
     drawer->Mode = 0;
     EraseNamedGroup("S");
@@ -103,7 +109,7 @@ TEST_F(ViewTitles, SectionFrameByModeAndTheFurtherBoxes) {
     ASSERT_EQ(24u, section.outline.size());
     EraseNamedGroup("S3");
     drawer->DrawSectionTitle(record, 2, 1, section, "S3");
-    EXPECT_EQ(14u, one);
+    EXPECT_EQ(16u, one);
     EXPECT_EQ(one + 2 * 10, DimensionsOf("S3").line.size()) << "k = 0 and 1 add ten each";
     std::string title;
     AcGePoint3d at;

@@ -115,54 +115,53 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
          "SuspendWidth2（悬臂内段宽）为50、WebPly（腹板厚）为45、CavityTopWidth（顶板承托宽）为300，"
          "2×SuspendWidth1+2×SuspendWidth2+2×WebPly+2×CavityTopWidth合计1290，大于TopWidth（顶板宽）1200，"
          "箱室的顶板承托相互交叉，不能用于绘图。请将CavityTopWidth减小至255，或将TopWidth加大至1290。"},
-        // Webs leaning in from roots 130 from the middle (125 up) to the bottom's corners 300 out meet the
-        // slab's underside (155 up) 85 - 30 / 125 × 170 = 44.2 from the middle, not 85 as upright webs
-        // would: haunches of 60 cross there though the widths fit.
+        // A bottom wider than the cantilevers' roots (130 from the middle against 300): webs flaring
+        // out under the deck, refused with a shorter cantilever, a narrower bottom or a wider deck.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
-         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的CavityTopWidth（顶板承托宽）为60，而腹板自悬臂根部"
-         "（TopWidth（顶板宽）为1200，SuspendWidth1（悬臂外段宽）为420，SuspendWidth2（悬臂内段宽）为50）斜向底板"
-         "（BottomWidth（底板宽）为600），按[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为180，其内侧面"
-         "（WebPly（腹板厚）为45）在顶板下缘处距中线仅44.2，两侧承托越过中线相互交叉，不能用于绘图。"
-         "请将CavityTopWidth减小至44，或将SuspendWidth1减小至407，或将TopWidth加大至1226。"},
-        // Each remedy draws: roots 143 from the middle leave the webs' faces 60.3 from it under the slab.
-        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [CavityTopWidth]=44 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的TopWidth（顶板宽）为1200、SuspendWidth1（悬臂外段宽）为420、"
+         "SuspendWidth2（悬臂内段宽）为50、BottomWidth（底板宽）为600，悬臂根部（腹板顶）距中线130，小于底板半宽300，"
+         "腹板向下外倾，不能用于绘图。请将SuspendWidth1减小至250，或将BottomWidth减小至260，或将TopWidth加大至1540。"},
+        // Each remedy draws.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=250, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
          nullptr},
-        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=407, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
-         nullptr},
-        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [TopWidth]=1226, [CavityTopWidth]=60 "
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [BottomWidth]=260, [CavityTopWidth]=60 "
          "WHERE [Position]='1_跨中';",
          nullptr},
-        // A cantilever twice as wide: its webs' faces cross the middle under the slab, and neither the
-        // widths' sum (1310 against 1200) nor a haunch is the remedy.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [TopWidth]=1540, [CavityTopWidth]=60 "
+         "WHERE [Position]='1_跨中';",
+         nullptr},
+        // A cantilever twice as wide: past the deck by the widths' sum (1310 against 1200); the
+        // shorter cantilever and the wider deck that keep the widths also stand the webs upright.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=500, [CavityTopWidth]=60 WHERE [Position]='1_跨中';",
-         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的CavityTopWidth（顶板承托宽）为60，而腹板自悬臂根部"
-         "（TopWidth（顶板宽）为1200，SuspendWidth1（悬臂外段宽）为500，SuspendWidth2（悬臂内段宽）为50）斜向底板"
-         "（BottomWidth（底板宽）为600），按[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为180，其内侧面"
-         "（WebPly（腹板厚）为45）在顶板下缘处越过中线55，两侧腹板相互交叉，不能用于绘图。"
-         "请将SuspendWidth1减小至407，或将TopWidth加大至1386。"},
-        // Under a bottom as wide as the deck the webs' faces cross the middle themselves: no haunch serves.
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendWidth1（悬臂外段宽）为500、"
+         "SuspendWidth2（悬臂内段宽）为50、WebPly（腹板厚）为45、CavityTopWidth（顶板承托宽）为60，"
+         "2×SuspendWidth1+2×SuspendWidth2+2×WebPly+2×CavityTopWidth合计1310，大于TopWidth（顶板宽）1200，"
+         "箱室的顶板承托相互交叉，不能用于绘图。请将SuspendWidth1减小至250，或将TopWidth加大至1700。"},
+        // Under a bottom as wide as the deck no cantilever serves.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=420, [BottomWidth]=1200 WHERE [Position]='1_跨中';",
-         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的CavityTopWidth（顶板承托宽）为0，而腹板自悬臂根部"
-         "（TopWidth（顶板宽）为1200，SuspendWidth1（悬臂外段宽）为420，SuspendWidth2（悬臂内段宽）为50）斜向底板"
-         "（BottomWidth（底板宽）为1200），按[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为180，其内侧面"
-         "（WebPly（腹板厚）为45）在顶板下缘处越过中线27.8，两侧腹板相互交叉，不能用于绘图。"
-         "请将SuspendWidth1减小至397，或将TopWidth加大至1245。"},
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的TopWidth（顶板宽）为1200、SuspendWidth1（悬臂外段宽）为420、"
+         "SuspendWidth2（悬臂内段宽）为50、BottomWidth（底板宽）为1200，悬臂根部（腹板顶）距中线130，小于底板半宽600，"
+         "腹板向下外倾，不能用于绘图。请将BottomWidth减小至260，或将TopWidth加大至2140。"},
         // Webs too thick for the deck: no part a section may lack gives back enough.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=50, [SuspendWidth2]=50, [WebPly]=600 "
          "WHERE [Position]='1_支点';",
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendWidth1（悬臂外段宽）为50、"
          "SuspendWidth2（悬臂内段宽）为50、WebPly（腹板厚）为600、CavityTopWidth（顶板承托宽）为0，"
          "2×SuspendWidth1+2×SuspendWidth2+2×WebPly+2×CavityTopWidth合计1400，大于TopWidth（顶板宽）1200，"
-         "箱室的顶板承托相互交叉，不能用于绘图。请将TopWidth加大至1400，或减小这些宽度。"},
+         "箱室的顶板承托相互交叉，不能用于绘图。请将TopWidth加大至1401，并将BottomWidth加大至1201，或减小这些宽度。"},
+        // That advice applied as written draws.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendWidth1]=50, [SuspendWidth2]=50, [WebPly]=600, [TopWidth]=1401, "
+         "[BottomWidth]=1201 WHERE [Position]='1_支点';",
+         nullptr},
         {"UPDATE [单箱单室箱梁横断面信息表] SET [CavityBotWidth]=300 WHERE [Position]='1_跨中';",
          "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为45、CavityBotWidth（底板承托宽）为300，"
          "2×WebPly+2×CavityBotWidth合计690，不小于BottomWidth（底板宽）600，箱室的底板承托之间不留底板，不能用于绘图。"
-         "请将CavityBotWidth减小至254，或将BottomWidth加大至691。"},
+         "请将CavityBotWidth减小至254，或将BottomWidth加大至691，并将SuspendWidth1减小至204。"},
         // Bottom haunches meeting mid-floor leave the floor's upper bar no length.
         {"UPDATE [单箱单室箱梁横断面信息表] SET [CavityBotWidth]=255 WHERE [Position]='1_跨中';",
          "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为45、CavityBotWidth（底板承托宽）为255，"
          "2×WebPly+2×CavityBotWidth合计600，不小于BottomWidth（底板宽）600，箱室的底板承托之间不留底板，不能用于绘图。"
-         "请将CavityBotWidth减小至254，或将BottomWidth加大至601。"},
+         "请将CavityBotWidth减小至254，或将BottomWidth加大至601，并将SuspendWidth1减小至249。"},
         // Three cells side by side: each holds two bottom haunches between the outer and the inner webs.
         {ThreeCells("150"),
          "数据错误：第1跨跨中断面（1_跨中）：[单箱多室箱梁横断面信息表]的OutWebPly（外腹板厚）为45、CenterWebPly（中腹板厚）为40、"
@@ -174,12 +173,40 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight3]=180 WHERE [Position]='1_跨中';", nullptr},
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight3]=550 WHERE [Position]='1_支点';",
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight3（悬臂根部厚）为550，"
-         "大于[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180，悬臂根部低于梁底，不能用于绘图。"
-         "请将SuspendHeight3改为不大于180，或加大BoxHeight。"},
+         "大于梁在该处的高度（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线300处180），"
+         "悬臂低于梁底，不能用于绘图。请将SuspendHeight3改为不大于180，或加大BoxHeight。"},
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight3]=180.5 WHERE [Position]='1_跨中';",
          "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight3（悬臂根部厚）为180.5，"
-         "大于[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180，悬臂根部低于梁底，不能用于绘图。"
-         "请将SuspendHeight3改为不大于180，或加大BoxHeight。"},
+         "大于梁在该处的高度（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线300处180），"
+         "悬臂低于梁底，不能用于绘图。请将SuspendHeight3改为不大于180，或加大BoxHeight。"},
+        // Every part of the cantilever against the girder's depth where it stands: the outer part's
+        // end alone, then with the root, each named with its limit.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight2]=200 WHERE [Position]='1_跨中';",
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight2（悬臂外段末端厚）为200，"
+         "大于梁在该处的高度（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线350处180），"
+         "悬臂低于梁底，不能用于绘图。请将SuspendHeight2改为不大于180，或加大BoxHeight。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight1]=190, [SuspendHeight2]=200, [SuspendHeight3]=210 "
+         "WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为190、"
+         "SuspendHeight2（悬臂外段末端厚）为200、SuspendHeight3（悬臂根部厚）为210，大于梁在该处的高度"
+         "（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线600处180、距中线350处180、"
+         "距中线300处180），悬臂低于梁底，不能用于绘图。请将SuspendHeight1改为不大于180，SuspendHeight2改为不大于180，"
+         "SuspendHeight3改为不大于180，或加大BoxHeight。"},
+        // Under a 2 % crossfall over a level bottom the girder is 174 deep at the web face: a root of
+        // 180 hangs under the soffit there; 174, the advice, fits. The shallower side speaks.
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [TopLeftSlope]=2, [TopRightSlope]=-2, [SuspendHeight3]=180 "
+         "WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight3（悬臂根部厚）为180，"
+         "大于梁在该处的高度（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线300处174），"
+         "悬臂低于梁底，不能用于绘图。请将SuspendHeight3改为不大于174，或加大BoxHeight。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [TopLeftSlope]=2, [TopRightSlope]=-2, [SuspendHeight3]=174 "
+         "WHERE [Position]='1_支点';",
+         nullptr},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [TopLeftSlope]=1, [TopRightSlope]=1, [SuspendHeight3]=178 "
+         "WHERE [Position]='1_支点';",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight3（悬臂根部厚）为178，"
+         "大于梁在该处的高度（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线300处177），"
+         "悬臂低于梁底，不能用于绘图。请将SuspendHeight3改为不大于177，或加大BoxHeight。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
