@@ -192,6 +192,9 @@ bool CPrecastGirderDrawer<Kind>::ReadPrecastGeneralRows(CDaoDatabase* db) {
     // Every number of a girder's dimension row is a size, a count or a skew: none below 0.
     std::optional<CString> negative = SizeBelowZero<typename Kind::MiddleRow>(middle, Kind::TypeOf(middle));
     if (!negative) negative = SizeBelowZero<typename Kind::EdgeRow>(edge, Kind::TypeOf(edge));
+    // Then the sizes no girder of the kind has: a web, a flange or a slab of none, holes that leave
+    // no wall, neighbours' diaphragms over each other.
+    if (!negative) negative = Kind::ShapeFault(middle, edge, Self().*Kind::kEverySpan, TransverseDist, SpanNumber);
     if (negative) RefuseInMessageBox(*negative);
     return !negative;
 }

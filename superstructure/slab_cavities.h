@@ -8,8 +8,11 @@
 //     a semicircular top and bottom of diameter CW (also any type the slab tables do not name, in
 //     the section; the side and top views draw no hidden lines for an unknown type).
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
 #include "superstructure/slab_dimensions.h"
 
 enum class CavityShape { Polygon, HorizontalRounded, VerticalRounded, Unknown };
@@ -34,3 +37,21 @@ std::vector<CavityLevel> CavityElevationLevels(const SlabDimensions& slab);
 // and the inner ends of its top chamfers; the vertical arc-ended cavity's sides; the horizontal
 // one's ends and, when CW is not 0, where its straight part meets the arcs.
 std::vector<double> CavityPlanHalfWidths(const SlabDimensions& slab);
+
+// The slab's section outline as the sections draw it, from the underside's lower left corner at the
+// origin: a middle slab (side 0) with the hinge-joint profile on both side faces, an edge slab with
+// its cantilever on the left (side < 0) or the right (side > 0) and the joint on the other face.
+std::vector<AcGePoint3d> SlabSectionOutline(const SlabDimensions& slab, int side);
+// A cavity's boundary about its centre, as the sections draw it, each round end in chords of 5°.
+std::vector<AcGePoint3d> CavityBoundary(const SlabDimensions& slab, AcGePoint3d centre);
+
+// The least concrete a wall of a hollow slab keeps, between two cavities and between a cavity and
+// the slab's faces (cm): a bar of the slab's 12 mm with its 1.5 cm cover to each face and room to
+// place it.
+inline constexpr double kLeastSlabWall = 6;
+// Cavities that overlap or leave a wall thinner than kLeastSlabWall, refused in the one form naming
+// the slab type, the table, the cavity fields (CavityType, CavityNum, CavityDist, CavityWidth,
+// CavityHeight), the thinnest wall and where it stands, with the cavity width or height (or the
+// spacing) that keeps every wall, where one does; none where every wall holds. Lengths as read (the
+// check scales kLeastSlabWall by `scale`).
+std::optional<CString> SlabCavityFault(const SlabDimensions& slab, const char* table, bool edge, double scale = 1.0);

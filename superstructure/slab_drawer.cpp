@@ -14,6 +14,7 @@
 #include "project/project_database.h"
 #include "superstructure/dimension_rows.h"
 #include "superstructure/record_rows.h"
+#include "superstructure/slab_cavities.h"
 #include "superstructure/slab_dimensions.h"
 #include "superstructure/slab_rows.h"
 #include "superstructure/view_placement.h"
@@ -43,6 +44,11 @@ struct HollowSlabKind {
     static RowQuery RowOf(int span) { return SlabLayoutRowOf(span); }
     static CString TypeOf(const Record& r) { return r.SlabType; }
     static double PitchOf(const Record& r) { return r.SlabPitch; }
+    // The sizes no hollow slab has: cavities that overlap or leave a wall too thin (slab_cavities.h).
+    static std::optional<CString> ShapeFault(const Record& middle, const Record& edge, int, double, int) {
+        if (auto fault = SlabCavityFault(middle, kMiddleTable, false)) return fault;
+        return SlabCavityFault(edge, kEdgeTable, true);
+    }
     static constexpr const char* kNoDimensions = kNoSlabDimensions;
     static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
     static bool ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadEdgeSlabDims(db, scale); }

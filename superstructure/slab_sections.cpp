@@ -33,47 +33,9 @@ public:
         z_ = s_.SectionBasePoint.z;
         h_ = TextStyleHeightOrDefault(dp_.NoteTextStyle);
         width_ = dp_.ThickLineWidth;
-        const double B = s_.BottomWidth, T = s_.TopWidth, H = s_.Height;
-        const double JTW = s_.JointTopWidth, JTH = s_.JointTopHeight, JBW = s_.JointBotWidth;
-        const double recess = y0_ + s_.JointToeHeight + s_.JointBotHeight, toe = y0_ + s_.JointToeHeight;
-        const double SW = s_.SuspendWidth, root = y0_ + H - s_.SuspendEndHeight - s_.SuspendHeight;
-        const double endBottom = y0_ + H - s_.SuspendEndHeight;
-        switch (kind) {
-        case Slab::Middle:
-            pts_ = {P(x0_, y0_),
-                    P(x0_ + B, y0_),
-                    P(x0_ + B, toe),
-                    P(x0_ + B - JBW, recess),
-                    P(x0_ + (B + T) / 2 + JTW, y0_ + H - JTH),
-                    P(x0_ + (B + T) / 2, y0_ + H),
-                    P(x0_ + (B - T) / 2, y0_ + H),
-                    P(x0_ + (B - T) / 2 - JTW, y0_ + H - JTH),
-                    P(x0_ + JBW, recess),
-                    P(x0_, toe)};
-            break;
-        case Slab::EdgeLeft:
-            pts_ = {P(x0_, y0_),
-                    P(x0_ + B, y0_),
-                    P(x0_ + B, toe),
-                    P(x0_ + B - JBW, recess),
-                    P(x0_ - SW + T + JTW, y0_ + H - JTH),
-                    P(x0_ - SW + T, y0_ + H),
-                    P(x0_ - SW, y0_ + H),
-                    P(x0_ - SW, endBottom),
-                    P(x0_, root)};
-            break;
-        case Slab::EdgeRight:
-            pts_ = {P(x0_, y0_),
-                    P(x0_ + B, y0_),
-                    P(x0_ + B, root),
-                    P(x0_ + B + SW, endBottom),
-                    P(x0_ + B + SW, y0_ + H),
-                    P(x0_ + B + SW - T, y0_ + H),
-                    P(x0_ + B + SW - T - JTW, y0_ + H - JTH),
-                    P(x0_ + JBW, recess),
-                    P(x0_, toe)};
-            break;
-        }
+        const double B = s_.BottomWidth, H = s_.Height;
+        for (const AcGePoint3d& q : SlabSectionOutline(s_, kind == Slab::Middle ? 0 : kind == Slab::EdgeLeft ? -1 : 1))
+            pts_.push_back(P(x0_ + q.x, y0_ + q.y));
         for (double offset : CavityCentreOffsets(s_)) centres_.push_back(P(x0_ + B / 2 + offset, y0_ + H / 2));
     }
 

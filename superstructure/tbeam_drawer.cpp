@@ -2,6 +2,7 @@
 // General views are built at the origin and placed by the sheet arrangement; the point requests
 // keep their prompts but do not ask.
 #include "superstructure/tbeam_drawer.h"
+#include "superstructure/tbeam_section_shape.h"
 
 #include <cmath>
 
@@ -44,6 +45,14 @@ struct TBeamKind {
     static RowQuery RowOf(int span) { return TBeamLayoutRowOf(span); }
     static CString TypeOf(const Record& r) { return r.TBeamType; }
     static double PitchOf(const Record& r) { return r.TBeamPitch; }
+    // The sizes no T-beam has (tbeam_section_shape.h): each type's own, then the neighbours'
+    // diaphragms against the span's spacing.
+    static std::optional<CString> ShapeFault(const Record& middle, const Record& edge, int beams, double spacing,
+                                             int span) {
+        if (auto fault = TBeamShapeFault(middle, kMiddleTable, false)) return fault;
+        if (auto fault = TBeamShapeFault(edge, kEdgeTable, true)) return fault;
+        return TBeamDiaphragmsFault(middle, edge, beams, spacing, span);
+    }
     static constexpr const char* kNoDimensions = kNoTBeamDimensions;
     static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
     static bool ReadEdge(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamEdgeDims(db, scale); }

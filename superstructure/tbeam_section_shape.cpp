@@ -1,6 +1,12 @@
 // The T-beam's cross-section outline.
 #include "superstructure/tbeam_section_shape.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "draw/number_text.h"
+#include "project/refusals.h"
+
 TBeamFlanges MiddleBeamFlanges(const TBeamDimensions& b) {
     return {b.TopWidth / 2, b.FlangeWidth, b.TopWidth / 2, b.FlangeWidth};
 }
@@ -58,4 +64,70 @@ std::array<AcGePoint3d, 14> TBeamSectionOutline(const TBeamDimensions& b, const 
     std::array<AcGePoint3d, 14> outline;
     for (int k = 0; k < 14; ++k) outline[static_cast<std::size_t>(k)] = AcGePoint3d(xs[k], ys[k], base.z);
     return outline;
+}
+
+std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* table, bool edge) {
+    const struct {
+        const char* column;
+        double value;
+    } aboveZero[] = {{"TBeamLength", b.TBeamLength},   {"TBeamHeight", b.TBeamHeight},   {"WebWidth1", b.WebWidth1},
+                     {"WebWidth2", b.WebWidth2},       {"BottomWidth1", b.BottomWidth1}, {"BottomWidth2", b.BottomWidth2},
+                     {"EndFlangePly", b.EndFlangePly}, {"RootFlangePly", b.RootFlangePly},
+                     {edge ? "TopWidth1" : "TopWidth", b.TopWidth}, {edge ? "TopWidth2" : "", b.TopWidth2}};
+    for (const auto& [column, value] : aboveZero)
+        if (*column && !(value > 0)) return BadValueText(b.TBeamType, table, column, TableSizeText(value), "须大于0");
+    // Each flange reaches past the web, at the end and at mid-span, by at least its thin tip part.
+    const double web = std::max(b.WebWidth1, b.WebWidth2);
+    const TBeamFlanges f = edge ? EdgeBeamFlanges(b) : MiddleBeamFlanges(b);
+    const struct {
+        const char* column;
+        double value, reach, tip;
+        const char* tipColumn;
+    } flanges[] = {{edge ? "TopWidth1" : "TopWidth", b.TopWidth, f.wl, f.Fl, edge ? "FlangeWidth1" : "FlangeWidth"},
+                   {edge ? "TopWidth2" : "TopWidth", b.TopWidth2, f.wr, f.Fr, edge ? "FlangeWidth2" : "FlangeWidth"}};
+    for (const auto& [column, value, reach, tip, tipColumn] : flanges)
+        if (reach < web / 2 + tip - 1e-9) {
+            const double least = edge ? web / 2 + tip : web + 2 * tip;
+            return BadValueText(b.TBeamType, table, column, TableSizeText(value),
+                                CString("翼缘须自腹板（宽") + TableSizeText(web) + "）伸出其端部" + tipColumn + "（" +
+                                    TableSizeText(tip) + "），至少" + TableSizeText(least),
+                                CString("请将") + column + "改为不小于" + TableSizeText(std::ceil(least - 1e-9)) + "，或减小" +
+                                    tipColumn);
+        }
+    // The web stands between the bulb's top and the flange's root, at mid-span and at the end.
+    for (int position : {0, 1}) {
+        const TBeamSectionWidths w = TBeamSectionWidthsAt(b, position);
+        const double below = w.toe + w.bulb + b.RootFlangePly;
+        if (below < b.TBeamHeight - 1e-9) continue;
+        const char* toe = position == 0 ? "ToeHeight1" : "ToeHeight2";
+        const char* bulb = position == 0 ? "BotFlangeHeight1" : "BotFlangeHeight2";
+        return BadValueText(b.TBeamType, table, "TBeamHeight", TableSizeText(b.TBeamHeight),
+                            CString("不大于") + toe + "、" + bulb + "与RootFlangePly之和" + TableSizeText(below) + "，腹板没有高度",
+                            "请将TBeamHeight加大至" + TableSizeText(std::floor(below) + 1) + "以上，或减小" + toe + "、" + bulb +
+                                "或RootFlangePly");
+    }
+    return std::nullopt;
+}
+
+std::optional<CString> TBeamDiaphragmsFault(const TBeamDimensions& middle, const TBeamDimensions& edge, int beams,
+                                           double transverseDist, int span) {
+    const double m = middle.DiaphragmNum > 0 ? middle.DiaphragmWidth : 0, e = edge.DiaphragmNum > 0 ? edge.DiaphragmWidth : 0;
+    struct Pair {
+        bool present;
+        double reach;
+    } pairs[] = {{beams >= 4, 2 * m}, {beams >= 3, m + e}, {beams == 2, 2 * e}};
+    for (const Pair& p : pairs) {
+        if (!p.present || p.reach <= transverseDist + 1e-9) continue;
+        CString text;
+        text.Format("数据错误：第%d孔：[中梁尺寸信息表]中%s的DiaphragmWidth（横隔板自梁轴线伸出宽度）为%s、[边梁尺寸信息表]中%s的"
+                    "DiaphragmWidth为%s，相邻两梁的横隔板共伸出%s，大于[T梁布置信息表]第%d孔的TransverseDist（梁间距）%s，"
+                    "相互重叠，不能用于绘图。请将DiaphragmWidth改为不大于%s，或将TransverseDist加大至%s。",
+                    span, static_cast<LPCTSTR>(middle.TBeamType), static_cast<LPCTSTR>(TableSizeText(middle.DiaphragmWidth)),
+                    static_cast<LPCTSTR>(edge.TBeamType), static_cast<LPCTSTR>(TableSizeText(edge.DiaphragmWidth)),
+                    static_cast<LPCTSTR>(TableSizeText(p.reach)), span, static_cast<LPCTSTR>(TableSizeText(transverseDist)),
+                    static_cast<LPCTSTR>(TableSizeText(std::floor(transverseDist / 2 * 10 + 1e-6) / 10)),
+                    static_cast<LPCTSTR>(TableSizeText(std::ceil(std::max(2 * m, std::max(m + e, 2 * e)) - 1e-9))));
+        return text;
+    }
+    return std::nullopt;
 }

@@ -8,8 +8,10 @@
 // plumb; only the flange follows the crossfall.
 #pragma once
 #include <array>
+#include <optional>
 
 #include "platform/ge/point.h"
+#include "platform/mfc/cstring.h"
 #include "superstructure/tbeam_dimensions.h"
 
 // The flanges of a section: the reach of each side from the axis and its thin tip part.
@@ -35,3 +37,18 @@ TBeamSectionWidths TBeamSectionWidthsAlong(const TBeamDimensions& b, double d);
 // The 14 points of the closed outline, from the bulb's lower left corner round by the right.
 std::array<AcGePoint3d, 14> TBeamSectionOutline(const TBeamDimensions& b, const TBeamFlanges& flanges,
                                                 const TBeamSectionWidths& widths, double crossfall, AcGePoint3d base);
+
+// The sizes a T-beam type's row cannot have, in the one form naming the type, the table and the
+// field: a length, a depth, a web, a bulb, a flange's tip or root, or a flange's reach (the middle
+// beam's TopWidth across, the edge beam's TopWidth1 and TopWidth2 each side of its axis) of 0; a
+// flange that does not reach past the web (the outline would fold over itself); a web of no height
+// between the bulb and the flange's root. None where the row makes a beam.
+std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* table, bool edge);
+
+// Neighbouring beams' diaphragms, each drawn out DiaphragmWidth from its beam's axis, meeting at
+// most at the middle between them: the middle beams' with each other (four beams or more), a middle
+// and an edge beam's (three or more), the two edge beams' (two). The refusal names both dimension
+// tables' values where they meet the layout's TransverseDist of the span, with the widths and the
+// spacing that fit; none where they fit or a type has no diaphragm.
+std::optional<CString> TBeamDiaphragmsFault(const TBeamDimensions& middle, const TBeamDimensions& edge, int beams,
+                                           double transverseDist, int span);

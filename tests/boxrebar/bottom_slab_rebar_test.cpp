@@ -126,12 +126,13 @@ TEST_F(BottomSlabRebar, SectionsRegisterOnceAndMarkTheLaterSectionsByTheSupport)
 
 // A haunch bar's anchorage below the haunch ends in the lower mat, resting on the lower transverse
 // bar (both ribbed 12: centres 1.3 apart), never in the cover under it.
-// Webs leaning far in (a bottom as wide as the deck) and thicker at the support: the upper dots laid
-// out in the mid-span cell stand in the support's web, no higher than the haunch's end where its line
-// carried on leaves the web's outer face. Before, they stood outside the section.
+// Webs leaning far (a bottom of 400 under roots 600 apart) and thicker at the support: the upper dots
+// laid out in the mid-span cell stand in the support's web, no higher than the haunch's end where its
+// line carried on leaves the web's outer face. (Webs flaring out under the deck, where they once stood
+// outside the section, are refused with the box's widths.)
 TEST_F(BottomSlabRebar, DotsInAThickerLeaningWebStayInIt) {
     TestGirder g;
-    g.bottomWidth = 1200;
+    g.bottomWidth = 400;
     auto drawer = Load(g, "UPDATE [单箱单室箱梁横断面信息表] SET [WebPly] = 70 WHERE [Position] LIKE '%_支点';\n");
     GirderSheetViews views;
     ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));

@@ -131,8 +131,8 @@ TEST_F(StructureLoadingTest, SpanOfAnotherSectionFallsBackToOutlines) {
     } cases[] = {
         {"UPDATE [单箱单室箱梁横断面信息表] SET [TopWidth] = 1300 WHERE [Position] = '2_支点'",
          "[单箱单室箱梁横断面信息表]中第2跨支点断面的TopWidth为1300，第1跨的为1200，一联各跨的横断面须相同才能绘制钢筋。"},
-        {"UPDATE [单箱单室箱梁横断面信息表] SET [BottomWidth] = 650 WHERE [Position] = '3_跨中'",
-         "[单箱单室箱梁横断面信息表]中第3跨跨中断面的BottomWidth为650，第1跨的为600，一联各跨的横断面须相同才能绘制钢筋。"},
+        {"UPDATE [单箱单室箱梁横断面信息表] SET [BottomWidth] = 550 WHERE [Position] = '3_跨中'",
+         "[单箱单室箱梁横断面信息表]中第3跨跨中断面的BottomWidth为550，第1跨的为600，一联各跨的横断面须相同才能绘制钢筋。"},
         // A deeper span: its sections' bars were drawn at the first span's depth, out of its concrete.
         {"UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight] = 200 WHERE [InWhichSpan] = 3",
          "[连续等截面箱梁立面、平面信息表]中第3跨的BoxHeight（梁高）为200，第1跨的为180，一联各跨的横断面须相同才能绘制钢筋。"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/named_groups.h"
+#include "superstructure/slab_cavities.h"
 #include "tests/superstructure/slab_fixture.h"
 
 namespace {
@@ -37,6 +38,57 @@ std::vector<DrawnPolyline> Arcs(const std::vector<DrawnPolyline>& lines) {
     for (const DrawnPolyline& p : lines)
         if (p.points.size() == 2 && p.bulges[0] != 0) arcs.push_back(p);
     return arcs;
+}
+
+// Cavities that overlap or leave a wall thinner than a bar with its covers are refused, naming the
+// cavity fields and the thinnest wall, with the size that keeps every wall; that size draws. The
+// middle slabs of the slab project: two vertical round-ended cavities 40 apart, or one chamfered
+// polygon, in a slab 80 deep, 99 wide at the bottom with the hinge joint's recess 5 in at 40 up.
+TEST(SlabCavities, HolesThatLeaveNoWallAreRefusedWithTheSizeThatKeepsThem) {
+    SlabDimensions rounded("中板16");
+    rounded.Height = 80, rounded.BottomWidth = 99, rounded.TopWidth = 89;
+    rounded.JointTopWidth = 5, rounded.JointTopHeight = 10, rounded.JointBotWidth = 5, rounded.JointBotHeight = 30;
+    rounded.JointToeHeight = 10;
+    rounded.CavityType = "竖直圆端形", rounded.CavityNum = 2, rounded.CavityDist = 40;
+    SlabDimensions polygon = rounded;
+    polygon.SlabType = "中板16斜";
+    polygon.CavityType = "多边形", polygon.CavityNum = 1, polygon.CavityDist = 0;
+    polygon.CavityTopWidth = polygon.CavityTopHeight = polygon.CavityBotWidth = polygon.CavityBotHeight = 10;
+    const struct {
+        const SlabDimensions* slab;
+        double width, height;
+        const char* said;  // null: every wall holds
+    } cases[] = {
+        {&rounded, 32, 16, nullptr},
+        {&rounded, 42, 26,
+         "数据错误：中板16：[中板尺寸信息表]的CavityType为竖直圆端形、CavityNum为2、CavityDist为40、CavityWidth为42、"
+         "CavityHeight为26，相邻两孔相互重叠2，小于孔壁所需的6（两侧保护层各1.5、钢筋12mm及其排放余地），不能用于绘图。"
+         "请将CavityWidth减小至34。"},
+        {&rounded, 34, 26, nullptr},
+        {&polygon, 70, 50, nullptr},
+        {&polygon, 80, 60,
+         "数据错误：中板16斜：[中板尺寸信息表]的CavityType为多边形、CavityNum为1、CavityDist为0、CavityWidth为80、"
+         "CavityHeight为60，孔至板面仅余4.5，小于孔壁所需的6（两侧保护层各1.5、钢筋12mm及其排放余地），不能用于绘图。"
+         "请将CavityWidth减小至77。"},
+        {&polygon, 77, 60, nullptr},
+        // Taller than the slab: out of its faces, the height that keeps the top and bottom walls.
+        {&polygon, 70, 85,
+         "数据错误：中板16斜：[中板尺寸信息表]的CavityType为多边形、CavityNum为1、CavityDist为0、CavityWidth为70、"
+         "CavityHeight为85，孔伸出板面2.5，小于孔壁所需的6（两侧保护层各1.5、钢筋12mm及其排放余地），不能用于绘图。"
+         "请将CavityHeight减小至68。"},
+    };
+    for (const auto& c : cases) {
+        SlabDimensions slab = *c.slab;
+        slab.CavityWidth = c.width, slab.CavityHeight = c.height;
+        SCOPED_TRACE(std::string(slab.SlabType) + " " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::optional<CString> said = SlabCavityFault(slab, "中板尺寸信息表", false);
+        if (!c.said) {
+            EXPECT_FALSE(said.has_value()) << static_cast<const char*>(*said);
+            continue;
+        }
+        ASSERT_TRUE(said.has_value());
+        EXPECT_STREQ(static_cast<const char*>(*said), c.said);
+    }
 }
 
 TEST_F(SlabSectionTest, TheMiddleSlabHasTheJointProfileOnBothSides) {

@@ -296,6 +296,18 @@ TEST_F(TBeamDrawerTest, ABeamNoSiteCanBuildStopsTheGeneralDrawing) {
          "[中梁尺寸信息表]的TBeamHeight为-150，不能小于0，不能用于绘图。请修改TBeamHeight。"},
         {"UPDATE [边梁尺寸信息表] SET WebWidth1 = -18",
          "[边梁尺寸信息表]的WebWidth1为-18，不能小于0，不能用于绘图。请修改WebWidth1。"},
+        // A web, a flange, a depth of none; a flange that does not reach past the web by its tip; a
+        // web with no height between the bulb and the flange.
+        {"UPDATE [中梁尺寸信息表] SET WebWidth1 = 0", "[中梁尺寸信息表]的WebWidth1为0，须大于0，不能用于绘图。请修改WebWidth1。"},
+        {"UPDATE [边梁尺寸信息表] SET TopWidth2 = 0", "[边梁尺寸信息表]的TopWidth2为0，须大于0，不能用于绘图。请修改TopWidth2。"},
+        {"UPDATE [中梁尺寸信息表] SET EndFlangePly = 0", "[中梁尺寸信息表]的EndFlangePly为0，须大于0，不能用于绘图。"},
+        {"UPDATE [中梁尺寸信息表] SET TopWidth = 1.6", "[中梁尺寸信息表]的TopWidth为1.6，翼缘须自腹板（宽20）伸出其端部FlangeWidth"},
+        {"UPDATE [中梁尺寸信息表] SET TBeamHeight = 40",
+         "[中梁尺寸信息表]的TBeamHeight为40，不大于ToeHeight1、BotFlangeHeight1与RootFlangePly之和"},
+        // Neighbours 220 apart whose diaphragms reach 120 from each axis: both tables and the layout named.
+        {"UPDATE [T梁布置信息表] SET TransverseDist = 220",
+         "相邻两梁的横隔板共伸出240，大于[T梁布置信息表]第1孔的TransverseDist（梁间距）220，相互重叠，不能用于绘图。"
+         "请将DiaphragmWidth改为不大于110，或将TransverseDist加大至240。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
@@ -311,6 +323,20 @@ TEST_F(TBeamDrawerTest, ABeamNoSiteCanBuildStopsTheGeneralDrawing) {
         const std::vector<std::string> all = MessageBoxes();
         ASSERT_EQ(all.size(), before + 1);
         EXPECT_NE(all.back().find(c.said), std::string::npos) << all.back();
+    }
+    // The advice applied as written draws.
+    for (const char* change : {"UPDATE [T梁布置信息表] SET TransverseDist = 220; UPDATE [中梁尺寸信息表] SET DiaphragmWidth = 110; "
+                               "UPDATE [边梁尺寸信息表] SET DiaphragmWidth = 110",
+                               "UPDATE [中梁尺寸信息表] SET TopWidth = 100"}) {
+        SCOPED_TRACE(change);
+        OpenProjectOf(kTBeamProject);
+        Execute(change);
+        CTBeamDrawer drawer;
+        drawer.SetDrawingKind(kGeneralDrawing);
+        drawer.SetProject(g_ProjectDatabase);
+        drawer.SetDrawingParameters(g_DrawingParameters);
+        drawer.SetSpanNumber(1);
+        EXPECT_TRUE(drawer.ReadGeneralDrawingRows(project()));
     }
 }
 
