@@ -162,7 +162,26 @@ std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow
     };
     if (const std::optional<double> value = NearestSoundValue(ValueOf(row, column), DirectionOf(b), 0.1, kBeamReach, sound)) return value;
     // Beside another duct either way may part them: their centres may all but meet.
-    if (miss.duct != 0) return NearestSoundValue(ValueOf(row, column), -DirectionOf(b), 0.1, kBeamReach, sound);
+    if (miss.duct != 0)
+        if (const std::optional<double> value = NearestSoundValue(ValueOf(row, column), -DirectionOf(b), 0.1, kBeamReach, sound))
+            return value;
+    // The search's growing strides may pass a narrow window of sound values (a duct under its
+    // neighbours, among the bulb's bars): no value serves only once the column's whole range has been
+    // tried, every tenth of a centimetre, nearest first (a height in the beam's depth, a lateral place
+    // across its widest part, an anchor's distance within the half beam).
+    const TBeamDimensions& beam = f.beam;
+    const double across = std::max({beam.BottomWidth1, beam.BottomWidth2, beam.WebWidth1, beam.WebWidth2}) / 2;
+    const double low = column == kAnchorHeight || column == kMidHeight ? 0 : column == kAnchorDistance ? 0 : -across;
+    const double high = column == kAnchorHeight || column == kMidHeight ? beam.TBeamHeight
+                        : column == kAnchorDistance                     ? beam.TBeamLength / 2
+                                                                        : across;
+    const double from = std::round(ValueOf(row, column) * 10) / 10;
+    for (int k = 1;; ++k) {
+        const double up = from + 0.1 * k, down = from - 0.1 * k;
+        if (up > high + 1e-9 && down < low - 1e-9) break;
+        for (const double v : {down, up})
+            if (v >= low - 1e-9 && v <= high + 1e-9 && sound(std::round(v * 10) / 10)) return std::round(v * 10) / 10;
+    }
     return std::nullopt;
 }
 
@@ -248,16 +267,31 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
             }
         });
     if (changes.empty()) return std::nullopt;
+    // Where the values asked for, made together, put every duct back, a column no value of which
+    // mends its miss alone is no longer to be changed: it is not said.
+    std::vector<TBeamTendonRow> applied = f.rows;
+    for (const RowChange& c : changes)
+        if (c.value) ValueOf(applied[c.member], c.key) = *c.value;
+    bool stand = true;
+    for (std::size_t i = 0; i < applied.size() && stand; ++i) {
+        const std::optional<std::vector<Miss>> misses =
+            MissesOf(f, applied[i], std::vector<TBeamTendonRow>(applied.begin(), applied.begin() + static_cast<long>(i)));
+        stand = !misses || misses->empty();
+    }
+    const bool anyAsked = std::any_of(changes.begin(), changes.end(), [](const RowChange& c) { return c.value.has_value(); });
     TBeamTendonRoomRefusal refusal;
     std::vector<CString> asked, unmendable;
     for (const RowChange& c : changes) {
+        if (!c.value && anyAsked && stand) continue;
         const TBeamTendonRow& row = f.rows[c.member];
         const CString field = "第" + FormatNumber("%d", row.Row) + "行的" + MeaningOf(c.key);
         if (c.value) asked.push_back(field + "改为" + TableSizeText(*c.value));
         else unmendable.push_back(field);
         if (c.value) refusal.changes.push_back({row.Row, c.key, *c.value});
     }
-    const RowChange& first = changes.front();
+    // The refusal speaks of the first miss it asks a change for (the first of all where it asks none).
+    const auto firstAsked = std::find_if(changes.begin(), changes.end(), [&](const RowChange& c) { return c.value || !(anyAsked && stand); });
+    const RowChange& first = firstAsked != changes.end() ? *firstAsked : changes.front();
     const TBeamTendonRow& row = f.rows[first.member];
     const Place& at = first.miss.place;
     CString where;

@@ -101,4 +101,27 @@ TEST(TBeamTendonRoom, TendonRowsAgainstTheBeam) {
         }
 }
 
+// "No value serves" only once a column's whole range was tried: on a beam 25 m long, N3's straight
+// run under N2 is met by N2's duct 5 m from the end, and its lateral place alone serves nowhere; the
+// search's strides pass the narrow run of heights under N2 where it stands (6.8 and just below), which
+// the refusal asks for, alone, and which draws.
+TEST(TBeamTendonRoom, NoValueServesOnlyOnceTheWholeRangeWasTried) {
+    for (const bool wholeStretch : {true, false}) {
+        SCOPED_TRACE(wholeStretch ? "the layout sheet" : "the positioning bars");
+        TBeamDimensions beam = DemoBeam();
+        beam.TBeamLength = 2496;
+        TBeamTendonRoomFacts facts{false, beam, DemoTendons(), wholeStretch};
+        const std::optional<TBeamTendonRoomRefusal> refusal = TBeamTendonRoomFault(facts);
+        ASSERT_TRUE(refusal);
+        const std::string text = static_cast<LPCTSTR>(refusal->text);
+        EXPECT_EQ(text.find("取任何值"), std::string::npos) << text;
+        EXPECT_NE(text.find("第3行（N3）的跨中高为15"), std::string::npos) << text;
+        EXPECT_NE(text.find("请将第3行的跨中高改为6.8。"), std::string::npos) << text;
+        for (const TBeamTendonRowChange& change : refusal->changes)
+            Column(facts.rows[static_cast<std::size_t>(change.row - 1)], change.column) = change.value;
+        const std::optional<TBeamTendonRoomRefusal> again = TBeamTendonRoomFault(facts);
+        EXPECT_FALSE(again) << again->text;
+    }
+}
+
 }  // namespace
