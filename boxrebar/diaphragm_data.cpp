@@ -144,6 +144,13 @@ DiaphragmLine InsideEdge(AcGePoint3d p, AcGePoint3d q, double d) {
     return line;
 }
 
+DiaphragmLine InsideEdgeAcross(AcGePoint3d p, AcGePoint3d q, double d, double s) {
+    const double L = std::hypot(q.x - p.x, q.y - p.y);
+    if (L == 0 || !(s > 0)) return InsideEdge(p, q, d);
+    const double cx = (q.x - p.x) / L, cy = (q.y - p.y) / L;
+    return InsideEdge(p, q, d * std::sqrt(cy * cy + s * s * cx * cx) / s);
+}
+
 DiaphragmLine UpFrom(double x, double y, double height) {
     return {AcGePoint3d(x, y, 0), AcGePoint3d(x, y + 2 * height, 0)};
 }

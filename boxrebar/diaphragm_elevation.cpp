@@ -201,12 +201,12 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
     AcGePoint3d lastLeftTop = P[n - 4], lastRightTop = P[6];
     xs = P[n - 4].x + S;
     if (P[n - 3].x != P[n - 4].x) {
-        const DiaphragmLine web = InsideEdge(P[n - 4], P[n - 3], webOffset);
+        const DiaphragmLine web = InsideEdgeAcross(P[n - 4], P[n - 3], webOffset, s);
         for (xs = P[n - 3].x + S; xs < P[n - 4].x; xs += S)
             if (auto a = stirrup(xs, P[n - 3].y, webTopLeft, true, web, 2, &L3)) lastLeftTop = *a;
     }
     const DiaphragmLine bottomLeft = InsideEdge(P[n - 5], P[n - 4], dBottom);
-    for (; xs < P[n - 5].x - BottomLowerCover; xs += S)
+    for (; xs < P[n - 5].x - webOffset / s; xs += S)
         if (auto a = stirrup(xs, P[n - 4].y, webTopLeft, true, bottomLeft, 3, &L4)) lastLeftTop = *a;
     // Several boxes: the joints between them, from the left half's x on and left of the crown.
     const int boxes = TransectType == "多箱单室" ? std::max(1, CellCount) : 1;
@@ -263,12 +263,12 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
     // The right half, mirrored.
     xs = P[6].x - S;
     if (P[5].x != P[6].x) {
-        const DiaphragmLine web = InsideEdge(P[5], P[6], webOffset);
+        const DiaphragmLine web = InsideEdgeAcross(P[5], P[6], webOffset, s);
         for (xs = P[5].x - S; xs > P[6].x; xs -= S)
             if (auto a = stirrup(xs, P[6].y, webTopRight, true, web, 2, nullptr)) lastRightTop = *a;
     }
     const DiaphragmLine bottomRight = InsideEdge(P[6], P[7], dBottom);
-    for (; xs > P[7].x + BottomLowerCover; xs -= S)
+    for (; xs > P[7].x + webOffset / s; xs -= S)
         if (auto a = stirrup(xs, P[6].y, webTopRight, true, bottomRight, 3, nullptr)) lastRightTop = *a;
     // The joints from the right half's x on and right of the crown.
     for (int number = 0; number + 1 < boxes; ++number) {
@@ -308,7 +308,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
     std::vector<AcGePoint3d> sidePoints;
     for (int j = 0; j < boxes; ++j) {
         const std::size_t r = 6 + 6 * static_cast<std::size_t>(j);
-        const DiaphragmLine webL = InsideEdge(P[r + 1], P[r + 2], webOffset), webR = InsideEdge(P[r - 1], P[r], webOffset);
+        const DiaphragmLine webL = InsideEdgeAcross(P[r + 1], P[r + 2], webOffset, s),
+                            webR = InsideEdgeAcross(P[r - 1], P[r], webOffset, s);
         const double middle = boxes / 2.0 - 0.5;
         const DiaphragmLine& topOfLeft = j < middle ? webTopRight : webTopLeft;
         const DiaphragmLine& topOfRight = j > middle ? webTopLeft : webTopRight;

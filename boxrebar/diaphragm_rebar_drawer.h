@@ -96,6 +96,10 @@ struct DiaphragmLine {
 std::optional<AcGePoint3d> CrossingOf(const DiaphragmLine& first, const DiaphragmLine& second, bool bounded = false);
 // The outline's edge p -> q moved inside (OffsetSegment) by d.
 DiaphragmLine InsideEdge(AcGePoint3d p, AcGePoint3d q, double d);
+// The same, d measured square to the face in the girder where the elevation is cut along a support
+// line of skew sine s (widths drawn 1/s long): a web's face moves 4.5/s along the line for a cover of
+// 4.5, a level face 4.5.
+DiaphragmLine InsideEdgeAcross(AcGePoint3d p, AcGePoint3d q, double d, double s);
 // The vertical line up from (x, y), twice the height long.
 DiaphragmLine UpFrom(double x, double y, double height);
 

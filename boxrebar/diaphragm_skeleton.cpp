@@ -35,7 +35,9 @@ AcGePoint3d AlongTo(AcGePoint3d from, AcGePoint3d towards, double length) {
 // The course of a bar along the bottom of the box(es) at its offsets: up the left web from the top
 // line, along the bottoms through the joints, up the right web to the top line, left to right.
 std::vector<AcGePoint3d> LowerPath(const std::vector<AcGePoint3d>& P, int boxes, double bottomOffset, double webOffset,
-                                   const DiaphragmLine& topLeft, const DiaphragmLine& topRight) {
+                                   const DiaphragmLine& topLeft, const DiaphragmLine& topRight, double s) {
+    // Offsets square to the faces in the girder, the elevation cut along the skewed support line.
+    const auto InsideEdge = [s](AcGePoint3d p, AcGePoint3d q, double d) { return InsideEdgeAcross(p, q, d, s); };
     const std::size_t n = P.size();
     const DiaphragmLine webL = InsideEdge(P[n - 4], P[n - 3], webOffset), webR = InsideEdge(P[5], P[6], webOffset);
     DiaphragmLine bottom = InsideEdge(P[n - 5], P[n - 4], bottomOffset);
@@ -225,7 +227,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
 
     // The top chord: from web to web under the top slab, 100 cm on beyond each web.
     DiaphragmLine topL = InsideEdge(P[0], P[1], cTop), topR = InsideEdge(P[1], P[2], cTop);
-    const DiaphragmLine webL = InsideEdge(P[n - 4], P[n - 3], webCover), webR = InsideEdge(P[5], P[6], webCover);
+    const DiaphragmLine webL = InsideEdgeAcross(P[n - 4], P[n - 3], webCover, s), webR = InsideEdgeAcross(P[5], P[6], webCover, s);
     const std::optional<AcGePoint3d> endL = CrossingOf(topL, webL), endR = CrossingOf(topR, webR);
     if (!endL || !endR) return;
     const AcGePoint3d middle = CrossingOf(topL, topR).value_or(XY((endL->x + endR->x) / 2, (endL->y + endR->y) / 2));
@@ -248,7 +250,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
         const double under = (dTop + dBot) / 2;
         DiaphragmLine legL = InsideEdge(*endL, middle, under), legR = InsideEdge(middle, *endR, under);
         const auto cornerL = CrossingOf(legL, webL), cornerR = CrossingOf(legR, webR);
-        std::vector<AcGePoint3d> path = LowerPath(P, boxes, cBot, webCover, legL, legR);
+        std::vector<AcGePoint3d> path = LowerPath(P, boxes, cBot, webCover, legL, legR, s);
         if (cornerL && cornerR && path.size() >= 4) {
             const double leg = Rebar.SkeletonBottomBarDiameter;
             path.insert(path.begin(), AlongTo(*cornerL, legL.b, -leg));
@@ -281,7 +283,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
         previous = od;
         DiaphragmLine tL = InsideEdge(P[0], P[1], topOffset), tR = InsideEdge(P[1], P[2], topOffset);
         if (const auto c = CrossingOf(tL, tR)) tL.b = tR.a = *c;
-        const std::vector<AcGePoint3d> path = LowerPath(P, boxes, bottomOffset, sideOffset, tL, tR);
+        const std::vector<AcGePoint3d> path = LowerPath(P, boxes, bottomOffset, sideOffset, tL, tR, s);
         if (path.size() < 4) continue;
         // Upper bends: (x, descending to the right).
         std::vector<std::pair<double, bool>> upper;
@@ -413,7 +415,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                 if (const auto c = CrossingOf(uL, uR)) uL.b = uR.a = *c;
                 const auto top = OnTop(x, ySupport, 2 * H, uL, uR);
                 if (!top) break;
-                const std::vector<AcGePoint3d> path = LowerPath(P, boxes, low, webCover, uL, uR);
+                const std::vector<AcGePoint3d> path = LowerPath(P, boxes, low, webCover, uL, uR, s);
                 const auto bottom = FirstOnPath(*top, side < 0 ? -3 * kQuarter : -kQuarter, 4 * H, path);
                 if (!bottom) break;
                 // The upper leg points back to the support, the lower one on, both along their lines.

@@ -309,6 +309,37 @@ TEST_F(DiaphragmRebar, ElevationOutlineAlongTheSkewedSupport) {
     EXPECT_NEAR(P[10].y, 180 - 20, 1e-9);
 }
 
+// On a skewed support the elevation draws every width 1/sin θ long: the side bars, the stirrups and
+// the skeleton's legs keep their cover square to the web faces (4.5 cm, 4.5/sin θ along the line), as
+// the top bar keeps its own.
+TEST_F(DiaphragmRebar, BarsKeepTheirCoverSquareToTheWebsOnASkew) {
+    for (const double skew : {90.0, 60.0, 30.0}) {
+        SCOPED_TRACE(skew);
+        OpenWithDiaphragms({90, skew, 90, 90});
+        auto d = Elevation(1);
+        const double s = std::sin(skew * 0.017453292519944444);
+        // The webs' outer faces stand where the bottom's corners do (upright webs, 600 apart).
+        const double left = (1200 - 600) / 2.0 / s, right = (1200 + 600) / 2.0 / s;
+        ASSERT_GT(views.sideBarIds.length(), 0);
+        for (int i = 0; i < views.sideBarIds.length(); ++i) {
+            OpenedObject<AcDbPolyline> bar(views.sideBarIds[i], AcDb::kForRead);
+            ASSERT_TRUE(bar);
+            AcGePoint3d a, b;
+            bar->getPointAt(0, a);
+            bar->getPointAt(bar->numVerts() - 1, b);
+            EXPECT_NEAR(std::min(a.x, b.x), left + 4.5 / s, 1e-6);
+            EXPECT_NEAR(std::max(a.x, b.x), right - 4.5 / s, 1e-6);
+        }
+        // No stirrup nearer a web face than the cover along the line.
+        for (const DrawnPolyline& p : GroupPolylines("HGL_1_3_1_V"))
+            if (p.layer == "钢筋" && p.width > 0.5 && p.points.size() == 2 && std::fabs(p.points[0].x - p.points[1].x) < 1e-9 &&
+                p.points[0].x > left && p.points[0].x < right) {
+                EXPECT_GE(p.points[0].x - left, 4.5 / s - 1e-6);
+                EXPECT_GE(right - p.points[0].x, 4.5 / s - 1e-6);
+            }
+    }
+}
+
 TEST_F(DiaphragmRebar, BoxesSideBySideHaveStirrupsAtTheirJointsAndSideBarsInEachBox) {
     for (int boxes : {2, 3}) {
         SCOPED_TRACE(boxes);
