@@ -56,41 +56,70 @@ std::optional<double> GirderWidth(const std::vector<SpanDeckGirders>& spans) {
     return spans.front().width / 100;
 }
 
-CString Bad(const char* field, double value, const std::string& why, const std::string& change) {
-    return BadValueText(kDeck, GeneralInfoRow::kTable, field, TableSizeText(value), why.c_str(), change.c_str());
+// A width the sections cannot draw: its column, its value, why, and the change ("将…改为…", "修改…").
+struct WidthFault {
+    const char* column;
+    double value;
+    std::string why, change;
+};
+
+// The faults of one slip in one refusal, so that one remedy mends them all: "数据错误：桥面：[一般信息表]的
+// Dist1为6，…；Dist2为6，…，不能用于绘图。请将Dist1改为6.5、将Dist2改为6.5。"
+CString Bad(const std::vector<WidthFault>& faults) {
+    if (faults.empty()) return {};
+    std::string value = WidthText(faults[0].value), change = "请" + faults[0].change;
+    for (std::size_t i = 1; i < faults.size(); ++i) {
+        value += "，" + faults[i - 1].why + "；" + faults[i].column + "为" + WidthText(faults[i].value);
+        change += "、" + faults[i].change;
+    }
+    return BadValueText(kDeck, GeneralInfoRow::kTable, faults[0].column, value.c_str(), faults.back().why.c_str(),
+                        change.c_str());
+}
+
+std::string ChangeTo(const char* column, std::optional<double> value) {
+    return value ? "将" + std::string(column) + "改为" + WidthText(*value) : "修改" + std::string(column);
 }
 
 // The widths themselves: what no deck has, and a half's centre line where the plan does not put it.
+// Every field of one slip is named at once.
 CString WidthsFault(const GeneralInfoRow& deck, const std::vector<SpanDeckGirders>& spans) {
     const std::optional<double> girders = GirderWidth(spans);
+    std::vector<WidthFault> faults;
     if (Whole(deck)) {
-        for (const auto& [column, value, other] :
-             {std::tuple{"LeftBridgeWidth", deck.LeftBridgeWidth, deck.RightBridgeWidth},
-              std::tuple{"RightBridgeWidth", deck.RightBridgeWidth, deck.LeftBridgeWidth}}) {
-            if (value >= 0 && deck.LeftBridgeWidth + deck.RightBridgeWidth > 0) continue;
-            std::string change = "请修改" + std::string(column);
-            if (girders && *girders - other > 0) change = "请将" + std::string(column) + "改为" + WidthText(*girders - other);
-            return Bad(column, value, value < 0 ? "须不小于0（桥面自路线至其边缘的宽度）" : "桥面左右宽度之和须大于0", change);
+        const bool leftBelow = deck.LeftBridgeWidth < 0, rightBelow = deck.RightBridgeWidth < 0;
+        const auto below = [&](const char* column, double value, double other) {
+            // Both below 0: the girders' width shared between the sides; one: the rest of it.
+            std::optional<double> to;
+            if (girders && leftBelow && rightBelow)
+                to = *girders / 2;
+            else if (girders && *girders - other > 0)
+                to = *girders - other;
+            faults.push_back({column, value, "须不小于0（桥面自路线至其边缘的宽度）", ChangeTo(column, to)});
+        };
+        if (leftBelow) below("LeftBridgeWidth", deck.LeftBridgeWidth, deck.RightBridgeWidth);
+        if (rightBelow) below("RightBridgeWidth", deck.RightBridgeWidth, deck.LeftBridgeWidth);
+        if (faults.empty() && !(deck.LeftBridgeWidth + deck.RightBridgeWidth > 0)) {
+            std::optional<double> to;
+            if (girders && *girders - deck.RightBridgeWidth > 0) to = *girders - deck.RightBridgeWidth;
+            faults.push_back({"LeftBridgeWidth", deck.LeftBridgeWidth, "桥面左右宽度之和须大于0", ChangeTo("LeftBridgeWidth", to)});
         }
-        return {};
+        return Bad(faults);
     }
-    for (const Half& h : HalvesOf(deck)) {
-        if (h.width > 0) continue;
-        const std::string change = girders ? "请将" + std::string(h.column) + "改为" + WidthText(*girders) : "请修改" + std::string(h.column);
-        return Bad(h.column, h.width, "半桥的桥面宽须大于0", change);
-    }
+    for (const Half& h : HalvesOf(deck))
+        if (!(h.width > 0)) faults.push_back({h.column, h.width, "半桥的桥面宽须大于0", ChangeTo(h.column, girders)});
+    if (!faults.empty()) return Bad(faults);
     if (deck.DividerWidth < 0)
-        return Bad("DividerWidth", deck.DividerWidth, "须不小于0（左右半桥之间的分隔宽度）", "请修改DividerWidth");
+        return Bad({{"DividerWidth", deck.DividerWidth, "须不小于0（左右半桥之间的分隔宽度）", "修改DividerWidth"}});
     // The plan lays each half from the divider outwards; the sections place it by its centre line.
     for (const Half& h : HalvesOf(deck)) {
         const double middle = (deck.DividerWidth + h.width) / 2;
         if (std::fabs(h.dist - middle) <= kSameWidth / 100) continue;
-        return Bad(h.distColumn, h.dist,
-                   "而平面图按DividerWidth " + WidthText(deck.DividerWidth) + "与" + h.column + " " + WidthText(h.width) +
-                       "绘半桥，其中线距路线" + WidthText(middle) + "，横断面与平面图须一致",
-                   "请将" + std::string(h.distColumn) + "改为" + WidthText(middle));
+        faults.push_back({h.distColumn, h.dist,
+                          "而平面图按DividerWidth " + WidthText(deck.DividerWidth) + "与" + h.column + " " + WidthText(h.width) +
+                              "绘半桥，其中线距路线" + WidthText(middle) + "，横断面与平面图须一致",
+                          ChangeTo(h.distColumn, middle)});
     }
-    return {};
+    return Bad(faults);
 }
 
 // What the span's girders are, as a refusal names them, and how to make them the deck's width.
