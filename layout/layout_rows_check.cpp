@@ -8,6 +8,7 @@
 #include "layout/expansion_joints.h"
 #include "layout/layout_stretch.h"
 #include "project/read_report.h"
+#include "route/alignment.h"
 #include "substructure/pier_abutment_assembly.h"
 #include "superstructure/deck_width_rule.h"
 #include "superstructure/girder_span_rule.h"
@@ -36,11 +37,18 @@ bool SupportsAcrossRoute(CDaoDatabase* project) {
     return true;
 }
 
+// The route's elements join end to start; a table the readers cannot read is theirs to say.
+CString RouteChainFault(CDaoDatabase* project) {
+    std::vector<RouteElement> rows;
+    if (!ReadRouteRows(project, &rows)) return {};
+    return AlignmentJoinFault(rows);
+}
+
 }  // namespace
 
 bool LayoutRowsFit(CDaoDatabase* project) {
     return SpansAgreeWithStakes(project) && SupportsAcrossRoute(project) && GirdersFitTheirSpans(project) &&
-           DeckWidthsAgree(project) && Kept(DesignLineFault(project));
+           DeckWidthsAgree(project) && Kept(RouteChainFault(project)) && Kept(DesignLineFault(project));
 }
 
 bool LayoutSheetRowsFit(CDaoDatabase* project) {

@@ -6,14 +6,18 @@
 // stored end point.
 #include "route/alignment.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <string>
 
+#include "draw/number_text.h"
 #include "draw/plane_geometry.h"
 #include "route/route_element.h"
 #include "project/drawing_coordinate_systems.h"
 #include "project/project_database.h"
+#include "project/refusals.h"
 
 namespace {
 
@@ -290,4 +294,116 @@ int CurveRadiusAtStake(CDaoDatabase* db, double stake, double* radius) {
         }
     }
     return 1;
+}
+
+// ---- the chain of elements ----
+
+namespace {
+
+// A centimetre, in the table's metres.
+constexpr double kJoinTolerance = 0.01;
+
+CString RowName(const std::vector<RouteElement>& rows, std::size_t i) {
+    CString name;
+    name.Format("第%d行（起点桩号%s）", static_cast<int>(i) + 1, static_cast<LPCTSTR>(TableSizeText(rows[i].StartPointStake)));
+    return name;
+}
+
+CString PointText(double x, double y) { return "(" + TableSizeText(x) + ", " + TableSizeText(y) + ")"; }
+
+bool Apart(double a, double b) { return std::fabs(a - b) > kJoinTolerance; }
+
+// A point's coordinates that are to change, in the one form: the fields, the values as read, the
+// change ("StartPointX改为3456000").
+struct PointChange {
+    CString fields, values, change;
+};
+PointChange ChangeOf(const char* xField, const char* yField, double x, double y, double toX, double toY) {
+    PointChange c;
+    const bool xMoves = Apart(x, toX), yMoves = Apart(y, toY);
+    if (xMoves && yMoves) {
+        c.fields = CString(xField) + "、" + yField;
+        c.values = PointText(x, y);
+    } else {
+        c.fields = xMoves ? xField : yField;
+        c.values = TableSizeText(xMoves ? x : y);
+    }
+    if (xMoves) c.change = CString(xField) + "改为" + TableSizeText(toX);
+    if (yMoves) c.change += (xMoves ? "、" : "") + CString(yField) + "改为" + TableSizeText(toY);
+    return c;
+}
+
+constexpr const char* kChainRule = "：路线各行首尾须相接，每行的终点须为自其起点按方位角、半径与长度所得之点";
+
+}  // namespace
+
+CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
+    const char* table = RouteElement::kTable;
+    // Each row's stakes run on from the last's: its start stake, the last's start and length.
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const double length = rows[i + 1].StartPointStake - rows[i].StartPointStake;
+        if (!Apart(rows[i].CurveLength, length)) continue;
+        return BadValueText(RowName(rows, i), table, "CurveLength", TableSizeText(rows[i].CurveLength),
+                            "而" + RowName(rows, i + 1) + "起于其后" + TableSizeText(length) +
+                                "：路线各行首尾相接，每行的长度须为下一行的起点桩号StartPointStake与本行之差",
+                            "请将" + RowName(rows, i) + "的CurveLength改为" + TableSizeText(length) + "，或修改第" +
+                                std::to_string(i + 2).c_str() + "行的StartPointStake");
+    }
+    std::optional<std::size_t> brokenAfter;  // a join no single coordinate explains
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RouteElement& e = rows[i];
+        // Laid as the plan lays it, the end read back in the table's frame (metres).
+        const ElementPlacement at = PlaceElement(e, kUnitsPerMetre);
+        AcGePoint3d laid(0, 0, 0);
+        double endDirection = 0;
+        if (!ElementPointAtDistance(e, at, e.CurveLength * kUnitsPerMetre, &laid) ||
+            !ElementDirectionAtDistance(e, at, e.CurveLength * kUnitsPerMetre, &endDirection))
+            continue;
+        const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+        AcGePoint3d inTable(0, 0, 0);
+        GlobalToLocalPoint(cs.GCSX, cs.GCSY, cs.GCSA, AcGePoint3d(laid.x / kUnitsPerMetre, laid.y / kUnitsPerMetre, 0),
+                           &inTable);
+        const double laidX = inTable.x, laidY = inTable.y;
+        const bool nextJoins = i + 1 == rows.size() ||
+                               (!Apart(e.EndPointX, rows[i + 1].StartPointX) && !Apart(e.EndPointY, rows[i + 1].StartPointY));
+        const bool laidAtEnd = !Apart(laidX, e.EndPointX) && !Apart(laidY, e.EndPointY);
+        if (laidAtEnd) {
+            // The element holds together; where the next row starts elsewhere, that row says it (its
+            // own element then stands off its end) or the chain is broken between them.
+            if (!nextJoins && !brokenAfter) brokenAfter = i;
+            continue;
+        }
+        const CString laidText = "按其StartPointAngle、CurveLength自起点推得终点" + PointText(laidX, laidY);
+        const bool turnHolds = std::fabs(std::remainder(endDirection - at.endDirection, 2 * kPi)) < 1e-5;
+        // Its start moved alone (its end joins the chain, its end direction holds): the start laid
+        // back by the difference joins the chain.
+        const double startX = e.StartPointX - (laidX - e.EndPointX), startY = e.StartPointY - (laidY - e.EndPointY);
+        const bool previousJoins =
+            i == 0 || (!Apart(startX, rows[i - 1].EndPointX) && !Apart(startY, rows[i - 1].EndPointY));
+        if (nextJoins && previousJoins && turnHolds) {
+            const PointChange c = ChangeOf("StartPointX", "StartPointY", e.StartPointX, e.StartPointY, startX, startY);
+            return BadValueText(RowName(rows, i), table, c.fields, c.values,
+                                laidText + "，而其EndPointX、EndPointY为" + PointText(e.EndPointX, e.EndPointY) + kChainRule,
+                                "请将" + RowName(rows, i) + "的" + c.change);
+        }
+        // Its end point moved alone: the element laid from its start joins the next row.
+        const bool laidJoinsNext = i + 1 == rows.size() ? turnHolds
+                                                        : !Apart(laidX, rows[i + 1].StartPointX) &&
+                                                              !Apart(laidY, rows[i + 1].StartPointY);
+        if (laidJoinsNext) {
+            const PointChange c = ChangeOf("EndPointX", "EndPointY", e.EndPointX, e.EndPointY, laidX, laidY);
+            return BadValueText(RowName(rows, i), table, c.fields, c.values, laidText + kChainRule,
+                                "请将" + RowName(rows, i) + "的" + c.change);
+        }
+        return BadValueText(RowName(rows, i), table, "EndPointX、EndPointY", PointText(e.EndPointX, e.EndPointY),
+                            laidText + kChainRule,
+                            "请核对" + RowName(rows, i) +
+                                "的StartPointX、StartPointY、StartPointAngle、StartPointRadii、EndPointRadii与CurveLength");
+    }
+    if (!brokenAfter) return {};
+    const std::size_t i = *brokenAfter;
+    return BadValueText(RowName(rows, i + 1), table, "StartPointX、StartPointY",
+                        PointText(rows[i + 1].StartPointX, rows[i + 1].StartPointY),
+                        "而" + RowName(rows, i) + "的终点为" + PointText(rows[i].EndPointX, rows[i].EndPointY) + kChainRule,
+                        "请核对" + RowName(rows, i + 1) + "的起点与终点");
 }

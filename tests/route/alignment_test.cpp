@@ -368,6 +368,59 @@ TEST(AlignmentTableTest, ACircleOfNoTurnHasARadiusButNoPoints) {
 
 // ---- rows kept for a command ----
 
+// The rows as one chain: the model route of every element kind joins; a coordinate, a length or a
+// direction typed wrong is refused naming its row, and where one field explains the break the value
+// given, applied, joins the chain again.
+TEST_F(AlignmentTest, RowsThatDoNotJoinAreRefusedWithTheValueThatJoinsThem) {
+    std::vector<RouteElement> rows;
+    ASSERT_TRUE(ReadRouteRows(project.db(), &rows));
+    EXPECT_EQ(std::string(AlignmentJoinFault(rows)), "");
+    const struct {
+        const char* what;
+        std::size_t row;
+        double RouteElement::*field;
+        double value;
+        std::vector<std::string> said;  // each in the refusal
+        // The field and the value the advice names, applied to the row; none: no value is given.
+        double RouteElement::*advised = nullptr;
+    } cases[] = {
+        {"the first row's start typed without its leading digits", 0, &RouteElement::StartPointX, 56000,
+         {"数据错误：第1行（起点桩号1000）：[平曲线资料表]的StartPointX为56000，按其StartPointAngle、CurveLength自起点推得终点",
+          "请将第1行（起点桩号1000）的StartPointX改为3456000。"},
+         &RouteElement::StartPointX},
+        {"a spiral's start off its neighbours", 1, &RouteElement::StartPointY, 5120,
+         {"第2行（起点桩号1100）：[平曲线资料表]的StartPointY为5120", "StartPointY改为"}, &RouteElement::StartPointY},
+        {"a circle's end point", 2, &RouteElement::EndPointX, 0, {"第3行（起点桩号1150）：[平曲线资料表]的EndPointX为0", "EndPointX改为"},
+         &RouteElement::EndPointX},
+        {"the last row's end point", 12, &RouteElement::EndPointY, 1, {"第13行（起点桩号1700）：[平曲线资料表]的EndPointY为1"},
+         &RouteElement::EndPointY},
+        {"a length that leaves a gap of stakes", 4, &RouteElement::CurveLength, 70,
+         {"第5行（起点桩号1300）：[平曲线资料表]的CurveLength为70，而第6行（起点桩号1380）起于其后80",
+          "请将第5行（起点桩号1300）的CurveLength改为80"},
+         &RouteElement::CurveLength},
+        {"a direction typed wrong: no one coordinate explains it", 0, &RouteElement::StartPointAngle, 0.9,
+         {"第1行（起点桩号1000）：[平曲线资料表]的EndPointX、EndPointY为", "请核对第1行（起点桩号1000）的StartPointX"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<RouteElement> slipped = rows;
+        slipped[c.row].*c.field = c.value;
+        const std::string refused = static_cast<LPCTSTR>(AlignmentJoinFault(slipped));
+        for (const std::string& part : c.said) EXPECT_NE(refused.find(part), std::string::npos) << refused;
+        if (!c.advised) continue;
+        // "…的StartPointX改为3456000。": the value after the field's 改为, applied as written.
+        const std::string name = c.field == &RouteElement::StartPointX  ? "StartPointX"
+                                 : c.field == &RouteElement::StartPointY ? "StartPointY"
+                                 : c.field == &RouteElement::EndPointX   ? "EndPointX"
+                                 : c.field == &RouteElement::EndPointY   ? "EndPointY"
+                                                                         : "CurveLength";
+        const std::size_t at = refused.find(name + "改为");
+        ASSERT_NE(at, std::string::npos) << refused;
+        slipped[c.row].*c.advised = std::atof(refused.c_str() + at + name.size() + std::string("改为").size());
+        EXPECT_EQ(std::string(AlignmentJoinFault(slipped)), "") << "after " << refused;
+    }
+}
+
 TEST_F(AlignmentTest, KeptRowsGiveTheSameAnswers) {
     std::vector<AcGePoint3d> fresh(std::size(kStakes), kUnsetPoint), kept(std::size(kStakes), kUnsetPoint);
     for (std::size_t i = 0; i < std::size(kStakes); ++i) StakeToPoint(project.db(), kStakes[i], &fresh[i]);
