@@ -335,35 +335,112 @@ PointChange ChangeOf(const char* xField, const char* yField, double x, double y,
 
 constexpr const char* kChainRule = "：路线各行首尾须相接，每行的终点须为自其起点按方位角、半径与长度所得之点";
 
+// Where an element ends laid as the plan lays it, read back in the table's frame (metres), with the
+// drawing direction there and its placement; false where the elements cannot lay it.
+bool LaidEnd(const RouteElement& e, double* x, double* y, double* endDirection, ElementPlacement* at) {
+    *at = PlaceElement(e, kUnitsPerMetre);
+    AcGePoint3d laid(0, 0, 0);
+    if (!ElementPointAtDistance(e, *at, e.CurveLength * kUnitsPerMetre, &laid) ||
+        !ElementDirectionAtDistance(e, *at, e.CurveLength * kUnitsPerMetre, endDirection))
+        return false;
+    const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
+    AcGePoint3d inTable(0, 0, 0);
+    GlobalToLocalPoint(cs.GCSX, cs.GCSY, cs.GCSA, AcGePoint3d(laid.x / kUnitsPerMetre, laid.y / kUnitsPerMetre, 0),
+                       &inTable);
+    *x = inTable.x;
+    *y = inTable.y;
+    return true;
+}
+
+// Whether its length lays the element to its own end point; true where it cannot be laid (its
+// readers say why).
+bool LengthHolds(const RouteElement& e) {
+    double x = 0, y = 0, direction = 0;
+    ElementPlacement at;
+    return !LaidEnd(e, &x, &y, &direction, &at) || (!Apart(x, e.EndPointX) && !Apart(y, e.EndPointY));
+}
+
 }  // namespace
 
 CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
     const char* table = RouteElement::kTable;
-    // Each row's stakes run on from the last's: its start stake, the last's start and length.
+    // Each row's stakes run on from the last's: its start stake, the last's start and length. The
+    // slip is the stake or the length that, changed alone, joins the chain on both sides.
+    const auto stakesJoin = [&](std::size_t i) {
+        return !Apart(rows[i].StartPointStake + rows[i].CurveLength, rows[i + 1].StartPointStake);
+    };
+    const char* stakeRule = "：路线各行首尾相接，每行的起点桩号StartPointStake须为上一行的起点桩号加其长度CurveLength";
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (stakesJoin(i)) continue;
+        const double reach = rows[i].StartPointStake + rows[i].CurveLength;
+        const bool lengthHolds = LengthHolds(rows[i]);
+        const bool nextOff = i + 2 == rows.size()
+                                 ? lengthHolds
+                                 : !stakesJoin(i + 1) && !Apart(reach + rows[i + 1].CurveLength, rows[i + 2].StartPointStake);
+        const CString reached = "而" + RowName(rows, i) + "的起点桩号加其长度CurveLength " +
+                                TableSizeText(rows[i].CurveLength) + "为" + TableSizeText(reach);
+        if (nextOff)
+            return BadValueText(RowName(rows, i + 1), table, "StartPointStake", TableSizeText(rows[i + 1].StartPointStake),
+                                reached + stakeRule,
+                                "请将" + RowName(rows, i + 1) + "的StartPointStake改为" + TableSizeText(reach));
         const double length = rows[i + 1].StartPointStake - rows[i].StartPointStake;
-        if (!Apart(rows[i].CurveLength, length)) continue;
-        return BadValueText(RowName(rows, i), table, "CurveLength", TableSizeText(rows[i].CurveLength),
-                            "而" + RowName(rows, i + 1) + "起于其后" + TableSizeText(length) +
-                                "：路线各行首尾相接，每行的长度须为下一行的起点桩号StartPointStake与本行之差",
-                            "请将" + RowName(rows, i) + "的CurveLength改为" + TableSizeText(length) + "，或修改第" +
-                                std::to_string(i + 2).c_str() + "行的StartPointStake");
+        if (i == 0 && lengthHolds)
+            return BadValueText(RowName(rows, 0), table, "StartPointStake", TableSizeText(rows[0].StartPointStake),
+                                "其长度CurveLength " + TableSizeText(rows[0].CurveLength) + "达" + TableSizeText(reach) + "，而" +
+                                    RowName(rows, 1) + "起于" + TableSizeText(rows[1].StartPointStake) + stakeRule,
+                                "请将" + RowName(rows, 0) + "的StartPointStake改为" +
+                                    TableSizeText(rows[1].StartPointStake - rows[0].CurveLength));
+        if (length > 0)
+            return BadValueText(RowName(rows, i), table, "CurveLength", TableSizeText(rows[i].CurveLength),
+                                "而" + RowName(rows, i + 1) + "起于其后" + TableSizeText(length) + stakeRule,
+                                "请将" + RowName(rows, i) + "的CurveLength改为" + TableSizeText(length));
+        return BadValueText(RowName(rows, i + 1), table, "StartPointStake", TableSizeText(rows[i + 1].StartPointStake),
+                            reached + stakeRule,
+                            "请核对" + RowName(rows, i) + "与" + RowName(rows, i + 1) + "的StartPointStake与CurveLength");
+    }
+    // A transition runs on from the radius of the row before it to that of the row after it (a
+    // straight has none, 0; a circle one all along); a straight and a circle, or two circles, may meet
+    // without one.
+    const auto ownRadius = [](const RouteElement& e, bool atStart) -> std::optional<double> {
+        // What the row's type makes of its radius at one end, given the other; none for a transition.
+        if (e.CurveType == "直线") return 0.0;
+        if (e.CurveType == "圆曲线") return atStart ? e.EndPointRadii : e.StartPointRadii;
+        return std::nullopt;
+    };
+    const char* radiusRule = "：缓和曲线的起点半径StartPointRadii须为上一行的终点半径EndPointRadii，其终点半径须为下一行的"
+                             "起点半径（直线为0，圆曲线两端同为其半径）";
+    // Radii are kept to the tenth of a millimetre (0 meaning none).
+    const auto radiiApart = [](double a, double b) { return std::fabs(a - b) > 1e-4; };
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const RouteElement &e = rows[i], &next = rows[i + 1];
+        if (e.CurveType != "缓和曲线" && next.CurveType != "缓和曲线") continue;
+        if (!radiiApart(e.EndPointRadii, next.StartPointRadii)) continue;
+        const std::optional<double> nextOwn = ownRadius(next, true), ownEnd = ownRadius(e, false);
+        const CString between = "而" + RowName(rows, i) + "的EndPointRadii为" + TableSizeText(e.EndPointRadii);
+        // The row whose own type the radius breaks is the slip; else the transition beside a row that
+        // holds its radius.
+        const bool nextBroken = nextOwn && radiiApart(*nextOwn, next.StartPointRadii);
+        const bool thisBroken = ownEnd && radiiApart(*ownEnd, e.EndPointRadii);
+        if (nextBroken || (!thisBroken && !nextOwn && ownEnd))
+            return BadValueText(RowName(rows, i + 1), table, "StartPointRadii", TableSizeText(next.StartPointRadii),
+                                between + radiusRule,
+                                "请将" + RowName(rows, i + 1) + "的StartPointRadii改为" +
+                                    TableSizeText(nextBroken ? *nextOwn : e.EndPointRadii));
+        if (thisBroken || (!ownEnd && nextOwn))
+            return BadValueText(RowName(rows, i), table, "EndPointRadii", TableSizeText(e.EndPointRadii),
+                                "而" + RowName(rows, i + 1) + "的StartPointRadii为" + TableSizeText(next.StartPointRadii) + radiusRule,
+                                "请将" + RowName(rows, i) + "的EndPointRadii改为" +
+                                    TableSizeText(thisBroken ? *ownEnd : next.StartPointRadii));
+        return BadValueText(RowName(rows, i + 1), table, "StartPointRadii", TableSizeText(next.StartPointRadii),
+                            between + radiusRule,
+                            "请核对" + RowName(rows, i) + "的EndPointRadii与" + RowName(rows, i + 1) + "的StartPointRadii");
     }
     std::optional<std::size_t> brokenAfter;  // a join no single coordinate explains
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RouteElement& e = rows[i];
-        // Laid as the plan lays it, the end read back in the table's frame (metres).
-        const ElementPlacement at = PlaceElement(e, kUnitsPerMetre);
-        AcGePoint3d laid(0, 0, 0);
-        double endDirection = 0;
-        if (!ElementPointAtDistance(e, at, e.CurveLength * kUnitsPerMetre, &laid) ||
-            !ElementDirectionAtDistance(e, at, e.CurveLength * kUnitsPerMetre, &endDirection))
-            continue;
-        const DrawingCoordinateSystems& cs = g_DrawingCoordinateSystems;
-        AcGePoint3d inTable(0, 0, 0);
-        GlobalToLocalPoint(cs.GCSX, cs.GCSY, cs.GCSA, AcGePoint3d(laid.x / kUnitsPerMetre, laid.y / kUnitsPerMetre, 0),
-                           &inTable);
-        const double laidX = inTable.x, laidY = inTable.y;
+        double laidX = 0, laidY = 0, endDirection = 0;
+        ElementPlacement at;
+        if (!LaidEnd(e, &laidX, &laidY, &endDirection, &at)) continue;
         const bool nextJoins = i + 1 == rows.size() ||
                                (!Apart(e.EndPointX, rows[i + 1].StartPointX) && !Apart(e.EndPointY, rows[i + 1].StartPointY));
         const bool laidAtEnd = !Apart(laidX, e.EndPointX) && !Apart(laidY, e.EndPointY);

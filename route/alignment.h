@@ -80,9 +80,10 @@ private:
     KeptRowsScope kept_;
 };
 
-// The rows of [平曲线资料表] as one chain: each element, laid from its start point along its start
-// direction, radii and length, ends at its own end point, and that is the next row's start point
-// (to a centimetre). A row whose start point was typed wrong moves its whole element off the chain:
+// The rows of [平曲线资料表] as one chain: each row starts at the stake the last one's start and
+// length reach; a transition runs from its neighbours' radii; each element, laid from its start point
+// along its start direction, radii and length, ends at its own end point, and that is the next row's
+// start point (to a centimetre). A row whose start point was typed wrong moves its whole element off the chain:
 // the plan and every stake on it would be drawn there. The refusal in the one form, naming the row
 // and the coordinates that break the chain with the values that join it; empty where the chain holds
 // (rows of a type or turn the elements cannot lay are left to the readers that say so).

@@ -396,7 +396,29 @@ TEST_F(AlignmentTest, RowsThatDoNotJoinAreRefusedWithTheValueThatJoinsThem) {
          &RouteElement::EndPointY},
         {"a length that leaves a gap of stakes", 4, &RouteElement::CurveLength, 70,
          {"第5行（起点桩号1300）：[平曲线资料表]的CurveLength为70，而第6行（起点桩号1380）起于其后80",
-          "请将第5行（起点桩号1300）的CurveLength改为80"},
+          "请将第5行（起点桩号1300）的CurveLength改为80。"},
+         &RouteElement::CurveLength},
+        {"a row's start stake typed wrong between its neighbours", 5, &RouteElement::StartPointStake, 0,
+         {"第6行（起点桩号0）：[平曲线资料表]的StartPointStake为0，而第5行（起点桩号1300）的起点桩号加其长度CurveLength 80为1380",
+          "请将第6行（起点桩号0）的StartPointStake改为1380。"},
+         &RouteElement::StartPointStake},
+        {"the last row's start stake", 12, &RouteElement::StartPointStake, 17000,
+         {"请将第13行（起点桩号17000）的StartPointStake改为1700。"}, &RouteElement::StartPointStake},
+        {"the first row's start stake", 0, &RouteElement::StartPointStake, 100,
+         {"第1行（起点桩号100）：[平曲线资料表]的StartPointStake为100，其长度CurveLength 100达200，而第2行（起点桩号1100）起于1100",
+          "请将第1行（起点桩号100）的StartPointStake改为1000。"},
+         &RouteElement::StartPointStake},
+        {"a transition's start radius off the straight before it", 1, &RouteElement::StartPointRadii, 0.01,
+         {"第2行（起点桩号1100）：[平曲线资料表]的StartPointRadii为0.01，而第1行（起点桩号1000）的EndPointRadii为0",
+          "请将第2行（起点桩号1100）的StartPointRadii改为0。"},
+         &RouteElement::StartPointRadii},
+        {"a transition's end radius off the circle after it", 1, &RouteElement::EndPointRadii, 20,
+         {"第2行（起点桩号1100）：[平曲线资料表]的EndPointRadii为20，而第3行（起点桩号1150）的StartPointRadii为200",
+          "请将第2行（起点桩号1100）的EndPointRadii改为200。"},
+         &RouteElement::EndPointRadii},
+        {"a circle's start radius not its own", 2, &RouteElement::StartPointRadii, 0,
+         {"请将第3行（起点桩号1150）的StartPointRadii改为200。"}, &RouteElement::StartPointRadii},
+        {"the first row's length", 0, &RouteElement::CurveLength, 90, {"请将第1行（起点桩号1000）的CurveLength改为100。"},
          &RouteElement::CurveLength},
         {"a direction typed wrong: no one coordinate explains it", 0, &RouteElement::StartPointAngle, 0.9,
          {"第1行（起点桩号1000）：[平曲线资料表]的EndPointX、EndPointY为", "请核对第1行（起点桩号1000）的StartPointX"}},
@@ -413,12 +435,53 @@ TEST_F(AlignmentTest, RowsThatDoNotJoinAreRefusedWithTheValueThatJoinsThem) {
                                  : c.field == &RouteElement::StartPointY ? "StartPointY"
                                  : c.field == &RouteElement::EndPointX   ? "EndPointX"
                                  : c.field == &RouteElement::EndPointY   ? "EndPointY"
+                                 : c.field == &RouteElement::StartPointStake ? "StartPointStake"
+                                 : c.field == &RouteElement::StartPointRadii ? "StartPointRadii"
+                                 : c.field == &RouteElement::EndPointRadii   ? "EndPointRadii"
                                                                          : "CurveLength";
         const std::size_t at = refused.find(name + "改为");
         ASSERT_NE(at, std::string::npos) << refused;
         slipped[c.row].*c.advised = std::atof(refused.c_str() + at + name.size() + std::string("改为").size());
         EXPECT_EQ(std::string(AlignmentJoinFault(slipped)), "") << "after " << refused;
     }
+}
+
+// Rows laid by the model from its start, as the table holds them.
+std::vector<RouteElement> ModelRows(const std::vector<ModelElement>& route) {
+    std::vector<RouteElement> rows;
+    SurveyState s = kStart;
+    double begin = kFirstStake;
+    for (const ModelElement& m : route) {
+        const SurveyState end = Advance(m, s, m.length);
+        RouteElement e;
+        e.StartPointStake = begin;
+        e.CurveType = m.type;
+        e.CurveDirect = m.direct;
+        e.StartPointRadii = m.r1;
+        e.EndPointRadii = m.r2;
+        e.A_Value = AValue(m);
+        e.CurveLength = m.length;
+        e.StartPointAngle = s.azimuth;
+        e.EndPointAngle = end.azimuth;
+        e.StartPointX = s.x;
+        e.StartPointY = s.y;
+        e.EndPointX = end.x;
+        e.EndPointY = end.y;
+        rows.push_back(e);
+        s = end;
+        begin += m.length;
+    }
+    return rows;
+}
+
+// Without a transition the radius may change where two rows meet: a straight into a circle, a circle
+// into one of another radius, as on a low-speed road.
+TEST_F(AlignmentTest, RowsMeetingWithoutATransitionMayChangeTheirRadius) {
+    const std::vector<RouteElement> rows = ModelRows({{"直线", "右偏", 0, 0, 100},
+                                                      {"圆曲线", "右偏", 150, 150, 80},
+                                                      {"圆曲线", "左偏", 300, 300, 60},
+                                                      {"直线", "左偏", 0, 0, 50}});
+    EXPECT_EQ(std::string(AlignmentJoinFault(rows)), "");
 }
 
 TEST_F(AlignmentTest, KeptRowsGiveTheSameAnswers) {
