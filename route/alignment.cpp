@@ -11,6 +11,7 @@
 #include <optional>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "draw/number_text.h"
 #include "draw/plane_geometry.h"
@@ -352,9 +353,10 @@ bool LaidEnd(const RouteElement& e, double* x, double* y, double* endDirection, 
     return true;
 }
 
-// Whether its length lays the element to its own end point; true where it cannot be laid (its
-// readers say why).
+// Whether its length lays the element to its own end point: never a length not above 0; true where
+// the element cannot be laid otherwise (its readers say why).
 bool LengthHolds(const RouteElement& e) {
+    if (!(e.CurveLength > 0)) return false;
     double x = 0, y = 0, direction = 0;
     ElementPlacement at;
     return !LaidEnd(e, &x, &y, &direction, &at) || (!Apart(x, e.EndPointX) && !Apart(y, e.EndPointY));
@@ -415,6 +417,16 @@ CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
         const RouteElement &e = rows[i], &next = rows[i + 1];
         if (e.CurveType != "缓和曲线" && next.CurveType != "缓和曲线") continue;
         if (!radiiApart(e.EndPointRadii, next.StartPointRadii)) continue;
+        // A circle of no radius beside a transition takes the radius the transition runs to.
+        for (const auto& [circle, row, transition, radius] :
+             {std::tuple{&next, i + 1, &e, e.EndPointRadii}, std::tuple{&e, i, &next, next.StartPointRadii}}) {
+            if (circle->CurveType != "圆曲线" || transition->CurveType != "缓和曲线" || !(radius > 0)) continue;
+            if (circle->StartPointRadii > 0 && circle->EndPointRadii > 0) continue;
+            return BadValueText(RowName(rows, row), table, "StartPointRadii、EndPointRadii",
+                                TableSizeText(circle->StartPointRadii) + "、" + TableSizeText(circle->EndPointRadii),
+                                CString("圆曲线的半径须大于0") + radiusRule,
+                                "请将" + RowName(rows, row) + "的StartPointRadii、EndPointRadii改为" + TableSizeText(radius));
+        }
         const std::optional<double> nextOwn = ownRadius(next, true), ownEnd = ownRadius(e, false);
         const CString between = "而" + RowName(rows, i) + "的EndPointRadii为" + TableSizeText(e.EndPointRadii);
         // The row whose own type the radius breaks is the slip; else the transition beside a row that

@@ -286,30 +286,29 @@ TEST_F(SubstructureLayoutTest, ASupportAlongTheRouteAndAMissingTable) {
     EXPECT_EQ(std::vector<std::string>{"数据库中没有下构布置信息"}, MessageBoxes());
 }
 
-// A support on a circle or a transition of radius 0 has no point in the plan: each is said with its
-// stake, and the supports on the straight are drawn (once they were left out without a word).
-TEST_F(SubstructureLayoutTest, ASupportOnACurveOfRadiusZeroIsSaid) {
+// A circle or a transition of radius 0 lays no route where its neighbours end: the plan of the
+// supports is refused before anything is drawn, naming the row and the radius that joins its
+// neighbours (once, the supports on it were said and the others drawn off a broken route).
+TEST_F(SubstructureLayoutTest, ACurveOfRadiusZeroIsRefusedWithTheRadiusThatJoinsItsNeighbours) {
     struct Case {
         const char* update;
-        std::vector<int> said, drawn;
+        std::string said;
     };
     const Case cases[] = {
-        {"UPDATE [平曲线资料表] SET StartPointRadii = 0, EndPointRadii = 0 WHERE CurveType = '圆曲线';\n", {4, 5},
-         {0, 1, 2, 3}},
-        {"UPDATE [平曲线资料表] SET StartPointRadii = 0, EndPointRadii = 0 WHERE CurveType = '缓和曲线';\n", {2, 3},
-         {0, 4, 5}},
+        {"UPDATE [平曲线资料表] SET StartPointRadii = 0, EndPointRadii = 0 WHERE CurveType = '圆曲线';\n",
+         "[平曲线资料表]的StartPointRadii、EndPointRadii为0、0，圆曲线的半径须大于0"},
+        {"UPDATE [平曲线资料表] SET StartPointRadii = 0, EndPointRadii = 0 WHERE CurveType = '缓和曲线';\n",
+         "[平曲线资料表]的EndPointRadii为0，而第3行（起点桩号12480）的StartPointRadii为600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.update);
         for (int pier = 0; pier <= 5; ++pier) EraseNamedGroup(("PA_" + std::to_string(pier) + "_H").c_str());
-        ClearTranscript();
+        win::messageBoxLog().clear();
         OpenDemo(c.update);
         XGPM();
-        for (int pier : c.said) {
-            EXPECT_TRUE(Printed(std::to_string(pier) + "号墩台的桩号K12+")) << pier;
-            EXPECT_TRUE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str())) << pier;
-        }
-        for (int pier : c.drawn) EXPECT_FALSE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str())) << pier;
+        ASSERT_EQ(1u, MessageBoxes().size());
+        EXPECT_NE(std::string::npos, MessageBoxes()[0].find(c.said)) << MessageBoxes()[0];
+        for (int pier = 0; pier <= 5; ++pier) EXPECT_TRUE(IsNamedGroupEmpty(("PA_" + std::to_string(pier) + "_H").c_str())) << pier;
     }
 }
 
