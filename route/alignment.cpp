@@ -421,11 +421,20 @@ CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
         for (const auto& [circle, row, transition, radius] :
              {std::tuple{&next, i + 1, &e, e.EndPointRadii}, std::tuple{&e, i, &next, next.StartPointRadii}}) {
             if (circle->CurveType != "圆曲线" || transition->CurveType != "缓和曲线" || !(radius > 0)) continue;
-            if (circle->StartPointRadii > 0 && circle->EndPointRadii > 0) continue;
-            return BadValueText(RowName(rows, row), table, "StartPointRadii、EndPointRadii",
-                                TableSizeText(circle->StartPointRadii) + "、" + TableSizeText(circle->EndPointRadii),
-                                CString("圆曲线的半径须大于0") + radiusRule,
-                                "请将" + RowName(rows, row) + "的StartPointRadii、EndPointRadii改为" + TableSizeText(radius));
+            const bool startNone = !(circle->StartPointRadii > 0), endNone = !(circle->EndPointRadii > 0);
+            if (!startNone && !endNone) continue;
+            // Only the radii of none named, each with its value.
+            CString field, value, change;
+            for (const auto& [none, name, r] : {std::tuple{startNone, "StartPointRadii", circle->StartPointRadii},
+                                                std::tuple{endNone, "EndPointRadii", circle->EndPointRadii}}) {
+                if (!none) continue;
+                const CString joint = field.IsEmpty() ? "" : "、";
+                field += joint + name;
+                value += joint + TableSizeText(r);
+                change += joint + name + "改为" + TableSizeText(radius);
+            }
+            return BadValueText(RowName(rows, row), table, field, value, CString("圆曲线的半径须大于0") + radiusRule,
+                                "请将" + RowName(rows, row) + "的" + change);
         }
         const std::optional<double> nextOwn = ownRadius(next, true), ownEnd = ownRadius(e, false);
         const CString between = "而" + RowName(rows, i) + "的EndPointRadii为" + TableSizeText(e.EndPointRadii);
