@@ -271,6 +271,10 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         r.PierStakeStart = pierStake;
         r.PierStakeEnd = pierStake + spanCm * 0.01;
 
+        if (const std::optional<CString> fault = BoxTransectTypeFault(s, kind->girderTable, r.TransectType)) {
+            RefuseInMessageBox(*fault);
+            return 0;
+        }
         const char* positions[2] = {"%d_跨中", "%d_支点"};
         for (int k = 0; k < 2; ++k) {
             CString position;
@@ -280,6 +284,18 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             std::optional<CString> fault = BoxSectionSizesFault(r.TransectType, position, r.Section[k], scale);
             if (!fault) fault = BoxSectionCellFault(structureType, s, girder, r.TransectType, k, r.Section[k], scale);
             if (fault) {
+                // The bars and tendons are laid out in one outline along the girder: the change a
+                // section row is asked for is asked of every section row of the girder together.
+                if (Mode != 0 && LastSpan >= FirstSpan) {
+                    CString rows;
+                    for (int t = FirstSpan; t <= LastSpan; ++t)
+                        for (const char* at : {"%d_跨中", "%d_支点"}) {
+                            CString p;
+                            p.Format(at, t);
+                            rows += (rows.IsEmpty() ? "" : "、") + p;
+                        }
+                    *fault += "箱梁外形须沿梁不变，此修改须对Position为" + rows + "的各行一并作出。";
+                }
                 RefuseInMessageBox(*fault);
                 return 0;
             }

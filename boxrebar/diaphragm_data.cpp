@@ -317,11 +317,8 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     }
     SkewAngle = pierRow.PierAbutAngle * kDiaphragmRadiansPerDegree;
     // 5. The support section.
-    if (TransectType != "单箱单室" && TransectType != "单箱多室" && TransectType != "多箱单室") {
-        CString text;
-        text.Format("第%d跨箱梁的横断面类型“%s”不是单箱单室、单箱多室或多箱单室,无法绘制横隔梁钢筋图。", span,
-                    static_cast<LPCTSTR>(TransectType));
-        RefuseDiaphragm(text);
+    if (const std::optional<CString> fault = BoxTransectTypeFault(span, kind->girderTable, TransectType)) {
+        RefuseDiaphragm(*fault);
         return 0;
     }
     CString position;

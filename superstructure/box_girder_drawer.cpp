@@ -205,6 +205,15 @@ RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CStr
     return table->read(db, position, scale, *section);
 }
 
+std::optional<CString> BoxTransectTypeFault(int span, const char* girderTable, const CString& transectType) {
+    if (FindSectionTable(transectType)) return std::nullopt;
+    CString member, drawn;
+    member.Format("第%d跨", span);
+    for (const SectionTable& table : kSectionTables) drawn += CString(drawn.IsEmpty() ? "" : "、") + table.transectType;
+    return BadValueText(member, girderTable, "TransectType（横断面类型）", "“" + transectType + "”",
+                        "不是箱梁图所画的横断面类型（" + drawn + "）", "请将TransectType改为" + drawn + "之一");
+}
+
 std::optional<CString> BoxSectionSizesFault(const CString& transectType, const CString& position,
                                             const BoxSectionDims& section, double scale) {
     const SectionTable* table = FindSectionTable(transectType);
@@ -303,7 +312,13 @@ SpanRowsRead CBoxGirderDrawer::ReadSectionRecords(CDaoDatabase* db, double scale
     if (!table) {
         SpanRowsRead unknown;
         unknown.read.status = RowStatus::Failed;
-        unknown.missing = "无法识别的箱梁横断面类型：" + TransectType;
+        // The span's kind names the girder table that holds the type (read again where the span's
+        // row was not).
+        CString structureType = StructureType;
+        if (SpanRow row; structureType.IsEmpty() && ReadFirstRow(db, row, SpanRowOf(SpanNumber))) structureType = row.StructureType;
+        const BoxKind* kind = FindBoxKind(structureType);
+        unknown.missing =
+            BoxTransectTypeFault(SpanNumber, kind ? kind->girderTable : "箱梁立面、平面信息表", TransectType).value_or(CString());
         return unknown;
     }
     CString midSpan, support;

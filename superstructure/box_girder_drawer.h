@@ -31,6 +31,10 @@ CString BoxPlanGroupName(int span);
 // that is none of the three is a Failed read naming it.
 RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CString& position, double scale,
                        BoxSectionDims* section);
+// A section type (the girder table's TransectType) no box sheet draws, in the one form naming the
+// span, the girder's table, the type, and the types the sheets draw ("数据错误：第3跨：[连续等截面箱梁立面、
+// 平面信息表]的TransectType（横断面类型）为“单箱双室”，…"); none for one they draw.
+std::optional<CString> BoxTransectTypeFault(int span, const char* girderTable, const CString& transectType);
 // The first size of the section at the position, read at the scale, that no box has, in the one form
 // (superstructure/box_sizes_rule.h); none where it has none or the type is none of the three. Every
 // box sheet holds the sections it draws to it before it draws.

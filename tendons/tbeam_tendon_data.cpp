@@ -121,7 +121,7 @@ std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, const CStr
     if (!(row.BendAngle > 0 && row.BendAngle < kRightAngle))
         return bad("弯起角", row.BendAngle / kDegree, "不在0°与90°之间", "改为大于0°且小于90°的值");
     if (row.BendRadius < 0)
-        return bad("弯曲半径", row.BendRadius * 0.01, "小于0", "改为" + TableSizeText(-row.BendRadius * 0.01));
+        return bad("竖弯半径", row.BendRadius * 0.01, "小于0", "改为" + TableSizeText(-row.BendRadius * 0.01));
     if (!(row.AnchorHeight > row.MidHeight))
         return bad("锚固点高", row.AnchorHeight, "不高于跨中高" + TableSizeText(row.MidHeight) + "，钢束须自锚点弯下",
                    "改为大于" + TableSizeText(row.MidHeight) + "的值，或将跨中高改为小于" + TableSizeText(row.AnchorHeight) + "的值");

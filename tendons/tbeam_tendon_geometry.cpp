@@ -80,12 +80,12 @@ std::optional<CString> TBeamTendonBendRefusal(const TBeamTendonRow& row, std::op
         // The leg at θ reaches the stretch's height only past mid-span: a steeper leg is needed.
         const double least = std::atan2(s.P0.y - s.P3.y, s.P3.x - s.P0.x) / kGeometryDegree;
         const CString why = "锚固点（高" + TableSizeText(row.AnchorHeight) + "、距梁端" + TableSizeText(row.AnchorDistance) +
-                            "）以此角弯下，到跨中高" + TableSizeText(row.MidHeight) + "时已过跨中，任何弯曲半径都放不下";
+                            "）以此角弯下，到跨中高" + TableSizeText(row.MidHeight) + "时已过跨中，任何竖弯半径都放不下";
         return BadValueText(type, table, name + "的弯起角", TableSizeText(row.BendAngle / kGeometryDegree), why,
-                            "请将" + name + "的弯起角改为大于" + FigureText(least, 0.01) + "°的值，并使弯曲半径放得下");
+                            "请将" + name + "的弯起角改为大于" + FigureText(least, 0.01) + "°的值，并使竖弯半径放得下");
     }
     const TendonBendNames names{[&](int k) { return k == 0 ? CString("锚固点") : k == 1 ? name : CString("跨中"); },
-                                name + "的点数", "的弯曲半径", "的X", 0.01};
+                                name + "的点数", "的竖弯半径", "的X", 0.01};
     const TendonBendWords words = TendonBendFaultWords(*fault, points, radii, names);
     return BadValueText(type, table, words.field, TableSizeText(words.value), words.why, words.change);
 }

@@ -13,6 +13,7 @@
 #include "draw/table.h"
 #include "draw/view_title.h"
 #include "platform/ed/print.h"
+#include "superstructure/tbeam_section_shape.h"
 #include "tendons/tbeam_tendon_beam.h"
 #include "tendons/tbeam_tendon_geometry.h"
 #include "tendons/tbeam_tendon_half_elevation.h"
@@ -106,6 +107,13 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
                                                  bool wholeStretch) {
     const CString& type = beam.dims.TBeamType;
     const double beamLength = beam.dims.TBeamLength;
+    // A beam no one can build (a web, a flange or a depth of none) carries no tendon: its own rule,
+    // as the general drawings say it, before any duct is measured in it.
+    if (const std::optional<CString> fault =
+            TBeamShapeFault(beam.dims, beam.edge ? "边梁尺寸信息表" : "中梁尺寸信息表", beam.edge)) {
+        RefuseInMessageBox(*fault);
+        return {};
+    }
     const TBeamTendonTable table = ReadTBeamTendons(project, type, columns);
     // A row no tendon can be drawn from refuses the sheet: drawn without it, the beam would lack a tendon.
     if (!table.skipped.empty()) {

@@ -124,7 +124,7 @@ TEST_F(RebarTableTest, AGirderNoSiteCanBuildIsRefusedBeforeItIsDrawn) {
          "两端线在桥面内相交，不能用于绘图。请修改PierAbutAngle，使其更接近90。"},
         {"a web of no thickness at a support", "UPDATE [单箱单室箱梁横断面信息表] SET [WebPly] = 0 WHERE [Position] = '2_支点'",
          "数据错误：第2跨支点断面（2_支点）：[单箱单室箱梁横断面信息表]的WebPly（腹板厚）为0，须大于0，不能用于绘图。"
-         "请修改WebPly。"},
+         "请修改WebPly。箱梁外形须沿梁不变，此修改须对Position为1_跨中、1_支点、2_跨中、2_支点、3_跨中、3_支点的各行一并作出。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

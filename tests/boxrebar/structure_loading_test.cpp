@@ -216,6 +216,11 @@ TEST_F(StructureLoadingTest, BadOrMissingDataStopsTheLoadWithItsMessage) {
          "下构布置信息表中1号墩台的斜交角度PierAbutAngle为0度,应大于0度且小于180度,无法绘制箱梁。"},
         {"a pier angle of 180", [](TestGirder& g) { g.pierAngles = {90, 90, 90, 180}; }, "",
          "下构布置信息表中3号墩台的斜交角度PierAbutAngle为180度,应大于0度且小于180度,无法绘制箱梁。"},
+        // A two-cell box: the type named with the types the sheets draw, in the one form.
+        {"a section type no sheet draws", [](TestGirder&) {},
+         "UPDATE [连续等截面箱梁立面、平面信息表] SET [TransectType] = '单箱双室' WHERE [InWhichSpan] = 2;\n",
+         "数据错误：第2跨：[连续等截面箱梁立面、平面信息表]的TransectType（横断面类型）为“单箱双室”，不是箱梁图所画的横断面类型"
+         "（单箱单室、单箱多室、多箱单室），不能用于绘图。请将TransectType改为单箱单室、单箱多室、多箱单室之一。"},
         {"a span that is no box girder", [](TestGirder&) {},
          "UPDATE [上构布置明细表] SET [StructureType] = '装配式简支T梁桥' WHERE [SpanNumber] = 2;\n",
          "第2跨的结构类型“装配式简支T梁桥”不是箱梁,无法绘制箱梁图。"},

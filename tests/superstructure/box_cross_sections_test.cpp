@@ -182,7 +182,8 @@ TEST_F(BoxCrossSections, AnUnknownSectionTypeIsSaidAndNothingDrawn) {
         Draw(kind, 1, 1.0, AcGePoint3d(500, 600, 0));
         EXPECT_TRUE(ModelSpace().empty());
         ASSERT_EQ(MessageBoxes().size(), before + 1);
-        EXPECT_EQ(MessageBoxes().back(), "无法识别的箱梁横断面类型：双箱单室");
+        EXPECT_EQ(MessageBoxes().back(), "数据错误：第2跨：[连续等截面箱梁立面、平面信息表]的TransectType（横断面类型）为“双箱单室”，不是箱梁图所画的横断面类型（单箱单室、单箱多室、多箱单室）"
+         "，不能用于绘图。请将TransectType改为单箱单室、单箱多室、多箱单室之一。");
         char* layer = nullptr;
         GetCurrentLayer(&layer);
         EXPECT_STREQ(layer, "结构");

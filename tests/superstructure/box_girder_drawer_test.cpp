@@ -157,7 +157,8 @@ TEST_F(BoxSectionTest, EachReaderSaysWhatIsMissing) {
         {"no girder row", "INSERT INTO [上构布置明细表] VALUES (2, '简支等截面箱梁桥', 30.0);\n",
          "数据库中没有简支等截面箱梁桥立面、平面信息表"},
         {"not a box type", "INSERT INTO [上构布置明细表] VALUES (2, '拱桥', 30.0);\n", "数据库中没有拱桥立面、平面信息表"},
-        {"an unknown section type", SpanTwo("双箱双室") + both, "无法识别的箱梁横断面类型：双箱双室"},
+        {"an unknown section type", SpanTwo("双箱双室") + both, "数据错误：第2跨：[简支等截面箱梁立面、平面信息表]的TransectType（横断面类型）为“双箱双室”，不是箱梁图所画的横断面类型（单箱单室、单箱多室、多箱单室）"
+         "，不能用于绘图。请将TransectType改为单箱单室、单箱多室、多箱单室之一。"},
         {"no mid-span row", SpanTwo("单箱单室") + SingleCellRow("2_支点", 1200, 2, 2, 0, "1, 1, 1, 1"),
          "数据库中没有单箱单室箱梁横断面信息"},
         {"no multi-cell rows", SpanTwo("单箱多室"), "数据库中没有单箱多室箱梁横断面信息"},

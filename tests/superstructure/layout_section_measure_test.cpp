@@ -124,7 +124,8 @@ TEST_F(SectionMeasureTest, BoxGirdersAreMeasuredAsTheirSectionLaysThem) {
         {"the box", "", 2, 2, kOwn, true, nullptr},
         {"on the route's crossfall", "", 2, 1, kRoute, true, nullptr},
         {"a section type no table holds", "UPDATE [简支等截面箱梁立面、平面信息表] SET TransectType = '三箱'", 2, 2,
-         kOwn, false, "无法识别的箱梁横断面类型：三箱"},
+         kOwn, false, "数据错误：第2跨：[简支等截面箱梁立面、平面信息表]的TransectType（横断面类型）为“三箱”，不是箱梁图所画的横断面类型（单箱单室、单箱多室、多箱单室）"
+         "，不能用于绘图。请将TransectType改为单箱单室、单箱多室、多箱单室之一。"},
         {"no support section", "DELETE FROM [单箱单室箱梁横断面信息表] WHERE Position = '2_支点'", 2, 2, kOwn, false,
          "数据库中没有单箱单室箱梁横断面信息"},
         {"no girder row", "DELETE FROM [简支等截面箱梁立面、平面信息表]", 2, 2, kOwn, false,

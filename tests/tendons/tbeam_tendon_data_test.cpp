@@ -144,7 +144,7 @@ TEST(TBeamTendonShape, RowsNoShapeCanBeMadeOfAreNamed) {
          "的锚固点高为20，不高于跨中高20，钢束须自锚点弯下，不能用于绘图。请将第1行（N7）的锚固点高改为大于20的值，或将跨中高改为小于20的值。"},
         {"anchor below the stretch", [](TBeamTendonRow& r) { r.AnchorHeight = 10; }, "的锚固点高为10，不高于跨中高20"},
         {"a modulus of 0", [](TBeamTendonRow& r) { r.Modulus = 0; }, "的弹性模量为0，须大于0，不能用于绘图。请将第1行（N7）的弹性模量改为钢绞线的弹性模量（如195000）。"},
-        {"a radius below 0", [](TBeamTendonRow& r) { r.BendRadius = -100; }, "的弯曲半径为-1，小于0，不能用于绘图。请将第1行（N7）的弯曲半径改为1。"},
+        {"a radius below 0", [](TBeamTendonRow& r) { r.BendRadius = -100; }, "的竖弯半径为-1，小于0，不能用于绘图。请将第1行（N7）的竖弯半径改为1。"},
     };
     for (const auto& c : cases) {
         TBeamTendonRow row = Example();
@@ -170,15 +170,15 @@ TEST(TBeamTendonShape, ABendThatDoesNotFitIsRefusedNamingTheRadiusThatDoes) {
     } cases[] = {
         {"the demo-like bend", 3000, 1996, nullptr},
         {"the bend longer than the leg", 30000, 1996,
-         "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的弯曲半径为300，该点圆弧切线长为26.247，超过到锚固点的导线长"
-         "5.759，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为45.8，不能用于绘图。请将第1行（N7）的弯曲半径改为45.8。"},
+         "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的竖弯半径为300，该点圆弧切线长为26.247，超过到锚固点的导线长"
+         "5.759，圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为45.8，不能用于绘图。请将第1行（N7）的竖弯半径改为45.8。"},
         {"the bend past mid-span", 3000, 1600,
-         "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的弯曲半径为30，该点圆弧切线长为2.625，超过到跨中的导线长2.029，"
-         "圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为23.1，不能用于绘图。请将第1行（N7）的弯曲半径改为23.1。"},
+         "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的竖弯半径为30，该点圆弧切线长为2.625，超过到跨中的导线长2.029，"
+         "圆弧放不下，钢束将折返；其余各点半径不变时，该点半径最大为23.1，不能用于绘图。请将第1行（N7）的竖弯半径改为23.1。"},
         {"the positioning bars draw no stretch", 3000, std::nullopt, nullptr},
         {"the leg meets the stretch past mid-span", 3000, 1000,
          "数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）的弯起角为10，锚固点（高120、距梁端30）以此角弯下，到跨中高20时已过跨中，"
-         "任何弯曲半径都放不下，不能用于绘图。请将第1行（N7）的弯起角改为大于12.01°的值，并使弯曲半径放得下。"},
+         "任何竖弯半径都放不下，不能用于绘图。请将第1行（N7）的弯起角改为大于12.01°的值，并使竖弯半径放得下。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

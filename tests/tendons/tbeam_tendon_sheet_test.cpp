@@ -349,6 +349,10 @@ TEST_F(TBeamTendonSheetTest, RowsTheDrawingCannotTake) {
              kTendonTail + ")",
          {"数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N1）的锚固点高为10，不高于跨中高30"},
          false},
+        // A beam no one can build carries no tendon: its own rule speaks, as on the general drawings.
+        {"a web of no width", std::string("(2, ") + kTendonTail + ");\nUPDATE [中梁尺寸信息表] SET WebWidth1 = 0",
+         {"数据错误：T20中梁：[中梁尺寸信息表]的WebWidth1为0，须大于0，不能用于绘图。请修改WebWidth1。"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
