@@ -95,7 +95,16 @@ std::vector<double> CBoxGirderRebarDrawer::DrawBottomSlabElevationRebar(const Bo
             const AcGePoint3d P2 = left ? XY(X0 + DL + cL, Yb + b) : XY(X0 + L - DR - cR, Yb + b);
             const ViewLine bar = OffsetLine(P1, P2, cu, -1);
             dotLine[left ? 0 : 1] = OffsetLine(P1, P2, cu - (Dh + Dt) / 2, -1);
-            const AcGePoint3d B0 = MovedAlong(bar.a, bar.b, bar.a, Lh), B1 = MovedAlong(bar.b, bar.a, bar.b, Lh);
+            // Each end anchored Lh on along the haunch, but never past the lower mat: an end running
+            // down into the slab rests on the lower main bar.
+            const double lowest = Yb + cl + (Dll + Dh) / 2;
+            const auto anchored = [&](AcGePoint3d end, AcGePoint3d from) {
+                const double dx = end.x - from.x, dy = end.y - from.y, len = std::hypot(dx, dy);
+                double reach = Lh;
+                if (len > 0 && dy < 0) reach = std::min(reach, std::max(0.0, (end.y - lowest) / (-dy / len)));
+                return MovedAlong(end, from, end, reach);
+            };
+            const AcGePoint3d B0 = anchored(bar.a, bar.b), B1 = anchored(bar.b, bar.a);
             if (std::fabs(B0.y - B1.y) < 1e-9) continue;
             const AcDbObjectId id = AddLinePolyline(B0, B1, group, Dh);
             // One bar drawn stands for the bar of every box.

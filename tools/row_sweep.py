@@ -957,17 +957,24 @@ def check_hoops_cover(view, found):
                 view.name, f1(path[0][0]), f1(path[0][1]), f1(nearest))))
 
 
-def check_runs_inside(view, found):
+def check_runs_inside(view, found, end_centre=None):
     """Each bar drawn along its length, in a view that draws the concrete round it, stays in the
-    concrete with LEAST_COVER clear: sampled every centimetre."""
+    concrete with LEAST_COVER clear: sampled every centimetre. Where the sheet's notes state that bars
+    run to the surface end with their centre end_centre from it, an end so placed (and the centimetre
+    of bar at it) keeps that rule instead."""
     if not view.concrete:
         return
     for path, width in view.runs:
         # A bar drawn along its length is taken as thin as the sheet's thinnest bar: its drawn width is
         # a pen's on some sheets (a Φ12 stirrup drawn 2.5 wide), its outer diameter on others.
         half = view.thinnest / 2
+        ends = []
+        if end_centre is not None:
+            ends = [e for e in (path[0], path[-1]) if abs(view.depth(e) - end_centre) <= 0.05]
         worst, spared = None, False
         for q in walked(path, view):
+            if any(math.dist(q, e) * view.k <= 1.0 + 1e-6 for e in ends):
+                continue
             d = view.depth(q) - half
             if d < 0 and view.open_box and box_distance(q, view.open_box) == 0:
                 spared = True
@@ -1160,12 +1167,20 @@ def check_stirrup_stations(sheet, pieces, scheds, found):
             ("plan only at %s" % only_pm[:6]) if only_pm else "")))
 
 
+# A box slab sheet's rule for its transverse bars that run to the concrete's surface, which its notes
+# state and its sections draw: each such end's centre 2 cm from the surface.
+END_CENTRE_RULE = "端头中心距表面2cm"
+END_CENTRE = 2.0
+
+
 def check_concrete(sheet, pieces, dets, found):
     """The bars of every view in their concrete: end-on, hoops, along; and apart."""
+    notes = " ".join(t[0] for p in pieces if "Note" in p.name for t in p.texts)
+    end_centre = END_CENTRE if END_CENTRE_RULE in notes else None
     for view in bar_views(sheet, pieces, dets):
         check_end_on_cover(view, found)
         check_hoops_cover(view, found)
-        check_runs_inside(view, found)
+        check_runs_inside(view, found, end_centre)
         check_end_on_apart(view, sheet in WELDED_CAGES, found)
 
 

@@ -141,6 +141,28 @@ TEST_F(BottomSlabRebar, DotsInAThickerLeaningWebStayInIt) {
     for (const AcGePoint3d& p : dots) EXPECT_TRUE(InsideOutline(views.lastSection.outline, p)) << p.x << ", " << p.y;
 }
 
+// In the elevation too: the longitudinal haunch bars at the bottom slab's thickening, anchored along
+// the haunch's slope, end resting on the lower main bar, never in its cover or under the soffit.
+TEST_F(BottomSlabRebar, ElevationHaunchBarsEndOnTheLowerMainBar) {
+    auto drawer = Load(TestGirder{});
+    GirderSheetViews views;
+    ASSERT_EQ(1, drawer->DrawBoxSectionViews(false, views));
+    ASSERT_EQ(1, drawer->DrawBoxElevationView(false, views));
+    const double cl = drawer->RebarTable.BottomLowerCover;
+    int haunchBars = 0;
+    for (const std::string& mark : Registered()) {
+        if (mark[0] != '6') continue;
+        const std::vector<AcGePoint3d> bar = ShapeVertices(ReferenceOf(mark));
+        ASSERT_EQ(2u, bar.size()) << mark;
+        ++haunchBars;
+        // Each span's soffit at y 0 in the elevation's frame of the fixture: its low end on the
+        // lower main bar (outer diameters 1.3 for the 12s), no lower.
+        const double low = std::min(bar[0].y, bar[1].y) - views.bases.elevation.y;
+        EXPECT_GE(low, cl + 1.3 - 1e-6) << mark;
+    }
+    EXPECT_GT(haunchBars, 0);
+}
+
 TEST_F(BottomSlabRebar, HaunchBarsEndInTheLowerMat) {
     const struct {
         const char* type;
