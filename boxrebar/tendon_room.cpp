@@ -335,25 +335,52 @@ CString PlaceOf(const BoxTendonRoomFacts& f, const Place& place) {
 }
 
 // An anchor beyond the girder's end face (its x, along the girder from the start, less than 0 or more
-// than the girder's length at the tendon's offset: the tendons are carried onto skewed ends alike).
-std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f, const BoxTendonRows& t) {
-    if (t.vertical.empty()) return std::nullopt;
-    for (const bool start : {true, false}) {
-        const TendonControlPoint& c = start ? t.vertical.front() : t.vertical.back();
-        const double x = (c.X - f.originX) * 100;
-        const double beyond = start ? -x : x - f.length;
-        if (!(beyond > kAnchorTolerance)) continue;
-        const BoxTendonRowChange onTheFace{TableOf(t.number, Table::Vertical), c.Number, "X坐标",
-                                           f.originX + (start ? 0 : f.length * 0.01)};
-        CString why, change, field;
-        why.Format("N%d号钢束的锚点在箱梁%s端面以外%scm（箱梁长%s），孔道伸出混凝土", t.number, start ? "起点" : "终点",
-                   static_cast<LPCTSTR>(FigureText(beyond)), static_cast<LPCTSTR>(TableSizeText(f.length)));
-        change.Format("请将导线点%d的X坐标改为%s，使锚点在端面上", c.Number,
-                      static_cast<LPCTSTR>(TableSizeText(onTheFace.value)));
-        field.Format("导线点%d的X坐标", c.Number);
-        return BoxTendonRoomRefusal{DuctRefusal(f.girder, onTheFace.table, field, c.X, why, change), {onTheFace}, {}};
+// than the girder's length at the tendon's offset: the tendons are carried onto skewed ends alike):
+// the first said, with the change that puts every such anchor of every tendon on its end face.
+struct AnchorBeyond {
+    const BoxTendonRows* tendon;
+    const TendonControlPoint* point;
+    bool start;
+    double beyond;
+    BoxTendonRowChange onTheFace;
+};
+std::vector<AnchorBeyond> AnchorsBeyond(const BoxTendonRoomFacts& f) {
+    std::vector<AnchorBeyond> out;
+    for (const BoxTendonRows& t : f.tendons) {
+        if (t.vertical.empty()) continue;
+        for (const bool start : {true, false}) {
+            const TendonControlPoint& c = start ? t.vertical.front() : t.vertical.back();
+            const double x = (c.X - f.originX) * 100;
+            const double beyond = start ? -x : x - f.length;
+            if (!(beyond > kAnchorTolerance)) continue;
+            out.push_back({&t, &c, start, beyond,
+                           {TableOf(t.number, Table::Vertical), c.Number, "X坐标", f.originX + (start ? 0 : f.length * 0.01)}});
+        }
     }
-    return std::nullopt;
+    return out;
+}
+std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f) {
+    const std::vector<AnchorBeyond> anchors = AnchorsBeyond(f);
+    if (anchors.empty()) return std::nullopt;
+    const AnchorBeyond& first = anchors.front();
+    CString why, change, field;
+    why.Format("N%d号钢束的锚点在箱梁%s端面以外%scm（箱梁长%s），孔道伸出混凝土", first.tendon->number,
+               first.start ? "起点" : "终点", static_cast<LPCTSTR>(FigureText(first.beyond)),
+               static_cast<LPCTSTR>(TableSizeText(f.length)));
+    change.Format("请将导线点%d的X坐标改为%s", first.point->Number, static_cast<LPCTSTR>(TableSizeText(first.onTheFace.value)));
+    BoxTendonRoomRefusal refusal{CString(), {first.onTheFace}, {}};
+    for (std::size_t i = 1; i < anchors.size(); ++i) {
+        const AnchorBeyond& a = anchors[i];
+        CString other;
+        other.Format("%s[%s]导线点%d的X坐标改为%s", i == 1 ? "；另将" : "、", static_cast<LPCTSTR>(a.onTheFace.table),
+                     a.point->Number, static_cast<LPCTSTR>(TableSizeText(a.onTheFace.value)));
+        change += other;
+        refusal.changes.push_back(a.onTheFace);
+    }
+    change += anchors.size() > 1 ? "，使各锚点在端面上" : "，使锚点在端面上";
+    field.Format("导线点%d的X坐标", first.point->Number);
+    refusal.text = DuctRefusal(f.girder, first.onTheFace.table, field, first.point->X, why, change);
+    return refusal;
 }
 
 // One row to change: the tendon, the row, the miss the refusal says and the value that mends it.
@@ -405,8 +432,7 @@ BoxTendonRoomFacts BoxTendonRoomFactsOf(const CString& girder, const CString& st
 }
 
 std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts& f) {
-    for (const BoxTendonRows& t : f.tendons)
-        if (const std::optional<BoxTendonRoomRefusal> anchor = AnchorFault(f, t)) return anchor;
+    if (const std::optional<BoxTendonRoomRefusal> anchor = AnchorFault(f)) return anchor;
     // Where the tendons as given leave the concrete over its deck alone, a deeper girder clears them.
     double deepest = 0;  // the girder's depth that would clear every duct over its deck
     bool overTheTop = true;

@@ -188,6 +188,12 @@ TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
          {"[第2号钢束平弯几何参数表]的导线点1的Z坐标为-3.05", "伸出腹板外侧面"}},
         {"an anchor moved off the girder's end", "UPDATE [第3号钢束竖弯几何参数表] SET [X坐标] = 90.2 WHERE [导线点编号] = 7",
          {"[第3号钢束竖弯几何参数表]的导线点7的X坐标为90.2", "锚点在箱梁终点端面以外28cm", "改为89.92"}},
+        // Every anchor off its face in the one refusal, each with the value that puts it back.
+        {"two anchors moved off the girder's end",
+         "UPDATE [第1号钢束竖弯几何参数表] SET [X坐标] = 90.2 WHERE [导线点编号] = 7;"
+         "UPDATE [第3号钢束竖弯几何参数表] SET [X坐标] = 90.3 WHERE [导线点编号] = 7",
+         {"[第1号钢束竖弯几何参数表]的导线点7的X坐标为90.2", "锚点在箱梁终点端面以外28cm",
+          "请将导线点7的X坐标改为89.92；另将[第3号钢束竖弯几何参数表]导线点7的X坐标改为89.92，使各锚点在端面上。"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

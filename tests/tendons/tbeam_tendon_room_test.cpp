@@ -79,6 +79,10 @@ TEST(TBeamTendonRoom, TendonRowsAgainstTheBeam) {
         {"N3 laid beside N2 at mid-span", [](auto& r) { r[2].MidOffset = -6; },
          {"第3行（N3）的跨中横向位置为-6", "距N2孔道的净保护层仅0.5cm，小于孔道直径的一半2.8cm",
           "请将第3行的跨中横向位置改为-3.7"}},
+        // Corners are measured as the segments the beam has: an anchor in the end's web just under the
+        // flange's root (its underside's line, carried on past the root, would cut the duct) stands,
+        // its circle 7 cm clear of the corner and 7.25 of the web's faces.
+        {"an anchor in the web under the flange's root", [](auto& r) { r[0].AnchorHeight = 120; }, {}},
         {"an anchor beyond the beam end", [](auto& r) { r[1].AnchorDistance = -5; },
          {"第2行（N2）的锚固点距梁端为-5", "N2的锚点在梁端以外5cm", "请将第2行的锚固点距梁端改为0"}},
     };
