@@ -18,7 +18,8 @@ namespace {
 // What the layout commands hold the rows to before they draw or write anything.
 #define LAYOUT_CHECKS                                                                                      \
     "画图前先核对：孔长与墩台桩号、各孔梁长与孔长（梁比孔短不超过10cm，连续箱梁中跨与孔同长）、桥面宽与梁宽"       \
-    "（及左右半桥的Dist1、Dist2）、墩台斜交角（须大于0且小于180）、平曲线各行首尾相接、竖曲线半径与切线长；"      \
+    "（及左右半桥的Dist1、Dist2）、墩台斜交角（须大于0且小于180，相邻墩台轴线在桥面内不相交）、平曲线各行首尾相接、" \
+    "竖曲线半径与切线长；"                                                                                 \
     "不符时不画图、不写表，"                                                                               \
     "说明应改之表、字段和值。"
 // What the girders' general drawings hold their span to.

@@ -7,6 +7,7 @@
 #include "layout/design_profile.h"
 #include "layout/expansion_joints.h"
 #include "layout/layout_stretch.h"
+#include "layout/support_lines_rule.h"
 #include "project/read_report.h"
 #include "route/alignment.h"
 #include "substructure/pier_abutment_assembly.h"
@@ -48,7 +49,8 @@ CString RouteChainFault(CDaoDatabase* project) {
 
 bool LayoutRowsFit(CDaoDatabase* project) {
     return SpansAgreeWithStakes(project) && SupportsAcrossRoute(project) && GirdersFitTheirSpans(project) &&
-           DeckWidthsAgree(project) && Kept(RouteChainFault(project)) && Kept(DesignLineFault(project));
+           DeckWidthsAgree(project) && Kept(SupportLinesFault(project)) && Kept(RouteChainFault(project)) &&
+           Kept(DesignLineFault(project));
 }
 
 bool LayoutSheetRowsFit(CDaoDatabase* project) {

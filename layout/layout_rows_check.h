@@ -4,7 +4,8 @@
 // (superstructure/span_stakes.h), every support's skew across the route
 // (substructure/pier_abutment_assembly.h), the girders against their spans
 // (superstructure/girder_span_rule.h), the deck's widths against each other and the girders
-// (superstructure/deck_width_rule.h), the route's elements joined end to start (route/alignment.h),
+// (superstructure/deck_width_rule.h), neighbouring supports' lines apart across
+// the deck (layout/support_lines_rule.h), the route's elements joined end to start (route/alignment.h),
 // the design line's turn points and curves (layout/design_profile.h).
 // What the whole sheet draws besides (LM, PM, the automatic run): the joints at their supports
 // (layout/expansion_joints.h) and the bridge centre (layout/bridge_centre.h). A run refused here has

@@ -1,0 +1,21 @@
+// Every support's line crosses the deck from edge to edge at its skew (PierAbutAngle, 90 square),
+// standing off its stake along the route by the deck's offset over the angle's tangent. Neighbouring
+// supports' lines that meet on the deck leave a span no girder spans (a support at 0.9 degrees runs
+// its line 380 m along a 12 m deck, across every other support, and the plan's deck edges past the
+// route), so the layout refuses them before anything is drawn, naming the more skewed support and
+// the skew that keeps its line clear of both neighbours. This is the one check of that rule.
+#pragma once
+#include <vector>
+
+#include "platform/dao/dao.h"
+#include "platform/mfc/cstring.h"
+#include "project/general_rows.h"
+
+// The refusal where two neighbouring supports' lines meet on the deck, empty where none do.
+// `supports` in the order of their stakes, each with a skew strictly between 0 and 180 (the skew
+// rule's); the deck's edges from `deck`: a one-piece deck's LeftBridgeWidth and RightBridgeWidth, the
+// outer edges of two halves about their DividerWidth, or this project's half alone.
+CString SupportLinesFault(const std::vector<SubstructureRow>& supports, const GeneralInfoRow& deck);
+
+// Reads the supports and [一般信息表]; empty where they cannot be read (their readers say so).
+CString SupportLinesFault(CDaoDatabase* project);
