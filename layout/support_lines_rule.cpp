@@ -91,7 +91,8 @@ CString SupportLinesFault(const std::vector<SubstructureRow>& supports, const Ge
     if (!(span.high > span.low)) return {};  // a deck of no width: the deck's rule says it
     for (std::size_t j = 0; j + 1 < supports.size(); ++j) {
         const SubstructureRow &a = supports[j], &b = supports[j + 1];
-        if (!Meet(a, b, span)) continue;
+        // Supports at one stake or out of order are the span rule's to say.
+        if (!(b.PierAbutStake > a.PierAbutStake) || !Meet(a, b, span)) continue;
         // The more skewed of the two is named, with the skew that clears both its neighbours.
         const bool aMore = std::fabs(Cot(a.PierAbutAngle)) >= std::fabs(Cot(b.PierAbutAngle));
         const std::size_t named = aMore ? j : j + 1, other = aMore ? j + 1 : j;
@@ -114,10 +115,12 @@ CString SupportLinesFault(const std::vector<SubstructureRow>& supports, const Ge
 }
 
 CString SupportLinesFault(CDaoDatabase* project) {
-    std::vector<SubstructureRow> supports;
-    if (!ReadAllRows(project, supports,
-                     RowQuery::OrderBy(SubstructureRow::kTable, "PierAbutStake").Requiring({"PierAbutAngle"})))
+    std::vector<SubstructureRow> rows, supports;
+    if (!ReadAllRows(project, rows, RowQuery::OrderBy(SubstructureRow::kTable, "PierAbutNum").Requiring({"PierAbutAngle"})))
         return {};
+    // A support of two rows is drawn from its first (its readers say so).
+    for (const SubstructureRow& r : rows)
+        if (supports.empty() || supports.back().PierAbutNum != r.PierAbutNum) supports.push_back(r);
     GeneralInfoRow deck;
     if (!ReadFirstRow(project, deck)) return {};
     return SupportLinesFault(supports, deck);

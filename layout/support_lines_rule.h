@@ -12,10 +12,11 @@
 #include "project/general_rows.h"
 
 // The refusal where two neighbouring supports' lines meet on the deck, empty where none do.
-// `supports` in the order of their stakes, each with a skew strictly between 0 and 180 (the skew
-// rule's); the deck's edges from `deck`: a one-piece deck's LeftBridgeWidth and RightBridgeWidth, the
+// `supports` in the order of their numbers, each with a skew strictly between 0 and 180 (the skew
+// rule's); neighbours whose stakes do not rise are the span rule's and passed over; the deck's edges from `deck`: a one-piece deck's LeftBridgeWidth and RightBridgeWidth, the
 // outer edges of two halves about their DividerWidth, or this project's half alone.
 CString SupportLinesFault(const std::vector<SubstructureRow>& supports, const GeneralInfoRow& deck);
 
-// Reads the supports and [一般信息表]; empty where they cannot be read (their readers say so).
+// Reads the supports (the first row of a number) and [一般信息表]; empty where they cannot be read
+// (their readers say so).
 CString SupportLinesFault(CDaoDatabase* project);

@@ -13,7 +13,7 @@ namespace {
 
 // The demo's supports (20, 20, 30, 30, 30 m) at the skews given, in stake order.
 std::vector<SubstructureRow> Supports(std::vector<double> angles) {
-    const double stakes[] = {12400, 12420, 12440, 12470, 12500, 12530};
+    const double stakes[] = {12400, 12420, 12440, 12470, 12500, 12530, 12530};
     std::vector<SubstructureRow> rows;
     for (std::size_t i = 0; i < angles.size(); ++i) {
         SubstructureRow r;
@@ -60,6 +60,7 @@ TEST(SupportLinesRule, LinesThatMeetOnTheDeckAreRefusedWithTheSkewThatClearsThem
         {"a pier between two square neighbours", {90, 90, 10, 90, 90, 90}, Deck(), {"2号墩台（桩号12440）", "改为16.7。"}, 2},
         {"two halves: the outer edges 12.5 m out", {90, 30, 90, 90, 90, 90}, Deck("分离式(左右半桥相同)", 12, 12, 1),
          {"1号墩台（桩号12420）", "其轴线沿路线偏离其桩号达21.7"}, 1},
+        {"two supports at one stake: the span rule's", {90, 90, 90, 90, 90, 90, 45}, Deck(), {}},
         {"this project's left half alone stands clear", {90, 60, 90, 90, 90, 90},
          Deck("分离式(左右半桥不同)", 12, 12, 1, "左半桥"), {}},
     };
