@@ -50,13 +50,30 @@ double Overlap(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
     return std::min(s1, t1) - std::max(s0, t0);
 }
 
-// How two bars stand to each other in the cage's plane.
-enum class Meeting { None, Crossing, ChamferLap, OnePlace };
+// Where two segments cross each other, each passing through the other (the point more than a
+// touch inside both): none where they are parallel, apart, or where one ends on the other's side
+// (welded there).
+std::optional<AcGePoint3d> ThroughPoint(AcGePoint3d a, AcGePoint3d b, AcGePoint3d c, AcGePoint3d d) {
+    const AcGeVector3d u = b - a, v = d - c;
+    const double den = Cross(u, v);
+    if (std::fabs(den) < 1e-12) return std::nullopt;
+    const double s = Cross(c - a, v) / den, t = Cross(c - a, u) / den;
+    const double ms = kTouch / u.length(), mt = kTouch / v.length();
+    if (s > ms && s < 1 - ms && t > mt && t < 1 - mt) return a + s * u;
+    return std::nullopt;
+}
+
+// How two bars stand to each other in the cage's plane: apart, meeting (touching, or one ending on
+// the other's side), laid side by side along N2's chamfer run, one through the other, or both in one
+// place over a stretch.
+enum class Meeting { None, Crossing, ChamferLap, Through, OnePlace };
 struct Contact {
     Meeting kind = Meeting::None;  // the worst
     int places = 0;                // the pairs of segments (and apexes) in one place
+    int throughs = 0;              // the pairs of segments through each other
     bool crossing = false, lap = false;
-    AcGePoint3d from, to;  // where two runs take one place
+    AcGePoint3d from, to;  // where two runs take one place; where one bar passes through the other
+    AcGeVector3d mine, theirs;  // the segments that pass through each other, as they run
 };
 
 bool AlongChamfer(AcGePoint3d a, AcGePoint3d b, double reach, const std::vector<std::array<AcGePoint3d, 2>>& runs) {
@@ -81,15 +98,25 @@ Contact ContactOf(const std::vector<AcGePoint3d>& p, double dp, const std::vecto
             if ((b - a).length() < 1e-9 || (d - c).length() < 1e-9) continue;
             if (SegmentDistance(a, b, c, d) >= need) continue;
             Meeting kind = Meeting::Crossing;
-            if (Parallel(b - a, d - c) && Overlap(a, b, c, d) > kTouch) {
+            const bool parallel = Parallel(b - a, d - c);
+            const std::optional<AcGePoint3d> through = parallel ? std::nullopt : ThroughPoint(a, b, c, d);
+            if (parallel && Overlap(a, b, c, d) > kTouch) {
                 const bool lap = AlongChamfer(a, b, (dp + bottomMm) / 20, runs) && AlongChamfer(c, d, (dq + bottomMm) / 20, runs);
                 kind = lap ? Meeting::ChamferLap : Meeting::OnePlace;
+            } else if (through) {
+                kind = Meeting::Through;
             }
             worst.places += kind == Meeting::OnePlace;
+            worst.throughs += kind == Meeting::Through;
             worst.crossing = worst.crossing || kind == Meeting::Crossing;
             worst.lap = worst.lap || kind == Meeting::ChamferLap;
             if (static_cast<int>(kind) > static_cast<int>(worst.kind)) {
                 worst.kind = kind;
+                worst.mine = b - a, worst.theirs = d - c;
+                if (through) {
+                    worst.from = worst.to = *through;
+                    continue;
+                }
                 const AcGeVector3d u = (b - a).normal();
                 const double t0 = std::max(0.0, std::min((c - a).dotProduct(u), (d - a).dotProduct(u)));
                 const double t1 = std::min((b - a).length(), std::max((c - a).dotProduct(u), (d - a).dotProduct(u)));
@@ -192,14 +219,15 @@ public:
     bool Fault(Found* found) {
         for (int round = 0; round < kMostRounds; ++round) {
             CString why;
-            std::size_t j = 0;
-            const Problem problem = FirstProblem(&j, &why);
+            std::size_t j = 0, other = 0;
+            bool atTop = true;
+            const Problem problem = FirstProblem(&j, &other, &atTop, &why);
             if (problem == Problem::None) break;
             const char* field = bars_[j].bent ? t_.bentField : t_.shortField;
             if (!found->field)
                 found->field = field, found->why = why,
                 found->text = std::string(field) == t_.bentField ? t_.bentText : t_.shortText;
-            if (!(problem == Problem::Misfit ? MendFit(j) : MendPlace(j))) {
+            if (!(problem == Problem::Misfit ? MendFit(j) : MendPlace(j, other, atTop))) {
                 found->unmended = field;
                 break;
             }
@@ -215,16 +243,28 @@ public:
 private:
     enum class Problem { None, Misfit, OnePlace };
 
+    // Bar b laid with the cage's bent-bar lines as they stand, b's own in its place.
     Laid Lay(Laid b) const {
-        b.points = b.bent ? l_.bent(static_cast<std::size_t>(b.index), b.line)
-                          : l_.shortBar(b.index, static_cast<std::size_t>(b.item), b.shortBar);
+        std::vector<BentBarLine> lines = t_.bent;
+        for (const Laid& other : bars_)
+            if (other.bent) lines[static_cast<std::size_t>(other.index)] = other.line;
+        if (b.bent) lines[static_cast<std::size_t>(b.index)] = b.line;
+        b.points = b.bent ? l_.bent(static_cast<std::size_t>(b.index), lines)
+                          : l_.shortBar(b.index, static_cast<std::size_t>(b.item), b.shortBar, lines);
         b.d = b.bent ? b.line.d : b.shortBar.d;
         return b;
+    }
+    // Bar j as b has it, every bar laid again on the lines as they now stand.
+    void Set(std::size_t j, const Laid& b) {
+        bars_[j] = b;
+        for (Laid& bar : bars_) bar = Lay(bar);
     }
 
     // The first bar, in the order the views add them, that leaves the cage or takes a place an earlier
     // bar (or a main bar) holds; why, in the refusal's words.
-    Problem FirstProblem(std::size_t* at, CString* why) const {
+    // `other` the cage bar it meets there (the count of bars for a main bar), `atTop` whether it
+    // meets it in the cage's upper half.
+    Problem FirstProblem(std::size_t* at, std::size_t* other, bool* atTop, CString* why) const {
         for (std::size_t j = 0; j < bars_.size(); ++j) {
             const Laid& b = bars_[j];
             if (const std::optional<std::size_t> k = Misfit(b.points, l_.left, l_.right)) {
@@ -237,10 +277,17 @@ private:
                             : "两斜段相交，于x=" + FigureText(b.points[*k - 1].x) + "处折回至" + FigureText(p.x));
                 return Problem::Misfit;
             }
-            const auto clash = [&](const std::vector<AcGePoint3d>& q, double dq, const CString& whose) {
+            // Against the main bars one place only: the tails the drawing lays at N2 meet it there.
+            const auto clash = [&](const std::vector<AcGePoint3d>& q, double dq, const CString& whose, bool through) {
                 const Contact c = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns);
-                if (c.kind != Meeting::OnePlace) return false;
+                if (c.kind != Meeting::OnePlace && !(through && c.kind == Meeting::Through)) return false;
                 *at = j;
+                *atTop = Top(c.from);
+                if (c.kind == Meeting::Through) {
+                    *why = Where(t_, b) + "（“" + ItemText(b) + "”）的" + Part(c.mine, c.from) + "与" + whose + "的" +
+                           Part(c.theirs, c.from) + "相交于x=" + FigureText(c.from.x) + "，一筋穿过另一筋";
+                    return true;
+                }
                 const bool apex = c.from.distanceTo(c.to) < kTouch;
                 const bool leg = !apex && std::fabs(c.to.y - c.from.y) > 0.2 * std::fabs(c.to.x - c.from.x);
                 *why = Where(t_, b) + "（“" + ItemText(b) + "”）的" +
@@ -252,13 +299,24 @@ private:
                        "相叠，两筋占同一位置";
                 return true;
             };
-            if (clash(l_.top, l_.topDiameter, "上缘主筋N1") || clash(l_.bottom, l_.bottomDiameter, "下缘主筋N2"))
+            *other = bars_.size();
+            if (clash(l_.top, l_.topDiameter, "上缘主筋N1", false) || clash(l_.bottom, l_.bottomDiameter, "下缘主筋N2", false))
                 return Problem::OnePlace;
             for (std::size_t i = 0; i < j; ++i)
-                if (clash(bars_[i].points, bars_[i].d, Where(t_, bars_[i]) + "（“" + ItemText(bars_[i]) + "”）"))
+                if (clash(bars_[i].points, bars_[i].d, Where(t_, bars_[i]) + "（“" + ItemText(bars_[i]) + "”）", true)) {
+                    *other = i;
                     return Problem::OnePlace;
+                }
         }
         return Problem::None;
+    }
+
+    // A segment of a bar as the refusal names it: a vertical leg (the main bars' ends), a sloping one,
+    // or its upper or lower run.
+    CString Part(const AcGeVector3d& along, AcGePoint3d at) const {
+        if (std::fabs(along.x) < 0.01 * std::fabs(along.y)) return "竖段";
+        if (std::fabs(along.y) > 0.2 * std::fabs(along.x)) return "斜段";
+        return Top(at) ? "上层水平段" : "下层水平段";
     }
 
     bool Top(AcGePoint3d p) const {
@@ -266,16 +324,18 @@ private:
         return p.y > (top + bottom) / 2;
     }
 
-    // How many places bar j takes that the main bars or the bars before it hold.
+    // How many places bar j takes that the main bars or the bars before it hold, and how often it
+    // passes through one of those bars.
     int Places(std::size_t j) const {
         const Laid& b = bars_[j];
         int places = 0;
-        const auto count = [&](const std::vector<AcGePoint3d>& q, double dq) {
-            places += ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns).places;
+        const auto count = [&](const std::vector<AcGePoint3d>& q, double dq, bool through) {
+            const Contact c = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns);
+            places += c.places + (through ? c.throughs : 0);
         };
-        count(l_.top, l_.topDiameter);
-        count(l_.bottom, l_.bottomDiameter);
-        for (std::size_t i = 0; i < j; ++i) count(bars_[i].points, bars_[i].d);
+        count(l_.top, l_.topDiameter, false);
+        count(l_.bottom, l_.bottomDiameter, false);
+        for (std::size_t i = 0; i < j; ++i) count(bars_[i].points, bars_[i].d, true);
         return places;
     }
 
@@ -283,20 +343,43 @@ private:
     bool Sound(std::size_t j) const {
         const Laid& b = bars_[j];
         if (Misfit(b.points, l_.left, l_.right)) return false;
-        const auto one = [&](const std::vector<AcGePoint3d>& q, double dq) {
-            return ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns).kind == Meeting::OnePlace;
+        const auto one = [&](const std::vector<AcGePoint3d>& q, double dq, bool through) {
+            const Meeting kind = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns).kind;
+            return kind == Meeting::OnePlace || (through && kind == Meeting::Through);
         };
-        if (one(l_.top, l_.topDiameter) || one(l_.bottom, l_.bottomDiameter)) return false;
+        if (one(l_.top, l_.topDiameter, false) || one(l_.bottom, l_.bottomDiameter, false)) return false;
         for (std::size_t i = 0; i < j; ++i)
-            if (one(bars_[i].points, bars_[i].d)) return false;
+            if (one(bars_[i].points, bars_[i].d, true)) return false;
         return true;
     }
 
-    // The later bar to a layer of its own: the nearest that clears it, of the layer it clashes by
-    // (the top run's or the bottom's), first further from the face, then nearer.
-    bool MendPlace(std::size_t j) {
+    static int& Layer(Laid& b, bool top) {
+        return b.bent ? (top ? b.line.kT : b.line.kB) : (top ? b.shortBar.kT : b.shortBar.kB);
+    }
+
+    // The later bar `j` to a layer of its own: where it passes through an earlier cage bar (`other`),
+    // first the two bars' top layers exchanged, or their bottom layers (the bar bent further out
+    // runs over the other at the top and under it at the bottom, so neither passes the other's leg);
+    // else the nearest layer of its own that clears it, first further from the face, then nearer.
+    // The layers of the half the two meet in (`atTop`) are tried first.
+    bool MendPlace(std::size_t j, std::size_t other, bool atTop) {
         const Laid kept = bars_[j];
-        for (const bool top : {true, false}) {
+        if (other < j) {
+            const Laid theirs = bars_[other];
+            for (const bool top : {atTop, !atTop}) {
+                Laid b = kept, o = theirs;
+                std::swap(Layer(b, top), Layer(o, top));
+                if (Layer(b, top) == Layer(o, top)) continue;
+                bars_[other] = o;
+                Set(j, b);
+                bool sound = true;
+                for (std::size_t k = 0; k <= j && sound; ++k) sound = Sound(k);
+                if (sound) return true;
+            }
+            bars_[other] = theirs;
+            Set(j, kept);
+        }
+        for (const bool top : {atTop, !atTop}) {
             const int current = kept.bent ? (top ? kept.line.kT : kept.line.kB) : (top ? kept.shortBar.kT : kept.shortBar.kB);
             std::vector<int> tries;
             for (int k = current + 1; k <= std::min(kMostCageLayers, current + 12); ++k) tries.push_back(k);
@@ -304,13 +387,13 @@ private:
             for (int k : tries) {
                 Laid b = kept;
                 (b.bent ? (top ? b.line.kT : b.line.kB) : (top ? b.shortBar.kT : b.shortBar.kB)) = k;
-                bars_[j] = Lay(b);
+                Set(j, b);
                 if (Sound(j)) return true;
             }
         }
         // Legs lying on each other: a bend offset moved the least that parts them (or one pair of them,
         // the rest in the next rounds), in tenths, as far as half a metre either way.
-        bars_[j] = kept;
+        Set(j, kept);
         const int places = Places(j);
         std::optional<Laid> best;
         double least = 1e300;
@@ -324,12 +407,12 @@ private:
                     if (v == 0 || (v > 0) != (from > 0)) continue;
                     Laid b = kept;
                     (b.bent ? b.line.offsets[k] : b.shortBar.x) = v;
-                    bars_[j] = Lay(b);
+                    Set(j, b);
                     if (!Misfit(bars_[j].points, l_.left, l_.right) && Places(j) < places && step / 10.0 < least)
                         least = step / 10.0, best = bars_[j];
                 }
         }
-        bars_[j] = best ? *best : kept;
+        Set(j, best ? *best : kept);
         return best.has_value();
     }
 
@@ -371,7 +454,7 @@ private:
             if (change < least) least = change, best = with(hi);
         }
         if (!best) return false;
-        bars_[j] = *best;
+        Set(j, *best);
         return true;
     }
 
@@ -412,7 +495,7 @@ CString CageMeetingsNote(const std::vector<CageViewBar>& bars, const std::vector
             const std::pair<int, int> pair = std::minmax(bars[i].number, bars[j].number);
             if (pair.first == pair.second || !seen.insert(pair).second) continue;
             const CString named = "N" + FormatNumber("%d", pair.second) + "与N" + FormatNumber("%d", pair.first);
-            if (c.crossing) crossings.push_back(named);
+            if (c.crossing || c.throughs > 0) crossings.push_back(named);
             if (c.lap) laps.push_back(named);
         }
     if (crossings.empty() && laps.empty()) return "";
@@ -422,7 +505,7 @@ CString CageMeetingsNote(const std::vector<CageViewBar>& bars, const std::vector
         return text;
     };
     CString note = "注：";
-    if (!crossings.empty()) note += joined(crossings) + "相交处";
+    if (!crossings.empty()) note += joined(crossings) + "相接处";
     if (!crossings.empty() && !laps.empty()) note += "及";
     if (!laps.empty()) note += joined(laps) + "沿N2斜段搭接处";
     return note + "，两筋并排布置并焊接。";

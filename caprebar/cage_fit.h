@@ -1,12 +1,15 @@
 // The bars of one welded cage in its plane, as every cap-beam drawing lays them from its cage texts.
 // A cage is built bar on bar: each layer (the texts' kT from the top, kB from the bottom) holds one
-// bar's run. Two bars whose runs lie in one layer over one stretch take one place, which no site can
-// build: refused, naming the texts, the lines and the layers, with the layer of each later bar that
-// clears it. A bar whose legs cross each other (its bottom run turning back between two columns) or
-// that leaves the cage past the main bars' end legs is refused too, with the bend offsets that keep
-// it in. Where bars only meet (a leg passing another bar's run, two tails laid on the bottom main
-// bar's chamfer run, as every cage's bars are laid there), they are built side by side and welded:
-// the cage view says so, naming the bars.
+// bar's run. Two bars whose runs lie in one layer over one stretch take one place, and a bar passing
+// through another (a leg through a run or a tail, a run through a leg) crosses it in the cage's one
+// plane; no site can build either: refused, naming the texts, the lines and the layers, with the
+// layers that clear it (two bars through each other first exchange their top or their bottom layers:
+// the bar bent further out runs over the other at the top and under it at the bottom), else the
+// later bar's own layer or bend. A bar whose legs cross each other (its bottom run turning back
+// between two columns) or that leaves the cage past the main bars' end legs is refused too, with the
+// bend offsets that keep it in. Where bars only meet (touching, a bar ending on another's side, two
+// tails laid on the bottom main bar's chamfer run, as every cage's bars are laid there), they are
+// built side by side and welded: the cage view says so, naming the bars.
 //
 // Lengths cm, diameters mm, in the frame of the view the points come from.
 #pragma once
@@ -33,9 +36,13 @@ struct CageTexts {
     std::vector<BentBarLine> bent;
     std::vector<std::vector<ShortBarItem>> shortBars;  // one list a column
 };
+// Each bar is laid with the cage's bent-bar lines as they stand (`lines`, the bar's own among them
+// where it is a bent bar): a layer may stand on the bars laid above it.
 struct CageLaying {
-    std::function<std::vector<AcGePoint3d>(std::size_t index, const BentBarLine&)> bent;  // the text's index-th bar
-    std::function<std::vector<AcGePoint3d>(int column, std::size_t item, const ShortBarItem&)> shortBar;
+    std::function<std::vector<AcGePoint3d>(std::size_t index, const std::vector<BentBarLine>& lines)> bent;
+    std::function<std::vector<AcGePoint3d>(int column, std::size_t item, const ShortBarItem&,
+                                           const std::vector<BentBarLine>& lines)>
+        shortBar;
     std::vector<AcGePoint3d> top, bottom;  // N1 and N2
     double topDiameter = 0, bottomDiameter = 0;
     double left = 0, right = 0;
@@ -58,7 +65,7 @@ struct CageViewBar {
     double diameter = 0;
     int number = 0;
 };
-// Where two bars of a cage meet (a leg across another's run, tails side by side on the chamfer run,
-// `chamferRuns` as in CageLaying) and are built side by side: "注：N3与N4、N5与N2相交处及N3与N4沿N2斜段
+// Where two bars of a cage meet (touching, one ending on another's side, tails side by side on the chamfer run,
+// `chamferRuns` as in CageLaying) and are built side by side: "注：N3与N4、N5与N2相接处及N3与N4沿N2斜段
 // 搭接处，两筋并排布置并焊接。"; "" where no two meet.
 CString CageMeetingsNote(const std::vector<CageViewBar>& bars, const std::vector<std::array<AcGePoint3d, 2>>& chamferRuns);

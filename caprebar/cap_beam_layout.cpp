@@ -378,8 +378,10 @@ std::vector<AcGePoint3d> ShortBarPoints(const CageBeam& c, const CageFrame& f, i
 
 CageLaying CapCageLaying(const CageBeam& beam, const CageFrame& frame, double top, double bottom) {
     CageLaying laying;
-    laying.bent = [&beam, frame](std::size_t, const BentBarLine& line) { return BentBarPoints(beam, frame, line); };
-    laying.shortBar = [&beam, frame](int column, std::size_t, const ShortBarItem& item) {
+    laying.bent = [&beam, frame](std::size_t index, const std::vector<BentBarLine>& lines) {
+        return BentBarPoints(beam, frame, lines[index]);
+    };
+    laying.shortBar = [&beam, frame](int column, std::size_t, const ShortBarItem& item, const std::vector<BentBarLine>&) {
         return ShortBarPoints(beam, frame, column, item);
     };
     const auto n1 = TopMainBar(beam, frame);

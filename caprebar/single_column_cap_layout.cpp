@@ -234,13 +234,15 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         const SingleColumnCageType& type = c.types[t];
         if (type.cages == 0) continue;
         CageLaying laying;
-        laying.bent = [&c, &type](std::size_t index, const BentBarLine& line) {
+        // A layer stands on the bent bars laid above it, as the lines stand.
+        laying.bent = [&c, &type](std::size_t index, const std::vector<BentBarLine>& lines) {
             SingleColumnCageType changed = type;
-            changed.bent[index] = line;
+            changed.bent = lines;
             return SingleColumnBentBar(c, changed, index);
         };
-        laying.shortBar = [&c, &type](int, std::size_t item, const ShortBarItem& bar) {
+        laying.shortBar = [&c, &type](int, std::size_t item, const ShortBarItem& bar, const std::vector<BentBarLine>& lines) {
             SingleColumnCageType changed = type;
+            changed.bent = lines;
             changed.shortBars[item] = bar;
             return SingleColumnShortBar(c, changed, item);
         };

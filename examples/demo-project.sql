@@ -181,19 +181,22 @@ INSERT INTO [台阶状扩大基础钢筋布置信息表] VALUES (2, 300.0, 900.0
 -- face; ribbed 12 stirrups of four legs, 10 over the columns, 10 in the dense zones (3 and 3), 15 in
 -- the cantilevers and 20 in the span; cages ABBA of ribbed 28 main bars, type A with two bent 25 bars
 -- over both columns and short diagonal bars at both columns under them (in the cage's fourth layer
--- from the top, the bent bars' runs taking the second and the third), type B with one bent bar)
+-- from the top, the bent bars' runs taking the second and the third: the bar bent further out runs
+-- over the other at the top and under it at the bottom, so that neither passes through the other's
+-- leg), type B with one bent bar)
 INSERT INTO [墩台帽梁钢筋布置信息表] VALUES ('1号墩帽梁', 1150.0, 180.0, 150.0, 0.0, 0.0, 100.0, 50.0,
   30.0, 20.0, 25.0, 25.0, 0.0, 0.0, 0.0, 0.0, 600.0, 120.0, 120.0, 275.0, 90.0, 5.0, 5.0, 5.0, 20.0, 35.0,
   0.0, 28.0, 28.0, 12.0, 12.0, 0.0, 0.0, 20.0, 15.0, 10.0, 10.0, 2, 4, 4, 0, 3, 3, 3, '圆形', 'ABBA',
   'Ⅰ级', 'Ⅱ级', 'Ⅰ级', 'Ⅰ级',
-  '25@-60,60,-60,60/2,2' || char(13) || char(10) || '25@-90,90,-90,90/3,3', '25@-75,75,-75,75/2,2', '', '',
+  '25@-60,60,-60,60/3,2' || char(13) || char(10) || '25@-90,90,-90,90/2,3', '25@-75,75,-75,75/2,2', '', '',
   '25@-30/4,3|25@30/4,3' || char(13) || char(10) || '25@-30/4,3|25@30/4,3', '', '', '');
 -- double-column T-section cap-beam rebar, a T-section variant of the demo's pier caps for the T cap
 -- beam's rebar sheet ("1号墩帽梁(T形)": 1150 long, a flange 220 wide over a web 160 wide, ledges 20,
 -- 150 high, chamfers 100 × 40; stopper blocks 30 thick and 20 high 25 from the ends; two round columns
 -- D 120 at 600 with the first 275 from the end; covers 5 top and bottom, 10 at the sides; top bars
 -- "8*25", bottom bars "7*20"; three cages 50 apart of ribbed 28 bars, each with one bent 25 bar over
--- both columns and short diagonal bars at both columns under it (third layer); four plain 12 side-bar
+-- both columns, 55 either side of each, and short diagonal bars at both columns under it (third
+-- layer, 30 either side, their tails short of the bent bar's legs); four plain 12 side-bar
 -- rows a face; ribbed 12
 -- stirrups of four legs in the zones of the pier caps above; prestressed by two tendon types of two
 -- tendons of seven 15.2 strands each, high over the columns and low between: N1 95 cm over the
@@ -210,7 +213,7 @@ INSERT INTO [双柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长�
   [钢束类型数], [梁端钢束横断面], [支点钢束横断面], [跨中钢束横断面], [钢束立面])
   VALUES ('1号墩帽梁(T形)', 1150.0, 220.0, 160.0, 20.0, 150.0, 100.0, 40.0, 30.0, 20.0, 25.0, 25.0, 600.0,
   120.0, 120.0, 275.0, 5.0, 5.0, 10.0, 20.0, 35.0, 28.0, 28.0, 28.0, 28.0, 12.0, 12.0, 20.0, 15.0, 10.0,
-  10.0, 50.0, 4, 4, 3, 3, 3, 3, '圆形', '8*25', '7*20', 'Ⅰ级', 'Ⅱ级', '25@-50,50,-50,50/2,2',
+  10.0, 50.0, 4, 4, 3, 3, 3, 3, '圆形', '8*25', '7*20', 'Ⅰ级', 'Ⅱ级', '25@-55,55,-55,55/2,2',
   '25@-30/3,3|25@30/3,3' || char(13) || char(10) || '25@-30/3,3|25@30/3,3',
   15.2, 140.0, 1.101, 70.0, 1395.0, 195000.0, 0.25, 100.0, 2.0,
   '2*7@-60,60' || char(13) || char(10) || '2*7@-25,25',
@@ -223,8 +226,8 @@ INSERT INTO [双柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长�
 -- before they slope in to the bottom width 200, ledges 120 high either side of a stem 100 wide rising
 -- 60 over them, chamfers 100 × 50; blocks 25 thick and 30 high 20 from the ends; two round columns D
 -- 120 at 600 with the first 275 from the end; covers 5; two cages of ribbed 28 bars, each with two
--- bent 25 bars over both columns and a short diagonal bar each side of each column under them (fourth
--- layer); other main bars
+-- bent 25 bars over both columns (the one bent further out over the other at the top, under it at
+-- the bottom) and a short diagonal bar each side of each column under them (fourth layer); other main bars
 -- 20: "4*12.5" on the left ledge, "6*15" on the stem, "4*12.5" on the right ledge, "5+12*15+5" at the
 -- bottom; five plain 12 side-bar rows a face, the lowest 15 up, 15 apart; ribbed 12 stirrups of five
 -- legs at 10 over the columns and in the dense zones (five each side), 15 elsewhere; no braces;
@@ -245,7 +248,7 @@ INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] ([帽梁名称],
   VALUES ('1号墩帽梁(倒T)', 1150.0, 100.0, 200.0, 220.0, 120.0, 60.0, 120.0, 90.0, 100.0, 50.0, 25.0, 30.0,
   20.0, 20.0, 600.0, 120.0, 120.0, 275.0, 5.0, 5.0, 5.0, 15.0, 15.0, 15.0, 15.0, 10.0, 10.0, 28.0, 28.0, 20.0,
   20.0, 12.0, 12.0, 12.0, 0.0, 5, 5, 5, 5, 0, 2, '圆形', '4*12.5', '6*15', '4*12.5', '5+12*15+5', 'Ⅰ级', 'Ⅱ级',
-  '25@-60,60,-60,60/2,2' || char(13) || char(10) || '25@-90,90,-90,90/3,3',
+  '25@-60,60,-60,60/3,2' || char(13) || char(10) || '25@-90,90,-90,90/2,3',
   '25@-30/4,3|25@30/4,3' || char(13) || char(10) || '25@-30/4,3|25@30/4,3', 'Ⅱ级', 0,
   15.2, 140.0, 1.101, 70.0, 1395.0, 195000.0, 0.25, 100.0, 2.0,
   '2*7@-25,25' || char(13) || char(10) || '2*7@-60,60',
@@ -258,8 +261,9 @@ INSERT INTO [倒T形截面双柱墩帽梁钢筋布置信息表] ([帽梁名称],
 -- beam's rebar sheet ("单柱墩帽梁": arms 150 + 350 each way, 180 high at the axis and 100 at the ends,
 -- 200 wide, the top falling 2 % to both ends with the deck's crossfall, the bottom level between the
 -- end segments; a rectangular column 150 × 150; covers 5, the main bars' end legs 5 from the ends;
--- cages ABBA of ribbed 28 main bars, type A with two bent 25 bars and a 25 peak over the axis under
--- them (fourth layer), type B
+-- cages ABBA of ribbed 28 main bars, type A with two bent 25 bars (the one bent further out over
+-- the other at the top, under it at the bottom) and a 25 peak over the axis under them (fourth
+-- layer), type B
 -- one bent 25 bar; four plain 12 side bars a face from 20 at 30; ribbed 12 stirrups of four legs, 10
 -- over the column, four dense at 10 each side, 15 in the arms; prestressed by two tendon types of seven
 -- 15.2 strands a tendon, high over the axis: N1 25 cm under the top there and 50 at the ends, three
@@ -274,7 +278,7 @@ INSERT INTO [独柱墩帽梁钢筋布置信息表] ([帽梁名称], [帽梁长�
   [波纹管直径], [张拉控制应力], [弹性模量], [管道摩阻系数], [钢束类型数], [钢束横断面布置], [钢束立面布置])
   VALUES ('单柱墩帽梁', 150.0, 350.0, 350.0, 150.0, 180.0, 100.0, 200.0, 2.0, -2.0, 0.0, 150.0, 150.0, 5.0,
   5.0, 5.0, 28.0, 28.0, 20.0, 30.0, 12.0, 12.0, 15.0, 10.0, 10.0, 5.0, 4, 4, 4, '矩形', 'ABBA', 'Ⅰ级', 'Ⅱ级',
-  '25@-100,100/2,2' || char(13) || char(10) || '25@-160,160/3,3', '25@-130,130/2,2', '', '', '25@0/4,2', '', '', '',
+  '25@-100,100/3,2' || char(13) || char(10) || '25@-155,155/2,3', '25@-130,130/2,2', '', '', '25@0/4,2', '', '', '',
   15.2, 140.0, 1.101, 70.0, 1395.0, 195000.0, 0.25, 2.0,
   '3,7@40' || char(13) || char(10) || '2,7@50',
   '-500,50,0/0,25,2000/500,50,0' || char(13) || char(10) || '-500,80,0/0,45,1500/500,80,0');

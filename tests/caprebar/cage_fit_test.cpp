@@ -1,9 +1,9 @@
 // One rule for a welded cage's bars, on the multi-column cap beam's cages (the other caps lay theirs
 // through the same rule): two runs in one layer, a peak on a run, legs lying on each other, a bar
-// folding back between columns or reaching out of the cage are refused naming the text, the bar
-// and the layer or bends, with every change that clears the cages, and those changes applied draw;
-// where bars only meet (a leg across another's run, tails side by side on the bottom main bar's
-// chamfer run) the cage view says so, naming them.
+// through another, a bar folding back between columns or reaching out of the cage are refused naming
+// the text, the bar and the layer or bends, with every change that clears the cages, and those
+// changes applied draw; where bars only meet (touching, one ending on another's side, tails side by
+// side on the bottom main bar's chamfer run) the cage view says so, naming them.
 #include "caprebar/cage_fit.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@
 namespace {
 
 // The demo's pier cap: 1150 × 180 × 150, chamfers 100 × 50, two columns 120 wide at 600 (a 275);
-// cages ABBA of ribbed 28, A with two bent 25 bars over both columns and short bars under them.
+// cages ABBA of ribbed 28, A with two bent 25 bars over both columns (the one bent further out over
+// the other at the top, under it at the bottom) and short bars under them.
 CapBeamRebarRecord CagedCap() {
     CapBeamRebarRecord r;
     r.Name = "1号墩帽梁";
@@ -35,7 +36,7 @@ CapBeamRebarRecord CagedCap() {
     r.ColumnShape = "圆形";
     r.Cages = "ABBA";
     r.SideBarGrade = "Ⅰ级", r.StirrupGrade = "Ⅱ级", r.TopBarGrade = "Ⅰ级", r.TopStirrupGrade = "Ⅰ级";
-    r.BentA = "25@-60,60,-60,60/2,2\r\n25@-90,90,-90,90/3,3";
+    r.BentA = "25@-60,60,-60,60/3,2\r\n25@-90,90,-90,90/2,3";
     r.BentB = "25@-75,75,-75,75/2,2";
     r.ShortA = "25@-30/4,3|25@30/4,3\r\n25@-30/4,3|25@30/4,3";
     return r;
@@ -91,34 +92,50 @@ TEST(CageFit, EveryBarInItsOwnPlaceOrRefusedWithTheChangesThatDraw) {
         std::vector<const char*> said;  // none: drawn
     } cases[] = {
         {"the demo's: short bars under both bent bars' runs", [](CapBeamRebarRecord&) {}, {}},
+        // The bar bent further out under the other at the top: the inner bar's legs come down through
+        // its run. The two exchange their top layers.
+        {"a leg through another bar's run",
+         [](CapBeamRebarRecord& r) { r.BentA = "25@-60,60,-60,60/2,2\r\n25@-90,90,-90,90/3,3"; },
+         {"骨架A弯起钢筋位置第2根（“25@-90,90,-90,90/3,3”）的上层水平段与骨架A弯起钢筋位置第1根（“25@-60,60,-60,60/2,2”）的斜段相交于x=212.3，一筋穿过另一筋",
+          "请将骨架A弯起钢筋位置第1根“25@-60,60,-60,60/2,2”改为“25@-60,60,-60,60/3,2”",
+          "另将骨架A弯起钢筋位置第2根“25@-90,90,-90,90/3,3”改为“25@-90,90,-90,90/2,3”"}},
+        // The short bars over the inner bent bar at the bottom, near enough for their tails to reach
+        // its legs.
+        {"a short bar's tail through a leg",
+         [](CapBeamRebarRecord& r) { r.ShortA = "25@-40/4,3|25@40/4,3\r\n25@-40/4,3|25@40/4,3"; },
+         {"的斜段相交于x=", "一筋穿过另一筋"}},
         // The short bars' runs on the first bent bar's, in its layer: each moved under the bent bars.
         {"short bars in a bent bar's layer",
          [](CapBeamRebarRecord& r) { r.ShortA = "25@-30/2,3|25@30/2,3\r\n25@-30/2,3|25@30/2,3"; },
-         {"[墩台帽梁钢筋布置信息表]的骨架A短斜筋位置为“25@-30/2,3|25@30/2,3", "第1行第1根（“25@-30/2,3”）的上层水平段与骨架A弯起钢筋位置第1根",
-          "同在一层，自x=245至272相叠，两筋占同一位置", "请将骨架A短斜筋位置第1行第1根“25@-30/2,3”改为“25@-30/4,3”",
+         {"[墩台帽梁钢筋布置信息表]的骨架A短斜筋位置为“25@-30/2,3|25@30/2,3",
+          "第1行第1根（“25@-30/2,3”）的斜段与骨架A弯起钢筋位置第1根（“25@-60,60,-60,60/3,2”）的上层水平段相交于x=242.3",
+          "请将骨架A短斜筋位置第1行第1根“25@-30/2,3”改为“25@-30/4,3”",
           "另将骨架A短斜筋位置第2行第2根“25@30/2,3”改为“25@30/4,3”"}},
         // Three columns 400 apart under bends 90 out: the legs cross between the columns and the
         // first runs out past the end; both cages' texts in one refusal.
         {"three columns: legs crossing and out of the cage",
          [](CapBeamRebarRecord& r) {
              r.ColumnCount = 3, r.ColumnSpacing = 400, r.FirstColumn = 175;
-             r.BentA = "25@-60,60,-60,60,-60,60/2,2\r\n25@-90,90,-90,90,-90,90/3,3";
-             r.BentB = "25@-75,75,-75,75,-75,75/2,2";
+             r.BentA = "25@-60,60,-60,60,-60,60/3,2\r\n25@-65,65,-65,65,-65,65/2,3";
+             r.BentB = "25@-90,90,-90,90,-90,90/2,2";
+             r.ShortA = "25@-30/4,3|25@30/4,3\r\n25@-30/4,3|25@30/4,3\r\n25@-30/4,3|25@30/4,3";
          },
-         {"骨架A弯起钢筋位置第2根（“25@-90,90,-90,90,-90,90/3,3”）伸出骨架，至x=-21.3", "另将骨架B弯起钢筋位置第1根"}},
-        // Three columns 300 apart: the legs 60 out from each meet 130 further out, past the middle.
+         {"骨架B弯起钢筋位置第1根（“25@-90,90,-90,90,-90,90/2,2”）伸出骨架，至x=-23.1", "请将骨架B弯起钢筋位置第1根"}},
+        // Three columns 300 apart: the legs 60 out from each meet 130 further out, past the middle
+        // (one bent bar a cage, no short bars under it).
         {"bent bars folding back between columns",
          [](CapBeamRebarRecord& r) {
              r.ColumnCount = 3, r.ColumnSpacing = 300;
-             r.BentA = "25@-60,60,-60,60,-60,60/2,2\r\n25@-90,90,-90,90,-90,90/3,3";
+             r.BentA = "25@-60,60,-60,60,-60,60/2,2";
              r.BentB = "25@-75,75,-75,75,-75,75/2,2";
+             r.ShortA = "";
          },
          {"骨架A弯起钢筋位置第1根（“25@-60,60,-60,60,-60,60/2,2”）两斜段相交，于x=469.3处折回至380.7",
           "请将骨架A弯起钢筋位置第1根“25@-60,60,-60,60,-60,60/2,2”改为“25@-60,15.7,-15.7,15.7,-15.7,60/2,2”",
           "另将骨架B弯起钢筋位置第1根"}},
         // Two bars bending at one place, one stacked under the other: their legs lie on each other.
-        {"legs lying on each other", [](CapBeamRebarRecord& r) { r.BentB = "25@-75,75,-75,75/2,2\r\n25@-75,75,-75,75/3,3"; },
-         {"骨架B弯起钢筋位置第2根（“25@-75,75,-75,75/3,3”）的斜段与骨架B弯起钢筋位置第1根", "的斜段相贴"}},
+        {"legs lying on each other", [](CapBeamRebarRecord& r) { r.BentB = "25@-75,75,-75,75/2,3\r\n25@-75,75,-75,75/3,2"; },
+         {"骨架B弯起钢筋位置第2根（“25@-75,75,-75,75/3,2”）的斜段与骨架B弯起钢筋位置第1根", "的斜段相贴"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -140,13 +157,13 @@ TEST(CageFit, EveryBarInItsOwnPlaceOrRefusedWithTheChangesThatDraw) {
     }
 }
 
-// Bars that only meet are named in the view's note: legs across runs as crossings, tails laid on the
-// chamfer run side by side as laps; bars apart are not named.
+// Bars that only meet are named in the view's note: a bar touching another or ending on its side,
+// tails laid on the chamfer run side by side as laps; bars apart are not named.
 TEST(CageFit, WhereBarsMeetTheViewSaysSo) {
     const AcGePoint3d q1(8, -98.4, 0), q2(101.2, -145, 0);
     const std::vector<std::array<AcGePoint3d, 2>> runs = {{q1, q2}};
-    // Two tails along the chamfer run, touching it (their centres 2.65 in), overlapping; a leg across
-    // a run; a bar well apart.
+    // Two tails along the chamfer run, touching it (their centres 2.65 in), overlapping; a leg ending
+    // on a run, another touching N1's; a bar well apart.
     const AcGeVector3d in = (AcGeVector3d(q2.y - q1.y, q1.x - q2.x, 0)).normal() * -2.9;
     const AcGePoint3d a = q1 + 0.3 * (q2 - q1) + in, b = q1 + 0.7 * (q2 - q1) + in;
     const AcGePoint3d c = q1 + 0.5 * (q2 - q1) + in, d = q1 + 0.9 * (q2 - q1) + in;
@@ -156,10 +173,11 @@ TEST(CageFit, WhereBarsMeetTheViewSaysSo) {
         {{a, b}, 25, 3},
         {{c, d}, 25, 4},
         {{AcGePoint3d(300, -60, 0), AcGePoint3d(400, -60, 0)}, 25, 5},
-        {{AcGePoint3d(350, 0, 0), AcGePoint3d(350, -100, 0)}, 25, 6},
+        {{AcGePoint3d(350, -60, 0), AcGePoint3d(350, -100, 0)}, 25, 6},
         {{AcGePoint3d(600, -60, 0), AcGePoint3d(700, -60, 0)}, 25, 7},
+        {{AcGePoint3d(800, -7.5, 0), AcGePoint3d(800, -100, 0)}, 25, 8},
     };
-    EXPECT_EQ(Text(CageMeetingsNote(bars, runs)), "注：N6与N1、N6与N5相交处及N4与N3沿N2斜段搭接处，两筋并排布置并焊接。");
+    EXPECT_EQ(Text(CageMeetingsNote(bars, runs)), "注：N6与N5、N8与N1相接处及N4与N3沿N2斜段搭接处，两筋并排布置并焊接。");
     EXPECT_EQ(Text(CageMeetingsNote({bars[4], bars[6]}, runs)), "");
 }
 

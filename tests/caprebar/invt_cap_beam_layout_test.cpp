@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/encoding.h"
 #include "draw/rebar_data_table.h"
 #include "rebarsheet/member_rebar_frame.h"
 
@@ -29,7 +30,7 @@ InvertedTCapBeamRebarRecord InvtCap() {
     r.ColumnShape = "圆形";
     r.TopLeftBars = "4*12.5", r.TopMiddleBars = "6*15", r.TopRightBars = "4*12.5", r.BottomBars = "5+12*15+5";
     r.SideBarGrade = "Ⅰ级", r.StirrupGrade = "Ⅱ级";
-    r.BentBars = "25@-60,60,-60,60/2,2\r\n25@-90,90,-90,90/3,3";
+    r.BentBars = "25@-60,60,-60,60/3,2\r\n25@-90,90,-90,90/2,3";
     r.ShortBars = "25@-30/4,3|25@30/4,3\r\n25@-30/4,3|25@30/4,3";
     return r;
 }
@@ -37,7 +38,7 @@ InvertedTCapBeamRebarRecord InvtCap() {
 InvtCapBeamLayout Layout(const InvertedTCapBeamRebarRecord& r) {
     const InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
     EXPECT_FALSE(result.unreasonable);
-    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column << " " << text::toUtf8(static_cast<LPCTSTR>(result.fault.said));
     return result.layout ? *result.layout : InvtCapBeamLayout();
 }
 
@@ -298,7 +299,7 @@ TEST(InvtCapBeamLayout, ABeamWithoutChamferHasNoChamferZone) {
         InvertedTCapBeamRebarRecord r = InvtCap();
         change(r);
         // Square ends bring the outer bent bar's legs down nearer the ends: its bends nearer the axes.
-        r.BentBars = "25@-60,60,-60,60/2,2\r\n25@-80,80,-80,80/3,3";
+        r.BentBars = "25@-60,60,-60,60/3,2\r\n25@-80,80,-80,80/2,3";
         const InvtCapBeamLayout c = Layout(r);
         EXPECT_FALSE(c.chamfered);
         const CageFrame f = InvtCageFrame(c);

@@ -84,7 +84,7 @@ TEST_F(InvtCapBeamRebarTest, WhatTheViewsRecord) {
          {"2", "8", "8", "5", "5", "5", "5", "4", "4", "6", "6"}},
         // (the square ends' legs come down nearer the ends: the outer bent bar's bends nearer the axes)
         {"no chamfer: no second record",
-         [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0, r.BentBars = "25@-60,60,-60,60/2,2\r\n25@-80,80,-80,80/3,3"; }, 5,
+         [](InvertedTCapBeamRebarRecord& r) { r.B2 = 0, r.BentBars = "25@-60,60,-60,60/3,2\r\n25@-80,80,-80,80/2,3"; }, 5,
          {"2", "8", "5", "2 hooked", "4", "4", "6", "6"}},
         {"braces: once, after the tie", [](InvertedTCapBeamRebarRecord& r) { r.Braces = true; }, 6,
          {"2", "8", "8", "5", "5", "2 hooked", "2 hooked", "2 hooked", "4", "4", "6", "6"}},
@@ -257,7 +257,7 @@ TEST_F(InvtCapBeamRebarTest, TheElevationsChamferDimensionAndThePlansColumns) {
         // (a cantilever too short for bends outside the left column: the bars start over it)
         {"A = B2 + E/2: no chamfer-to-column dimension",
          [](InvertedTCapBeamRebarRecord& r) {
-             r.A = 160, r.BentBars = "25@0,60,-60,60/2,2\r\n25@0,90,-90,90/3,3", r.ShortBars = "25@30/4,3\r\n25@-30/4,3|25@30/4,3";
+             r.A = 160, r.BentBars = "25@0,60,-60,60/3,2\r\n25@0,90,-90,90/2,3", r.ShortBars = "25@30/4,3\r\n25@-30/4,3|25@30/4,3";
          },
          {"100", "120", "120", "230", "100"}},
     };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/encoding.h"
 #include "draw/rebar_data_table.h"
 #include "rebar/cut_length.h"
 
@@ -30,7 +31,7 @@ SingleColumnCapBeamRecord SingleCap() {
     r.EndDistance = 5;
     r.Cages = "ABBA";
     r.SideBarGrade = "Ⅰ级", r.StirrupGrade = "Ⅱ级";
-    r.BentA = "25@-100,100/2,2\r\n25@-160,160/3,3";
+    r.BentA = "25@-100,100/3,2\r\n25@-155,155/2,3";
     r.BentB = "25@-130,130/2,2";
     r.ShortA = "25@0/4,2";
     return r;
@@ -38,7 +39,7 @@ SingleColumnCapBeamRecord SingleCap() {
 
 SingleColumnCapLayout SingleLayout(const SingleColumnCapBeamRecord& r) {
     const SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
-    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column << " " << text::toUtf8(static_cast<LPCTSTR>(result.fault.said));
     return result.layout ? *result.layout : SingleColumnCapLayout();
 }
 
@@ -55,15 +56,15 @@ TEST(SingleColumnCapLayout, DerivedGeometry) {
         // No left end segment: the left end's height follows the slopes, the bottom runs on at i3.
         // The left end's height stands for the right end's too.
         // (without an end segment the outer bent bar's bends nearer the axis, its tails inside the ends)
-        {"B1 = 0", [](SingleColumnCapBeamRecord& r) { r.B1 = 0, r.i3 = 1, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3"; },
+        {"B1 = 0", [](SingleColumnCapBeamRecord& r) { r.B1 = 0, r.i3 = 1, r.BentA = "25@-100,100/3,2\r\n25@-130,130/2,3"; },
          180 + (0.01 - 0.02) * 350,
          180 + (0.01 - 0.02) * 350, 0.01, (500 * -0.02 + 180 - (180 + (0.01 - 0.02) * 350) - 0.01 * 350) / 150, -173},
-        {"B4 = 0", [](SingleColumnCapBeamRecord& r) { r.B4 = 0, r.i3 = 1, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3"; },
+        {"B4 = 0", [](SingleColumnCapBeamRecord& r) { r.B4 = 0, r.i3 = 1, r.BentA = "25@-100,100/3,2\r\n25@-130,130/2,3"; },
          100, 180 - (0.01 + 0.02) * 350,
          (500 * 0.02 + 100 - 180 - 0.01 * 350) / 150, 0.01, -170},
         {"flat, no end segments: a rectangle",
          [](SingleColumnCapBeamRecord& r) {
-             r.B1 = r.B4 = 0, r.i1 = r.i2 = 0, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3";
+             r.B1 = r.B4 = 0, r.i1 = r.i2 = 0, r.BentA = "25@-100,100/3,2\r\n25@-130,130/2,3";
          },
          180, 180, 0, 0, -180},
     };
@@ -86,7 +87,7 @@ TEST(SingleColumnCapLayout, DerivedGeometry) {
     }
     // The flat cap without end segments is a rectangle 700 by 180.
     SingleColumnCapBeamRecord r = SingleCap();
-    r.B1 = r.B4 = 0, r.i1 = r.i2 = r.i3 = 0, r.BentA = "25@-100,100/2,2\r\n25@-130,130/3,3";
+    r.B1 = r.B4 = 0, r.i1 = r.i2 = r.i3 = 0, r.BentA = "25@-100,100/3,2\r\n25@-130,130/2,3";
     const auto p = SingleLayout(r).Outline();
     for (int i : {0, 1, 2}) EXPECT_EQ(p[i].y, 0);
     for (int i : {3, 4, 5, 6, 7}) EXPECT_EQ(p[i].y, -180);
@@ -175,7 +176,7 @@ TEST(SingleColumnCapLayout, MainBarLegs) {
 
 TEST(SingleColumnCapLayout, CageBars) {
     SingleColumnCapBeamRecord r = SingleCap();
-    r.BentA = "25@-100,100/1,2\r\n\r\n20@-90,90/2,3\r\n";  // an empty line and a trailing "\r\n"
+    r.BentA = "25@-100,100/1,3\r\n\r\n20@-90,90/2,2\r\n";  // an empty line and a trailing "\r\n"
     // Under the bent bars' runs (layers 1 and 2), the peak and the short bars in a layer of their own.
     r.ShortA = "25@0/3,2|25@-60/3,2|25@60/3,2\r\n25@-30/1,1";  // the second line is not read
     const SingleColumnCapLayout c = SingleLayout(r);
@@ -188,9 +189,10 @@ TEST(SingleColumnCapLayout, CageBars) {
     // The second (layer 2) lies the two halves of the outer diameters under the first (layer 1).
     EXPECT_NEAR(first[3].y - second[3].y, (RibbedOuter(25) + RibbedOuter(20)) / 2, 1e-12);
     EXPECT_NEAR(first[3].y, c.yA() - 5 - (c.oT + RibbedOuter(25)) / 2, 1e-12);
-    // Down at 45° onto the run over the bottom cover, tails of 10 outer diameters.
+    // Down at 45° onto its run over the second's (layer 3 from the bottom, the second bent further in
+    // under it), tails of 10 outer diameters.
     EXPECT_NEAR(first[2].x - first[1].x, first[2].y - first[1].y, 1e-9);
-    EXPECT_NEAR(first[1].y, c.yb() + 5 + (c.oB + RibbedOuter(25)) / 2, 1e-9);
+    EXPECT_NEAR(first[1].y, c.yb() + 5 + (c.oB + RibbedOuter(25)) / 2 + RibbedOuter(20), 1e-9);
     EXPECT_NEAR(first[1].x - first[0].x, 10 * RibbedOuter(25), 1e-9);
     EXPECT_NEAR(first[5].x - first[4].x, first[4].y - first[5].y, 1e-9);
     const std::size_t sizes[] = {7, 4, 4};

@@ -309,7 +309,7 @@ TEST_F(SingleColumnCapRebarTest, TheEndStirrupsDimensionedAndEveryDetailSegmentL
         << BlockText("Corvane_Note");
     std::multiset<std::string> labels;
     for (const std::string& t : BlockTexts("STEEL_3_STYLEOBJECT")) labels.insert(t);
-    for (const char* length : {"27.0", "229.5", "100.0"}) EXPECT_EQ(labels.count(length), 2u) << length;
+    for (const char* length : {"27.0", "225.7", "100.0"}) EXPECT_EQ(labels.count(length), 2u) << length;
 }
 
 // The covers are taken to the main bars' centre lines: the side bars still stand inside the loops,

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/text/encoding.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "rebarsheet/member_rebar_frame.h"
@@ -34,14 +35,14 @@ DoubleColumnCapBeamRecord TCap() {
     r.ColumnShape = "圆形";
     r.TopBars = "8*25", r.BottomBars = "7*20";
     r.SideBarGrade = "Ⅰ级", r.StirrupGrade = "Ⅱ级";
-    r.BentBars = "25@-50,50,-50,50/2,2";
+    r.BentBars = "25@-55,55,-55,55/2,2";
     r.ShortBars = "25@-30/3,3|25@30/3,3\r\n25@-30/3,3|25@30/3,3";
     return r;
 }
 
 TCapBeamLayout TLayout(const DoubleColumnCapBeamRecord& r) {
     const TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
-    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
+    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column << " " << text::toUtf8(static_cast<LPCTSTR>(result.fault.said));
     return result.layout ? *result.layout : TCapBeamLayout();
 }
 
@@ -327,14 +328,15 @@ TEST(TCapBeamLayout, TheStirrupsPassTheCagesStackedBars) {
     const struct {
         const char* what;
         const char* bent;
-    } stacks[] = {{"the demo's one bar a stack", "25@-50,50,-50,50/2,2"},
-                  {"three bars a stack", "25@-50,50,-50,50/2,2\r\n25@-90,90,-90,90/4,4"}};
+        const char* shorts;
+    } stacks[] = {{"the demo's one bar a stack", "25@-55,55,-55,55/2,2", "25@-30/3,3|25@30/3,3\r\n25@-30/3,3|25@30/3,3"},
+                  {"three bars a stack", "25@-55,55,-55,55/4,2\r\n25@-90,90,-90,90/2,4", ""}};
     for (const auto& stack : stacks)
         for (double ledge : {20.0, 0.0})
             for (int legs = 2; legs <= 7; ++legs) {
                 SCOPED_TRACE(testing::Message() << legs << " legs, ledge " << ledge << ", " << stack.what);
                 DoubleColumnCapBeamRecord r = TCap();
-                r.Legs = static_cast<short>(legs), r.Ledge = ledge, r.BentBars = stack.bent;
+                r.Legs = static_cast<short>(legs), r.Ledge = ledge, r.BentBars = stack.bent, r.ShortBars = stack.shorts;
                 const TCapBeamLayout c = TLayout(r);
                 std::vector<std::pair<AcGePoint3d, double>> stacked;  // centre, the room it keeps
                 for (double x : c.cageX) {

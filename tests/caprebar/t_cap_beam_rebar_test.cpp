@@ -83,7 +83,7 @@ TEST_F(TCapBeamRebarTest, TheElevationsChains) {
         // (a cantilever too short for bends outside the left column: the bars start over it)
         {"a = wc/2 + cl: no chamfer-to-face dimension on the left",
          [](DoubleColumnCapBeamRecord& r) {
-             r.FirstColumn = 160, r.BentBars = "25@0,50,-50,50/2,2", r.ShortBars = "25@30/3,3\r\n25@-30/3,3|25@30/3,3";
+             r.FirstColumn = 160, r.BentBars = "25@0,55,-55,55/2,2", r.ShortBars = "25@30/3,3\r\n25@-30/3,3|25@30/3,3";
          },
          {"25", "30", "1040", "30", "25"},
          {"100", "120", "120", "230", "100"}, {"160", "600", "390"}},

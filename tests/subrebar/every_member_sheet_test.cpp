@@ -243,7 +243,7 @@ const Case kCases[] = {
     {"column40", "column_rebar", "2号墩台", Drawn, {}},
     // Three columns: the cap's cage texts give bends for two, and the cap sheet says so; the others
     // draw.
-    {"threecolumns", "cap_beam_rebar", "1号墩帽梁", Refused, {"[墩台帽梁钢筋布置信息表]", "骨架A弯起钢筋位置", "“25@-60,60,-60,60/2,2”", "给出2根立柱的弯起点", "立柱个数为3"}},
+    {"threecolumns", "cap_beam_rebar", "1号墩帽梁", Refused, {"[墩台帽梁钢筋布置信息表]", "骨架A弯起钢筋位置", "“25@-60,60,-60,60/3,2”", "给出2根立柱的弯起点", "立柱个数为3"}},
     {"threecolumns", "tie_beam_rebar", "1号墩台", Drawn, {}},
     {"threecolumns", "column_rebar", "1号墩台", Drawn, {}},
     {"threecolumns", "pile_rebar", "1号墩台", Drawn, {}},
