@@ -5,10 +5,14 @@
 #include <string>
 
 #include "caprebar/cap_layout_fault.h"
+#include "caprebar/invt_cap_beam_layout.h"
+#include "caprebar/invt_cap_beam_rebar.h"
 #include "caprebar/invt_cap_beam_rows.h"
 #include "caprebar/single_column_cap_rows.h"
+#include "caprebar/t_cap_beam_layout.h"
 #include "caprebar/t_cap_beam_rows.h"
 #include "platform/ed/print.h"
+#include "project/row_sizes.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "tendons/cap_tendon_sheet.h"
 #include "tendons/tendons_state.h"
@@ -66,6 +70,8 @@ bool ReadDoubleColumnTendons(const Row& r, const MemberRebarTexts& texts, CapTen
                               {"钢束立面", Present(r.TendonElevation)}},
                              r.StrandModulus))
         return false;
+    // A working length below 0 would shorten every strand the tables count past its curve.
+    if (*r.WorkingLength < 0) return BadMemberValue(r.Name, Row::kTable, "工作长度", *r.WorkingLength, kNotBelowZero);
     d.member = r.Name;
     d.table = Row::kTable;
     d.material = {*r.StrandDiameter, *r.StrandArea,    *r.StrandWeight,  *r.ControlStress,
@@ -85,6 +91,11 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
     if (!row || !ReadDoubleColumnTendons(*row, kTCapTendonTexts, d)) return;
     const DoubleColumnCapBeamRecord& r = *row;
     using R = DoubleColumnCapBeamRecord;
+    // The beam's sizes by the rule its rebar sheet and its solid refuse them by.
+    if (const TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) {
+        RefuseCapLayoutFault(r.Name, R::kTable, sizes.fault);
+        return;
+    }
     if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
                                             r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
                                             r.ColumnAcross})) {
@@ -107,6 +118,14 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
     if (!row || !ReadDoubleColumnTendons(*row, kInvertedTCapTendonTexts, d)) return;
     const InvertedTCapBeamRebarRecord& r = *row;
     using R = InvertedTCapBeamRebarRecord;
+    // The beam's sizes by the rule its rebar sheet and its solid refuse them by.
+    if (const InvtCapBeamLayoutResult sizes = CheckInvtCapBeamSizes(r); sizes.unreasonable) {
+        SayUnreasonableSection(r);
+        return;
+    } else if (sizes.fault) {
+        RefuseCapLayoutFault(r.Name, R::kTable, sizes.fault);
+        return;
+    }
     if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1,
                                             rows::LabelOf(&R::E), r.E})) {
         RefuseCapLayoutFault(r.Name, R::kTable, *fault);
@@ -137,6 +156,10 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
                              r.StrandModulus))
         return;
     using R = SingleColumnCapBeamRecord;
+    if (const auto size = FirstNegative(r)) {
+        RefuseCapLayoutFault(r.Name, R::kTable, CapLayoutFault(size->field, size->value, kNotBelowZero));
+        return;
+    }
     if (const auto fault = SingleColumnOnBeamFault({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
                                                     r.B1, r.B2, r.B3, r.B4, r.ColumnAcross})) {
         RefuseCapLayoutFault(r.Name, R::kTable, *fault);

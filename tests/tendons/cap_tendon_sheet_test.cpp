@@ -482,7 +482,7 @@ TEST_F(CapTendonSheetTest, RowsAndProjectsTheDrawingRefuses) {
          "数据错误：1号墩帽梁(T形)：[双柱墩帽梁钢筋布置信息表]的左立柱距离为2750，右立柱（中线距帽梁左端3350）自3290至3410"
          "（立柱横桥向宽120），伸出帽梁右端（帽梁长度1150）；须不大于490，不能用于绘图。请修改左立柱距离。"},
         {"the left column before the beam's start", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [左立柱距离]=-275;\n",
-         "左立柱距离为-275，左立柱自-335至-215（立柱横桥向宽120），伸出帽梁左端；须不小于60"},
+         "左立柱距离为-275，不能小于0"},
         // hanging 10 past the end: as first designed drawn, under the chamfer
         {"the left column hanging past the beam's start", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [左立柱距离]=50;\n",
          "左立柱距离为50，左立柱自-10至110（立柱横桥向宽120），伸出帽梁左端；须不小于60"},
@@ -491,7 +491,7 @@ TEST_F(CapTendonSheetTest, RowsAndProjectsTheDrawingRefuses) {
         {"the columns through each other", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱间距]=100, [左立柱距离]=525;\n",
          "立柱间距为100，小于立柱横桥向宽120，相邻两立柱相交；须不小于120"},
         {"the right column left of the left one", "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱间距]=-600;\n",
-         "立柱间距为-600，须大于0"},
+         "立柱间距为-600，不能小于0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -505,6 +505,44 @@ TEST_F(CapTendonSheetTest, RowsAndProjectsTheDrawingRefuses) {
         EXPECT_TRUE(Printed(c.said) || boxed()) << Transcript();
         EXPECT_FALSE(Has("LM"));
         EXPECT_FALSE(Has("Breadth"));
+    }
+}
+
+// A size no cap has (a block, a chamfer, a length below 0) is refused on every tendon sheet as the
+// cap's rebar sheet and solid refuse it, naming the field; so is a working length below 0, which
+// would take strand off every tendon the tables count. Before, the cap was drawn with its ducts
+// outside it, or the quantity table counted a working length of 100 for one of -100.
+TEST_F(CapTendonSheetTest, SizesNoCapHasAreRefusedOnEveryTendonSheet) {
+    enum Sheet { T, InvertedT, Single };
+    const struct {
+        Sheet sheet;
+        const char* sql;
+        const char* said;
+    } cases[] = {
+        {T, "UPDATE [双柱墩帽梁钢筋布置信息表] SET [挡块厚度]=-30;\n", "[双柱墩帽梁钢筋布置信息表]的挡块厚度为-30，不能小于0"},
+        {T, "UPDATE [双柱墩帽梁钢筋布置信息表] SET [抹角高度]=-40;\n", "[双柱墩帽梁钢筋布置信息表]的抹角高度为-40，不能小于0"},
+        {T, "UPDATE [双柱墩帽梁钢筋布置信息表] SET [工作长度]=-100;\n", "[双柱墩帽梁钢筋布置信息表]的工作长度为-100，不能小于0"},
+        {InvertedT, "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [挡块左襟边D1]=-20;\n",
+         "[倒T形截面双柱墩帽梁钢筋布置信息表]的挡块左襟边D1为-20，不能小于0"},
+        {InvertedT, "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [抹角高度H5]=-50;\n",
+         "[倒T形截面双柱墩帽梁钢筋布置信息表]的抹角高度H5为-50，不能小于0"},
+        {InvertedT, "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [工作长度]=-100;\n",
+         "[倒T形截面双柱墩帽梁钢筋布置信息表]的工作长度为-100，不能小于0"},
+        {Single, "UPDATE [独柱墩帽梁钢筋布置信息表] SET [帽梁宽度C]=-200;\n", "[独柱墩帽梁钢筋布置信息表]的帽梁宽度C为-200，不能小于0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        OpenDemo(c.sql);
+        const std::size_t before = MessageBoxes().size();
+        if (c.sheet == T) RunT();
+        if (c.sheet == InvertedT) RunInvertedT();
+        if (c.sheet == Single) {
+            Answers("@dialog 1098:select=\"单柱墩帽梁\" OK\n");
+            DrawSingleColumnCapTendonSheet(CommandContext());
+        }
+        ASSERT_EQ(MessageBoxes().size(), before + 1) << Transcript();
+        EXPECT_NE(MessageBoxes().back().find(c.said), std::string::npos) << MessageBoxes().back();
+        EXPECT_FALSE(Has("LM"));
     }
 }
 
