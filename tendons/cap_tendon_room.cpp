@@ -308,20 +308,32 @@ using CapChange = DuctChange<CapKey, CapMiss>;
 }  // namespace
 
 std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts& f) {
-    // An anchor beyond the beam's end stands in the air.
+    // An anchor beyond the beam's end stands in the air: the first named, every such anchor moved
+    // onto its end face in the one refusal.
     const auto [start, end] = CapBeamEnds(f.beam);
+    std::optional<CapTendonRoomRefusal> anchors;
+    CString anchorField, anchorWhy, anchorChanges;
+    double anchorX = 0;
     for (const CapBeamTendonType& t : f.types) {
         if (t.Points() < 1) continue;
-        for (const bool first : {true, false}) {
-            const int point = first ? 0 : t.Points() - 1;
-            const double X = t.X[static_cast<std::size_t>(point)], beyond = first ? start - X : X - end;
+        for (const bool left : {true, false}) {
+            const int point = left ? 0 : t.Points() - 1;
+            const double X = t.X[static_cast<std::size_t>(point)], beyond = left ? start - X : X - end;
             if (!(beyond > kCapAnchorSlack)) continue;
-            const double face = first ? start : end;
-            const CString why = "N" + FormatNumber("%d", t.number) + "的锚点在帽梁" + (first ? "左" : "右") + "端以外" + FigureText(beyond) + "cm";
-            const CString change = "请将" + CapFieldOf(f, t.number, {-1, point}, 'X') + "改为" + TableSizeText(face) + "，使锚点在端面上";
-            return CapTendonRoomRefusal{DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, {-1, point}, 'X'), X, why, change),
-                                        {{t.number, -1, point + 1, 'X', face}}};
+            const double face = left ? start : end;
+            const CString field = CapFieldOf(f, t.number, {-1, point}, 'X');
+            if (!anchors) {
+                anchors = CapTendonRoomRefusal{};
+                anchorField = field, anchorX = X;
+                anchorWhy = "N" + FormatNumber("%d", t.number) + "的锚点在帽梁" + (left ? "左" : "右") + "端以外" + FigureText(beyond) + "cm";
+            }
+            anchorChanges += (anchorChanges.IsEmpty() ? "请将" : "；另将") + field + "改为" + TableSizeText(face);
+            anchors->changes.push_back({t.number, -1, point + 1, 'X', face});
         }
+    }
+    if (anchors) {
+        anchors->text = DuctRefusal(f.member, f.table, anchorField, anchorX, anchorWhy, anchorChanges + "，使锚点在端面上");
+        return anchors;
     }
     // Every value some duct leaves the concrete by, type by type, the sections' lateral places first,
     // then the heights with those changes made; in rounds on the types so changed.

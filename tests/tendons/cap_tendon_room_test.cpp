@@ -127,6 +127,15 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
              return d;
          }(),
          {"钢束立面中N1第1点的X为-20", "N1的锚点在帽梁左端以外20cm", "请将钢束立面中N1第1点的X改为0"}},
+        // Every anchor beyond an end in one refusal: a single column too short for its tendons.
+        {"the single column's anchors beyond both ends",
+         [] {
+             CapTendonDrawing d = SingleColumnCap();
+             d.elevation = "-520,50,0/0,25,2000/500,50,0" + kCrLf + "-520,80,0/0,45,1500/530,80,0";
+             return d;
+         }(),
+         {"钢束立面布置中N1第1点的X为-520", "N1的锚点在帽梁左端以外20cm",
+          "请将钢束立面布置中N1第1点的X改为-500；另将钢束立面布置中N2第1点的X改为-500；另将钢束立面布置中N2第3点的X改为500，使锚点在端面上"}},
         {"ducts beside the inverted T's stem at the beam end",
          [] {
              CapTendonDrawing d = InvertedTCap();
