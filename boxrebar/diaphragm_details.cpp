@@ -216,7 +216,7 @@ void CDiaphragmRebarDrawer::NumberAndPlaceDiaphragmDetails(DiaphragmSheetViews& 
     std::vector<std::string> named;
     for (long n : numbers) named.push_back(std::to_string(n));
     SetBarLabelsApart(views.skeletonMarks, AnnotationTextHeight(Style));
-    DrawDiaphragmRebarSchedule(DuctNote(named));
+    DrawDiaphragmRebarSchedule(DuctNote(named, views.skeletonAtDucts));
 }
 
 void CDiaphragmRebarDrawer::DrawDiaphragmRebarSchedule(const CString& ductNote) {

@@ -122,11 +122,13 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSectionDucts(const std::vector<AcGePoin
     }
 }
 
-CString CDiaphragmRebarDrawer::DuctNote(const std::vector<std::string>& numbers) const {
+CString CDiaphragmRebarDrawer::DuctNote(const std::vector<std::string>& numbers, bool skeletonAtDucts) const {
     if (DrawnDucts.empty() && PassingDucts.empty()) return CString();
-    CString note = "图中虚线为穿过横隔梁的预应力钢束孔道，其编号及位置同预应力钢束构造图；骨架钢筋已避开孔道";
+    // A skeleton's chord or bent bar in a duct's way is named with the rest: it is not said to be clear.
+    CString note = "图中虚线为穿过横隔梁的预应力钢束孔道，其编号及位置同预应力钢束构造图";
+    if (!skeletonAtDucts) note += "；骨架钢筋已避开孔道";
     if (!numbers.empty()) {
-        note += "，";
+        note += skeletonAtDucts ? "；" : "，";
         for (std::size_t i = 0; i < numbers.size(); ++i) note += (i ? "、" : "") + CString(numbers[i].c_str());
         note += "号钢筋与孔道相碰处，钢筋适当移动避让孔道";
     }

@@ -178,8 +178,9 @@ public:
     // cross-section (the duct's walls through the thickness).
     void DrawDiaphragmDucts(AcGePoint3d elevationBase, const char* group) const;
     void DrawDiaphragmSectionDucts(const std::vector<AcGePoint3d>& outline, const char* group) const;
-    // The note on the ducts: where they come from, and the bars (by their numbers) that give way.
-    CString DuctNote(const std::vector<std::string>& numbers) const;
+    // The note on the ducts: where they come from, whether the skeletons keep clear of them, and the
+    // bars (by their numbers) that give way.
+    CString DuctNote(const std::vector<std::string>& numbers, bool skeletonAtDucts = false) const;
     int DrawDiaphragmElevation(DiaphragmSheetViews& views) override;
     int DrawDiaphragmSide(DiaphragmSheetViews& views) override;
 

@@ -218,7 +218,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                    std::size_t labelAt, double labelDrop, double along = -1) {
         if (points.size() < 2) return;
         if (marked && MeetsDuct(points, BarOuterDiameter(kind, diameter) / 2, ductBase))
-            views.ductMarks.insert(static_cast<LPCTSTR>(mark));
+            views.ductMarks.insert(static_cast<LPCTSTR>(mark)), views.skeletonAtDucts = true;
         const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, -1, 1);
         if (!marked) return;
         RegisterRebarPolyline(static_cast<LPCTSTR>(mark), diameter, kind, -1, -1, 1, id, true, false);
@@ -236,7 +236,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
     mark.Format("A%d", mode);
     const std::vector<AcGePoint3d> chord = {AlongTo(*endL, middle, -100), middle, AlongTo(*endR, middle, -100)};
     if (marked) {
-        if (MeetsDuct(chord, dTop / 2, ductBase)) views.ductMarks.insert(static_cast<LPCTSTR>(mark));
+        if (MeetsDuct(chord, dTop / 2, ductBase)) views.ductMarks.insert(static_cast<LPCTSTR>(mark)), views.skeletonAtDucts = true;
         const AcDbObjectId id = AddPolylineRange(chord.data(), 3, group, -1, 1);
         RegisterRebarPolyline(static_cast<LPCTSTR>(mark), Rebar.SkeletonTopBarDiameter, Rebar.SkeletonTopBarKind, -1,
                               -1, 1, id, true, false);

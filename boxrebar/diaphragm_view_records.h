@@ -41,4 +41,6 @@ struct DiaphragmSheetViews {
     // whether it meets one (the cross-section registers them under their marks).
     std::set<std::string> ductMarks;
     std::vector<unsigned char> sideBarsAtDucts;
+    // Whether a skeleton's chord or bent bar (which cannot move on a spacing) meets a duct.
+    bool skeletonAtDucts = false;
 };
