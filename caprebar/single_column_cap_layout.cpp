@@ -169,10 +169,19 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
             "请加大帽梁宽度C、减少骨架片数（骨架布置方式）或减小边缘保护层");
         !refused.IsEmpty())
         return CapLayoutFault::Said(rows::LabelOf(&R::C), std::move(refused));
-    if (r.EndDistance - c.oG / 2 < kLeastStirrupCover - 1e-9)
-        return Fault(rows::LabelOf(&R::EndDistance), r.EndDistance,
-                     "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，小于保护层" + FigureText(kLeastStirrupCover) + "（须不小于" +
-                         FigureText(std::ceil((kLeastStirrupCover + c.oG / 2) * 10 - 1e-6) / 10) + "）");
+    {
+        // The outermost stirrups stand the distance in, and the side bars run past N1's end legs
+        // there by half their and the top bar's outer diameters: both keep the cover to the end.
+        const double sideReach = (c.oS + c.oT) / 2;
+        const double least = std::ceil(std::max(kLeastStirrupCover + c.oG / 2, kLeastStirrupCover + c.oS / 2 + sideReach) * 10 - 1e-6) / 10;
+        if (r.EndDistance < least - 1e-9)
+            return Fault(rows::LabelOf(&R::EndDistance), r.EndDistance,
+                         r.EndDistance - c.oG / 2 < kLeastStirrupCover - 1e-9
+                             ? "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，小于保护层" + FigureText(kLeastStirrupCover) +
+                                   "（须不小于" + FigureText(least) + "）"
+                             : "水平分布钢筋伸出主筋端部竖段" + FigureText(sideReach) + "，其端头距梁端小于保护层" +
+                                   FigureText(kLeastStirrupCover) + "（须不小于" + FigureText(least) + "）");
+    }
     {
         const double g = (c.oT + c.oB) / 2, reach = WholePart(r.ColumnAcross / r.ColumnTopPitch) * r.ColumnTopPitch / 2;
         const double keep = r.EndDistance + g;

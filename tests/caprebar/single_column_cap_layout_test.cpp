@@ -118,6 +118,8 @@ TEST(SingleColumnCapLayout, RowsNoDrawingCanTake) {
         {[](SingleColumnCapBeamRecord& r) { r.TopCover = 1; }, "上缘保护层"},
         {[](SingleColumnCapBeamRecord& r) { r.SideCover = 0.5; }, "边缘保护层"},
         {[](SingleColumnCapBeamRecord& r) { r.EndDistance = 0.5; }, "最外侧箍筋到梁端距离"},
+        // The stirrups keep their cover, the side bars' ends past N1's legs do not.
+        {[](SingleColumnCapBeamRecord& r) { r.EndDistance = 2.5; }, "最外侧箍筋到梁端距离"},
         {[](SingleColumnCapBeamRecord& r) { r.Dense = 60; }, "中柱两侧箍筋加密个数"},
         // The side bars past the top bars at the axis; the cages closer than a bar run across the width.
         {[](SingleColumnCapBeamRecord& r) { r.H1 = 90; }, "根数"},
