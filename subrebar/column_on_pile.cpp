@@ -220,24 +220,33 @@ bool ColumnCountPasses(const PileRebarRecord& pile, int count, double width, con
 
 }  // namespace
 
+int LeastMainBars(MainBarMember member, double across, double diameter) {
+    if (member == MainBarMember::kPile) return kFewestPileMainBars;
+    constexpr int kFewestColumnBars = 6;
+    constexpr double kLeastColumnRatio = 0.005;
+    if (!(across > 0) || !(diameter > 0)) return kFewestColumnBars;
+    const double forRatio = kLeastColumnRatio * (across / diameter) * (across / diameter);
+    return std::max(kFewestColumnBars, static_cast<int>(std::ceil(forRatio - 1e-9)));
+}
+
 ColumnOnPile ColumnOnPileOf(const PileRebarRecord& pile, double width, const char* columnTable,
                             const ColumnCage& cage) {
     ColumnOnPile m = MeetingOf(pile, width, columnTable, cage);
     if (!RingsClash(m)) return m;
-    // From the fewest main bars a member of its kind is given (a bored pile eight, JTG 3363; a round
-    // column six, JTG 3362), up to as many as stand side by side round the member; a count both
-    // share is one a pile may have.
-    constexpr int kFewestPileBars = kFewestPileMainBars, kFewestColumnBars = 6;
+    // From the fewest main bars a member of its kind is given up to as many as stand side by side
+    // round the member; a count both share is one each may have.
+    const int leastPile = m.leastPileBars = LeastMainBars(MainBarMember::kPile, pile.D, m.pileDiameter);
     const int mostPile = static_cast<int>(ge::kPiShort * pile.D / m.pileDiameter);
-    for (int n = kFewestPileBars; n <= mostPile; ++n)
+    for (int n = leastPile; n <= mostPile; ++n)
         if (n != pile.MainCount && PileCountPasses(pile, n, width, columnTable, cage, m)) m.pileCountsClear.push_back(n);
     if (cage.ring > 0) {
+        const int leastColumn = m.leastColumnBars = LeastMainBars(MainBarMember::kRoundColumn, cage.across, cage.diameter);
         const int mostColumn = static_cast<int>(ge::kPiShort * cage.across / cage.diameter);
-        for (int n = kFewestColumnBars; n <= mostColumn; ++n)
+        for (int n = leastColumn; n <= mostColumn; ++n)
             if (n != cage.ring && ColumnCountPasses(pile, n, width, columnTable, cage))
                 m.columnCountsClear.push_back(n);
         if (m.pileCountsClear.empty() && m.columnCountsClear.empty())
-            for (int n = kFewestPileBars; n <= std::min(mostPile, mostColumn); ++n) {
+            for (int n = std::max(leastPile, leastColumn); n <= std::min(mostPile, mostColumn); ++n) {
                 ColumnCage other = cage;
                 other.ring = n;
                 if (RingStands(n, cage.across, cage.nearest, cage.diameter, cage.outer) &&
@@ -328,12 +337,18 @@ std::string CountsThatPass(const ColumnOnPile& m) {
     if (!m.columnCountsClear.empty()) ways.push_back("将" + columnCount + "改为" + CountsText(m.columnCountsClear));
     if (!m.sharedCountsClear.empty())
         ways.push_back("将" + pileCount + "与" + columnCount + "同改为" + CountsText(m.sharedCountsClear));
-    // No count a pile may have (eight and more) passes: the bars' size is what is left to change.
-    if (ways.empty()) return "桩基主筋根数不少于8根时无论多少根都不能相错穿过，请减小桩基或立柱的主筋直径。";
+    // No count each may have passes: the bars' size is what is left to change.
+    const std::string leastPile = "不少于" + std::to_string(m.leastPileBars) + "根";
+    if (ways.empty()) {
+        const std::string column = m.leastColumnBars > 0 ? "、立柱主筋根数不少于" + std::to_string(m.leastColumnBars) +
+                                                               "根（主筋配筋率不小于0.5%）"
+                                                         : "";
+        return "桩基主筋根数" + leastPile + column + "时无论多少根都不能相错穿过，请减小桩基或立柱的主筋直径。";
+    }
     std::string change = "请";
     // Only the column's count left: the pile's counts are said not to serve.
     if (m.pileCountsClear.empty() && m.sharedCountsClear.empty())
-        change = "桩基主筋根数改为不少于8根的任何根数都不能相错穿过，请";
+        change = "桩基主筋根数改为" + leastPile + "的任何根数都不能相错穿过，请";
     for (std::size_t i = 0; i < ways.size(); ++i) change += (i == 0 ? "" : "，或") + ways[i];
     return change + "，两圈方可相错穿过。";
 }

@@ -64,6 +64,8 @@ struct ColumnOnPile {
     // they are; and where neither count alone passes, the counts both share.
     std::vector<int> pileCountsClear, columnCountsClear, sharedCountsClear;
     std::string columnRebarTable;
+    // The fewest main bars tried of each (LeastMainBars; the column's 0 where it has no ring).
+    int leastPileBars = 0, leastColumnBars = 0;
 
     bool Standing() const { return width > 0; }
     // The crank's run in plan.
@@ -87,6 +89,13 @@ struct ColumnCage {
 
 // The centre line's radius of a pile's stiffening hoops, inside its main bars.
 double PileStiffenerRing(const PileRebarRecord& pile);
+
+// The fewest main bars a member of its kind is given, the least count the bar-clash advice offers
+// either sheet: a bored pile eight (JTG 3363); a round column `across` wide with bars of `diameter`
+// (cm) six, and bars enough for 0.5 % of its section (JTG 3362's least ratio of a column's main
+// bars: 18 Φ25 in a Ø150 column).
+enum class MainBarMember { kPile, kRoundColumn };
+int LeastMainBars(MainBarMember member, double across, double diameter);
 
 // The column standing on the pile of that row, `width` wide (0: none), its own table and its cage;
 // where the two rings cannot pass each other, the counts that can.

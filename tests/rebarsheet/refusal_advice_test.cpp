@@ -59,24 +59,31 @@ const AdviceCase kCases[] = {
     {"column 30 Φ28 over 24 pile bars, the column's count advised",
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=30, [MainBarDiameter]=28 WHERE [PierNo]=1;",
      kColumn, "1号墩台",
-     {"两圈钢筋无论怎样相错", "请将立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）改为6、8、12或24"},
+     {"两圈钢筋无论怎样相错", "请将立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）改为12或24"},
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=24 WHERE [PierNo]=1;", ""},
     {"the same on the pile's sheet, another count listed",
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=30, [MainBarDiameter]=28 WHERE [PierNo]=1;",
-     kPile, "1号墩台", {"改为6、8、12或24"},
+     kPile, "1号墩台", {"改为12或24"},
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=12 WHERE [PierNo]=1;", ""},
     {"column and pile 30 Φ28: equal counts alone still 2.6 apart, both counts alike advised",
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=30, [MainBarDiameter]=28 WHERE [PierNo]=1;"
      "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=30 WHERE [墩台号]=1;",
-     kPile, "1号墩台", {"净距仅2.6cm", "与立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）同改为8～29"},
+     kPile, "1号墩台", {"净距仅2.6cm", "与立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）同改为10～29"},
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=29 WHERE [PierNo]=1;"
      "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=29 WHERE [墩台号]=1;",
      ""},
     {"26 column bars over 28 pile bars: 14 over 28 staggers clear",
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=26 WHERE [PierNo]=1;"
      "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=28 WHERE [墩台号]=1;",
-     kPile, "1号墩台", {"改为13或26", "改为7、14或28"},
+     kPile, "1号墩台", {"改为13或26", "改为14或28"},
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=14 WHERE [PierNo]=1;", ""},
+    {"26 Φ25 in a column of 150 over 28 pile bars in 170: no count under 0.5 % of the column offered",
+     "UPDATE [圆形截面柱式墩身信息表] SET [D]=150 WHERE [PierAbutmentNum]=1;"
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [ColumnDiameter]=150, [MainBarCount]=26 WHERE [PierNo]=1;"
+     "UPDATE [桩基础钢筋布置信息表] SET [桩径]=170, [主筋根数]=28 WHERE [墩台号]=1;"
+     "UPDATE [单排桩基础信息表] SET [PileDiameter]=170 WHERE [PierAbutmentNum]=1;",
+     kColumn, "1号墩台", {"MainBarCount（主筋根数），26）改为28，"},
+     "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=28 WHERE [PierNo]=1;", ""},
     {"the same, the pile's count changed", 
      "UPDATE [圆形截面柱式墩身钢筋布置信息表] SET [MainBarCount]=26 WHERE [PierNo]=1;"
      "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=28 WHERE [墩台号]=1;",

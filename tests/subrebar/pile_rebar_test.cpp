@@ -378,6 +378,49 @@ TEST(PileRebarUnderAColumn, TheBarsStandAHoopInsideTheColumnsBars) {
     EXPECT_EQ(FormRebarClasses(std::vector<PileRebarRecord>{underColumn, otherCage}).size(), 2u);
 }
 
+// The bar-clash advice offers no member fewer main bars than one of its kind is given: a bored pile
+// eight whatever its size; a round column six, and bars enough for 0.5 % of its section.
+TEST(PileRebarUnderAColumn, TheAdviceOffersNoCountBelowAMembersLeast) {
+    struct Case {
+        const char* what;
+        MainBarMember member;
+        double across, diameter;  // cm
+        int least;
+    } cases[] = {
+        {"a pile of 150", MainBarMember::kPile, 150, 2.8, 8},
+        {"a pile of 250: the count holds, not the ratio", MainBarMember::kPile, 250, 2.5, 8},
+        {"a column of 150, Φ25: 0.5 % is 17.7 bars", MainBarMember::kRoundColumn, 150, 2.5, 18},
+        {"a column of 120, Φ25: 11.5 bars", MainBarMember::kRoundColumn, 120, 2.5, 12},
+        {"a column of 120, Φ28: 9.2 bars", MainBarMember::kRoundColumn, 120, 2.8, 10},
+        {"a column of 100, Φ25: exactly 8 bars", MainBarMember::kRoundColumn, 100, 2.5, 8},
+        {"a column of 60, Φ25: the six a column has", MainBarMember::kRoundColumn, 60, 2.5, 6},
+        {"a column whose bars have no size: the six", MainBarMember::kRoundColumn, 120, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LeastMainBars(c.member, c.across, c.diameter), c.least);
+    }
+    // 26 Φ25 in a column of 150 over 28 pile bars: every count offered is one its member may have.
+    PileRebarRecord p = Pile(1, 2, 2600, 300, 800);
+    p.D = 170;
+    p.MainCount = 28;
+    p.MainDiameter = 25;
+    ColumnCage cage;
+    cage.table = "圆形截面柱式墩身钢筋布置信息表";
+    cage.ring = 26;
+    cage.across = 150;
+    cage.nearest = 75 - 6;
+    cage.outer = 0.1 * GetRebarOuterDiameter(25, 1);
+    cage.diameter = 2.5;
+    cage.reach = 90;
+    const ColumnOnPile m = ColumnOnPileOf(p, 150, "圆形截面柱式墩身信息表", cage);
+    // The column's 28 staggers clear of the pile's; its 7 and 14 would too, and are not offered.
+    EXPECT_EQ(m.columnCountsClear, std::vector<int>{28});
+    for (int n : m.columnCountsClear) EXPECT_GE(n * 2.5 * 2.5, 0.005 * 150 * 150) << n;
+    for (int n : m.pileCountsClear) EXPECT_GE(n, 8) << n;
+    for (int n : m.sharedCountsClear) EXPECT_GE(n * 2.5 * 2.5, 0.005 * 150 * 150) << n;
+}
+
 TEST(PileRebarMaterials, WeightsAndConcreteTimesThePilesOfEachClass) {
     // Two piers of equal data but pile counts 2 and 3: one class standing for five piles.
     const RebarMemberChoice<PileRebarRecord> choice = Choice({Pile(2, 2, 2800), Pile(4, 3, 2800)});
