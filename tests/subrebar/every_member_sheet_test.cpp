@@ -283,13 +283,13 @@ const Case kCases[] = {
     // Column and pile bars of other counts cross: refused, saying to make the counts equal, and on
     // another pier's sheet that it is pier 1's rows.
     {"column30bars", "column_rebar", "1号墩台", Refused,
-     {"两圈钢筋无论怎样相错", "请将立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）改为6、8、12或24"}},
-    {"column30bars", "pile_rebar", "1号墩台", Refused, {"改为6、8、12或24，两圈方可相错穿过。"}},
+     {"两圈钢筋无论怎样相错", "请将立柱主筋根数（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），30）改为12或24"}},
+    {"column30bars", "pile_rebar", "1号墩台", Refused, {"改为12或24，两圈方可相错穿过。"}},
     {"column26bars", "column_rebar", "2号墩台", Refused,
      {"1号墩台的桩基主筋", "请将桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，24）改为13或26", "以上为1号墩台的行所致"}},
     {"pile21bars", "pile_rebar", "1号墩台", Refused,
      {"请将桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，21）改为8、12或24，或将立柱主筋根数"
-      "（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），24）改为7或21"}},
+      "（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），24）改为21，两圈方可相错穿过。"}},
     {"pile16bars32", "pile_rebar", "2号墩台", Refused, {"[桩基础钢筋布置信息表]", "净距仅0.5cm", "请"}},
     {"threeribs", "rib_abutment_rebar", "", Drawn, {"有该桥台的2行（每块肋板一行），其肋板数为3", "n（肋板数）为3", "请为每块肋板各列一行"}},
     {"deepsteps", "footing_rebar", "2号墩台", Drawn, {}},
