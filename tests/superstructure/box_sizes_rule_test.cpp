@@ -184,13 +184,13 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight2]=200 WHERE [Position]='1_跨中';",
          "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight2（悬臂外段末端厚）为200，"
          "大于梁在该处的高度（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线350处180），"
-         "悬臂低于梁底，不能用于绘图。请将SuspendHeight2改为不大于180，或加大BoxHeight。"},
+         "悬臂低于梁底，不能用于绘图。请将SuspendHeight2改为不大于179.9，或加大BoxHeight。"},
         {"UPDATE [单箱单室箱梁横断面信息表] SET [SuspendHeight1]=190, [SuspendHeight2]=200, [SuspendHeight3]=210 "
          "WHERE [Position]='1_支点';",
          "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为190、"
          "SuspendHeight2（悬臂外段末端厚）为200、SuspendHeight3（悬臂根部厚）为210，大于梁在该处的高度"
          "（[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）180计入顶、底板横坡，距中线600处180、距中线350处180、"
-         "距中线300处180），悬臂低于梁底，不能用于绘图。请将SuspendHeight1改为不大于180，SuspendHeight2改为不大于180，"
+         "距中线300处180），悬臂低于梁底，不能用于绘图。请将SuspendHeight1改为不大于179.9，SuspendHeight2改为不大于179.9，"
          "SuspendHeight3改为不大于180，或加大BoxHeight。"},
         // Under a 2 % crossfall over a level bottom the girder is 174 deep at the web face: a root of
         // 180 hangs under the soffit there; 174, the advice, fits. The shallower side speaks.
