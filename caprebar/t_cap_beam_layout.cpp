@@ -1,7 +1,8 @@
 // The T-section cap beam's bar geometry. The cages are those of every cap beam (two columns, the
 // tails kept whole); the stirrups of the section are the outline's edges offset inwards and cut by
-// each other. A beam end without a chamfer (either of its lengths 0) is square: no bar follows a
-// chamfer, no stirrup stands in an end zone and no wedge is cut off the concrete.
+// each other. A beam end without a chamfer (抹角长度 0) is square: no bar follows a chamfer, no
+// stirrup stands in an end zone and no wedge is cut off the concrete. The chamfer's height is also the
+// section's slopes' under the ledges, which the stirrups follow: the rebar sheet takes none of 0.
 #include "caprebar/t_cap_beam_layout.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
+#include "rebarsheet/bar_outline.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 
@@ -48,6 +50,8 @@ AcGePoint3d Up(AcGePoint3d p, double angle, double distance) {
 }
 
 double OuterDiameter(double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; }
+
+std::optional<CapLayoutFault> TSectionStirrupFault(const TCapBeamLayout& c);
 
 }  // namespace
 
@@ -205,6 +209,7 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
                                   "帽梁高度" + TableSizeText(r.H) + "减上缘保护层" + TableSizeText(r.TopCover),
                                   std::max(c.Dt, OuterDiameter(r.TopOtherDiameter, 1)), std::max(c.dt, c.dtOther)};
     if (const auto fault = CapSideBarsFault(r.Name, R::kTable, side, bottomBars, topBars)) return *fault;
+    if (const auto fault = TSectionStirrupFault(c)) return *fault;
     // Thicker bars than the cages' at a face stand through the stirrups, which wrap the cages' bars.
     if (const auto fault = CapOtherBarsFault(
             {{rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter, rows::LabelOf(&R::TopCageDiameter), r.TopCageDiameter},
@@ -378,6 +383,77 @@ double SlopeAngle(const TCapBeamLayout& c) {
     return std::atan2((r.TopWidth - r.BottomWidth) / 2 - r.Ledge, r.ChamferHeight);
 }
 
+// The upper end of the left web leg of a section with ledges: ce on up the slope's stirrup line past
+// its meeting with the ledge's, into the flange (the right one is its mirror image).
+AcGePoint3d WebTailLeft(const TCapBeamLayout& c, const StirrupLines& k) {
+    const double alpha = SlopeAngle(c);
+    return k.K(2, 1) + c.row.SideCover * AcGeVector3d(std::cos(alpha + kHalfPi), std::sin(alpha + kHalfPi), 0);
+}
+
+// The values of one length of the row (`member`, between 0 and `high`, both left out) that draw, the
+// rest of the row as it is; none while a search of this kind is on (or no value draws).
+std::optional<FieldRange> RangeThatDrawsOf(const DoubleColumnCapBeamRecord& r, double DoubleColumnCapBeamRecord::*member,
+                                           double high) {
+    if (AdviceSearch::Active()) return std::nullopt;
+    const AdviceSearch search;
+    return RangeThatDraws(
+        [&r, member](double value) {
+            DoubleColumnCapBeamRecord changed = r;
+            changed.*member = value;
+            return ComputeTCapBeamLayout(changed).layout.has_value();
+        },
+        r.*member, 0, high);
+}
+
+// How far inside the T a point stands: the deeper of the flange and the lower part (from the
+// ledges' inner edges up to the top), below 0 outside both.
+double DepthInsideT(const DoubleColumnCapBeamRecord& r, const AcGePoint3d& p) {
+    const std::array<AcGePoint3d, 8> o = TSectionOutline(r);
+    auto at = [](const AcGePoint3d& q) { return AcGePoint2d(q.x, q.y); };
+    const std::vector<AcGePoint2d> flange = {at(o[0]), at(o[1]), at(o[6]), at(o[7])};
+    const std::vector<AcGePoint2d> lower = {AcGePoint2d(o[2].x, 0), at(o[2]), at(o[3]), at(o[4]), at(o[5]), AcGePoint2d(o[5].x, 0)};
+    const AcGePoint2d q(p.x, p.y);
+    return std::max(DepthInside(flange, q), DepthInside(lower, q));
+}
+
+// The section's stirrups are the outline's edges offset inwards and cut by each other, the web legs'
+// upper ends carried on up the slopes into the flange: slopes of no height (抹角高度 0) leave them no
+// line, slopes nearly flat carry their corners far out of the web, and a narrow ledge carries the
+// web legs' upper ends out through the flange's side faces. Every corner and end keeps the least
+// clear cover of every stirrup; the refusal names the ledge width where the web legs' ends are out,
+// else the slopes' height, with the values that keep it, the rest of the row as it is.
+std::optional<CapLayoutFault> TSectionStirrupFault(const TCapBeamLayout& c) {
+    using R = DoubleColumnCapBeamRecord;
+    const R& r = c.row;
+    const double half = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade)) / 2;
+    const bool tails = r.Ledge > 0 && r.Legs >= 2 && r.Legs <= 7;
+    const double tailClear = tails && r.ChamferHeight > 0 ? DepthInsideT(r, WebTailLeft(c, StirrupLines(c))) - half : 0;
+    if (tails && r.ChamferHeight > 0 && tailClear < kLeastStirrupCover - 1e-9) {
+        const char* field = rows::LabelOf(&R::Ledge);
+        const CString what = "：[" + CString(R::kTable) + "]的" + field + "为" + TableSizeText(r.Ledge) +
+                             "，腹板箍筋沿斜面伸入翼缘" + FigureText(r.SideCover) + "（" + rows::LabelOf(&R::SideCover) + "）";
+        const CString change = CString("请修改") + field +
+                               (AdviceSearch::Active() ? CString()
+                                                       : "，该行其余各项不变时" + RangeText(RangeThatDrawsOf(r, &R::Ledge, r.TopWidth / 2)));
+        return CapLayoutFault::Said(field, CoverRefusal(r.Name, what, tailClear, change));
+    }
+    double clear = r.ChamferHeight > 0 ? kLeastStirrupCover : -1;
+    if (r.ChamferHeight > 0)
+        for (const TStirrupShape& shape : TSectionStirrups(c))
+            for (const AcGePoint3d& p : shape.points) clear = std::min(clear, DepthInsideT(r, p) - half);
+    if (clear >= kLeastStirrupCover - 1e-9) return std::nullopt;
+    const char* field = rows::LabelOf(&R::ChamferHeight);
+    const CString why = r.ChamferHeight > 0 ? "横断面上缘两侧面以下至梁底的斜面过平，箍筋转角伸出腹板"
+                                            : "横断面上缘两侧面以下至梁底的斜面没有高度，箍筋不能沿斜面布置";
+    // Slopes too flat: the least height that draws is asked for.
+    CString asked;
+    if (!AdviceSearch::Active()) {
+        const std::optional<FieldRange> range = RangeThatDrawsOf(r, &R::ChamferHeight, r.H);
+        asked = "；该行其余各项不变时" + (range && !range->fromLow ? "须不小于" + FigureText(range->low) : RangeText(range));
+    }
+    return Fault(field, r.ChamferHeight, why + asked);
+}
+
 // A leg's end beside a cage's bar (`bx`, within the leg's inset `reach` of it and a little) with the
 // cage's bars stacked on that bar at the heights `ys`: where the straight leg leans into the stack,
 // the end moves away from the cage along its run until every stacked bar keeps `reach` (bar and
@@ -428,9 +504,8 @@ std::vector<TStirrupShape> TSectionStirrups(const TCapBeamLayout& c) {
     const int cT = c.top.Bars(), cB = c.bottom.Bars();
     const double k0 = ce - dt / 2 - dh / 2;
     // The web's ends ce up the slopes beyond the ledges' corners.
-    const AcGePoint3d slopeUpLeft = XY(std::cos(alpha + kHalfPi), std::sin(alpha + kHalfPi));
     const AcGePoint3d slopeUpRight = XY(std::cos(kHalfPi - alpha), std::sin(kHalfPi - alpha));
-    const AcGePoint3d webLeft = k.K(2, 1) + ce * slopeUpLeft.asVector(), webRight = k.K(5, 4) + ce * slopeUpRight.asVector();
+    const AcGePoint3d webLeft = WebTailLeft(c, k), webRight = k.K(5, 4) + ce * slopeUpRight.asVector();
     // The mirror image of a shape as its leg stands before it is kept off the stacks, then kept off
     // those on its own side (inner leg: vertices 3 and 4): the cages need not stand alike either side
     // of the axis.

@@ -13,6 +13,7 @@
 #include "platform/text/encoding.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
+#include "rebarsheet/bar_outline.h"
 #include "rebarsheet/member_rebar_frame.h"
 
 namespace {
@@ -419,6 +420,69 @@ TEST(TCapBeamLayout, SectionStirrupsAreOffsetsOfTheOutline) {
     EXPECT_NEAR(t[0].x, 10 + (1.2 + 2.8) / 2 + 100, 1e-9);
     EXPECT_NEAR(t[1].x, 30 + 10 + (1.2 + 2.8) / 2 + 80, 1e-9);
     EXPECT_NEAR(t[1].y, -145 - (1.2 + 2.8) / 2, 1e-9);
+}
+
+// A narrow ledge carries the web legs' upper ends, ce on up the slopes, out through the flange's side
+// faces; flat slopes (or none) carry the web's corners out of the web. Such rows are refused naming
+// the ledge or the slopes' height with the values that draw; the least of them drawn keeps every
+// corner and end of every stirrup its clear cover inside the T.
+TEST(TCapBeamLayout, SectionStirrupsKeepTheirCoverInsideTheT) {
+    using R = DoubleColumnCapBeamRecord;
+    const struct {
+        const char* what;
+        void (*change)(R&);
+        const char* refused;  // the column named, or nullptr where it draws
+        double advisedLeast;  // the least value the refusal asks for
+    } cases[] = {
+        {"the demo's section", [](R&) {}, nullptr, 0},
+        {"a ledge of 0.2: the web legs' ends out of the flange", [](R& r) { r.Ledge = 0.2; }, "襟边宽度", 3.4},
+        {"a ledge of 3.3: their ends 1.3 clear", [](R& r) { r.Ledge = 3.3; }, "襟边宽度", 3.4},
+        {"a ledge of 3.4", [](R& r) { r.Ledge = 3.4; }, nullptr, 0},
+        {"four legs: the outer stirrups end up the slopes too", [](R& r) { r.Ledge = 0.2, r.Legs = 4; }, "襟边宽度", 3.4},
+        {"six legs", [](R& r) { r.Ledge = 0.2, r.Legs = 6; }, "襟边宽度", 3.4},
+        {"eight legs: no stirrup ends up the slopes", [](R& r) { r.Ledge = 0.2, r.Legs = 8; }, nullptr, 0},
+        {"no ledge: one closed stirrup", [](R& r) { r.Ledge = 0, r.Legs = 2; }, nullptr, 0},
+        {"slopes of no height", [](R& r) { r.ChamferHeight = 0; }, "抹角高度", 0.3},
+        {"slopes nearly flat", [](R& r) { r.ChamferHeight = 0.1; }, "抹角高度", 0.3},
+        {"slopes 0.3 high", [](R& r) { r.ChamferHeight = 0.3; }, nullptr, 0},
+        {"no ledge, slopes of no height", [](R& r) { r.Ledge = 0, r.ChamferHeight = 0; }, "抹角高度", 0.8},
+    };
+    const double half = OuterCm(12) / 2;
+    auto keepsCover = [&](const R& r) {
+        const TCapBeamLayout c = TLayout(r);
+        const std::array<AcGePoint3d, 8> o = TSectionOutline(r);
+        const std::vector<AcGePoint2d> flange = {{o[0].x, o[0].y}, {o[1].x, o[1].y}, {o[6].x, o[6].y}, {o[7].x, o[7].y}};
+        const std::vector<AcGePoint2d> lower = {{o[2].x, 0}, {o[2].x, o[2].y}, {o[3].x, o[3].y},
+                                                {o[4].x, o[4].y}, {o[5].x, o[5].y}, {o[5].x, 0}};
+        for (const TStirrupShape& s : TSectionStirrups(c))
+            for (const AcGePoint3d& p : s.points) {
+                const AcGePoint2d q(p.x, p.y);
+                EXPECT_GE(std::max(DepthInside(flange, q), DepthInside(lower, q)) - half, kLeastStirrupCover - 1e-9)
+                    << p.x << ", " << p.y;
+            }
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        R r = TCap();
+        k.change(r);
+        const TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
+        if (!k.refused) {
+            keepsCover(r);
+            continue;
+        }
+        EXPECT_FALSE(result.layout);
+        ASSERT_NE(result.fault.column, nullptr);
+        EXPECT_STREQ(result.fault.column, k.refused);
+        const std::string said = static_cast<LPCTSTR>(result.fault.said + result.fault.why);  // as compiled
+        // "须在3.4至30之间" or "须不小于0.3"
+        const std::string asked = said.find("须在") != std::string::npos ? "须在" : "须不小于";
+        const std::size_t at = said.find(asked);
+        ASSERT_NE(at, std::string::npos) << text::toUtf8(said);
+        const double least = std::stod(said.substr(at + asked.size()));
+        EXPECT_NEAR(least, k.advisedLeast, 1e-9) << text::toUtf8(said);
+        (std::string(k.refused) == "襟边宽度" ? r.Ledge : r.ChamferHeight) = least;
+        keepsCover(r);
+    }
 }
 
 TEST(TCapBeamLayout, EndZoneShapes) {
