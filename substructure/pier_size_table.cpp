@@ -15,6 +15,8 @@
 #include "platform/dao/quote.h"
 #include "project/project_database.h"
 #include "project/project_rows.h"
+#include "project/read_report.h"
+#include "project/refusals.h"
 #include "substructure/bodies/column_body.h"
 #include "substructure/body_heights.h"
 #include "substructure/component_drawer.h"
@@ -113,7 +115,74 @@ void DrawColumnHeightLines(const DrawingParameters& dp, const std::map<int, std:
     }
 }
 
+// Rows read in their pier's order, a pier's later rows left out and said: the views draw its first.
+void KeepFirstRowOfEachPier(const CString& table, const std::vector<CString>& names,
+                            std::vector<std::vector<CString>>& rows) {
+    std::size_t key = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].CompareNoCase(kKey) == 0) key = i;
+    if (key == names.size()) return;
+    std::vector<std::vector<CString>> kept;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i + 1;
+        while (j < rows.size() && rows[j][key] == rows[i][key]) ++j;
+        CString said;
+        if (j - i > 1)
+            said.Format("%s中%d号墩台有%zu行数据，只用第一行。", static_cast<LPCTSTR>(table), std::atoi(rows[i][key]), j - i);
+        if (!said.IsEmpty() && FirstTelling(said)) acutPrintf("\n%s", static_cast<LPCTSTR>(said));
+        kept.push_back(rows[i]);
+        i = j;
+    }
+    rows = std::move(kept);
+}
+
 }  // namespace
+
+CString MixedKindsFault(const std::vector<SubstructureRow>& piers, const SubstructureRow& first) {
+    struct Kind {
+        const char* field;
+        CString SubstructureRow::*type;
+    };
+    const Kind kinds[] = {{"BentCapType", &SubstructureRow::BentCapType},
+                          {"BodyType", &SubstructureRow::BodyType},
+                          {"ConnectType", &SubstructureRow::ConnectType},
+                          {"FoundationType", &SubstructureRow::FoundationType}};
+    auto sameKind = [&](const SubstructureRow& a, const SubstructureRow& b) {
+        for (const Kind& k : kinds)
+            if (a.*k.type != b.*k.type) return false;
+        return true;
+    };
+    const auto other = std::find_if(piers.begin(), piers.end(), [&](const SubstructureRow& r) { return !sameKind(r, first); });
+    if (other == piers.end()) return "";
+    const Kind* differs = kinds;
+    while (first.*differs->type == (*other).*differs->type) ++differs;
+    // The piers in groups of one kind, each group a drawing of its own.
+    std::vector<std::vector<int>> groups;
+    std::vector<const SubstructureRow*> groupKinds;
+    for (const SubstructureRow& r : piers) {
+        std::size_t g = 0;
+        while (g < groupKinds.size() && !sameKind(*groupKinds[g], r)) ++g;
+        if (g == groups.size()) groups.emplace_back(), groupKinds.push_back(&r);
+        groups[g].push_back(r.PierAbutNum);
+    }
+    const char* title = first.BentCapType.Find("台帽") >= 0 ? "桥台一般构造图" : "桥墩一般构造图";
+    CString drawings;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        CString numbers;
+        for (std::size_t i = 0; i < groups[g].size(); ++i) {
+            CString n;
+            n.Format(i ? ",%d" : "%d", groups[g][i]);
+            numbers += n;
+        }
+        drawings += CString(g == 0 ? "" : g + 1 == groups.size() ? "与" : "、") + title + "(" + numbers + "号)";
+    }
+    CString member, why;
+    member.Format("%d号墩台", other->PierAbutNum);
+    why.Format("与同图%d号墩台的%s不同，两者不能列入同一张图及其尺寸参数表", first.PierAbutNum,
+               static_cast<LPCTSTR>(first.*differs->type));
+    return BadValueText(member, SubstructureRow::kTable, differs->field, (*other).*differs->type, why,
+                        "请将构件类型不同的墩台分图绘制：改图名（初始化 > 绘图目标）为" + drawings);
+}
 
 const char* DimensionTableOfType(const CString& type) {
     for (const TypeTable& t : kTypeTables)
@@ -140,10 +209,15 @@ int PierSizeTable::ReadPierComponentTables() {
     GradientPiers.clear();
     ColumnHeights.clear();
     Angles.clear();
+    Fault.Empty();
+    std::vector<SubstructureRow> kinds;  // each chosen pier's first row
     const RowRead read = ForEachRow<SubstructureRow>(
         Database,
         [&](const SubstructureRow& row) {
             if (!chosen.count(row.PierAbutNum)) return;
+            // A second row of a support is said by its reader and left out, as the views leave it.
+            if (!GradientPiers.empty() && GradientPiers.back() == row.PierAbutNum) return;
+            kinds.push_back(row);
             Gradients.push_back(AsReadThroughText(row.PierAbutGradient));
             GradientPiers.push_back(row.PierAbutNum);
             Angles.push_back(AsReadThroughText(row.PierAbutAngle));
@@ -157,6 +231,8 @@ int PierSizeTable::ReadPierComponentTables() {
         ShowDataError("没有输入下构布置数据！");
         return 0;
     }
+    Fault = MixedKindsFault(kinds, first);
+    if (!Fault.IsEmpty()) return 0;
 
     for (int c = kCap; c <= kFoundation; ++c) {
         const char* table = DimensionTableOfType(TypeNames[c]);
@@ -186,6 +262,7 @@ int PierSizeTable::FindVaryingColumns(Component component) {
     std::vector<CString> names;
     std::vector<std::vector<CString>> rows;
     if (!ReadTexts(Database, table, sql, &names, &rows)) return 0;
+    KeepFirstRowOfEachPier(table, names, rows);
     if (component == kBody) {
         TakeWorkedOutHeights(names, rows);
         TakeColumnHeights(table, names, rows);
@@ -292,7 +369,12 @@ CStringArray* PierSizeTable::Titles(CStringArray* out) const {
 void PierSizeTable::DrawPierSizeTable(const DrawingParameters& dp) {
     const CString sql = SizeQuery();
     std::vector<std::vector<CString>> rows;
-    if (sql.IsEmpty() || !ReadTexts(Database, "尺寸参数表", sql, nullptr, &rows) || rows.empty() || rows.size() > Gradients.size()) {
+    const bool read = !sql.IsEmpty() && ReadTexts(Database, "尺寸参数表", sql, nullptr, &rows);
+    // A pier's second row in a joined table, said as its table was read, gives no row of its own.
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [](const std::vector<CString>& a, const std::vector<CString>& b) { return a[0] == b[0]; }),
+               rows.end());
+    if (!read || rows.empty() || rows.size() > Gradients.size()) {
         ShowDataError(kIncomplete);
         return;
     }

@@ -227,9 +227,16 @@ bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingNam
         }
     }
     // Several piers share the dimension table: one that does not fit it refuses the sheet.
-    if (piers.size() > 1 && !PierSizeTable(project, piers).Valid) {
-        ShowDataError("您所选择的墩台数据不完整!");
-        return false;
+    if (piers.size() > 1) {
+        const PierSizeTable table(project, piers);
+        if (!table.Fault.IsEmpty()) {
+            RefuseInMessageBox(table.Fault);
+            return false;
+        }
+        if (!table.Valid) {
+            ShowDataError("您所选择的墩台数据不完整!");
+            return false;
+        }
     }
     // Each pier read whole, as its views and tables read it: a value no view can take is said by
     // its reader, and a foundation its rows cannot give, which the layout leaves out and draws the
@@ -249,6 +256,8 @@ void DrawPierSizeTableOf(const DrawingContext& context, const CString& drawingNa
     PierSizeTable table(context.project, PiersOfDrawingName(drawingName));
     if (table.Valid) {
         table.DrawPierSizeTable(context.parameters);
+    } else if (!table.Fault.IsEmpty()) {
+        RefuseInMessageBox(table.Fault);
     } else {
         ShowDataError("您所选择的墩台数据不完整!");
     }

@@ -312,6 +312,65 @@ TEST_F(MemberSheetTest, APierDrawingListingAPierItCannotDrawIsRefusedAndWritesNo
     EXPECT_NE(heightOfPier1(), 1000) << "the height the sheet draws is written";
 }
 
+// Piers chosen for one drawing are refused only for what is so: piers of other kinds (a tie-beam pier
+// beside a pile-cap pier) named with the table, the field, both kinds and the drawings that draw them,
+// each of which then draws; a pier's second tie-beam row is said and its first drawn, as every view
+// draws it.
+TEST_F(MemberSheetTest, PiersThatMakeNoOneTableAreRefusedForTheTrueCause) {
+    const std::string drawings =
+        "INSERT INTO [图形布置信息表] (DrawingName, DrawingFile, DrawingType, DrawingRange, TotalScale, LocalScale, "
+        "BreadthLength) VALUES ('桥墩一般构造图(1,2,3号)', 'Draw21', '下构一般构造图', 'A3', 150, 150, 42), "
+        "('桥墩一般构造图(4号)', 'Draw22', '下构一般构造图', 'A3', 150, 150, 42);\n";
+    const std::string pileCapPier4 = "UPDATE [下构布置信息表] SET ConnectType = '1类承台' WHERE PierAbutNum = 4;\n"
+                                     "INSERT INTO [①类承台信息表] VALUES (4, 1200.0, 250.0, 150.0, 90.0);\n";
+    struct Case {
+        const char* what;
+        std::string rows;
+        const char* drawing;
+        std::vector<const char*> said;  // in the refusal; none: drawn
+        const char* printed;            // "" nothing looked for
+        std::vector<const char*> advised;  // the drawings the advice names, each drawn
+    } cases[] = {
+        {"a second tie-beam row of pier 1", "INSERT INTO [系梁信息表] VALUES (1, 100.0, 100.0);\n",
+         "桥墩一般构造图(1,2,3,4号)", {}, "系梁信息表中1号墩台有2行数据，只用第一行。", {}},
+        {"pier 4 on a pile cap beside tie-beam piers", pileCapPier4, "桥墩一般构造图(1,2,3,4号)",
+         {"数据错误：4号墩台：[下构布置信息表]的ConnectType为1类承台，与同图1号墩台的系梁不同",
+          "改图名（初始化 > 绘图目标）为桥墩一般构造图(1,2,3号)与桥墩一般构造图(4号)。"},
+         "", {"桥墩一般构造图(1,2,3号)", "桥墩一般构造图(4号)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenDemo(c.rows + drawings);
+        SetUpDrawing(c.drawing, "下构一般构造图");
+        Answers("@dialog OK\n");
+        const std::size_t before = MessageBoxes().size(), entities = ModelSpace().size();
+        QDDRAW();
+        if (c.said.empty()) {
+            EXPECT_EQ(MessageBoxes().size(), before) << testing::PrintToString(MessageBoxes());
+            EXPECT_TRUE(Framed());
+            EXPECT_EQ(TagOf("PA_SizeTable").kind, KindTable);
+        } else {
+            ASSERT_EQ(MessageBoxes().size(), before + 1);
+            for (const char* said : c.said)
+                EXPECT_NE(MessageBoxes().back().find(said), std::string::npos) << text::toUtf8(MessageBoxes().back());
+            EXPECT_EQ(MessageBoxes().back().find("不完整"), std::string::npos);
+            EXPECT_EQ(ModelSpace().size(), entities) << "the drawing as it was";
+        }
+        if (*c.printed) {
+            EXPECT_TRUE(Printed(c.printed));
+        }
+        for (const char* drawing : c.advised) {
+            SCOPED_TRACE(text::toUtf8(drawing));
+            const std::size_t boxes = MessageBoxes().size();
+            SetUpDrawing(drawing, "下构一般构造图");
+            Answers("@dialog OK\n");
+            QDDRAW();
+            EXPECT_EQ(MessageBoxes().size(), boxes) << text::toUtf8(MessageBoxes().back());
+            EXPECT_TRUE(Framed());
+        }
+    }
+}
+
 TEST_F(MemberSheetTest, OnePierAgainstSeveral) {
     struct Case {
         void (*command)();
