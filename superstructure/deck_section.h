@@ -14,7 +14,7 @@
 #include "project/project_rows.h"
 #include "project/read_report.h"
 #include "project/refusals.h"
-#include "superstructure/superstructure_drawer.h"
+#include "superstructure/section_soffit.h"
 
 // The words in a message box, or, where a row held a value no drawing can take, that value in its
 // reader's words instead.

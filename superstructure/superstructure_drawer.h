@@ -21,6 +21,7 @@
 #include "project/drawing_parameters.h"
 #include "project/read_report.h"
 #include "project/vocabulary.h"
+#include "superstructure/section_soffit.h"
 
 // The two drawing kinds; any other text makes every view draw nothing.
 inline constexpr const char* kGeneralDrawing = kGeneralDrawingType;
@@ -30,16 +31,6 @@ inline constexpr const char* kLayoutDrawing = "桥型图";
 // there and the distance of its bearing line from the end (cm).
 struct LayoutGirderEnd {
     double stake = 0, depth = 0, distToBearing = 0;
-};
-
-// The underside of one girder of a layout cross-section (drawing units of the section), from
-// (left, y) to (right, rightY). A T-beam's or a slab's is level and its bearing stands under its
-// middle; a box's may slope with its bottom slab, and its bearings stand under its webs, near the
-// two ends of its underside.
-struct SectionSoffit {
-    double left = 0, right = 0, y = 0;
-    bool box = false;
-    double rightY = 0;  // a box's underside at its right end
 };
 
 // A read of the rows a view draws from, nothing said yet: the read that failed (or the last one, which

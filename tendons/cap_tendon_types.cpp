@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "draw/number_text.h"
-#include "rebarsheet/member_rebar_frame.h"
+#include "project/refusals.h"
 #include "tendons/duct_room.h"
 #include "tendons/tendon_bends.h"
 #include "tendons/tendon_detail.h"

@@ -6,7 +6,7 @@
 
 #include "draw/plane_geometry.h"
 #include "draw/point_in_polygon.h"
-#include "rebarsheet/member_rebar_frame.h"
+#include "project/refusals.h"
 #include "draw/number_text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "project/project_database.h"
 #include "project/project_rows.h"
 #include "draw/number_text.h"
-#include "rebarsheet/member_rebar_frame.h"
+#include "project/refusals.h"
 
 namespace {
 

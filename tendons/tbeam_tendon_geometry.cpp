@@ -6,7 +6,7 @@
 
 #include "draw/number_text.h"
 #include "platform/db/line.h"
-#include "rebarsheet/member_rebar_frame.h"
+#include "project/refusals.h"
 #include "tendons/tendon_bends.h"
 
 namespace {
