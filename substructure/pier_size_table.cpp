@@ -13,6 +13,7 @@
 #include "draw/table.h"
 #include "draw/view_title.h"
 #include "platform/dao/quote.h"
+#include "platform/ed/print.h"
 #include "project/project_database.h"
 #include "project/project_rows.h"
 #include "project/read_report.h"
