@@ -9,20 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/common/deck_row.h"
 
-GeneralInfoRow Deck(const char* transect, double left, double right, double divider = 0, double dist1 = 0,
-                    double dist2 = 0, const char* side = "全桥") {
-    GeneralInfoRow deck;
-    deck.TransectType = transect;
-    deck.LeftOrRight = side;
-    deck.LeftBridgeWidth = left;
-    deck.RightBridgeWidth = right;
-    deck.DividerWidth = divider;
-    deck.Dist1 = dist1;
-    deck.Dist2 = dist2;
-    return deck;
-}
+namespace {
 
 // Five T-beams 240 apart whose edge beams' outer flanges reach 120 past their webs: 1200 across.
 SpanDeckGirders TBeams(int span, int count = 5, double spacing = 240) {
@@ -57,41 +46,41 @@ TEST(DeckWidthRule, WidthsThatDisagreeAreRefusedNamingTheFieldsThatMustAgree) {
         std::vector<SpanDeckGirders> spans;
         std::vector<std::string> said;  // each in the refusal; none: no refusal
     } cases[] = {
-        {"the demo's deck", Deck(whole, 6, 6), {TBeams(1), Box(3, 1200)}, {}},
-        {"a deck off the route's middle", Deck(whole, 7, 5), {TBeams(1)}, {}},
-        {"a 9 m deck on 12 m of girders", Deck(whole, 3, 6), {TBeams(1), TBeams(2)},
+        {"the demo's deck", DeckRow(whole, 6, 6), {TBeams(1), Box(3, 1200)}, {}},
+        {"a deck off the route's middle", DeckRow(whole, 7, 5), {TBeams(1)}, {}},
+        {"a 9 m deck on 12 m of girders", DeckRow(whole, 3, 6), {TBeams(1), TBeams(2)},
          {"数据错误：桥面宽900（[一般信息表]的LeftBridgeWidth 3与RightBridgeWidth 6之和），而第1、2孔的梁宽1200（如T）",
           "请将[一般信息表]的LeftBridgeWidth改为6，或将[T梁布置信息表]第1孔的TransverseDist改为165、"
           "将[T梁布置信息表]第2孔的TransverseDist改为165。"}},
-        {"a box narrower than the deck", Deck(whole, 6, 6), {Box(3, 1100)},
+        {"a box narrower than the deck", DeckRow(whole, 6, 6), {Box(3, 1100)},
          {"而第3孔的梁宽1100（B）", "请将[一般信息表]的LeftBridgeWidth改为5，或将[单箱单室箱梁横断面信息表]中Position为3_跨中的行的TopWidth改为1200。"}},
-        {"a width below 0", Deck(whole, -6, 6), {TBeams(1)},
+        {"a width below 0", DeckRow(whole, -6, 6), {TBeams(1)},
          {"数据错误：桥面：[一般信息表]的LeftBridgeWidth为-6，须不小于0", "请将LeftBridgeWidth改为6。"}},
         {"both sides below 0: each given its share of the girders",
-         Deck(whole, -6, -6), {TBeams(1)},
+         DeckRow(whole, -6, -6), {TBeams(1)},
          {"[一般信息表]的LeftBridgeWidth为-6，须不小于0（桥面自路线至其边缘的宽度）；RightBridgeWidth为-6",
           "请将LeftBridgeWidth改为6、将RightBridgeWidth改为6。"}},
-        {"no width at all", Deck(whole, 0, 0), {TBeams(1)}, {"桥面左右宽度之和须大于0"}},
-        {"two like halves placed where the plan puts them", Deck(alike, 12, 12, 1, 6.5, 6.5), {TBeams(1)}, {}},
-        {"a half's centre line off the plan's", Deck(alike, 12, 12, 1, 6, 6.5), {TBeams(1)},
+        {"no width at all", DeckRow(whole, 0, 0), {TBeams(1)}, {"桥面左右宽度之和须大于0"}},
+        {"two like halves placed where the plan puts them", DeckRow(alike, 12, 12, 1, 6.5, 6.5), {TBeams(1)}, {}},
+        {"a half's centre line off the plan's", DeckRow(alike, 12, 12, 1, 6, 6.5), {TBeams(1)},
          {"[一般信息表]的Dist1为6，而平面图按DividerWidth 1与LeftBridgeWidth 12绘半桥，其中线距路线6.5", "请将Dist1改为6.5。"}},
-        {"the other half's centre line", Deck(alike, 12, 12, 1, 6.5, 7), {TBeams(1)}, {"Dist2为7", "请将Dist2改为6.5。"}},
+        {"the other half's centre line", DeckRow(alike, 12, 12, 1, 6.5, 7), {TBeams(1)}, {"Dist2为7", "请将Dist2改为6.5。"}},
         {"both halves' centre lines off the plan's: one remedy names both",
-         Deck(alike, 12, 12, 1, 6, 6), {TBeams(1)},
+         DeckRow(alike, 12, 12, 1, 6, 6), {TBeams(1)},
          {"[一般信息表]的Dist1为6，而平面图按DividerWidth 1与LeftBridgeWidth 12绘半桥，其中线距路线6.5，横断面与平面图须一致；"
           "Dist2为6，而平面图按DividerWidth 1与RightBridgeWidth 12绘半桥",
           "请将Dist1改为6.5、将Dist2改为6.5。"}},
-        {"a divider below 0", Deck(alike, 12, 12, -1, 5.5, 5.5), {TBeams(1)}, {"DividerWidth为-1，须不小于0"}},
-        {"like halves of the whole deck's width on one deck's girders", Deck(alike, 6, 6, 1, 3.5, 3.5), {TBeams(1)},
+        {"a divider below 0", DeckRow(alike, 12, 12, -1, 5.5, 5.5), {TBeams(1)}, {"DividerWidth为-1，须不小于0"}},
+        {"like halves of the whole deck's width on one deck's girders", DeckRow(alike, 6, 6, 1, 3.5, 3.5), {TBeams(1)},
          {"桥面宽600（[一般信息表]的LeftBridgeWidth 6）", "桥面宽600（[一般信息表]的RightBridgeWidth 6）",
           "请将[一般信息表]的LeftBridgeWidth改为12、Dist1改为6.5、RightBridgeWidth改为12、Dist2改为6.5"}},
-        {"this project's half of two that differ", Deck(unlike, 12, 6, 1, 6.5, 3.5, "左半桥"), {TBeams(1)}, {}},
-        {"a project of neither half: its elements say so", Deck(unlike, 1, 1, 1, 0, 0, "中间"), {TBeams(1)}, {}},
-        {"a half of no width", Deck(alike, 0, 12, 1, 0.5, 6.5), {TBeams(1)},
+        {"this project's half of two that differ", DeckRow(unlike, 12, 6, 1, 6.5, 3.5, "左半桥"), {TBeams(1)}, {}},
+        {"a project of neither half: its elements say so", DeckRow(unlike, 1, 1, 1, 0, 0, "中间"), {TBeams(1)}, {}},
+        {"a half of no width", DeckRow(alike, 0, 12, 1, 0.5, 6.5), {TBeams(1)},
          {"[一般信息表]的LeftBridgeWidth为0，半桥的桥面宽须大于0", "请将LeftBridgeWidth改为12。"}},
-        {"two halves of no width, both named", Deck(alike, 0, 0, 1, 0.5, 0.5), {TBeams(1)},
+        {"two halves of no width, both named", DeckRow(alike, 0, 0, 1, 0.5, 0.5), {TBeams(1)},
          {"LeftBridgeWidth为0，半桥的桥面宽须大于0；RightBridgeWidth为0", "请将LeftBridgeWidth改为12、将RightBridgeWidth改为12。"}},
-        {"many spans' girders: the deck's change, the girders' said in a word", Deck(whole, 3, 6),
+        {"many spans' girders: the deck's change, the girders' said in a word", DeckRow(whole, 3, 6),
          {TBeams(1), TBeams(2), Box(3, 1200), Box(4, 1200), Box(5, 1200)},
          {"请将[一般信息表]的LeftBridgeWidth改为6，或将各孔的梁改为与桥面同宽。"}},
     };
