@@ -6,6 +6,7 @@
 // every bar is marked, registered and labelled.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/diaphragm_rebar_drawer.h"
@@ -120,6 +121,31 @@ bool BoxesMeet(const LabelBox& p, const LabelBox& q) {
     return true;
 }
 
+// Whether two bars of one skeleton pass through each other (two segments crossing strictly inside
+// both) or lie on one line, nearer than `near` along more than `along`: in a welded skeleton's one
+// plane neither can be built. Bars that only meet (an end on another's side) are welded there.
+bool BarsClash(const std::vector<AcGePoint3d>& p, const std::vector<AcGePoint3d>& q, double near, double along) {
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        for (std::size_t j = 0; j + 1 < q.size(); ++j) {
+            const AcGePoint3d a = p[i], b = p[i + 1], c = q[j], d = q[j + 1];
+            const double lu = Distance2d(a, b), lv = Distance2d(c, d);
+            if (lu < 1e-9 || lv < 1e-9) continue;
+            const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+            const double ux = (b.x - a.x) / lu, uy = (b.y - a.y) / lu;
+            if (std::fabs(den) / (lu * lv) > 1e-6) {
+                const double u = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
+                const double v = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+                if (u > 1e-3 / lu && u < 1 - 1e-3 / lu && v > 1e-3 / lv && v < 1 - 1e-3 / lv) return true;
+                continue;
+            }
+            if (std::fabs(-uy * (c.x - a.x) + ux * (c.y - a.y)) >= near) continue;
+            double from = (c.x - a.x) * ux + (c.y - a.y) * uy, to = (d.x - a.x) * ux + (d.y - a.y) * uy;
+            if (from > to) std::swap(from, to);
+            if (std::min(lu, to) - std::max(0.0, from) > along) return true;
+        }
+    return false;
+}
+
 // The top line at x: left of the crown the left one.
 const DiaphragmLine& TopAt(double x, const DiaphragmLine& left, const DiaphragmLine& right) {
     return x <= left.b.x ? left : right;
@@ -214,9 +240,11 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
     const AcGePoint3d ductBase = XY(views.elevationBase.x, views.elevationBase.y - lower);
     // A bar, and in the details its record and its mark; a chord or bent bar that meets a duct is
     // named among the bars that give way to the ducts.
+    std::vector<std::vector<AcGePoint3d>> drawn;  // every bar of the skeleton so far
     auto bar = [&](const std::vector<AcGePoint3d>& points, const CString& mark, const CString& kind, int diameter,
                    std::size_t labelAt, double labelDrop, double along = -1) {
         if (points.size() < 2) return;
+        drawn.push_back(points);
         if (marked && MeetsDuct(points, BarOuterDiameter(kind, diameter) / 2, ductBase))
             views.ductMarks.insert(static_cast<LPCTSTR>(mark)), views.skeletonAtDucts = true;
         const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, -1, 1);
@@ -235,6 +263,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
     CString mark;
     mark.Format("A%d", mode);
     const std::vector<AcGePoint3d> chord = {AlongTo(*endL, middle, -100), middle, AlongTo(*endR, middle, -100)};
+    drawn.push_back(chord);
     if (marked) {
         if (MeetsDuct(chord, dTop / 2, ductBase)) views.ductMarks.insert(static_cast<LPCTSTR>(mark)), views.skeletonAtDucts = true;
         const AcDbObjectId id = AddPolylineRange(chord.data(), 3, group, -1, 1);
@@ -274,13 +303,28 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
     };
     std::vector<Run> topRuns, bottomRuns;
     std::vector<double> bends;
-    double topOffset = cTop, bottomOffset = cBot, sideOffset = webCover, previous = 0;
+    // The bent bars nest as a site welds them: the bar whose top runs reach further over the supports
+    // lies over the others there, and so (bending down further into the spans and further out
+    // beyond the end supports) above them in the spans and inside them along the webs; a bar whose
+    // top runs are shorter lies under it at the top, below it at the bottom, outside it at the webs.
+    std::vector<std::size_t> over(bent.size());
+    for (std::size_t i = 0; i < bent.size(); ++i) over[i] = i;
+    auto reach = [](const SkeletonBentBar& b) {
+        return std::make_tuple(b.endSupport, b.bendsOutside ? b.outside : -1.0, b.innerSupport);
+    };
+    std::stable_sort(over.begin(), over.end(), [&](std::size_t i, std::size_t j) { return reach(bent[i]) > reach(bent[j]); });
+    std::vector<double> ods;
+    for (const SkeletonBentBar& b : bent) ods.push_back(BarOuterDiameter(b.kind, b.diameter));
+    double allBent = 0;
+    for (double od : ods) allBent += od;
     for (std::size_t i = 0; i < bent.size(); ++i) {
         const SkeletonBentBar& b = bent[i];
-        const double od = BarOuterDiameter(b.kind, b.diameter);
-        const double step = ((i == 0 ? dTop : previous) + od) / 2, stepLow = ((i == 0 ? dBot : previous) + od) / 2;
-        topOffset += step, bottomOffset += stepLow, sideOffset += stepLow;
-        previous = od;
+        const double od = ods[i];
+        double above = 0;  // the bent bars over this one at the top
+        for (std::size_t r = 0; over[r] != i; ++r) above += ods[over[r]];
+        const double topOffset = cTop + dTop / 2 + above + od / 2;
+        const double bottomOffset = cBot + dBot / 2 + (allBent - above - od) + od / 2;
+        const double sideOffset = webCover + dBot / 2 + (allBent - above - od) + od / 2;
         DiaphragmLine tL = InsideEdge(P[0], P[1], topOffset), tR = InsideEdge(P[1], P[2], topOffset);
         if (const auto c = CrossingOf(tL, tR)) tL.b = tR.a = *c;
         const std::vector<AcGePoint3d> path = LowerPath(P, boxes, bottomOffset, sideOffset, tL, tR, s);
@@ -330,7 +374,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                 // bends, each of radius R taking R·tan(22.5°) of it (R as the skeleton's bends, 3 d
                 // ribbed and 1.75 d plain).
                 const double R = (IsRibbedBar(b.kind) ? 0.3 : 0.175) * b.diameter;
-                const double least = 2 * R * std::tan(kQuarter / 2);
+                // A cut bar's two pieces lap side by side along the bottom run: it holds a leg.
+                const double least = std::max(2 * R * std::tan(kQuarter / 2), b.continuous ? 0.0 : double(b.diameter));
                 const AcGePoint3d before = pieces.back().back();
                 const double across = Distance2d(before, *top);
                 const double run0 = across > 0 ? ((run[1].x - run[0].x) * (top->x - before.x) +
@@ -344,13 +389,21 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                 bottomRuns.push_back({run.front().x, run.back().x, od});
                 if (!b.continuous) {
                     // A cut bar is divided at the middle of its bottom run, each piece running on by
-                    // half a leg over the other.
+                    // half a leg past the cut: the first along the run, the second a diameter above it
+                    // (its rise starting that much higher), the two welded side by side.
                     const AcGePoint3d cut((run.front().x + run.back().x) / 2, (run.front().y + run.back().y) / 2, 0);
                     pieces.back().push_back(run.front());
                     pieces.back().push_back(AlongTo(cut, run.back(), b.diameter / 2.0));
                     pieces.emplace_back();
-                    pieces.back().push_back(AlongTo(cut, run.front(), b.diameter / 2.0));
-                    pieces.back().push_back(run.back());
+                    const AcGePoint3d end = run.back(), start = AlongTo(cut, run.front(), b.diameter / 2.0);
+                    const double ax = top->x - end.x, ay = top->y - end.y, al = std::hypot(ax, ay);
+                    const double rx = end.x - start.x, ry = end.y - start.y, rl = std::hypot(rx, ry);
+                    // Up from the run, square to it; the rise reaches that height od further along it.
+                    const double nx = rl > 0 ? -ry / rl : 0, ny = rl > 0 ? rx / rl : 1;
+                    const double upAlong = al > 0 ? (ax * nx + ay * ny) / al : 1;
+                    pieces.back().push_back(XY(start.x + nx * od, start.y + ny * od));
+                    pieces.back().push_back(upAlong > 1e-6 ? XY(end.x + ax / al * od / upAlong, end.y + ay / al * od / upAlong)
+                                                           : XY(end.x + nx * od, end.y + ny * od));
                 } else {
                     pieces.back().insert(pieces.back().end(), run.begin(), run.end());
                 }
@@ -401,6 +454,10 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                                   : (first ? Rebar.EdgeColumnInnerDiagonalCount
                                            : lastSupport ? Rebar.EdgeColumnOuterDiagonalCount : Rebar.InnerColumnDiagonalCount);
             int wanted = run;
+            // The bars of a run are welded side by side: each further from the support a diameter
+            // lower at the top, higher at the bottom and further in at the web than the one before,
+            // so that each leg, pointing on along the bar's way down, passes by the next bar's end.
+            double stacked = 0;
             for (int k = 1; wanted > 0 && k < 1000 && Rebar.DiagonalBarSpacing > 0; ++k) {
                 const double x = supports[j] + side * k * Rebar.DiagonalBarSpacing;
                 if (std::any_of(bends.begin(), bends.end(), [&](double bx) { return std::fabs(bx - x) < dDiag; })) continue;
@@ -409,28 +466,45 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                     if (x >= r.from && x <= r.to) above += r.od;
                 for (const Run& r : bottomRuns)
                     if (x >= std::min(r.from, r.to) && x <= std::max(r.from, r.to)) below += r.od;
-                const double up = (dDiag + dTopLong) / 2 + TopUpperCover + sumT + dStir + dTop + above;
-                const double low = dStir + (dDiag + dBotLong) / 2 + BottomLowerCover + dBot + below;
+                const double up = (dDiag + dTopLong) / 2 + TopUpperCover + sumT + dStir + dTop + above + stacked;
+                const double low = dStir + (dDiag + dBotLong) / 2 + BottomLowerCover + dBot + below + stacked;
+                // Along a web inside the bottom chord and the bent bars that come down it.
+                const double webIn = webCover + dBot / 2 + allBent + dDiag / 2 + stacked;
                 DiaphragmLine uL = InsideEdge(P[0], P[1], up), uR = InsideEdge(P[1], P[2], up);
                 if (const auto c = CrossingOf(uL, uR)) uL.b = uR.a = *c;
                 const auto top = OnTop(x, ySupport, 2 * H, uL, uR);
                 if (!top) break;
-                const std::vector<AcGePoint3d> path = LowerPath(P, boxes, low, webCover, uL, uR, s);
+                const std::vector<AcGePoint3d> path = LowerPath(P, boxes, low, webIn, uL, uR, s);
                 const auto bottom = FirstOnPath(*top, side < 0 ? -3 * kQuarter : -kQuarter, 4 * H, path);
                 if (!bottom) break;
-                // The upper leg points back to the support, the lower one on, both along their lines.
-                const AcGePoint3d back = OnTop(x - side, ySupport, 2 * H, uL, uR).value_or(XY(x - side, top->y));
-                std::vector<AcGePoint3d> points = {AlongTo(*top, back, leg), *top, bottom->first};
+                // Both legs point on along their lines, the way the bar goes down: the upper one no
+                // further than the bar's own line down the web, the lower one up a web no higher
+                // than a diameter under the upper one.
+                const AcGePoint3d on = OnTop(x + side, ySupport, 2 * H, uL, uR).value_or(XY(x + side, top->y));
+                AcGePoint3d upper = AlongTo(*top, on, leg);
+                const double webX = path[side < 0 ? 0 : path.size() - 1].x;
+                if ((upper.x - webX) * side > 0) upper = OnTop(webX, ySupport, 2 * H, uL, uR).value_or(upper);
+                std::vector<AcGePoint3d> points = {upper, *top, bottom->first};
                 const AcGePoint3d& toward = path[side < 0 ? bottom->second : bottom->second + 1];
-                points.push_back(Distance2d(bottom->first, toward) > leg ? AlongTo(bottom->first, toward, leg) : toward);
-                // A welded inclined bar cannot give way to a duct on site: it moves on a spacing.
+                const double toToward = Distance2d(bottom->first, toward);
+                double lowerLeg = std::min<double>(leg, toToward);
+                if (toToward > 1e-6 && toward.y > bottom->first.y)
+                    lowerLeg = std::min(lowerLeg, (top->y - dDiag - bottom->first.y) * toToward / (toward.y - bottom->first.y));
+                if (lowerLeg > 1e-6) points.push_back(AlongTo(bottom->first, toward, lowerLeg));
+                // A welded inclined bar cannot give way to a duct on site, nor pass through another
+                // bar of its skeleton: it moves on a spacing.
                 if (MeetsDuct(points, dDiag / 2, ductBase)) continue;
+                if (std::any_of(drawn.begin(), drawn.end(), [&](const std::vector<AcGePoint3d>& other) {
+                        return BarsClash(points, other, dDiag / 2, 2 * dDiag);
+                    }))
+                    continue;
                 CString name;
                 name.Format("%c%d", letter, mode + (grooved ? 2 : 1) * count);
                 bar(points, name, Rebar.DiagonalBarKind, Rebar.DiagonalBarDiameter, points.size() / 2, 0,
                     (run - wanted + 1.0) / (run + 1.0));
                 ++count;
                 --wanted;
+                stacked += dDiag;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -461,6 +462,73 @@ TEST_F(DiaphragmRebar, BentBarsHoldTheirBendsWhereTheirLegsMeet) {
         }
     }
     EXPECT_GT(runs, 0);
+}
+
+// A welded skeleton is one plane of bars: in its details no bar passes through another, and no two lie
+// on one line (a chord's run down a web, a neighbour's leg); bars welded side by side stand a
+// diameter apart. The bent bars nest whichever order their text gives them in (the second reaching
+// further over the supports, or less far), a cut bar's pieces lap side by side, and the inclined
+// bars of a run stand side by side however near a web or a bend they come.
+TEST_F(DiaphragmRebar, SkeletonBarsNeverPassThroughOrLieOnEachOther) {
+    // Whether two bar paths cross strictly inside both, or run along each other nearer than 0.5 over
+    // more than 2 cm.
+    const auto clash = [](const std::vector<AcGePoint3d>& p, const std::vector<AcGePoint3d>& q) -> std::string {
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+            for (std::size_t j = 0; j + 1 < q.size(); ++j) {
+                const AcGePoint3d a = p[i], b = p[i + 1], c = q[j], e = q[j + 1];
+                const double lu = a.distanceTo(b), lv = c.distanceTo(e);
+                if (lu < 1e-9 || lv < 1e-9) continue;
+                const double den = (b.x - a.x) * (e.y - c.y) - (b.y - a.y) * (e.x - c.x);
+                if (std::fabs(den) / (lu * lv) > 1e-6) {
+                    const double u = ((c.x - a.x) * (e.y - c.y) - (c.y - a.y) * (e.x - c.x)) / den;
+                    const double v = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+                    if (u > 1e-3 / lu && u < 1 - 1e-3 / lu && v > 1e-3 / lv && v < 1 - 1e-3 / lv)
+                        return "crosses at x " + std::to_string(a.x + u * (b.x - a.x));
+                    continue;
+                }
+                const double ux = (b.x - a.x) / lu, uy = (b.y - a.y) / lu;
+                if (std::fabs(-uy * (c.x - a.x) + ux * (c.y - a.y)) >= 0.5) continue;
+                const double f = (c.x - a.x) * ux + (c.y - a.y) * uy, t = (e.x - a.x) * ux + (e.y - a.y) * uy;
+                if (std::min(lu, std::max(f, t)) - std::max(0.0, std::min(f, t)) > 2)
+                    return "lies on it from x " + std::to_string(c.x);
+            }
+        return "";
+    };
+    struct Case {
+        const char* what;
+        std::vector<double> pierAngles;
+        const char* bentBars;
+        int k;
+    } cases[] = {
+        {"the demo's bars, the cut one reaching further", {}, "螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,25,40,60,60,F,T/", 0},
+        {"over an inner support", {}, "螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,25,40,60,60,F,T/", 1},
+        {"the cut one shorter", {}, "螺纹钢筋,25,40,60,60,T,T/螺纹钢筋,25,30,50,50,F,T/", 0},
+        {"three bars, none bent outside", {}, "螺纹钢筋,25,30,50,50,T,F/螺纹钢筋,22,40,70,70,T,F/螺纹钢筋,20,20,30,30,F,F/", 1},
+        {"a skewed support", {90, 45, 90, 90}, "螺纹钢筋,25,30,50,50,T,T/螺纹钢筋,25,40,60,60,F,T/", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int count = static_cast<int>(std::count(c.bentBars, c.bentBars + std::strlen(c.bentBars), '/'));
+        const std::string rows = "UPDATE [钢筋混凝土横隔梁普通钢筋布置信息表] SET [骨架中弯起钢筋的根数]=" +
+                                 std::to_string(count) + ", [骨架中弯起钢筋信息]='" + c.bentBars + "';\n";
+        OpenWithDiaphragms(c.pierAngles, true, 4, 7, TestGirder(), rows);
+        auto d = Elevation(c.k);
+        int bars = 0;
+        for (const char* detail : {"_GJ_1", "_GJ_2"}) {
+            std::vector<std::vector<AcGePoint3d>> paths;
+            for (const DrawnPolyline& p : GroupPolylines(("HGL_1_3_" + std::to_string(c.k) + "_V" + detail).c_str()))
+                if (p.layer == "钢筋" && !p.closed) paths.push_back(p.points);
+            bars += static_cast<int>(paths.size());
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                for (std::size_t j = i + 1; j < paths.size(); ++j) {
+                    const std::string why = clash(paths[i], paths[j]);
+                    EXPECT_EQ(why, "") << detail << ": the bar from x " << paths[i][0].x << " and the bar from x "
+                                       << paths[j][0].x;
+                }
+        }
+        // Both chords, the bent bars and every inclined bar asked for (3 beside each side of 2 bearings).
+        EXPECT_GE(bars, 2 + count + 12);
+    }
 }
 
 // Turning the working bars into details: the skeleton bars counted by the skeletons of their kind,
