@@ -6,6 +6,7 @@
 // every bar is marked, registered and labelled.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 #include "boxrebar/bar_label_spacing.h"
@@ -349,6 +350,9 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
         auto legOnPath = [&](AcGePoint3d p, AcGePoint3d toward) {
             return Distance2d(p, toward) > b.diameter ? AlongTo(p, toward, b.diameter) : toward;
         };
+        // The bar laid on its upper bends, with the bends it takes and its bottom runs.
+        auto lay = [&](const std::vector<std::pair<double, bool>>& upper, std::vector<double>& bends,
+                       std::vector<Run>& bottomRuns) {
         std::vector<std::vector<AcGePoint3d>> pieces(1);
         if (!b.bendsOutside)
             if (const auto p = topPoint(supports[0])) pieces.back() = {legAlongTop(*p, -1), *p};
@@ -425,6 +429,59 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSkeletonRebar(DiaphragmSheetViews& view
                 pieces.back().push_back(legAlongTop(*p, 1));
             }
         }
+        return pieces;
+        };
+        // What keeps the bar from being built: the ducts each piece meets (a duct through the
+        // diaphragm's whole thickness, at every place it passes), and far more, a bar laid before it
+        // that it passes through or lies on.
+        auto faults = [&](const std::vector<std::vector<AcGePoint3d>>& pieces) {
+            int met = 0;
+            for (const std::vector<AcGePoint3d>& points : pieces) {
+                std::set<int> ducts;
+                for (const DiaphragmDuct& duct : PassingDucts) {
+                    const AcGePoint3d c = DuctCentre(duct, ductBase);
+                    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+                        if (DistanceToSegment(c, points[k], points[k + 1]) < duct.radius + od / 2) ducts.insert(duct.label);
+                }
+                met += static_cast<int>(ducts.size());
+                for (const std::vector<AcGePoint3d>& other : drawn)
+                    if (BarsClash(points, other, od / 2, 2 * od)) met += 1000;
+            }
+            return met;
+        };
+        std::vector<double> barBends;
+        std::vector<Run> barRuns;
+        std::vector<std::vector<AcGePoint3d>> pieces = lay(upper, barBends, barRuns);
+        // A welded bent bar cannot give way to a duct on site: a bend whose leg meets one moves along
+        // the top, the nearest centimetre first either way (within its side of the support), to
+        // where the bar meets fewer ducts and passes through no bar laid before it.
+        int worst = faults(pieces);
+        for (std::size_t u = 0; u < upper.size() && worst > 0; ++u)
+            for (int shift = 1; shift <= 60; ++shift) {
+                bool moved = false;
+                for (const int sign : {1, -1}) {
+                    std::vector<std::pair<double, bool>> tried = upper;
+                    tried[u].first += sign * shift;
+                    // A bend after a support stays after it, one before a support before it.
+                    const auto nearest = std::min_element(supports.begin(), supports.end(), [&](double p, double q) {
+                        return std::fabs(p - upper[u].first) < std::fabs(q - upper[u].first);
+                    });
+                    if ((tried[u].first - *nearest) * (upper[u].first - *nearest) <= 0) continue;
+                    std::vector<double> triedBends;
+                    std::vector<Run> triedRuns;
+                    std::vector<std::vector<AcGePoint3d>> laid = lay(tried, triedBends, triedRuns);
+                    const int left = faults(laid);
+                    if (left < worst) {
+                        worst = left;
+                        upper = tried, pieces = laid, barBends = triedBends, barRuns = triedRuns;
+                        moved = true;
+                        break;
+                    }
+                }
+                if (moved) break;
+            }
+        bends.insert(bends.end(), barBends.begin(), barBends.end());
+        bottomRuns.insert(bottomRuns.end(), barRuns.begin(), barRuns.end());
         // Where the bar runs on top: from each rise to the next descent, over the end supports too.
         for (std::size_t u = 0; u + 1 < upper.size(); ++u)
             if (!upper[u].second && upper[u + 1].second) topRuns.push_back({upper[u].first, upper[u + 1].first, od});

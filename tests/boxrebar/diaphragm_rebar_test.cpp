@@ -843,6 +843,30 @@ TEST_F(DiaphragmRebar, DuctsThroughTheDiaphragmStandWhereTheTendonSheetPutsThem)
         EXPECT_NE(notes.find("图中虚线为穿过横隔梁的预应力钢束孔道"), std::string::npos);
         EXPECT_TRUE(TakeMessages().empty());
     }
+    // Ducts higher up, where the bent bars come down outside the bearings, on a square and a skewed
+    // support: the bent bars' bends move along the top until no skeleton bar meets a duct, and the
+    // note says so.
+    for (const double skew : {90.0, 45.0}) {
+        SCOPED_TRACE(skew);
+        OpenWithDiaphragms({skew, 90, 90, 90}, true, 4, 7, TestGirder(), tendonRows(1.2));
+        auto d = Whole(0);
+        std::vector<AcGePoint3d> circles;
+        for (AcDbObjectId id : GroupEntityIds("HGL_1_3_0_V"))
+            if (Opened<AcDbCircle> c(id); c && std::string(c->layer()) == "虚线") circles.push_back(c->center());
+        ASSERT_EQ(circles.size(), 2u);
+        for (const DrawnPolyline& p : GroupPolylines("HGL_1_3_0_V")) {
+            if (p.layer != "钢筋" || p.width > 0.5 || p.points.size() < 2) continue;
+            for (const AcGePoint3d& c : circles)
+                for (std::size_t i = 0; i + 1 < p.points.size(); ++i)
+                    EXPECT_GE(DistanceToSegment(c, p.points[i], p.points[i + 1]), ductRadius + diagonal)
+                        << "the bar from x " << p.points[0].x;
+        }
+        std::string notes;
+        for (AcDbObjectId id : GroupEntityIds(kNotesGroup))
+            if (OpenedObject<AcDbMText> text(id, AcDb::kForRead); text) notes += text->contents();
+        EXPECT_NE(notes.find("骨架钢筋已避开孔道"), std::string::npos) << notes;
+        EXPECT_TRUE(TakeMessages().empty());
+    }
     // Tendons above the deck: the tendon sheet's refusal stops the diaphragm before it draws.
     OpenWithDiaphragms({}, true, 4, 7, TestGirder(), tendonRows(2.5));
     auto d = Drawer(0);
