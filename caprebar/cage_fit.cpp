@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "draw/number_text.h"
+#include "draw/rebar_data_table.h"
 #include "project/refusals.h"
+#include "rebarsheet/bar_outline.h"
 #include "rebarsheet/member_rebar_frame.h"
 
 namespace {
@@ -143,18 +145,44 @@ Contact ContactOf(const std::vector<AcGePoint3d>& p, double dp, const std::vecto
     return worst;
 }
 
-// The first point of the bar that leaves the cage (past `left` or `right`) or turns back along it
-// (its x against the way it runs): none where it keeps to it.
-std::optional<std::size_t> Misfit(const std::vector<AcGePoint3d>& p, double left, double right) {
+// How far inside a simple polygon a point stands: its least distance to an edge, below 0 outside.
+double DepthIn(const std::vector<AcGePoint2d>& outline, AcGePoint3d p) {
+    const std::size_t n = outline.size();
+    bool inside = false;
+    double least = 1e300;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const AcGePoint2d a = outline[j], b = outline[i];
+        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) inside = !inside;
+        least = std::min(least, PointToSegment(p, AcGePoint3d(a.x, a.y, 0), AcGePoint3d(b.x, b.y, 0)));
+    }
+    return inside ? least : -least;
+}
+
+// Where a bar leaves the cage (past `left` or `right`), turns back along it (its x against the way it
+// runs) or comes out of its concrete's cover: the point (the nearer end of the segment that comes
+// out), and for the concrete how near; none where it keeps to them.
+struct Misfitting {
+    std::size_t k = 0;
+    bool concrete = false;
+    BarClearance clearance;
+};
+std::optional<Misfitting> Misfit(const std::vector<AcGePoint3d>& p, double d, const CageLaying& l) {
     int way = 0;
     for (std::size_t k = 0; k < p.size(); ++k) {
-        if (p[k].x < left - 1e-6 || p[k].x > right + 1e-6) return k;
+        if (p[k].x < l.left - 1e-6 || p[k].x > l.right + 1e-6) return Misfitting{k, false, {}};
         if (k == 0) continue;
         const double dx = p[k].x - p[k - 1].x;
         if (std::fabs(dx) < 1e-6) continue;
         const int sign = dx > 0 ? 1 : -1;
-        if (way != 0 && sign != way) return k;
+        if (way != 0 && sign != way) return Misfitting{k, false, {}};
         way = sign;
+    }
+    if (l.concrete.empty()) return std::nullopt;
+    const double outer = GetRebarOuterDiameter(d, 1) * 0.1;
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const BarClearance c = BarClearOfFaces(l.concrete, {p[k], p[k + 1]}, outer);
+        if (c.clear < kLeastStirrupCover - 1e-6)
+            return Misfitting{c.at.distanceTo(p[k + 1]) < c.at.distanceTo(p[k]) ? k + 1 : k, true, c};
     }
     return std::nullopt;
 }
@@ -216,6 +244,15 @@ public:
         std::vector<CString> changes;
         const char* unmended = nullptr;
     };
+    // Whether every bar keeps to the cage and its own place as the texts stand, and why not.
+    bool Whole(const char** field, CString* text, CString* why) const {
+        std::size_t j = 0, other = 0;
+        bool atTop = true;
+        if (FirstProblem(&j, &other, &atTop, why) == Problem::None) return true;
+        *field = bars_[j].bent ? t_.bentField : t_.shortField;
+        *text = bars_[j].bent ? t_.bentText : t_.shortText;
+        return false;
+    }
     bool Fault(Found* found) {
         for (int round = 0; round < kMostRounds; ++round) {
             CString why;
@@ -267,17 +304,23 @@ private:
     Problem FirstProblem(std::size_t* at, std::size_t* other, bool* atTop, CString* why) const {
         for (std::size_t j = 0; j < bars_.size(); ++j) {
             const Laid& b = bars_[j];
-            if (const std::optional<std::size_t> k = Misfit(b.points, l_.left, l_.right)) {
+            if (const std::optional<Misfitting> m = Misfit(b.points, b.d, l_)) {
+                const std::size_t* k = &m->k;
                 const AcGePoint3d p = b.points[*k];
                 *at = j;
                 *why = Where(t_, b) + "（“" + ItemText(b) + "”）" +
-                       (p.x < l_.left - 1e-6 || p.x > l_.right + 1e-6
+                       (m->concrete ? (m->clearance.clear < 0 ? "伸出混凝土，于x=" + FigureText(m->clearance.at.x) + "处外缘在表面以外" +
+                                                                    FigureText(-m->clearance.clear)
+                                                              : "于x=" + FigureText(m->clearance.at.x) + "处外缘距混凝土表面仅" +
+                                                                    FigureText(m->clearance.clear) + "，小于保护层" +
+                                                                    FigureText(kLeastStirrupCover))
+                        : p.x < l_.left - 1e-6 || p.x > l_.right + 1e-6
                             ? "伸出骨架，至x=" + FigureText(p.x) + "（主筋端部竖段在" + FigureText(l_.left) + "与" +
                                   FigureText(l_.right) + "）"
                             : "两斜段相交，于x=" + FigureText(b.points[*k - 1].x) + "处折回至" + FigureText(p.x));
                 return Problem::Misfit;
             }
-            // Against the main bars one place only: the tails the drawing lays at N2 meet it there.
+            // Against the main bars one place only where the drawing lays tails at N2, meeting it there.
             const auto clash = [&](const std::vector<AcGePoint3d>& q, double dq, const CString& whose, bool through) {
                 const Contact c = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns);
                 if (c.kind != Meeting::OnePlace && !(through && c.kind == Meeting::Through)) return false;
@@ -300,7 +343,7 @@ private:
                 return true;
             };
             *other = bars_.size();
-            if (clash(l_.top, l_.topDiameter, "上缘主筋N1", false) || clash(l_.bottom, l_.bottomDiameter, "下缘主筋N2", false))
+            if (clash(l_.top, l_.topDiameter, "上缘主筋N1", l_.offMainBars) || clash(l_.bottom, l_.bottomDiameter, "下缘主筋N2", l_.offMainBars))
                 return Problem::OnePlace;
             for (std::size_t i = 0; i < j; ++i)
                 if (clash(bars_[i].points, bars_[i].d, Where(t_, bars_[i]) + "（“" + ItemText(bars_[i]) + "”）", true)) {
@@ -333,8 +376,8 @@ private:
             const Contact c = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns);
             places += c.places + (through ? c.throughs : 0);
         };
-        count(l_.top, l_.topDiameter, false);
-        count(l_.bottom, l_.bottomDiameter, false);
+        count(l_.top, l_.topDiameter, l_.offMainBars);
+        count(l_.bottom, l_.bottomDiameter, l_.offMainBars);
         for (std::size_t i = 0; i < j; ++i) count(bars_[i].points, bars_[i].d, true);
         return places;
     }
@@ -342,12 +385,12 @@ private:
     // Whether bar j keeps to the cage and to its own place among the bars before it.
     bool Sound(std::size_t j) const {
         const Laid& b = bars_[j];
-        if (Misfit(b.points, l_.left, l_.right)) return false;
+        if (Misfit(b.points, b.d, l_)) return false;
         const auto one = [&](const std::vector<AcGePoint3d>& q, double dq, bool through) {
             const Meeting kind = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns).kind;
             return kind == Meeting::OnePlace || (through && kind == Meeting::Through);
         };
-        if (one(l_.top, l_.topDiameter, false) || one(l_.bottom, l_.bottomDiameter, false)) return false;
+        if (one(l_.top, l_.topDiameter, l_.offMainBars) || one(l_.bottom, l_.bottomDiameter, l_.offMainBars)) return false;
         for (std::size_t i = 0; i < j; ++i)
             if (one(bars_[i].points, bars_[i].d, true)) return false;
         return true;
@@ -408,7 +451,7 @@ private:
                     Laid b = kept;
                     (b.bent ? b.line.offsets[k] : b.shortBar.x) = v;
                     Set(j, b);
-                    if (!Misfit(bars_[j].points, l_.left, l_.right) && Places(j) < places && step / 10.0 < least)
+                    if (!Misfit(bars_[j].points, bars_[j].d, l_) && Places(j) < places && step / 10.0 < least)
                         least = step / 10.0, best = bars_[j];
                 }
         }
@@ -421,10 +464,10 @@ private:
     // drawn in alike (two legs crossing each other between the columns).
     bool MendFit(std::size_t j) {
         const Laid kept = bars_[j];
-        const std::size_t firstBad = *Misfit(kept.points, l_.left, l_.right);
+        const std::size_t firstBad = Misfit(kept.points, kept.d, l_)->k;
         const auto better = [&](const Laid& b) {
-            const std::optional<std::size_t> k = Misfit(b.points, l_.left, l_.right);
-            return !k || *k > firstBad;
+            const std::optional<Misfitting> m = Misfit(b.points, b.d, l_);
+            return !m || m->k > firstBad;
         };
         const auto offset = [](Laid& b, std::size_t k) -> double& { return b.bent ? b.line.offsets[k] : b.shortBar.x; };
         std::vector<std::vector<std::size_t>> moves;
@@ -465,7 +508,64 @@ private:
 
 }  // namespace
 
-std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* table, const std::vector<CageOfType>& cages) {
+BarClearance BarClearOfFaces(const std::vector<AcGePoint2d>& outline, const std::vector<AcGePoint3d>& bar, double outer) {
+    BarClearance least{1e300, bar.empty() ? AcGePoint3d() : bar.front()};
+    const auto at = [&](AcGePoint3d p) {
+        const double clear = DepthIn(outline, p) - outer / 2;
+        if (clear < least.clear) least = {clear, p};
+    };
+    if (outline.size() < 3) return least;
+    for (std::size_t k = 0; k < bar.size(); ++k) {
+        at(bar[k]);
+        if (k == 0) continue;
+        // Between its ends a segment comes nearest a face where it passes a corner or crosses an edge.
+        const AcGePoint3d a = bar[k - 1], b = bar[k];
+        const AcGeVector3d along = b - a;
+        const double squared = along.x * along.x + along.y * along.y;
+        if (squared == 0) continue;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const AcGePoint2d c = outline[i], d = outline[(i + 1) % outline.size()];
+            const double t = ((c.x - a.x) * along.x + (c.y - a.y) * along.y) / squared;
+            if (t > 0 && t < 1) at(a + along * t);
+            const AcGeVector3d edge(d.x - c.x, d.y - c.y, 0);
+            const double den = Cross(along, edge);
+            if (std::fabs(den) < 1e-12) continue;
+            const AcGeVector3d ac(c.x - a.x, c.y - a.y, 0);
+            const double s = Cross(ac, edge) / den, u = Cross(ac, along) / den;
+            if (s > 0 && s < 1 && u >= 0 && u <= 1) at(a + along * s);
+        }
+    }
+    return least;
+}
+
+std::optional<NearestDrawing> NearestFieldThatDraws(const std::vector<BeamFieldThatDraws>& fields) {
+    const AdviceSearch search;
+    std::optional<NearestDrawing> best;
+    double least = 0;
+    for (const BeamFieldThatDraws& f : fields) {
+        const std::optional<FieldRange> range = RangeThatDraws(f.draws, f.value, f.low, f.high);
+        const double off = DistanceToRange(range, f.value, 1);
+        if (!range || !(off > 0) || (best && off >= least)) continue;
+        const double value = !range->fromLow && f.value < range->low ? range->low : range->high;
+        if (!f.draws(value)) continue;
+        least = off;
+        best = NearestDrawing{f.label, value, RangeText(range)};
+    }
+    return best;
+}
+
+std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* table, const std::vector<CageOfType>& cages,
+                                            const std::vector<BeamFieldThatDraws>& beam) {
+    // Worked out for another refusal's advice: whether the cages are whole, no advice of their own.
+    if (AdviceSearch::Active()) {
+        for (const CageOfType& cage : cages) {
+            const char* field = nullptr;
+            CString text, why;
+            if (!CageCheck(cage.texts, cage.laying).Whole(&field, &text, &why))
+                return CapLayoutFault::Said(field, BadValueText(member, table, field, QuotedValue(text), why, ""));
+        }
+        return std::nullopt;
+    }
     std::optional<CageCheck::Found> first;
     std::vector<CString> changes, unmended;
     for (const CageOfType& cage : cages) {
@@ -476,6 +576,16 @@ std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* t
         if (found.unmended) unmended.push_back(found.unmended);
     }
     if (!first) return std::nullopt;
+    // No bend offset keeps a bar in: the beam's own field nearest its value that draws, the cage
+    // texts as they stand.
+    if (!unmended.empty())
+        if (const std::optional<NearestDrawing> field = NearestFieldThatDraws(beam))
+            return CapLayoutFault::Said(
+                first->field,
+                BadValueText(member, table, first->field, QuotedValue(first->text),
+                             first->why + "，移动弯起点或改变层号都不能使各筋留在骨架内；该行其余各项不变时" + field->label +
+                                 field->range,
+                             CString("请将") + field->label + "改为" + TableSizeText(field->value)));
     CString change;
     for (std::size_t k = 0; k < changes.size(); ++k) change += (k == 0 ? "请将" : "；另将") + changes[k];
     for (std::size_t k = 0; k < unmended.size(); ++k)

@@ -6,8 +6,9 @@
 // layers that clear it (two bars through each other first exchange their top or their bottom layers:
 // the bar bent further out runs over the other at the top and under it at the bottom), else the
 // later bar's own layer or bend. A bar whose legs cross each other (its bottom run turning back
-// between two columns) or that leaves the cage past the main bars' end legs is refused too, with the
-// bend offsets that keep it in. Where bars only meet (touching, a bar ending on another's side, two
+// between two columns), that leaves the cage past the main bars' end legs or that comes out of its
+// concrete's cover is refused too, with the bend offsets that keep it in; where no bend offset does,
+// with the value of one of the beam's own fields that draws. Where bars only meet (touching, a bar ending on another's side, two
 // tails laid on the bottom main bar's chamfer run, as every cage's bars are laid there), they are
 // built side by side and welded: the cage view says so, naming the bars.
 //
@@ -47,17 +48,50 @@ struct CageLaying {
     double topDiameter = 0, bottomDiameter = 0;
     double left = 0, right = 0;
     std::vector<std::array<AcGePoint3d, 2>> chamferRuns;
+    // The concrete the cage stands in, the beam's outline in the same frame (its corners in order;
+    // none: the bars are not held to it): every bar's outer face keeps kLeastStirrupCover inside it.
+    std::vector<AcGePoint2d> concrete;
+    // Whether no bar may pass through N1 or N2 either (a cage whose tails all lie along the bottom's
+    // runs); else the tails laid at N2 meet it there.
+    bool offMainBars = false;
 };
+
+// How far a bar (its points, its outer diameter cm) keeps its outer face inside an outline (corners in
+// order, any simple polygon), measured along its whole length: the least clear cover and where it is
+// (below 0: the bar leaves the concrete there).
+struct BarClearance {
+    double clear = 0;
+    AcGePoint3d at;
+};
+BarClearance BarClearOfFaces(const std::vector<AcGePoint2d>& outline, const std::vector<AcGePoint3d>& bar, double outer);
+
+// A field of the beam's row (its label, value and the bounds of its values, both left out) and whether
+// the beam draws with it at a value, its other fields as the row holds them.
+struct BeamFieldThatDraws {
+    const char* label;
+    double value, low, high;
+    std::function<bool(double)> draws;
+};
+// Of the fields (lengths, cm), the one whose value nearest its own that draws is the least change, with
+// that value; none where no field draws at any value.
+struct NearestDrawing {
+    const char* label = nullptr;
+    double value = 0;
+    CString range;  // what the refusal says of the field's values that draw: "须不大于263.5"
+};
+std::optional<NearestDrawing> NearestFieldThatDraws(const std::vector<BeamFieldThatDraws>& fields);
 
 // The first fault of the cages' bars (the cage types in their order) in the one form of the beam's
 // (`member`) table, with the change of every text of every cage that clears it (each later bar's
-// layer or bend, each misfit's offsets, worked out again until the cage is whole); none where every
-// bar keeps its own place in its cage.
+// layer or bend, each misfit's offsets, worked out again until the cage is whole); where no such change
+// keeps every bar in, the value of the one of `beam`'s fields nearest its own that draws. None where
+// every bar keeps its own place in its cage. While an AdviceSearch lives the fault carries no advice.
 struct CageOfType {
     CageTexts texts;
     CageLaying laying;
 };
-std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* table, const std::vector<CageOfType>& cages);
+std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* table, const std::vector<CageOfType>& cages,
+                                            const std::vector<BeamFieldThatDraws>& beam = {});
 
 // A bar of a cage as its view draws it: its points, nominal diameter (mm) and number (1 N1, 2 N2).
 struct CageViewBar {

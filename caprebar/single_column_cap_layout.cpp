@@ -11,6 +11,7 @@
 #include "caprebar/cap_beam_layout.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
+#include "project/refusals.h"
 #include "rebar/cut_length.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
@@ -76,6 +77,75 @@ std::array<AcGePoint3d, 2> RightBend(const SingleColumnCapLayout& c, AcGePoint3d
     const AcGePoint3d bend = MeetOfLines(cover[0], cover[1], from, Polar(from, -0.7853981633975, 100), from);
     const double s = std::atan(c.sR);
     return {bend, bend + 10 * outer * AcGeVector3d(std::cos(s), std::sin(s), 0)};
+}
+
+// The fields of the beam's shape a refusal of bars out of their concrete may ask a value of, each
+// with whether the beam draws with it so.
+std::vector<BeamFieldThatDraws> ShapeFields(const SingleColumnCapBeamRecord& r) {
+    using R = SingleColumnCapBeamRecord;
+    const double most = 4 * std::max(r.B1 + r.B2 + r.B3 + r.B4, r.H1);
+    std::vector<BeamFieldThatDraws> fields;
+    for (double R::*m : {&R::B1, &R::B2, &R::B3, &R::B4, &R::H1, &R::H2, &R::EndDistance, &R::LowestSideBar, &R::SideBarPitch})
+        fields.push_back({rows::LabelOf(m), r.*m, 0, std::max(most, 4 * r.*m), [r, m](double v) {
+                              SingleColumnCapBeamRecord changed = r;
+                              changed.*m = v;
+                              return ComputeSingleColumnCapLayout(changed).layout.has_value();
+                          }});
+    return fields;
+}
+
+// The beam's outline as the bars are held to it.
+std::vector<AcGePoint2d> Concrete(const SingleColumnCapLayout& c) {
+    std::vector<AcGePoint2d> outline;
+    for (const AcGePoint3d& p : c.Outline()) outline.emplace_back(p.x, p.y);
+    return outline;
+}
+
+// The elevation's main bars, side bars and stirrups, each with its outer face kLeastStirrupCover inside
+// the beam: the first that is not, with the value of the shape's field nearest its own that keeps them.
+std::optional<CapLayoutFault> BarsInBeamFault(const SingleColumnCapLayout& c) {
+    using R = SingleColumnCapBeamRecord;
+    const std::vector<AcGePoint2d> outline = Concrete(c);
+    struct Bar {
+        CString what;
+        std::vector<AcGePoint3d> points;
+        double outer;
+    };
+    std::vector<Bar> bars;
+    const auto n1 = SingleColumnTopBar(c);
+    const auto n2 = SingleColumnBottomBar(c);
+    bars.push_back({"上缘主筋N1", {n1.begin(), n1.end()}, c.oT});
+    bars.push_back({"下缘主筋N2", {n2.begin(), n2.end()}, c.oB});
+    const SingleColumnSideBars side = SingleColumnSideBarLayout(c);
+    for (std::size_t k = 0; k < side.bars.size(); ++k)
+        bars.push_back({"自下第" + FormatNumber("%d", static_cast<int>(k) + 1) + "层水平分布钢筋", {side.bars[k][0], side.bars[k][1]}, c.oS});
+    for (const SingleColumnStirrup& s : SingleColumnStirrups(c))
+        bars.push_back({"x=" + FigureText(s.x) + "处的箍筋", {s.top, s.bottom}, c.oG});
+    // N2 runs on from its end legs towards the axis, never back under N1's leg.
+    const auto folds = [&n2] {
+        for (std::size_t k = 2; k < n2.size() - 1; ++k)
+            if (n2[k].x < n2[k - 1].x - 1e-6) return true;
+        return false;
+    };
+    for (const Bar& bar : bars) {
+        const BarClearance clear = BarClearOfFaces(outline, bar.points, bar.outer);
+        const bool back = &bar == &bars[1] && folds();
+        if (clear.clear >= kLeastStirrupCover - 1e-6 && !back) continue;
+        const CString why = bar.what + (back ? CString("沿端段底面折回，与上缘主筋N1的端部竖段相交") : clear.clear < 0 ? "伸出混凝土，于x=" + FigureText(clear.at.x) + "处外缘在表面以外" + FigureText(-clear.clear)
+                                                        : "于x=" + FigureText(clear.at.x) + "处外缘距混凝土表面仅" +
+                                                              FigureText(clear.clear) + "，小于保护层" + FigureText(kLeastStirrupCover));
+        if (AdviceSearch::Active()) return CapLayoutFault(rows::LabelOf(&R::H1), c.row.H1, why);
+        const std::optional<NearestDrawing> field = NearestFieldThatDraws(ShapeFields(c.row));
+        if (!field) return CapLayoutFault(rows::LabelOf(&R::H1), c.row.H1, why + "，帽梁各部尺寸单改一项都不能使各筋留在混凝土内");
+        double value = 0;
+        for (double R::*m : {&R::B1, &R::B2, &R::B3, &R::B4, &R::H1, &R::H2, &R::EndDistance, &R::LowestSideBar, &R::SideBarPitch})
+            if (CString(rows::LabelOf(m)) == field->label) value = c.row.*m;
+        return CapLayoutFault::Said(field->label,
+                                    BadValueText(c.row.Name, R::kTable, field->label, TableSizeText(value),
+                                                 why + "；该行其余各项不变时" + field->label + field->range,
+                                                 CString("请将") + field->label + "改为" + TableSizeText(field->value)));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -261,9 +331,12 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         laying.bottom = {n2.begin(), n2.end()};
         laying.topDiameter = r.TopBarDiameter, laying.bottomDiameter = r.BottomBarDiameter;
         laying.left = n1.front().x, laying.right = n1.back().x;
+        laying.concrete = Concrete(c);
+        laying.offMainBars = true;
         laid.push_back({{kBent[t], r.BentBars(t), kShort[t], r.ShortBars(t), type.bent, {type.shortBars}}, laying});
     }
-    if (const auto fault = CageBarsFault(r.Name, R::kTable, laid)) return *fault;
+    if (const auto fault = CageBarsFault(r.Name, R::kTable, laid, ShapeFields(r))) return *fault;
+    if (const auto fault = BarsInBeamFault(c)) return *fault;
     c.volume = SingleColumnCapVolume(c);
     result.layout = std::move(c);
     return result;

@@ -182,3 +182,25 @@ TEST(CageFit, WhereBarsMeetTheViewSaysSo) {
 }
 
 }  // namespace
+
+// A bar's clear cover in its concrete along its whole length: at its ends, where it passes a corner
+// the concrete turns in at, and where it crosses out of it (below 0).
+TEST(BarClearOfFaces, MeasuredAlongTheWholeBar) {
+    // An L: 100 × 20 along the bottom, 20 × 100 up the left side, the inner corner at (20, 20).
+    const std::vector<AcGePoint2d> ell = {{0, 0}, {100, 0}, {100, 20}, {20, 20}, {20, 100}, {0, 100}};
+    const struct {
+        const char* what;
+        std::vector<AcGePoint3d> bar;
+        double clear, atX;  // of a bar 1 thick
+    } cases[] = {
+        {"inside, nearest at an end", {{10, 90, 0}, {10, 10, 0}, {95, 10, 0}}, 4.5, 95},
+        {"past the inner corner", {{5, 30, 0}, {30, 5, 0}}, 2.5 * std::sqrt(2.0) - 0.5, 17.5},
+        {"out across the corner", {{5, 60, 0}, {60, 5, 0}}, -13, 32.5},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const BarClearance c = BarClearOfFaces(ell, k.bar, 1.0);
+        EXPECT_NEAR(c.clear, k.clear, 1e-6);
+        EXPECT_NEAR(c.at.x, k.atX, 1e-6);
+    }
+}

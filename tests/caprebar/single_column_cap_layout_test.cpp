@@ -360,3 +360,48 @@ TEST(SingleColumnCapLayout, SectionLoopsAndTypes) {
 }
 
 }  // namespace
+
+// A bar out of its concrete or its cover, as a shorter, deeper or steeper beam lays it (tails past the
+// sloped bottom's end, N1's legs on a steep end segment, side bars past the falling top or a sloped
+// end), is refused naming a field of the beam's shape with the value nearest its own that draws; that
+// value, applied as written, draws.
+TEST(SingleColumnCapLayout, BarsOutOfTheirConcreteAreRefusedWithAValueThatDraws) {
+    using R = SingleColumnCapBeamRecord;
+    double R::*const shape[] = {&R::B1, &R::B2, &R::B3, &R::B4, &R::H1, &R::H2, &R::EndDistance, &R::LowestSideBar, &R::SideBarPitch};
+    const struct {
+        double R::*field;
+        double value;
+        const char* says;
+    } cases[] = {
+        {&R::B1, 1.5, "水平分布钢筋"},     // the end segment a steep end face
+        {&R::B2, 175, "短斜筋位置"},       // the peak's tail past the sloped bottom
+        {&R::B2, 3500, "水平分布钢筋"},    // the top falls under the side bars
+        {&R::H1, 360, "短斜筋位置"},
+        {&R::H1, 1800, "上缘主筋N1"},      // N1's leg 10 over a steep end segment
+        {&R::H2, 1000, "上缘主筋N1"},
+        {&R::H2, 1, "上缘主筋N1"},
+    };
+    for (const auto& k : cases) {
+        R r = SingleCap();
+        r.*k.field = k.value;
+        SCOPED_TRACE(text::toUtf8(rows::LabelOf(k.field)) + " " + std::to_string(k.value));
+        const SingleColumnCapLayoutResult refused = ComputeSingleColumnCapLayout(r);
+        ASSERT_FALSE(refused.layout);
+        // Read in the program's own text, the words and the field's label as it writes them.
+        const std::string said = static_cast<LPCTSTR>(refused.fault.said), ask = "请将", to = "改为";
+        const std::string shown = text::toUtf8(said);
+        EXPECT_NE(said.find(k.says), std::string::npos) << shown;
+        const std::size_t at = said.find(ask), until = said.find(to, at);
+        ASSERT_NE(at, std::string::npos) << shown;
+        ASSERT_NE(until, std::string::npos) << shown;
+        const std::string label = said.substr(at + ask.size(), until - at - ask.size());
+        const double value = std::stod(said.substr(until + to.size()));
+        bool applied = false;
+        for (double R::*m : shape)
+            if (label == rows::LabelOf(m)) r.*m = value, applied = true;
+        ASSERT_TRUE(applied) << shown;
+        const SingleColumnCapLayoutResult drawn = ComputeSingleColumnCapLayout(r);
+        EXPECT_TRUE(drawn.layout) << shown << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said))
+                                  << (drawn.fault.column ? drawn.fault.column : "");
+    }
+}
