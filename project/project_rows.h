@@ -88,6 +88,9 @@ enum ColumnFlags : unsigned {
     // A length, count or spacing no member has below 0: the rebar sheets' first sweep of a row's sizes
     // (FirstNegative) refuses the first one below 0, naming it by the column's label.
     kNotBelowZero = 2048,
+    // A bar's steel grade code of a member rebar table: 1 the plain bar (^), 2 the ribbed (&), the two
+    // kinds of the bar data table; the rebar sheets refuse any other code (rebar/bar_sizes.h).
+    kBarGrade = 4096,
 };
 
 // No member of a bridge comes in more than this many in one place (piles under a cap, columns of a

@@ -2,6 +2,7 @@
 
 #include "draw/rebar_data_table.h"
 #include "platform/dao/variant.h"
+#include "project/refusals.h"
 
 bool IsBarSize(double diameter) {
     for (const RebarSpecRow& bar : RebarSpecTable)
@@ -13,4 +14,20 @@ CString NotABarSizeMessage(const char* table, const CString& member, long row, c
     CString number;
     number.Format("%g", diameter);
     return rows::RefusedValueMessage(rows::FieldFit::NotADiameter, table, member, row, column, COleVariant(number));
+}
+
+bool IsBarGrade(double code) {
+    for (const RebarSpecRow& bar : RebarSpecTable)
+        if (static_cast<double>(bar.grade + 1) == code) return true;
+    return false;
+}
+
+CString NotABarGradeMessage(const char* table, const CString& member, const char* column, double code) {
+    CString value;
+    value.Format("%g", code);
+    const CString field = column;
+    int bracket = field.Find("（");
+    const CString name = bracket > 0 ? field.Left(bracket) : field;
+    return BadValueText(member, table, field, value, "不是钢筋等级（1为光圆钢筋，2为带肋钢筋）",
+                        "请将" + name + "改为1或2");
 }

@@ -1,4 +1,4 @@
-// The bar sizes: the nominal diameters of the bar data table (draw/rebar_data_table.h), the only
+// The bar sizes and grades: the nominal diameters of the bar data table (draw/rebar_data_table.h), the only
 // diameters a bar of a rebar sheet can have (its weight, hooks and bends come from that table: a
 // diameter outside it was drawn as "12&-28" and "&100(Kg)" with the 6 mm bar's weight). A rebar
 // table's row is held against them where the sheets take it (the member chooser, the box girders'
@@ -28,6 +28,27 @@ std::optional<CString> BarSizeFault(const Row& values, const char* table, const 
         if (!diameter || IsBarSize(*diameter)) continue;
         if (*diameter == 0 && (column.flags & rows::kNoBarAtZero)) continue;
         return NotABarSizeMessage(table, member, row, column.name, *diameter);
+    }
+    return std::nullopt;
+}
+
+// A bar's grade code is one of the bar data table's two kinds: 1 the plain bar, 2 the ribbed.
+bool IsBarGrade(double code);
+
+// The one form's words on a grade code no bar has ("数据错误：1号墩台：[桥头搭板钢筋布置信息表]的BarGrade1为20，
+// 不是钢筋等级（1为光圆钢筋，2为带肋钢筋），不能用于绘图。请将BarGrade1改为1或2。").
+CString NotABarGradeMessage(const char* table, const CString& member, const char* column, double code);
+
+// The first grade code of the row (the columns declared rows::kBarGrade) that is no bar's grade, said
+// in those words; none when each is 1 or 2. Every rebar sheet of a member table holds its rows to it
+// with their diameters (BarSizesFit of rebarsheet/member_chooser.h).
+template <class Row>
+std::optional<CString> BarGradeFault(const Row& values, const char* table, const CString& member = CString()) {
+    for (const rows::Column<Row>& column : Row::Columns()) {
+        if (!(column.flags & rows::kBarGrade)) continue;
+        const std::optional<double> code = column.number(column, values);
+        if (!code || IsBarGrade(*code)) continue;
+        return NotABarGradeMessage(table, member, column.label, *code);
     }
     return std::nullopt;
 }

@@ -44,13 +44,16 @@ CString LayoutRecordLabel(const Row& row, const char* suffix) {
         return MemberLabel(row.Number(), suffix);
 }
 
-// True when every bar diameter of the row is a bar size (rebar/bar_sizes.h); else false, the first
-// that is not told in a message box as the reader tells a value it refuses, naming the table, the
-// member (its label) and the column. A sheet holds the rows it draws from to it before anything is
-// drawn (a solid or a tendon sheet of the same table, which draws no bar, does not).
+// True when every bar diameter of the row is a bar size and every grade code a bar's grade
+// (rebar/bar_sizes.h); else false, the first that is not told in a message box as the reader tells a
+// value it refuses (a grade in the one form), naming the table, the member (its label) and the column.
+// A sheet holds the rows it draws from to it before anything is drawn (a solid or a tendon sheet of
+// the same table, which draws no bar, does not).
 template <class Row>
 bool BarSizesFit(const Row& row, const char* table, const char* suffix) {
-    const std::optional<CString> fault = BarSizeFault(row, table, LayoutRecordLabel(row, suffix));
+    const CString member = LayoutRecordLabel(row, suffix);
+    std::optional<CString> fault = BarSizeFault(row, table, member);
+    if (!fault) fault = BarGradeFault(row, table, member);
     if (fault) TellDataErrorOnce(*fault);
     return !fault;
 }

@@ -12,9 +12,9 @@ std::span<const rows::Column<PileRebarRecord>> PileRebarRecord::Columns() {
         {"定位筋直径", &R::PositioningDiameter, rows::kBarDiameter},          {"螺旋筋直径", &R::SpiralDiameter, rows::kBarDiameter},
         {"加密段长度", &R::DenseLength, rows::kLength | rows::kNotBelowZero}, {"加密段螺距", &R::DensePitch, rows::kNotBelowZero},
         {"一般螺距", &R::NormalPitch, rows::kNotBelowZero},                   {"桩头嵌入长度", &R::Embedment, rows::kNotBelowZero},
-        {"主筋等级", &R::MainGrade},     {"锚固箍筋等级", &R::AnchorHoopGrade},
-        {"加劲箍筋等级", &R::StiffenerGrade}, {"定位筋等级", &R::PositioningGrade},
-        {"螺旋筋等级", &R::SpiralGrade},
+        {"主筋等级", &R::MainGrade, rows::kBarGrade},     {"锚固箍筋等级", &R::AnchorHoopGrade, rows::kBarGrade},
+        {"加劲箍筋等级", &R::StiffenerGrade, rows::kBarGrade}, {"定位筋等级", &R::PositioningGrade, rows::kBarGrade},
+        {"螺旋筋等级", &R::SpiralGrade, rows::kBarGrade},
     };
     return columns;
 }
@@ -39,11 +39,11 @@ std::span<const rows::Column<CircularColumnRebarRecord>> CircularColumnRebarReco
         {"MainBarCover", &R::MainBarCover, rows::kNotBelowZero, "MainBarCover（主筋保护层）"},
         {"TopFlareAngle", &R::TopFlareAngle},
         {"BottomFlareAngle", &R::BottomFlareAngle},
-        {"MainBarGrade", &R::MainBarGrade},
-        {"TopRingGrade", &R::TopRingGrade},
-        {"BottomRingGrade", &R::BottomRingGrade},
-        {"SpiralGrade", &R::SpiralGrade},
-        {"StiffenerGrade", &R::StiffenerGrade},
+        {"MainBarGrade", &R::MainBarGrade, rows::kBarGrade},
+        {"TopRingGrade", &R::TopRingGrade, rows::kBarGrade},
+        {"BottomRingGrade", &R::BottomRingGrade, rows::kBarGrade},
+        {"SpiralGrade", &R::SpiralGrade, rows::kBarGrade},
+        {"StiffenerGrade", &R::StiffenerGrade, rows::kBarGrade},
     };
     return columns;
 }
@@ -69,10 +69,10 @@ std::span<const rows::Column<RectColumnRebarRecord>> RectColumnRebarRecord::Colu
         {"StirrupSpacing", &R::StirrupSpacing, rows::kNotBelowZero, "StirrupSpacing（箍筋间距）"},
         {"TieLevelSpacing", &R::TieLevelSpacing, rows::kNotBelowZero, "TieLevelSpacing（拉筋层距）"},
         {"TiesPerLevel", &R::TiesPerLevel, rows::kBarCount | rows::kNotBelowZero, "TiesPerLevel（每层拉筋数）"},
-        {"MainBarGrade", &R::MainBarGrade},
-        {"SideBarGrade", &R::SideBarGrade},
-        {"TieGrade", &R::TieGrade},
-        {"StirrupGrade", &R::StirrupGrade},
+        {"MainBarGrade", &R::MainBarGrade, rows::kBarGrade},
+        {"SideBarGrade", &R::SideBarGrade, rows::kBarGrade},
+        {"TieGrade", &R::TieGrade, rows::kBarGrade},
+        {"StirrupGrade", &R::StirrupGrade, rows::kBarGrade},
     };
     return columns;
 }
@@ -91,7 +91,7 @@ std::span<const rows::Column<SolidPierRebarRecord>> SolidPierRebarRecord::Column
         {"N2直径", &R::d2, rows::kBarDiameter},             {"N3直径", &R::d3, rows::kBarDiameter},
         {"N4直径", &R::d4, rows::kBarDiameter},             {"箍筋间距", &R::t3, rows::kNotBelowZero},
         {"拉筋层距", &R::t4, rows::kNotBelowZero},          {"每层拉筋数", &R::q4, rows::kBarCount | rows::kNotBelowZero},
-        {"N1等级", &R::g1}, {"N2等级", &R::g2}, {"N4等级", &R::g4}, {"N3等级", &R::g3},
+        {"N1等级", &R::g1, rows::kBarGrade}, {"N2等级", &R::g2, rows::kBarGrade}, {"N4等级", &R::g4, rows::kBarGrade}, {"N3等级", &R::g3, rows::kBarGrade},
     };
     return columns;
 }

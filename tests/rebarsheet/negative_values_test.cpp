@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -140,6 +141,65 @@ TEST_P(NegativeValues, ALengthCountOrSpacingBelowZeroIsRefusedNamingItsField) {
         EXPECT_NE(said.find("为-5，"), std::string::npos) << text::toUtf8(said);
         EXPECT_EQ(ModelSpace(), drawn) << "the drawing as it was";
     }
+}
+
+// The grade codes of a sheet's table, as its row type declares them (rows::kBarGrade).
+template <class Row>
+std::vector<std::string> GradeColumns() {
+    std::vector<std::string> grades;
+    for (const rows::Column<Row>& c : Row::Columns())
+        if (c.flags & rows::kBarGrade) grades.push_back(c.name);
+    return grades;
+}
+
+std::vector<std::string> GradeColumnsOf(const std::string& table) {
+    if (table == PileRebarRecord::kTable) return GradeColumns<PileRebarRecord>();
+    if (table == CircularColumnRebarRecord::kTable) return GradeColumns<CircularColumnRebarRecord>();
+    if (table == RectColumnRebarRecord::kTable) return GradeColumns<RectColumnRebarRecord>();
+    if (table == SolidPierRebarRecord::kTable) return GradeColumns<SolidPierRebarRecord>();
+    if (table == TieBeamRebarRecord::kTable) return GradeColumns<TieBeamRebarRecord>();
+    if (table == PileCapRebarRecord::kTable) return GradeColumns<PileCapRebarRecord>();
+    if (table == SteppedFootingRebarRecord::kTable) return GradeColumns<SteppedFootingRebarRecord>();
+    if (table == EarWallRebarRecord::kTable) return GradeColumns<EarWallRebarRecord>();
+    if (table == BackWallRebarRecord::kTable) return GradeColumns<BackWallRebarRecord>();
+    if (table == ApproachSlabRebarRecord::kTable) return GradeColumns<ApproachSlabRebarRecord>();
+    return {};
+}
+
+bool NamedAsAGrade(const std::string& column) {
+    const bool numbered = column.size() == 2 && (column[0] == 'g' || column[0] == 'G') && std::isdigit(column[1]);
+    return numbered || column.find("Grade") != std::string::npos || column.find("等级") != std::string::npos;
+}
+
+// A grade code no bar of the bar table has (20 for 2, −2, 0) was scheduled as the ribbed grade: every
+// grade column of a sheet's table is held to 1 or 2 and refused in the one form, nothing drawn.
+TEST_P(NegativeValues, AGradeCodeNoBarHasIsRefusedNamingItsField) {
+    const Sheet& sheet = GetParam();
+    const std::vector<std::string> grades = GradeColumnsOf(sheet.table);
+    // A grade column the row type does not declare would be scheduled as grade 2 unseen.
+    for (const auto& [column, label] : sheet.columns)
+        if (NamedAsAGrade(column)) {
+            EXPECT_NE(std::find(grades.begin(), grades.end(), column), grades.end())
+                << text::toUtf8(column) << " is not declared a grade";
+        }
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        for (const char* code : {"20", "-2", "0"}) {
+            // Each column with 20; the first also with the codes below 1.
+            if (i > 0 && std::string(code) != "20") continue;
+            SCOPED_TRACE(text::toUtf8(std::string(sheet.table) + " " + grades[i] + "=" + code));
+            OpenDemo(std::string("UPDATE [") + sheet.table + "] SET [" + grades[i] + "]=" + code +
+                     (*sheet.where ? std::string(" WHERE ") + sheet.where : std::string()) + ";\n");
+            const std::size_t before = MessageBoxes().size();
+            const std::vector<AcDbObjectId> drawn = ModelSpace();
+            if (*sheet.member) Answers(std::string("@dialog 1098:select=\"") + sheet.member + "\" OK\n");
+            sheet.draw();
+            ASSERT_EQ(MessageBoxes().size(), before + 1);
+            const std::string said = MessageBoxes().back();
+            EXPECT_EQ(said.rfind("数据错误：", 0), 0u) << text::toUtf8(said);
+            EXPECT_NE(said.find("]的" + grades[i] + "为" + code + "，不是钢筋等级"), std::string::npos) << text::toUtf8(said);
+            EXPECT_NE(said.find("请将" + grades[i] + "改为1或2。"), std::string::npos) << text::toUtf8(said);
+            EXPECT_EQ(ModelSpace(), drawn) << "the drawing as it was";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, NegativeValues, testing::ValuesIn(Sheets()),
