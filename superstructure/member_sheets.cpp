@@ -35,6 +35,7 @@
 #include "superstructure/pier_commands.h"
 #include "superstructure/superstructure_state.h"
 #include "superstructure/span_stakes.h"
+#include "project/read_report.h"
 #include "project/refusals.h"
 
 namespace {
@@ -115,6 +116,8 @@ void DrawGirderSheet(const DrawingContext& context, const GirderTexts& texts) {
 }
 
 void DrawPierSheet(const DrawingContext& context, MemberSheet member, const char* filter) {
+    // Each pier is read for the checks, for its views and for the tables: each slip said once a run.
+    ToldOnceScope toldOnce;
     CString name;
     {
         ModuleResourceScope resources;

@@ -65,6 +65,8 @@ enum class PierView { Elevation, Plan, Side };
 
 void DrawPierView(const DrawingContext& context, PierView view) {
     if (!SheetDrawingSetUp()) return;
+    // A pier's rows are read for its check and again for its view: each slip said once a run.
+    ToldOnceScope toldOnce;
     BodyHeightsWrittenWhenDrawn heights;
     const CString name = CurrentSubstructureDrawing(context);
     if (name.IsEmpty()) return;
@@ -201,6 +203,8 @@ PierGroup ReadPierGroup(const CString& groupName, const CString& transectType, c
     return g;
 }
 
+bool IsAbutmentDrawing(const CString& drawingName) { return drawingName.Find("桥台") >= 0; }
+
 bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingName, bool abutments) {
     std::vector<SubstructureRow> rows;
     if (!ReadAllRows(project, rows)) {
@@ -258,6 +262,13 @@ void DrawPierSizeTableOf(const DrawingContext& context, const CString& drawingNa
         table.DrawPierSizeTable(context.parameters);
     } else if (!table.Fault.IsEmpty()) {
         RefuseInMessageBox(table.Fault);
+    } else if (PiersOfDrawingName(drawingName).size() < 2) {
+        // The table lists what differs between the drawing's piers: one pier has none.
+        CString said;
+        said.Format("%s只画%d号墩台：尺寸参数表列出同图各墩台不同的尺寸，一个墩台不列此表（其尺寸注在图上）。"
+                    "要列表，改图名（初始化 > 绘图目标），在括号中列出同类的几个墩台，以逗号分开。",
+                    static_cast<LPCTSTR>(drawingName), PiersOfDrawingName(drawingName).front());
+        RefuseInMessageBox(said);
     } else {
         ShowDataError("您所选择的墩台数据不完整!");
     }
@@ -273,22 +284,29 @@ void DTCM() { DrawPierView(CommandContext(), PierView::Side); }
 
 void ElevTbl() {
     if (!SheetDrawingSetUp()) return;
+    ToldOnceScope toldOnce;
     BodyHeightsWrittenWhenDrawn heights;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
-    if (!name.IsEmpty()) DrawPierElevationTableOf(context, name);
+    // The piers the drawing names, held to what its views hold them to: one slip, one remedy.
+    if (!name.IsEmpty() && PiersOfDrawingNameDrawable(context.project, name, IsAbutmentDrawing(name)))
+        DrawPierElevationTableOf(context, name);
 }
 
 void DimTbl() {
     if (!SheetDrawingSetUp()) return;
+    ToldOnceScope toldOnce;
     BodyHeightsWrittenWhenDrawn heights;
     const DrawingContext context = CommandContext();
     const CString name = CurrentSubstructureDrawing(context);
-    if (!name.IsEmpty()) DrawPierSizeTableOf(context, name);
+    // The piers the drawing names, held to what its views hold them to: one slip, one remedy.
+    if (!name.IsEmpty() && PiersOfDrawingNameDrawable(context.project, name, IsAbutmentDrawing(name)))
+        DrawPierSizeTableOf(context, name);
 }
 
 void EditPA() {
     const DrawingContext context = CommandContext();
+    ToldOnceScope toldOnce;
     BodyHeightsWrittenWhenDrawn heights;
     CDaoDatabase* const project = context.project;
     ModuleResourceScope resources;

@@ -26,6 +26,9 @@ std::vector<int> PiersOfDrawingName(const CString& drawingName);
 // change ("数据错误：2号墩台：[圆形截面柱式墩身信息表]中没有该墩台的行…"); nothing is drawn or written,
 // but the body heights the loads work out, which a HeldBodyHeights of the caller holds.
 bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingName, bool abutments);
+// Whether a general drawing's name is an abutment drawing's ("桥台一般构造图(0,5号)"), whose
+// piers are abutments; else a pier drawing's. ElevTbl and DimTbl hold their piers as its sheet does.
+bool IsAbutmentDrawing(const CString& drawingName);
 
 // Looks the pier's row up in the open project's [下构布置信息表]; false (and "当前项目无指定墩台记录。")
 // only when the table cannot be read: a pier without a row is left to the views, which say so.

@@ -42,7 +42,8 @@ int CCircularColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     }
     values::FromRow(row, kCircularColumnBodyValues, *this);
     return TakeHeightUnderCap(db, CircularColumnBodyRow::kTable, "H", row.H,
-                              Diameter > 0 ? CString() : "D（立柱直径）为" + TableSizeText(Diameter));
+                              Diameter > 0 ? CString() : "D（立柱直径）为" + TableSizeText(Diameter), Diameter,
+                              "D（立柱直径）");
 }
 
 void CCircularColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {

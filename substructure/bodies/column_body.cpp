@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 #include "draw/entity_creators.h"
@@ -38,7 +39,8 @@ void DrawBrokenColumnSide(const DrawingParameters& style, const ColumnSide& side
 }
 
 int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn,
-                                          double stored, const CString& badSection) {
+                                          double stored, const CString& badSection, double across,
+                                          const char* acrossField) {
     if (!GroundElevationKnown(db, Placement)) return 0;
     ColumnRowValues& columns = Columns();
     const double height = Placement.PierHeight -
@@ -52,6 +54,12 @@ int CColumnBodyDrawer::TakeHeightUnderCap(CDaoDatabase* db, const char* table, c
         why.Format("[%s]的n（立柱数）为%d，须大于0，不能绘图。请修改n。", table, columns.ColumnCount);
     } else if (!badSection.IsEmpty()) {
         why.Format("[%s]的%s，须大于0，不能绘图。请修改其值。", table, static_cast<LPCTSTR>(badSection));
+    } else if (columns.ColumnCount > 1 && !(std::fabs(across) < columns.Spacing)) {
+        const std::string field = acrossField;
+        const CString name = field.substr(0, field.find("（")).c_str();
+        why = "[" + CString(table) + "]的" + acrossField + "为" + TableSizeText(across) + "，不小于S（立柱间距）" +
+              TableSizeText(columns.Spacing) + "，相邻立柱相交，不能绘图。请将" + name + "改为该墩的立柱尺寸（须小于" +
+              TableSizeText(columns.Spacing) + "），或将S改为该墩的立柱间距。";
     } else {
         int lowest = 0;
         for (int i = 1; i < columns.ColumnCount; ++i)

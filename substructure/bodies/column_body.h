@@ -55,9 +55,11 @@ protected:
     // section (`badSection` empty; else the size that makes none, "D（立柱直径）为0") and heights that
     // make every column are written back (with every column's height where they differ) and give 1;
     // anything else gives 0 after "墩柱数据错误！" naming the pier, its stake and why (the ground above
-    // the cap for a column of no height), told once; the table is left as it was.
+    // the cap for a column of no height; neighbouring columns whose width across the cap, `across`,
+    // named `acrossField`, is no less than their spacing, standing through each other), told once; the
+    // table is left as it was.
     int TakeHeightUnderCap(CDaoDatabase* db, const char* table, const char* heightColumn, double stored,
-                           const CString& badSection);
+                           const CString& badSection, double across, const char* acrossField);
 
     // What differs between the column kinds in the elevation.
     struct ElevationForm {

@@ -44,7 +44,7 @@ int CRectColumnBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
         badSection = "A（顺桥向边长）为" + TableSizeText(SideAlongBridge);
     else if (SideAlongCap == 0)
         badSection = "B（横桥向边长）为0";
-    return TakeHeightUnderCap(db, RectColumnBodyRow::kTable, "H", row.H, badSection);
+    return TakeHeightUnderCap(db, RectColumnBodyRow::kTable, "H", row.H, badSection, SideAlongCap, "B（横桥向边长）");
 }
 
 void CRectColumnBodyDrawer::SetUpperInterface(const BodyInterface& record) {

@@ -148,6 +148,8 @@ const Change kChanges[] = {
                   "UPDATE [矩形截面实体式墩身钢筋布置信息表] SET [数量]=0 WHERE [墩台号]=3;"},
     {"corbelbelow", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [bt]=350 WHERE [N]=0;"},
     {"tiebeamdc0", "UPDATE [桥墩系梁钢筋布置信息表] SET [Dc]=0 WHERE [N]=1;"},
+    // Pier 1's tie-beam columns 1200 across, 600 apart (Dc typed ten times): through each other.
+    {"tiebeamdc1200", "UPDATE [桥墩系梁钢筋布置信息表] SET [Dc]=1200 WHERE [N]=1;"},
     // A footing's lower step lower than its covers: its side bars would stand below the step.
     {"lowstep0", "UPDATE [台阶状扩大基础钢筋布置信息表] SET [LowerStepHeight]=0 WHERE [PierAbutmentNumber]=2;"},
     // Cap beams whose stirrups would stand outside their concrete: a top cover of 3 to the main bars'
@@ -230,6 +232,8 @@ const Case kCases[] = {
     {"nomembers", "solid_pier_rebar", "3号墩台", Refused, {"的数量为0，须不小于1"}},
     {"corbelbelow", "back_wall_rebar", "0号桥台", Refused, {"bt（牛腿顶距墙顶）350", "大于H（背墙高）160", "使bt+bv+bs不大于160"}},
     {"tiebeamdc0", "tie_beam_rebar", "1号墩台", Refused, {"Dc（立柱直径）为0，须大于0"}},
+    {"tiebeamdc1200", "tie_beam_rebar", "1号墩台", Refused,
+     {"Dc（立柱直径）为1200，不小于S（立柱间距）600，相邻立柱相交", "请将Dc改为该墩的立柱直径（须小于600）"}},
     {"lowstep0", "footing_rebar", "2号墩台", Refused, {"LowerStepHeight（下层台阶高）为0", "排不下一个间距"}},
     {"capcover3", "cap_beam_rebar", "1号墩帽梁", Refused, {"上缘保护层为3", "箍筋外缘距表面仅0.2，小于保护层1.5（须不小于4.3）"}},
     {"capcover3", "t_cap_beam_rebar", "1号墩帽梁(T形)", Refused, {"上缘保护层为3", "小于保护层1.5"}},

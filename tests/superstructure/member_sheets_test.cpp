@@ -337,6 +337,18 @@ TEST_F(MemberSheetTest, PiersThatMakeNoOneTableAreRefusedForTheTrueCause) {
          {"数据错误：4号墩台：[下构布置信息表]的ConnectType为1类承台，与同图1号墩台的系梁不同",
           "改图名（初始化 > 绘图目标）为桥墩一般构造图(1,2,3号)与桥墩一般构造图(4号)。"},
          "", {"桥墩一般构造图(1,2,3号)", "桥墩一般构造图(4号)"}},
+        // Pier 1's columns 700 across, 600 apart: each stands through the other.
+        {"pier 1's columns through each other", "UPDATE [圆形截面柱式墩身信息表] SET D = 700 WHERE PierAbutmentNum = 1;\n",
+         "桥墩一般构造图(1,2,3,4号)",
+         {"1号墩（K12+420.000）：[圆形截面柱式墩身信息表]的D（立柱直径）为700，不小于S（立柱间距）600，相邻立柱相交",
+          "请将D改为该墩的立柱尺寸（须小于600），或将S改为该墩的立柱间距。"},
+         "", {}},
+        {"pier 3's rectangular columns through each other",
+         "UPDATE [下构布置信息表] SET BodyType = '矩形截面柱式墩身' WHERE PierAbutNum = 3;\n"
+         "INSERT INTO [矩形截面柱式墩身信息表] VALUES (3, 2, 100.0, 650.0, 1000.0, 600.0);\n"
+         "INSERT INTO [图形布置信息表] (DrawingName, DrawingFile, DrawingType, DrawingRange, TotalScale, LocalScale, "
+         "BreadthLength) VALUES ('桥墩一般构造图(3号)', 'Draw23', '下构一般构造图', 'A3', 150, 150, 42);\n",
+         "桥墩一般构造图(3号)", {"[矩形截面柱式墩身信息表]的B（横桥向边长）为650，不小于S（立柱间距）600"}, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,7 +369,13 @@ TEST_F(MemberSheetTest, PiersThatMakeNoOneTableAreRefusedForTheTrueCause) {
             EXPECT_EQ(ModelSpace().size(), entities) << "the drawing as it was";
         }
         if (*c.printed) {
-            EXPECT_TRUE(Printed(c.printed));
+            // Said once, however many times the sheet reads the rows.
+            const std::string transcript = Transcript();
+            const std::size_t first = transcript.find(c.printed);
+            EXPECT_NE(first, std::string::npos);
+            if (first != std::string::npos) {
+                EXPECT_EQ(transcript.find(c.printed, first + 1), std::string::npos) << "said twice";
+            }
         }
         for (const char* drawing : c.advised) {
             SCOPED_TRACE(text::toUtf8(drawing));

@@ -148,27 +148,39 @@ TEST_F(PierCommandTest, WithoutACurrentDrawingTheDialogChoosesOrCancelEnds) {
     EXPECT_FALSE(IsNamedGroupEmpty("PA_0_S"));
 }
 
-TEST_F(PierCommandTest, IncompleteDataGiveNoDimensionTable) {
-    // Pier 9 has no row: the list cannot make one table.
-    Current("桥墩一般构造图(9,1号)");
-    DimTbl();
-    EXPECT_TRUE(IsNamedGroupEmpty("PA_SizeTable"));
-    ASSERT_FALSE(win::messageBoxLog().empty());
-    const win::MessageBoxRecord& last = win::messageBoxLog().back();
-    EXPECT_EQ(last.text, "您所选择的墩台数据不完整!");
-    EXPECT_EQ(last.caption, "数据错误");
-    EXPECT_TRUE(last.type & MB_ICONSTOP);
-}
-
-// A pier whose cap no drawer knows has fewer control points than the others: the elevation table
-// is not drawn, and says so (once it ended without a word).
-TEST_F(PierCommandTest, PiersOfDifferentControlPointsGiveNoElevationTableAndSaySo) {
-    OpenDemo("UPDATE [下构布置信息表] SET BentCapType = '9类墩帽' WHERE PierAbutNum = 2;\n");
-    Current("桥墩一般构造图(1,2,3号)");
-    ElevTbl();
-    EXPECT_TRUE(IsNamedGroupEmpty("PA_Elevation_Table"));
-    EXPECT_TRUE(Printed("2号墩台的帽梁类型"));
-    EXPECT_TRUE(Printed("不能列入同一张控制点高程表，未绘制。"));
+// DimTbl and ElevTbl alone hold the drawing's piers as its sheet does, and say the true cause: a pier
+// with no row, one pier (no table to list), piers of other kinds (with the drawings that draw them).
+TEST_F(PierCommandTest, TablesAloneSayWhyTheyDrawNoTable) {
+    struct Case {
+        const char* sql;
+        const char* drawing;
+        void (*command)();
+        const char* group;
+        std::vector<const char*> said;
+    };
+    const Case cases[] = {
+        {"", "桥墩一般构造图(9,1号)", DimTbl, "PA_SizeTable", {"9号墩台不在[下构布置信息表]中", "补9号墩台的行"}},
+        {"", "桥墩一般构造图(9,1号)", ElevTbl, "PA_Elevation_Table", {"9号墩台不在[下构布置信息表]中"}},
+        {"", "桥墩一般构造图(1号)", DimTbl, "PA_SizeTable", {"只画1号墩台", "一个墩台不列此表", "改图名"}},
+        // A pier whose cap no drawer knows is of another kind than the others.
+        {"UPDATE [下构布置信息表] SET BentCapType = '9类墩帽' WHERE PierAbutNum = 2;\n", "桥墩一般构造图(1,2,3号)",
+         ElevTbl, "PA_Elevation_Table",
+         {"2号墩台：[下构布置信息表]的BentCapType为9类墩帽", "桥墩一般构造图(1,3号)与桥墩一般构造图(2号)"}},
+        {"UPDATE [下构布置信息表] SET BentCapType = '9类墩帽' WHERE PierAbutNum = 2;\n", "桥墩一般构造图(1,2,3号)",
+         DimTbl, "PA_SizeTable", {"2号墩台：[下构布置信息表]的BentCapType为9类墩帽"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(text::toUtf8(c.drawing) + " " + c.group);
+        OpenDemo(c.sql);
+        Current(c.drawing);
+        const std::size_t before = MessageBoxes().size();
+        c.command();
+        EXPECT_TRUE(IsNamedGroupEmpty(c.group));
+        ASSERT_EQ(MessageBoxes().size(), before + 1) << "said once";
+        for (const char* words : c.said)
+            EXPECT_NE(MessageBoxes().back().find(words), std::string::npos) << text::toUtf8(MessageBoxes().back());
+        EXPECT_EQ(MessageBoxes().back().find("不完整"), std::string::npos);
+    }
 }
 
 TEST_F(PierCommandTest, APierViewOnAProjectWithoutTheTableIsTold) {
