@@ -218,7 +218,8 @@ CString Where(const CageTexts& t, const Laid& b) {
 
 class CageCheck {
 public:
-    CageCheck(const CageTexts& texts, const CageLaying& laying) : t_(texts), l_(laying) {
+    CageCheck(const CageTexts& texts, const CageLaying& laying)
+        : t_(texts), l_(laying), offMain_(laying.offMainBars || AdviceSearch::Active()) {
         for (std::size_t k = 0; k < texts.bent.size(); ++k) {
             Laid b;
             b.index = static_cast<int>(k);
@@ -343,7 +344,7 @@ private:
                 return true;
             };
             *other = bars_.size();
-            if (clash(l_.top, l_.topDiameter, "上缘主筋N1", l_.offMainBars) || clash(l_.bottom, l_.bottomDiameter, "下缘主筋N2", l_.offMainBars))
+            if (clash(l_.top, l_.topDiameter, "上缘主筋N1", offMain_) || clash(l_.bottom, l_.bottomDiameter, "下缘主筋N2", offMain_))
                 return Problem::OnePlace;
             for (std::size_t i = 0; i < j; ++i)
                 if (clash(bars_[i].points, bars_[i].d, Where(t_, bars_[i]) + "（“" + ItemText(bars_[i]) + "”）", true)) {
@@ -376,8 +377,8 @@ private:
             const Contact c = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns);
             places += c.places + (through ? c.throughs : 0);
         };
-        count(l_.top, l_.topDiameter, l_.offMainBars);
-        count(l_.bottom, l_.bottomDiameter, l_.offMainBars);
+        count(l_.top, l_.topDiameter, offMain_);
+        count(l_.bottom, l_.bottomDiameter, offMain_);
         for (std::size_t i = 0; i < j; ++i) count(bars_[i].points, bars_[i].d, true);
         return places;
     }
@@ -390,7 +391,7 @@ private:
             const Meeting kind = ContactOf(b.points, b.d, q, dq, l_.bottomDiameter, l_.chamferRuns).kind;
             return kind == Meeting::OnePlace || (through && kind == Meeting::Through);
         };
-        if (one(l_.top, l_.topDiameter, l_.offMainBars) || one(l_.bottom, l_.bottomDiameter, l_.offMainBars)) return false;
+        if (one(l_.top, l_.topDiameter, offMain_) || one(l_.bottom, l_.bottomDiameter, offMain_)) return false;
         for (std::size_t i = 0; i < j; ++i)
             if (one(bars_[i].points, bars_[i].d, true)) return false;
         return true;
@@ -503,6 +504,7 @@ private:
 
     const CageTexts& t_;
     const CageLaying& l_;
+    bool offMain_;  // no bar through N1 or N2 either
     std::vector<Laid> bars_, original_;
 };
 
@@ -543,7 +545,11 @@ std::optional<NearestDrawing> NearestFieldThatDraws(const std::vector<BeamFieldT
     std::optional<NearestDrawing> best;
     double least = 0;
     for (const BeamFieldThatDraws& f : fields) {
-        const std::optional<FieldRange> range = RangeThatDraws(f.draws, f.value, f.low, f.high);
+        // A narrow run of values is missed among the samples of a wide search: the search narrowed
+        // towards the low end till one is found.
+        std::optional<FieldRange> range;
+        for (double high = f.high; !range && high > f.low + 1; high = f.low + (high - f.low) / 4)
+            range = RangeThatDraws(f.draws, f.value, f.low, high);
         const double off = DistanceToRange(range, f.value, 1);
         if (!range || !(off > 0) || (best && off >= least)) continue;
         const double value = !range->fromLow && f.value < range->low ? range->low : range->high;

@@ -15,7 +15,9 @@
 // Lengths cm, diameters mm, in the frame of the view the points come from.
 #pragma once
 #include <array>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "caprebar/cap_layout_fault.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
+#include "project/project_rows.h"
 
 // One cage type's bars as its texts give them, and how they are laid: the points of a bent bar and of
 // a short bar at a column (from 0), in one frame; the top and bottom main bars in it (their nominal
@@ -52,7 +55,8 @@ struct CageLaying {
     // none: the bars are not held to it): every bar's outer face keeps kLeastStirrupCover inside it.
     std::vector<AcGePoint2d> concrete;
     // Whether no bar may pass through N1 or N2 either (a cage whose tails all lie along the bottom's
-    // runs); else the tails laid at N2 meet it there.
+    // runs); else the tails laid at N2 meet it there, though a value a refusal asks never puts one
+    // through them.
     bool offMainBars = false;
 };
 
@@ -72,6 +76,22 @@ struct BeamFieldThatDraws {
     double value, low, high;
     std::function<bool(double)> draws;
 };
+// Those of a beam's row (`members`, lengths in cm), each drawing where `compute` gives the beam a
+// layout with the field so: the values searched up to four times the largest of them.
+template <class Row, class Compute>
+std::vector<BeamFieldThatDraws> RowFieldsThatDraw(const Row& row, std::initializer_list<double Row::*> members,
+                                                  Compute compute) {
+    double most = 0;
+    for (double Row::*m : members) most = std::max(most, 4 * row.*m);
+    std::vector<BeamFieldThatDraws> fields;
+    for (double Row::*m : members)
+        fields.push_back({rows::LabelOf(m), row.*m, 0, most, [row, m, compute](double v) {
+                              Row changed = row;
+                              changed.*m = v;
+                              return compute(changed).layout.has_value();
+                          }});
+    return fields;
+}
 // Of the fields (lengths, cm), the one whose value nearest its own that draws is the least change, with
 // that value; none where no field draws at any value.
 struct NearestDrawing {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "caprebar/cap_beam_member_checks.h"
 #include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "platform/ge/short_pi.h"
@@ -217,7 +218,15 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         cages.push_back({{kBentBarColumns[t], r.BentBars(t), kShortBarColumns[t], r.ShortBars(t), type.bent, type.shortBars},
                          CapCageLaying(c.beam, view, r.TopMainDiameter, r.BottomMainDiameter)});
     }
-    if (const auto fault = CageBarsFault(r.Name, R::kTable, cages)) return *fault;
+    if (const auto fault = CageBarsFault(r.Name, R::kTable, cages,
+                                         RowFieldsThatDraw(r, {&R::H, &R::L, &R::FirstColumn, &R::ColumnSpacing}, [](const R& changed) {
+                                             // The sheet draws where its side bars stand between the main bars too.
+                                             CapBeamLayoutResult computed = ComputeCapBeamLayout(changed);
+                                             if (computed.layout && !CapBeamSideBarsFault(*computed.layout).IsEmpty())
+                                                 computed.layout.reset();
+                                             return computed;
+                                         })))
+        return *fault;
     result.layout = std::move(c);
     return result;
 }

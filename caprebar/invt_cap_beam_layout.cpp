@@ -219,7 +219,8 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     // The cage's bars each in its own place, inside the cage.
     if (const auto fault = CageBarsFault(r.Name, R::kTable,
                                          {{{"骨架弯起钢筋位置", r.BentBars, "骨架短斜筋位置", r.ShortBars, c.bent, c.shortBars},
-                                           CapCageLaying(c.beam, InvtCageViewFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}}))
+                                           CapCageLaying(c.beam, InvtCageViewFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}},
+                                         RowFieldsThatDraw(r, {&R::H1, &R::B1, &R::A, &R::C}, ComputeInvtCapBeamLayout)))
         return *fault;
     c.volume = InvtCapBeamVolume(r);
     result.layout = std::move(c);

@@ -79,19 +79,11 @@ std::array<AcGePoint3d, 2> RightBend(const SingleColumnCapLayout& c, AcGePoint3d
     return {bend, bend + 10 * outer * AcGeVector3d(std::cos(s), std::sin(s), 0)};
 }
 
-// The fields of the beam's shape a refusal of bars out of their concrete may ask a value of, each
-// with whether the beam draws with it so.
+// The fields of the beam's shape a refusal of bars out of their concrete may ask a value of.
 std::vector<BeamFieldThatDraws> ShapeFields(const SingleColumnCapBeamRecord& r) {
     using R = SingleColumnCapBeamRecord;
-    const double most = 4 * std::max(r.B1 + r.B2 + r.B3 + r.B4, r.H1);
-    std::vector<BeamFieldThatDraws> fields;
-    for (double R::*m : {&R::B1, &R::B2, &R::B3, &R::B4, &R::H1, &R::H2, &R::EndDistance, &R::LowestSideBar, &R::SideBarPitch})
-        fields.push_back({rows::LabelOf(m), r.*m, 0, std::max(most, 4 * r.*m), [r, m](double v) {
-                              SingleColumnCapBeamRecord changed = r;
-                              changed.*m = v;
-                              return ComputeSingleColumnCapLayout(changed).layout.has_value();
-                          }});
-    return fields;
+    return RowFieldsThatDraw(r, {&R::B1, &R::B2, &R::B3, &R::B4, &R::H1, &R::H2, &R::EndDistance, &R::LowestSideBar, &R::SideBarPitch},
+                             ComputeSingleColumnCapLayout);
 }
 
 // The beam's outline as the bars are held to it.

@@ -241,7 +241,8 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     // The cage's bars each in its own place, inside the cage.
     if (const auto fault = CageBarsFault(r.Name, R::kTable,
                                          {{{"骨架弯起钢筋位置", r.BentBars, "骨架短斜筋位置", r.ShortBars, c.bent, c.shortBars},
-                                           CapCageLaying(c.beam, TCageFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}}))
+                                           CapCageLaying(c.beam, TCageFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}},
+                                         RowFieldsThatDraw(r, {&R::H, &R::L, &R::FirstColumn, &R::ColumnSpacing}, ComputeTCapBeamLayout)))
         return *fault;
     c.volume = TCapBeamVolume(r);
     result.layout = std::move(c);

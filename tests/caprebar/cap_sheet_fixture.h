@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <set>
@@ -15,6 +16,19 @@
 #include "draw/graph_tags.h"
 #include "rebar/bar.h"
 #include "tests/rebarsheet/member_rebar_fixture.h"
+
+// The field a refusal's advice "请将X改为V" asks a value of and that value, in the program's own text
+// (the field's label as the row declares it); an empty label where it asks none.
+struct AskedValue {
+    std::string label;
+    double value = 0;
+};
+inline AskedValue AskedValueOf(const std::string& said) {
+    const std::string ask = "请将", to = "改为";
+    const std::size_t at = said.rfind(ask), until = said.find(to, at == std::string::npos ? 0 : at);
+    if (at == std::string::npos || until == std::string::npos) return {};
+    return {said.substr(at + ask.size(), until - at - ask.size()), std::atof(said.c_str() + until + to.size())};
+}
 
 // A view's expected tag: its kind and its alignment code (0: not aligned).
 struct ExpectedTag {

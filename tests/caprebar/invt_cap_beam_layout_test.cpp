@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/text/encoding.h"
+#include "tests/caprebar/cap_sheet_fixture.h"
 #include "draw/rebar_data_table.h"
 #include "rebarsheet/member_rebar_frame.h"
 
@@ -421,3 +422,24 @@ TEST(InvtCapBeamLayout, TheConcreteIsThePrismLessTwoWedges) {
 }
 
 }  // namespace
+
+// The inverted T as the T cap: a deeper stem whose cage no bend keeps in asks the beam's field that
+// draws, and that value draws.
+TEST(InvtCapBeamLayout, ACageNoBendKeepsInAsksTheBeamsFieldThatDraws) {
+    using R = InvertedTCapBeamRebarRecord;
+    for (const double h : {240.0, 1200.0}) {
+        R r = InvtCap();
+        r.H1 = h;
+        SCOPED_TRACE(h);
+        const InvtCapBeamLayoutResult refused = ComputeInvtCapBeamLayout(r);
+        ASSERT_FALSE(refused.layout);
+        const std::string said = static_cast<LPCTSTR>(refused.fault.said);
+        const AskedValue asked = AskedValueOf(said);
+        bool applied = false;
+        for (double R::*m : {&R::H1, &R::B1, &R::A, &R::C})
+            if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
+        ASSERT_TRUE(applied) << text::toUtf8(said);
+        const InvtCapBeamLayoutResult drawn = ComputeInvtCapBeamLayout(r);
+        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said));
+    }
+}

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/text/encoding.h"
+#include "tests/caprebar/cap_sheet_fixture.h"
 #include "draw/rebar_data_table.h"
 #include "rebar/cut_length.h"
 
@@ -387,18 +388,12 @@ TEST(SingleColumnCapLayout, BarsOutOfTheirConcreteAreRefusedWithAValueThatDraws)
         SCOPED_TRACE(text::toUtf8(rows::LabelOf(k.field)) + " " + std::to_string(k.value));
         const SingleColumnCapLayoutResult refused = ComputeSingleColumnCapLayout(r);
         ASSERT_FALSE(refused.layout);
-        // Read in the program's own text, the words and the field's label as it writes them.
-        const std::string said = static_cast<LPCTSTR>(refused.fault.said), ask = "请将", to = "改为";
-        const std::string shown = text::toUtf8(said);
+        const std::string said = static_cast<LPCTSTR>(refused.fault.said), shown = text::toUtf8(said);
         EXPECT_NE(said.find(k.says), std::string::npos) << shown;
-        const std::size_t at = said.find(ask), until = said.find(to, at);
-        ASSERT_NE(at, std::string::npos) << shown;
-        ASSERT_NE(until, std::string::npos) << shown;
-        const std::string label = said.substr(at + ask.size(), until - at - ask.size());
-        const double value = std::stod(said.substr(until + to.size()));
+        const AskedValue asked = AskedValueOf(said);
         bool applied = false;
         for (double R::*m : shape)
-            if (label == rows::LabelOf(m)) r.*m = value, applied = true;
+            if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
         ASSERT_TRUE(applied) << shown;
         const SingleColumnCapLayoutResult drawn = ComputeSingleColumnCapLayout(r);
         EXPECT_TRUE(drawn.layout) << shown << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said))

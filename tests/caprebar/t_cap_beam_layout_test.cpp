@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/text/encoding.h"
+#include "tests/caprebar/cap_sheet_fixture.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "rebarsheet/bar_outline.h"
@@ -557,3 +558,25 @@ TEST(TCapBeamLayout, TheConcreteOfTheChamferedT) {
 }
 
 }  // namespace
+
+// A beam too deep for its cantilevers and its span between the columns lays the cage's 45° legs past
+// the main bars' end legs or across each other whatever the bends; the cage rule then asks the value
+// of the beam's field nearest its own that draws, and that value, applied, draws.
+TEST(TCapBeamLayout, ACageNoBendKeepsInAsksTheBeamsFieldThatDraws) {
+    using R = DoubleColumnCapBeamRecord;
+    for (const double h : {300.0, 1500.0}) {
+        R r = TCap();
+        r.H = h;
+        SCOPED_TRACE(h);
+        const TCapBeamLayoutResult refused = ComputeTCapBeamLayout(r);
+        ASSERT_FALSE(refused.layout);
+        const std::string said = static_cast<LPCTSTR>(refused.fault.said);
+        const AskedValue asked = AskedValueOf(said);
+        bool applied = false;
+        for (double R::*m : {&R::H, &R::L, &R::FirstColumn, &R::ColumnSpacing})
+            if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
+        ASSERT_TRUE(applied) << text::toUtf8(said);
+        const TCapBeamLayoutResult drawn = ComputeTCapBeamLayout(r);
+        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said));
+    }
+}
