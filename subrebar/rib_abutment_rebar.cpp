@@ -152,11 +152,16 @@ RibPlate RibPlateOf(const RibPlateRebarRecord& r) {
     return p;
 }
 
-bool CheckRibPlate(const RibPlate& p, int number) {
+CString RibPlateName(const std::vector<RibPlate>& plates, std::size_t i) {
+    int place = 0;
+    for (std::size_t j = 0; j <= i; ++j)
+        if (plates[j].row.PierNo == plates[i].row.PierNo) ++place;
+    return MemberLabel(plates[i].row.PierNo, "号桥台") + FormatNumber("第%d块肋板", place);
+}
+
+bool CheckRibPlate(const RibPlate& p, const CString& member) {
     using R = RibPlateRebarRecord;
     const RibPlateRebarRecord& r = p.row;
-    CString member;
-    member.Format("%d号肋板", number);
     const BadValue bad{member, RibPlateRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZero);
@@ -200,11 +205,22 @@ bool CheckRibPlate(const RibPlate& p, int number) {
     for (const auto& f : faces) {
         if (f.spacing < 0.1 * f.diameter)
             return bad(f.spacingColumn, f.spacing, "小于钢筋直径" + FigureText(0.1 * f.diameter));
-        if (!(f.run <= f.room))
+        if (!(f.run <= f.room)) {
+            // The most intervals at this spacing, and the widest spacing for this count, that the
+            // face holds; a spacing below the bar's diameter is none.
+            const int most = static_cast<int>(std::floor(f.room / f.spacing + 1e-9));
+            const double widest = std::floor(f.room / f.count * 10 + 1e-9) / 10;
+            CString change = "请将";
+            if (most >= 1) change += CString(f.countColumn) + "改为" + FormatNumber("%d", most) + "或以下";
+            if (widest >= 0.1 * f.diameter)
+                change += CString(most >= 1 ? "，或将" : "") + f.spacingColumn + "改为" + TableSizeText(widest) + "或以下";
+            if (most < 1 && !(widest >= 0.1 * f.diameter))
+                change = CString("请减少") + f.countColumn + "或减小" + f.spacingColumn;
             return bad(f.countColumn, f.count,
                        CString("乘") + f.spacingColumn + " " + TableSizeText(f.spacing) + "为" + TableSizeText(f.run) +
                            "，大于" + f.roomText + " " + FigureText(f.room),
-                       CString("请减少") + f.countColumn + "或减小" + f.spacingColumn);
+                       change);
+        }
     }
     // The elevation's plate zone holds a stirrup every D2 up the height.
     if (r.H / r.D2 > kMostBarsInARow)
@@ -247,8 +263,7 @@ std::vector<BarGap> RibPlateBarGaps(const std::vector<RibPlate>& plates) {
     std::vector<BarGap> gaps;
     for (std::size_t i = 0; i < plates.size(); ++i) {
         const RibPlateRebarRecord& r = plates[i].row;
-        CString member;
-        member.Format("%d号肋板", static_cast<int>(i) + 1);
+        const CString member = RibPlateName(plates, i);
         for (const FaceBarRun& run : RibPlateFaceRuns(plates[i]))
             gaps.push_back(FaceBarsGap(member, RibPlateRebarRecord::kTable, "N1钢筋", run));
         // At the foot the last side bar N2 stands H/m - n5 D5 behind the front bar N3.
@@ -766,7 +781,7 @@ void LeBan() {
         plates.clear();
         for (const RibPlateRebarRecord& row : rows) plates.push_back(RibPlateOf(row));
         for (std::size_t i = 0; i < plates.size(); ++i)
-            if (!CheckRibPlate(plates[i], static_cast<int>(i) + 1)) return false;
+            if (!CheckRibPlate(plates[i], RibPlateName(plates, i))) return false;
         return true;
     };
     if (!checked()) return;

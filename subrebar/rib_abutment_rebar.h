@@ -44,16 +44,21 @@ RibPlate RibPlateOf(const RibPlateRebarRecord& row);
 // where an abutment cannot be loaded, after what the load said.
 bool TakeRibHeights(CDaoDatabase* project, std::vector<RibPlateRebarRecord>& rows, std::vector<CString>* lines);
 
-// Refuses (said, naming the plate by its place in the table, from 1, and the column) a plate the
-// drawing cannot work with, and (naming the columns and the figures) bars that do not reach it: the
-// plate's stirrups leaving its ends more than the anchorage zones' stirrups cover, the outer bars
-// across the width or the top thickness so near the faces that the stirrup stands out of the plate.
-bool CheckRibPlate(const RibPlate& plate, int number);
+// The plate as the messages name it: its abutment and its place among that abutment's rows, from 1
+// ("7号桥台第1块肋板").
+CString RibPlateName(const std::vector<RibPlate>& plates, std::size_t i);
+// Refuses (said, naming the plate as `member` and the column) a plate the drawing cannot work with,
+// and (naming the columns and the figures) bars that do not reach it: the plate's stirrups leaving
+// its ends more than the anchorage zones' stirrups cover, the outer bars across the width or the top
+// thickness so near the faces that the stirrup stands out of the plate. Bars that run past their
+// face are refused with the count and the spacing that fit ("请将侧面N2根数n5改为5或以下，或将N2间距D5
+// 改为17.5或以下").
+bool CheckRibPlate(const RibPlate& plate, const CString& member);
 // The N1 bars' runs across the width and the top thickness.
 std::vector<FaceBarRun> RibPlateFaceRuns(const RibPlate& plate);
-// The gaps (BarGap) of each plate, named by its place in the table from 1: its outer N1 bars to the
-// faces, and its side bars N2 at the foot of the slope to the front bar N3; said where wider than
-// their spacing (a wider bay the plate can be built with).
+// The gaps (BarGap) of each plate, named as RibPlateName names it: its outer N1 bars to the faces,
+// and its side bars N2 at the foot of the slope to the front bar N3; said where wider than their
+// spacing (a wider bay the plate can be built with).
 std::vector<BarGap> RibPlateBarGaps(const std::vector<RibPlate>& plates);
 // What the sheet says of an abutment whose plates (one row of the table each) are not as many as its
 // rows' 肋板数 or its body row's n (肋板式台身信息表), one line an abutment so: the sheet draws and

@@ -26,6 +26,7 @@
 #include "substructure/connections/pile_cap1.h"
 #include "substructure/connections/pile_cap2.h"
 #include "substructure/connections/pile_hat.h"
+#include "substructure/member_rows.h"
 #include "substructure/placement_rows.h"
 #include "substructure/bodies/pointed_solid_body.h"
 #include "substructure/bodies/polygon_thin_wall_body.h"
@@ -318,6 +319,14 @@ int PierAbutmentAssembly::LoadAssemblyParts() {
     if (Connection) {
         if (!Connection->ReadData(Database, Interfaces.Cap)) return 0;
         Connection->GetLowerInterface(&Interfaces.Connect, &pier);
+        // Ribs whose battered feet run past the pile cap they stand on: no one builds them.
+        const auto* ribs = dynamic_cast<const CRibAbutmentBodyDrawer*>(Body.get());
+        const auto* pileCap = dynamic_cast<const CPileCap1Drawer*>(Connection.get());
+        if (ribs && pileCap)
+            if (const CString off = ribs->FootOffPileCap(Database, pileCap->Width, PileCap1Row::kTable); !off.IsEmpty()) {
+                RefuseInMessageBox(off);
+                return 0;
+            }
     }
     // A foundation its rows cannot give (its reading said why) is left out of the views, as a
     // foundation of a type no drawer knows is: the pier above it is drawn.

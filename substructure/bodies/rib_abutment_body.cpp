@@ -3,6 +3,7 @@
 // in elevation while the tops step with the crossfall.
 #include "substructure/bodies/rib_abutment_body.h"
 
+#include <algorithm>
 #include <cmath>
 #include "draw/entity_creators.h"
 #include "draw/layers.h"
@@ -54,6 +55,24 @@ int CRibAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
                                {!(Spacing > 0), "S（肋板间距）", row.S, "须大于0"},
                                {Skew == 0, "Theta（肋板斜角）", row.Theta, "不能为0"}},
                               false);
+}
+
+CString CRibAbutmentBodyDrawer::FootOffPileCap(CDaoDatabase* db, double capWidth, const char* capTable) const {
+    double tallest = Height;
+    for (double h : MemberHeights()) tallest = std::max(tallest, h);
+    const double foot = TopLength + Batter(tallest);
+    if (!(foot > capWidth + 1e-6)) return "";
+    const CString width = "[" + CString(capTable) + "]的B（承台宽）";
+    const CString why = "肋板高" + TableSizeText(tallest) + "时，底部顺桥向长为B（肋板顶部顺桥向长）" + TableSizeText(TopLength) +
+                        "加H/m " + TableSizeText(Batter(tallest)) + "共" + TableSizeText(foot) + "，大于其下" + width +
+                        TableSizeText(capWidth) + "，肋板伸出承台";
+    const CString wider = width + "加大到不小于" + TableSizeText(std::ceil(foot * 10 - 1e-6) / 10);
+    CString change = "请将" + wider;
+    if (capWidth > TopLength)
+        change = "请将m加大到不小于" + TableSizeText(std::ceil(tallest / (capWidth - TopLength) * 100 - 1e-6) / 100) +
+                 "，或将" + wider;
+    return PartValueText(db, Placement, "肋板数据错误！", RibAbutmentBodyRow::kTable, "m（前坡）", TableSizeText(Slope), why,
+                         change);
 }
 
 void CRibAbutmentBodyDrawer::SetUpperInterface(const BodyInterface& record) {

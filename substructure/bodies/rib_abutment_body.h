@@ -25,6 +25,11 @@ public:
     std::vector<double> MemberHeights() const override;
     void SetUpperInterface(const BodyInterface& record) override;
     BodyInterface* GetLowerInterface(BodyInterface* out, int* pierOut) override;
+    // The ribs stand on a pile cap `capWidth` along the bridge (B of `capTable`): the tallest rib's
+    // foot, B + H/m, no longer than it. "" where it fits; else the one form's refusal naming m（前坡）
+    // with the least m and the least cap width that draw (a 12 m rib, B 100, m 4: 400 on a cap of
+    // 250, m to 8 or the cap's B to 400).
+    CString FootOffPileCap(CDaoDatabase* db, double capWidth, const char* capTable) const;
 
     double CapWidth = 0;   // Y, the cap above's width: the ribs show beyond its edge
 };

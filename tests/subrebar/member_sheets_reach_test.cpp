@@ -223,11 +223,11 @@ const std::vector<SheetCase>& Cases() {
         {"abutment 5's plates 700 high with 32 stirrup spaces", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [H]=700 WHERE [PierAbutmentNum]=5;\n"
          "UPDATE [肋板式台身钢筋布置信息表] SET [高度H]=700 WHERE [墩台号]=5;\n",
-         Outcome::Refused, 0, {"3号肋板", "肋板式台身钢筋布置信息表", "箍筋间隔数n2 32", "高度H 700", "两端各余110", "请增大箍筋间隔数n2"}},
+         Outcome::Refused, 0, {"5号桥台第1块肋板", "肋板式台身钢筋布置信息表", "箍筋间隔数n2 32", "高度H 700", "两端各余110", "请增大箍筋间隔数n2"}},
         {"abutment 0's plates 120 wide with three bar spaces of 20", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [w]=120 WHERE [PierAbutmentNum]=0;\n"
          "UPDATE [肋板式台身钢筋布置信息表] SET [宽度T]=120 WHERE [墩台号]=0;\n",
-         Outcome::Noted, 15, {"1号肋板：N1钢筋按肋板式台身钢筋布置信息表的横向间隔数n1 3×横向间距D1 20排于宽度T 120，两侧各余30，大于其间距20，外侧没有钢筋"}},
+         Outcome::Noted, 15, {"0号桥台第1块肋板：N1钢筋按肋板式台身钢筋布置信息表的横向间隔数n1 3×横向间距D1 20排于宽度T 120，两侧各余30，大于其间距20，外侧没有钢筋"}},
         // Abutment 0 on three ribs in both tables, its rebar table still a row for each of two plates.
         {"abutment 0 on three ribs with the rows of two", &kRib, 0,
          "UPDATE [肋板式台身信息表] SET [n]=3, [S]=450 WHERE [PierAbutmentNum]=0;\n"

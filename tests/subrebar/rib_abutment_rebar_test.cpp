@@ -342,6 +342,39 @@ TEST_F(RibAbutmentTest, EachPlatesBarsKeepTheirOwnGrade) {
     EXPECT_EQ(materials.count("&16(Kg)"), 0u);
 }
 
+// Side bars that run past the plate's slope (abutment 5: 492.5/4 + 10 = 133.1 of room) are refused
+// naming the plate by its abutment and its place there, with the count and the spacing that fit;
+// each, applied as written, draws.
+TEST_F(RibAbutmentTest, SideBarsPastTheSlopeAreRefusedWithTheCountAndSpacingThatDraw) {
+    struct Case {
+        const char* update;
+        const char* said;
+        std::vector<const char*> applied;  // each alone on the rows as changed
+    } cases[] = {
+        {"[侧面N2根数n5]=7", "请将侧面N2根数n5改为6或以下，或将N2间距D5改为19或以下。", {"[侧面N2根数n5]=6", "[N2间距D5]=19"}},
+        {"[N2间距D5]=30", "请将侧面N2根数n5改为4或以下，或将N2间距D5改为22.1或以下。", {"[侧面N2根数n5]=4", "[N2间距D5]=22.1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.update);
+        const std::string change = std::string("UPDATE [肋板式台身钢筋布置信息表] SET ") + c.update + " WHERE [墩台号]=5;\n";
+        OpenDemo(change);
+        std::size_t before = MessageBoxes().size();
+        LeBan();
+        ASSERT_EQ(MessageBoxes().size(), before + 1);
+        EXPECT_EQ(MessageBoxes().back().rfind("数据错误：5号桥台第1块肋板：[肋板式台身钢筋布置信息表]的侧面N2根数n5为", 0), 0u)
+            << MessageBoxes().back();
+        EXPECT_NE(MessageBoxes().back().find(c.said), std::string::npos) << MessageBoxes().back();
+        for (const char* applied : c.applied) {
+            SCOPED_TRACE(applied);
+            OpenDemo(change + "UPDATE [肋板式台身钢筋布置信息表] SET " + applied + " WHERE [墩台号]=5;\n");
+            before = MessageBoxes().size();
+            LeBan();
+            EXPECT_EQ(MessageBoxes().size(), before) << MessageBoxes().back();
+            EXPECT_TRUE(Framed());
+        }
+    }
+}
+
 TEST_F(RibAbutmentTest, APlateTheDrawingCannotWorkWithStopsBeforeAnyView) {
     struct Case {
         const char* update;
@@ -369,14 +402,14 @@ TEST_F(RibAbutmentTest, APlateTheDrawingCannotWorkWithStopsBeforeAnyView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
-        // The third plate: abutment 5's first.
+        // The third plate in the table: abutment 5's first, named so.
         OpenDemo(std::string("UPDATE [肋板式台身钢筋布置信息表] SET ") + c.update +
                  " WHERE rowid = (SELECT min(rowid) FROM [肋板式台身钢筋布置信息表] WHERE [墩台号]=5);\n");
         const std::size_t before = MessageBoxes().size();
         LeBan();
         ASSERT_EQ(MessageBoxes().size(), before + 1);
         EXPECT_NE(MessageBoxes().back().find("数据错误"), std::string::npos);
-        EXPECT_NE(MessageBoxes().back().find("3号肋板"), std::string::npos) << MessageBoxes().back();
+        EXPECT_NE(MessageBoxes().back().find("5号桥台第1块肋板"), std::string::npos) << MessageBoxes().back();
         EXPECT_NE(MessageBoxes().back().find(c.column), std::string::npos);
         EXPECT_TRUE(ModelSpace().empty());
     }
