@@ -171,6 +171,7 @@ CString CDaoDatabase::notAFile(LPCTSTR path) {
 }
 
 void CDaoDatabase::Close() {
+    dropStatements();
     if (m_db) sqlite3_close_v2(m_db);
     // The hold is given up once the engine let go of the file.
     if (m_db && m_held) win::releaseHold(m_file);
@@ -242,6 +243,36 @@ void CDaoDatabase::noteWrite() {
 void CDaoDatabase::noteWrite(const std::string& tableUtf8) {
     ++m_writes;
     ++m_writesToTable[foldedTable(tableUtf8)];
+}
+
+void CDaoDatabase::dropStatements() {
+    for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
+    m_statements.clear();
+}
+
+sqlite3_stmt* CDaoDatabase::takeStatement(const std::string& sql) {
+    if (m_statementsKeptAt != m_writesToAny) dropStatements();
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) return nullptr;
+    sqlite3_stmt* statement = it->second;
+    m_statements.erase(it);
+    return statement;
+}
+
+void CDaoDatabase::keepStatement(const std::string& sql, sqlite3_stmt* statement) {
+    constexpr std::size_t kKeptStatements = 1024;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (!m_db || m_statementsKeptAt != m_writesToAny || m_statements.size() >= kKeptStatements) {
+        dropStatements();
+        m_statementsKeptAt = m_writesToAny;
+    }
+    if (!m_db) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    auto [it, added] = m_statements.emplace(sql, statement);
+    if (!added) sqlite3_finalize(statement);  // one of that text is kept already
 }
 
 std::uint64_t CDaoDatabase::writesTo(const CString& tableName) const {

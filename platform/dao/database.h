@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace dao {
 // What tells one state of a project from another, for code that keeps what it read (see
@@ -94,7 +95,18 @@ public:
     // that could reach any table. Readers that keep a table's rows trust them while this stands.
     std::uint64_t writesTo(const CString& tableName) const;
 
+    // The prepared statement of a read of this SQL text kept from its last use (reset, no values
+    // bound), taken out of the keeping; null when none is kept. A run asks the same few hundred
+    // queries thousands of times, and preparing one costs more than reading its rows. A statement
+    // or table definition run since it was kept (which could change a table's shape) drops them all.
+    sqlite3_stmt* takeStatement(const std::string& sql);
+    // Keeps a statement of that text for its next use; it is reset and its values unbound here.
+    // Finalized when the database closes, or when too many are kept.
+    void keepStatement(const std::string& sql, sqlite3_stmt* statement);
+
 private:
+    void dropStatements();
+
     sqlite3* m_db = nullptr;
     CString m_name;
     win::FileIdentity m_file;                         // the file opened, to tell it from one put in its place
@@ -103,6 +115,8 @@ private:
     std::uint64_t m_writes = 0;
     std::uint64_t m_writesToAny = 0;                                 // statements, table definitions
     std::unordered_map<std::string, std::uint64_t> m_writesToTable;  // by the folded UTF-8 name
+    std::unordered_map<std::string, sqlite3_stmt*> m_statements;     // kept reads, by their SQL text
+    std::uint64_t m_statementsKeptAt = 0;                            // m_writesToAny when they were kept
 };
 
 // Ends use of the database engine. Connections close with their objects, so nothing is left to do.

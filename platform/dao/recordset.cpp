@@ -135,15 +135,43 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
     std::swap(m_cells, t_spare.cells);
     std::swap(m_pool, t_spare.pool);
     std::swap(m_rowids, t_spare.rowids);
+    // A statement kept from an earlier read of the same text serves again. Where the engine had to
+    // prepare it anew on the way (another program changed a table's shape: the columns read before
+    // the first row may be the old ones) or the read failed, the read is made again with a statement
+    // of its own, as if none had been kept, and says what that one says.
+    bool withRowid = false;
+    if (!readRows(t, true, withRowid)) readRows(t, false, withRowid);
+
+    m_table = withRowid ? t.singleTable : std::string();
+    m_sql = accessSql;
+    m_openType = openType == AFX_DAO_USE_DEFAULT_TYPE ? dbOpenDynaset : openType;
+    m_open = true;
+    m_pos = 0;
+    m_bof = m_eof = m_rows == 0;
+    m_visited = m_rows > 0 ? 1 : 0;
+}
+
+// Runs the query into the rows, with a kept statement (`kept`) or one of its own: false, with
+// nothing said, where a kept statement was not there, was prepared anew by the engine or failed.
+bool CDaoRecordset::readRows(const dao::TranslatedSql& t, bool kept, bool& withRowid) {
     sqlite3* db = m_pDatabase->handle();
 
     // Rows of a single table carry their rowid, so that they can be edited and deleted.
+    m_columns.clear();
+    m_cells.clear();
+    m_pool.clear();
+    m_rowids.clear();
+    m_rows = 0;
     Statement st;
-    bool withRowid = !t.singleTable.empty() && t.afterSelect > 0 && t.sql.compare(t.afterSelect, 9, " DISTINCT") != 0;
+    withRowid = !t.singleTable.empty() && t.afterSelect > 0 && t.sql.compare(t.afterSelect, 9, " DISTINCT") != 0;
+    kept = kept && withRowid;  // only the reads of one table's rows keep their statements
+    std::string sqlWithRowid;
     if (withRowid) {
-        std::string sqlWithRowid = t.sql.substr(0, t.afterSelect) + " " + dao::identifier(gbk(t.singleTable.c_str())) +
-                                   ".rowid," + t.sql.substr(t.afterSelect);
-        if (sqlite3_prepare_v2(db, sqlWithRowid.c_str(), -1, &st.st, nullptr) != SQLITE_OK) {
+        sqlWithRowid = t.sql.substr(0, t.afterSelect) + " " + dao::identifier(gbk(t.singleTable.c_str())) + ".rowid," +
+                       t.sql.substr(t.afterSelect);
+        if (kept) st.st = m_pDatabase->takeStatement(sqlWithRowid);
+        if (kept && !st.st) kept = false;  // none kept: this read's own statement, kept after it
+        if (!st.st && sqlite3_prepare_v2(db, sqlWithRowid.c_str(), -1, &st.st, nullptr) != SQLITE_OK) {
             if (dao::busy(db)) dao::refuseLockedRead(dao::lockedText(m_pDatabase->GetName(), db));
             sqlite3_finalize(st.st);
             st.st = nullptr;
@@ -154,6 +182,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         }
     }
     if (!withRowid) prepare(*m_pDatabase, t.sql, t.params, st);
+    const int reprepared = sqlite3_stmt_status(st.st, SQLITE_STMTSTATUS_REPREPARE, 0);
 
     const int first = withRowid ? 1 : 0;
     const int ncols = sqlite3_column_count(st.st) - first;
@@ -180,6 +209,10 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         for (int c = 0; c < ncols; ++c) readCell(st.st, c + first, m_cells.emplace_back());
         ++m_rows;
     }
+    // The file locked past the wait is said at once, not waited for again.
+    if (kept && ((rc != SQLITE_DONE && !dao::busy(db)) ||
+                 sqlite3_stmt_status(st.st, SQLITE_STMTSTATUS_REPREPARE, 0) != reprepared))
+        return false;
     if (rc != SQLITE_DONE && dao::busy(db)) dao::refuseLockedRead(dao::lockedText(m_pDatabase->GetName(), db));
     if (rc != SQLITE_DONE) dao::throwError(dao::kEngineError, dao::lastError(db));
     for (int c = 0; c < ncols; ++c) {
@@ -188,14 +221,11 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int) {
         if (v.kind == dao::Cell::Integer) m_columns[c].type = {dbLong, 4, VT_I4};
         if (v.kind == dao::Cell::Text) m_columns[c].type = {dbText, 255, VT_BSTR};
     }
-
-    m_table = withRowid ? t.singleTable : std::string();
-    m_sql = accessSql;
-    m_openType = openType == AFX_DAO_USE_DEFAULT_TYPE ? dbOpenDynaset : openType;
-    m_open = true;
-    m_pos = 0;
-    m_bof = m_eof = m_rows == 0;
-    m_visited = m_rows > 0 ? 1 : 0;
+    if (withRowid) {
+        m_pDatabase->keepStatement(sqlWithRowid, st.st);
+        st.st = nullptr;
+    }
+    return true;
 }
 
 // Each text is converted on its own into the pool, so a bad byte in one field is marked there and

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace dao {
+struct TranslatedSql;
+}
+
 class CDaoTableDef;
 struct sqlite3_stmt;
 
@@ -104,6 +108,7 @@ private:
         std::vector<std::int64_t> rowids;
     };
     static thread_local Storage t_spare;
+    bool readRows(const dao::TranslatedSql& t, bool kept, bool& withRowid);
     void readCell(sqlite3_stmt* st, int column, Slot& slot);
     dao::CellView cell(long row, int col) const;
     dao::Cell cellCopy(long row, int col) const;

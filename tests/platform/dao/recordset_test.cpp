@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <functional>
 #include <limits>
@@ -758,6 +759,55 @@ TEST_F(DaoTest, OtherConnectionsAndReopeningShowInTheStamp) {
     db.Open(path.c_str());
     EXPECT_TRUE(db.writtenSince(after));
     EXPECT_NE(db.changeStamp(), after);
+}
+
+// A query read again (its prepared statement kept from the read before) reads the table as it is
+// now: with the values another literal selects, after another connection or this one changed the
+// table's shape, and failing as a first read fails once the table is gone.
+TEST_F(DaoTest, AQueryReadAgainReadsTheTableAsItIsNow) {
+    auto read = [&](const char* sql) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, sql);
+        std::vector<std::string> cells;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            for (short i = 0; i < rs.GetFieldCount(); ++i) {
+                const COleVariant v = rs.GetFieldValue(i);
+                char number[32];
+                std::snprintf(number, sizeof number, "%g", v.dblVal);
+                cells.push_back(v.vt == VT_BSTR ? text::toUtf8(v.bstrVal) : v.vt == VT_R8 ? number : "");
+            }
+        return cells;
+    };
+    const char* stake100 = "Select * From [地形资料表] Where Stake = 100";
+    EXPECT_EQ(read(stake100), (std::vector<std::string>{"100", "10.5"}));
+    EXPECT_EQ(read("Select * From [地形资料表] Where Stake = 110"), (std::vector<std::string>{"110", "11.25"}));
+    EXPECT_EQ(read(stake100), (std::vector<std::string>{"100", "10.5"}));
+    {
+        CDaoDatabase other;
+        other.Open(path.c_str());
+        other.execUtf8("ALTER TABLE " + dao::identifier("地形资料表") + " ADD COLUMN Note TEXT");
+        other.execUtf8("UPDATE " + dao::identifier("地形资料表") + " SET Note = 'x'");
+    }
+    EXPECT_EQ(read(stake100), (std::vector<std::string>{"100", "10.5", "x"}));
+    db.execUtf8("ALTER TABLE " + dao::identifier("地形资料表") + " ADD COLUMN Side TEXT");
+    EXPECT_EQ(read(stake100), (std::vector<std::string>{"100", "10.5", "x", ""}));
+    // The same query open twice at once: each recordset has its rows.
+    CDaoRecordset a(&db), b(&db);
+    a.Open(dbOpenDynaset, stake100);
+    b.Open(dbOpenDynaset, stake100);
+    EXPECT_DOUBLE_EQ(a.GetFieldValue("Elevation").dblVal, 10.5);
+    EXPECT_DOUBLE_EQ(b.GetFieldValue("Elevation").dblVal, 10.5);
+    a.Close();
+    b.Close();
+    // Gone under the read: the error of a table that never was.
+    {
+        CDaoDatabase other;
+        other.Open(path.c_str());
+        other.execUtf8("DROP TABLE " + dao::identifier("地形资料表"));
+    }
+    const long gone = errorOf([&] { read(stake100); });
+    EXPECT_NE(gone, 0);
+    EXPECT_EQ(gone, errorOf([&] { read("Select * From [无此表] Where Stake = 100"); }));
 }
 
 }  // namespace
