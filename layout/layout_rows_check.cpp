@@ -8,6 +8,7 @@
 #include "layout/expansion_joints.h"
 #include "layout/layout_stretch.h"
 #include "layout/support_lines_rule.h"
+#include "project/kept_rows.h"
 #include "project/read_report.h"
 #include "route/alignment.h"
 #include "substructure/pier_abutment_assembly.h"
@@ -45,12 +46,18 @@ CString RouteChainFault(CDaoDatabase* project) {
     return AlignmentJoinFault(rows);
 }
 
-}  // namespace
-
-bool LayoutRowsFit(CDaoDatabase* project) {
+bool LayoutRowsFitNow(CDaoDatabase* project) {
     return SpansAgreeWithStakes(project) && SupportsAcrossRoute(project) && GirdersFitTheirSpans(project) &&
            DeckWidthsAgree(project) && Kept(SupportLinesFault(project)) && Kept(RouteChainFault(project)) &&
            Kept(DesignLineFault(project));
+}
+
+}  // namespace
+
+bool LayoutRowsFit(CDaoDatabase* project) {
+    // Asked by every element of the layout before it draws: inside one run (LM, PM, the automatic
+    // run) the rows are read for it once, until a table it read is written.
+    return KeptPass(project, "LayoutRowsFit", [project] { return LayoutRowsFitNow(project); });
 }
 
 bool LayoutSheetRowsFit(CDaoDatabase* project) {

@@ -2,6 +2,7 @@
 #include "project/kept_rows.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +56,7 @@ KeptRowsScope::~KeptRowsScope() {
     if (g_KeptRows.openScopes == 0 || --g_KeptRows.openScopes > 0) return;
     g_KeptRows.entries.clear();
     g_KeptRows.seen.clear();
+    g_KeptRows.verdicts.clear();
 }
 
 namespace rows {
@@ -66,9 +68,16 @@ const KeptRead* FindKept(CDaoDatabase* db, const char* table, const std::type_in
     if (!now) return nullptr;
     for (const Entry& e : g_KeptRows.entries)
         if (e.db == db && *e.row == row && e.firstOnly == firstOnly && e.scale == scale && e.table == table &&
-            SameQuery(e.query, query) && Holds(e, db, *now))
+            SameQuery(e.query, query) && Holds(e, db, *now)) {
+            NoteTableRead(db, table);
             return &e.kept;
+        }
     return nullptr;
+}
+
+void NoteTableRead(CDaoDatabase* db, const char* table) {
+    for (KeptRowsStore::Recording* r : g_KeptRows.recordings)
+        if (r->db == db) r->tables.push_back(table);
 }
 
 void Keep(CDaoDatabase* db, const char* table, const std::type_info& row, bool firstOnly, const RowQuery& query,
@@ -90,3 +99,44 @@ void Keep(CDaoDatabase* db, const char* table, const std::type_info& row, bool f
 }
 
 }  // namespace rows
+
+bool KeptPass(CDaoDatabase* db, const char* name, const std::function<bool()>& rule) {
+    using Verdict = rows::KeptRowsStore::Verdict;
+    std::optional<dao::ChangeStamp> now;
+    if (g_KeptRows.openScopes > 0 && db && db->IsOpen()) now = StateOf(db);
+    if (!now) return rule();
+    auto holds = [&](const Verdict& v) {
+        if (v.db != db || v.name != name || v.stamp.connection != now->connection ||
+            v.stamp.fileVersion != now->fileVersion)
+            return false;
+        for (const auto& [table, writes] : v.tables)
+            if (db->writesTo(table) != writes) return false;
+        return true;
+    };
+    for (const Verdict& v : g_KeptRows.verdicts)
+        if (holds(v)) {
+            for (const auto& t : v.tables) rows::NoteTableRead(db, t.first);
+            return true;
+        }
+    rows::KeptRowsStore::Recording recording{db, {}};
+    g_KeptRows.recordings.push_back(&recording);
+    bool passed = false;
+    try {
+        passed = rule();
+    } catch (...) {
+        std::erase(g_KeptRows.recordings, &recording);
+        throw;
+    }
+    std::erase(g_KeptRows.recordings, &recording);
+    // A write the rule made itself, or a scope closed by it, keeps nothing.
+    if (!passed || g_KeptRows.openScopes == 0 || db->writtenSince(*now)) return passed;
+    Verdict v{db, name, *now, {}};
+    for (const CString& table : recording.tables) {
+        bool seen = false;
+        for (const auto& t : v.tables) seen = seen || t.first == table;
+        if (!seen) v.tables.push_back({table, db->writesTo(table)});
+    }
+    std::erase_if(g_KeptRows.verdicts, [&](const Verdict& old) { return old.db == db && old.name == name; });
+    g_KeptRows.verdicts.push_back(std::move(v));
+    return true;
+}

@@ -12,6 +12,7 @@
 // last scope to close drops everything.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -41,6 +42,10 @@ const KeptRead* FindKept(CDaoDatabase* db, const char* table, const std::type_in
 void Keep(CDaoDatabase* db, const char* table, const std::type_info& row, bool firstOnly, const RowQuery& query,
           double scale, KeptRead kept);
 
+// Notes that a read of the table went to the project (or was answered from kept rows), for the
+// verdicts being worked out (KeptPass).
+void NoteTableRead(CDaoDatabase* db, const char* table);
+
 // What the open scopes keep: the reads, and the project state each database object was last seen
 // in. A member of the base's state object (project_state.h), g_KeptRows.
 struct KeptRowsStore {
@@ -61,16 +66,38 @@ struct KeptRowsStore {
         dao::ChangeStamp stamp;
         unsigned long opening = 0;
     };
+    // A rule's pass, with the tables its reads went to and their writes when it was worked out.
+    struct Verdict {
+        CDaoDatabase* db = nullptr;
+        std::string name;
+        dao::ChangeStamp stamp;
+        std::vector<std::pair<CString, std::uint64_t>> tables;
+    };
+    // The tables read by the verdicts being worked out, innermost last.
+    struct Recording {
+        CDaoDatabase* db = nullptr;
+        std::vector<CString> tables;
+    };
     int openScopes = 0;
     // Counts the scopes opened: a database last asked before the latest opening is asked again.
     unsigned long openings = 0;
     std::vector<Seen> seen;
     std::vector<Entry> entries;
+    std::vector<Verdict> verdicts;
+    std::vector<Recording*> recordings;
 };
 
 }  // namespace rows
 
 extern rows::KeptRowsStore& g_KeptRows;
+
+// A rule worked out from the project's rows, answered inside a KeptRowsScope from its last pass while
+// no table its reads went to has been written through that database object, nor the file changed by
+// another connection (as kept rows are): a rule that several commands of one run ask before they draw
+// (the layout's elements, each run alone or inside LM and the automatic run) reads the project once.
+// Only a pass is kept: a rule that refuses is worked out, and says so, every time it is asked. `name`
+// tells the rules apart.
+bool KeptPass(CDaoDatabase* db, const char* name, const std::function<bool()>& rule);
 
 // ReadAllRows, answered from the kept rows inside a KeptRowsScope.
 template <class Row>

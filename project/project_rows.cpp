@@ -1,6 +1,8 @@
 // The one walk of a project query and the one rule by which a field becomes a number.
 #include "project/project_rows.h"
 
+#include "project/kept_rows.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -152,6 +154,7 @@ RowRead Walk(CDaoDatabase* db, const char* rowTable, const RowQuery& query, bool
         read.message = "没有打开的项目数据库。";
         return read;
     }
+    rows::NoteTableRead(db, table);
     CDaoRecordset rs(db);
     bool opened = false;
     try {
@@ -195,6 +198,7 @@ RowRead ReadQueryCells(CDaoDatabase* db, const char* table, const CString& sql, 
         read.message = "没有打开的项目数据库。";
         return read;
     }
+    rows::NoteTableRead(db, table);
     TableCells found;
     CDaoRecordset rs(db);
     try {

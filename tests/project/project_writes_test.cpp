@@ -205,4 +205,48 @@ TEST_F(ProjectWritesTest, KeptRowsOfATableOutliveWritesToOthers) {
     EXPECT_EQ(first(), 8);
 }
 
+// A rule's pass is kept while no table it read is written; a refusal is worked out every time.
+TEST_F(ProjectWritesTest, AKeptPassHoldsUntilATableItReadIsWritten) {
+    db_.execUtf8(text::toUtf8("CREATE TABLE [别的表] (Name TEXT(50), Length DOUBLE)"));
+    int workedOut = 0;
+    // Passes while 甲 is shorter than 5.
+    auto rule = [&] {
+        ++workedOut;
+        ItemRow row;
+        return ReadFirstRow(&db_, row) && row.Length < 5;
+    };
+    auto ask = [&] { return KeptPass(&db_, "甲短于5", rule); };
+    auto setLength = [&](const char* table, double length) {
+        return WriteRows(&db_, table, RowQuery::All(), [&](CDaoRecordset& rs) {
+            if (rs.IsEOF()) return;
+            rs.Edit();
+            rs.SetFieldValue("Length", COleVariant(length));
+            rs.Update();
+        });
+    };
+    // Without a scope every ask works it out.
+    EXPECT_TRUE(ask());
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(workedOut, 2);
+    KeptRowsScope scope;
+    workedOut = 0;
+    EXPECT_TRUE(ask());
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(workedOut, 1);
+    // A write to a table it did not read keeps the pass; a write to one it read does not.
+    db_.execUtf8(text::toUtf8("INSERT INTO [别的表] VALUES ('丁', 1)"));  // a statement: may reach any table
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(workedOut, 2);
+    ASSERT_TRUE(setLength("别的表", 2));
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(workedOut, 2);
+    ASSERT_TRUE(setLength("条目表", 7));
+    EXPECT_FALSE(ask());
+    EXPECT_FALSE(ask());
+    EXPECT_EQ(workedOut, 4);  // a refusal is not kept
+    ASSERT_TRUE(setLength("条目表", 1));
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(workedOut, 5);
+}
+
 }  // namespace
