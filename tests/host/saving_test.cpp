@@ -641,6 +641,17 @@ TEST_F(Saving, ADrawingKeptTouchedIsReadAndOneKeptChangingIsSaid) {
                               "for i in range(60000): m.add_line((i, 0), (i, 100))\nd.saveas(sys.argv[1])\n";
     ASSERT_EQ(std::system(("/usr/bin/python3 -c \"" + lines + "\" '" + path("d.dxf") + "'").c_str()), 0);
     const std::string drawing = FileBytes(path("d.dxf"));
+    const std::string run = "cd '" + folder_.path() + "' && timeout 60 " TRAVENNA_EXE " --home '" + home() + "' --drawing d.dxf --script /dev/null "
+                            "--save x.dxf > out 2> err";
+    // The same read left alone, on this machine at its load now: a touched drawing is read about as
+    // fast, never after the 10 s a changing one is waited for.
+    auto timed = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const int raw = std::system(run.c_str());
+        return std::make_pair(raw, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    const double alone = timed().second;
+    fs::remove(path("x.dxf"));
     for (const bool written : {false, true}) {
         SCOPED_TRACE(written ? "written into all the while" : "touched all the while");
         std::ofstream(path("d.dxf"), std::ios::binary) << drawing;
@@ -658,11 +669,7 @@ TEST_F(Saving, ADrawingKeptTouchedIsReadAndOneKeptChangingIsSaid) {
             }
             ::close(fd);
         });
-        const auto start = std::chrono::steady_clock::now();
-        const std::string run = "cd '" + folder_.path() + "' && timeout 60 " TRAVENNA_EXE " --home '" + home() + "' --drawing d.dxf --script /dev/null "
-                                "--save x.dxf > out 2> err";
-        const int raw = std::system(run.c_str());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto [raw, seconds] = timed();
         stop = true;
         other.join();
         const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -676,7 +683,7 @@ TEST_F(Saving, ADrawingKeptTouchedIsReadAndOneKeptChangingIsSaid) {
         } else {
             EXPECT_EQ(status, 0) << err;
             if (!written) {
-                EXPECT_LT(seconds, 9.5) << "read at once";
+                EXPECT_LT(seconds, alone + 8) << "read at once (alone: " << alone << " s)";
             }
             EXPECT_TRUE(fs::exists(path("x.dxf")));
         }
