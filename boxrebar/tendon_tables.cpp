@@ -1,6 +1,7 @@
 // Reading a box girder's tendons: the girder's row, then per tendon its basic and physical data and
 // its two bend tables; the stations of the sections from the girder's spans.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
@@ -148,6 +149,30 @@ CString BadBends(const CString& girder, const char* format, int number, const st
     return DuctRefusal(girder, table, words.field, words.value, words.why, words.change);
 }
 
+// A tendon's plan runs between the anchors its elevation puts it between: a plan table whose first or
+// last control point stands elsewhere along the girder (metres typed as centimetres over 100, a
+// point left out) draws the plan detail and the tendon's length from a tendon the elevation does not
+// have. The refusal names the plan table's point and asks the elevation's X; "" when they agree.
+CString PlanOffItsAnchors(const CString& girder, const TendonRecord& t) {
+    if (t.Vertical.size() < 2 || t.Horizontal.size() < 2) return "";
+    for (const bool last : {false, true}) {
+        const TendonControlPoint& plan = last ? t.Horizontal.back() : t.Horizontal.front();
+        const TendonControlPoint& elevation = last ? t.Vertical.back() : t.Vertical.front();
+        if (std::fabs(plan.X - elevation.X) <= 1e-6) continue;
+        CString table, vertical, field, why, change;
+        table.Format("第%d号钢束平弯几何参数表", t.Number);
+        vertical.Format("第%d号钢束竖弯几何参数表", t.Number);
+        field.Format("导线点%d的X坐标", plan.Number);
+        // Metres: written to the figures the table holds, not to the centimetre tables' 0.001.
+        const CString at = FormatNumber("%.10g", elevation.X);
+        why.Format("而钢束在[%s]中%s于导线点%d的X坐标%s处，平弯须%s于同一锚点", static_cast<LPCTSTR>(vertical),
+                   last ? "止" : "起", elevation.Number, static_cast<LPCTSTR>(at), last ? "止" : "起");
+        change.Format("请将%s改为%s", static_cast<LPCTSTR>(field), static_cast<LPCTSTR>(at));
+        return BadValueText(girder, table, field, FormatNumber("%.10g", plan.X), why, change);
+    }
+    return "";
+}
+
 }  // namespace
 
 int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
@@ -236,6 +261,11 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
             return 0;
     }
 
+    // A plan off its elevation's anchors, as the tables give them: said once the anchors themselves
+    // stand on the girder (an anchor off the end face is the elevation's slip, not the plan's).
+    CString planOff;
+    for (const TendonRecord& t : tendons.Tendons)
+        if (planOff.IsEmpty()) planOff = PlanOffItsAnchors(key, t);
     // The tendons as their tables give them, for the rule that they stand in the concrete.
     std::vector<BoxTendonRows> rows;
     for (const TendonRecord& t : tendons.Tendons)
@@ -251,6 +281,7 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
     if (const std::optional<BoxTendonRoomRefusal> fault = BoxTendonRoomFault(BoxTendonRoomFactsOf(
             key, ReadSpanStructureType(FirstSpan), Spans, FirstSpan, tendons.SpanStartX, tendons.SpanStartY, rows, AxisOffset)))
         return Refuse(fault->text);
+    if (!planOff.IsEmpty()) return Refuse(planOff);
 
     std::vector<TendonSpan> spans;
     for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});

@@ -226,6 +226,14 @@ TEST_F(TendonSheetTest, ValuesNoTendonHasAreRefusedNamingTheColumn) {
         {"an elevation profile turning back", "UPDATE [第1号钢束竖弯几何参数表] SET [X坐标] = 10 WHERE [导线点编号] = 3;",
          "数据错误：(1,3)箱梁：[第1号钢束竖弯几何参数表]的导线点3的X坐标为10，小于导线点2的X坐标（15），钢束在此折返，"
          "不能用于绘图。请将导线点3的X坐标改为大于15且小于45的值，使X逐点增大。"},
+        // A plan that stops short of its elevation's last anchor (metres typed as centimetres over
+        // 100), or starts before its first, drew the plan detail and the length of another tendon.
+        {"a plan ending short of the girder", "UPDATE [第1号钢束平弯几何参数表] SET [X坐标] = 0.8992 WHERE [导线点编号] = 2;",
+         "数据错误：(1,3)箱梁：[第1号钢束平弯几何参数表]的导线点2的X坐标为0.8992，而钢束在[第1号钢束竖弯几何参数表]中止于导线点5的"
+         "X坐标89.92处，平弯须止于同一锚点，不能用于绘图。请将导线点2的X坐标改为89.92。"},
+        {"a plan starting before its anchor", "UPDATE [第2号钢束平弯几何参数表] SET [X坐标] = 0 WHERE [导线点编号] = 1;",
+         "数据错误：(1,3)箱梁：[第2号钢束平弯几何参数表]的导线点1的X坐标为0，而钢束在[第2号钢束竖弯几何参数表]中起于导线点1的"
+         "X坐标5处，平弯须起于同一锚点，不能用于绘图。请将导线点1的X坐标改为5。"},
         // Fillets that do not fit between their points: R 200 m on legs of 15 m drew the tendon running
         // back on itself, its length and coordinates another line's.
         {"fillets that do not fit", "UPDATE [第1号钢束竖弯几何参数表] SET [半径R] = 200 WHERE [导线点编号] BETWEEN 2 AND 4;",
