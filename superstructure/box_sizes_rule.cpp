@@ -13,10 +13,12 @@
 namespace {
 
 // The columns a box girder cannot have at 0: its length and depths, the deck and the bottom widths,
-// the slabs and the webs.
+// the slabs (the cantilevers at the tip and at the outer part's end, the joint flange) and the webs.
+// (A cantilever's root of none is the slab sheets' rule of its two layers, which says the depth that draws.)
 const char* const kAboveZero[] = {"BoxLength",  "BoxHeight",    "BoxEndHeight",  "BoxCenterHeight", "BoxEndHeightL",
                                   "BoxEndHeightR", "TopWidth",  "BottomWidth",   "TopDeckPly",      "BottomDeckPly",
-                                  "WebPly",     "OutWebPly",    "CenterWebPly"};
+                                  "WebPly",     "OutWebPly",    "CenterWebPly",  "SuspendHeight1",  "SuspendHeight2",
+                                  "SuspendHeight4"};
 // The columns by their meaning, as a refusal names them ("BoxHeight（梁高）").
 const struct {
     const char* column;

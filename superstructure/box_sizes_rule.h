@@ -1,7 +1,7 @@
 // The sizes a box girder's rows give that no girder has. A girder table ([...立面、平面信息表]) and a
 // section table ([...箱梁横断面信息表]) hold lengths, heights, widths and thicknesses (cm), the
 // sections' slopes (per cent) and the girder ends' pitches (degrees, 90 a square end). No box has a
-// size below 0; none a length, a depth, a deck or bottom width, or a slab or web thickness of 0; no
+// size below 0; none a length, a depth, a deck or bottom width, or a slab (a cantilever's too) or web thickness of 0; no
 // end a pitch of 0, 180 or beyond (every skew distance divides by its sine); no section widths across
 // (cantilevers, webs, haunches) past its deck or its bottom, nor a cantilever deeper than the girder
 // where it stands (BoxWidthFault, BoxCellFault). Every box sheet (the

@@ -39,6 +39,14 @@ TEST(BoxSizesRule, RefusesWhatNoGirderHasNamingTheField) {
         {"an end turned over", {{"StartPitch", 180}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的StartPitch（起点梁端斜交角）为180，须大于0且小于180（度，90为正交），"
          "不能用于绘图。请修改StartPitch。"},
+        // A cantilever of no depth at its tip or at its outer part's end drew the section's outline
+        // through one point twice (a knife edge, a spike under the deck).
+        {"a cantilever tip of no depth", {{"SuspendWidth1", 0}, {"SuspendHeight1", 0}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的SuspendHeight1（悬臂端部厚）为0，须大于0，不能用于绘图。"
+         "请修改SuspendHeight1。"},
+        {"a cantilever's outer part ending in no depth", {{"SuspendHeight1", 20}, {"SuspendHeight2", 0}},
+         "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的SuspendHeight2（悬臂外段末端厚）为0，须大于0，不能用于绘图。"
+         "请修改SuspendHeight2。"},
         {"the first of two faults", {{"WebPly", 0}, {"TopWidth", -1200}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的WebPly（腹板厚）为0，须大于0，不能用于绘图。请修改WebPly。"},
     };
