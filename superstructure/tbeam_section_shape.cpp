@@ -6,6 +6,7 @@
 
 #include "draw/number_text.h"
 #include "project/refusals.h"
+#include "project/row_sizes.h"
 
 TBeamFlanges MiddleBeamFlanges(const TBeamDimensions& b) {
     return {b.TopWidth / 2, b.FlangeWidth, b.TopWidth / 2, b.FlangeWidth};
@@ -76,6 +77,16 @@ std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* tab
                      {edge ? "TopWidth1" : "TopWidth", b.TopWidth}, {edge ? "TopWidth2" : "", b.TopWidth2}};
     for (const auto& [column, value] : aboveZero)
         if (*column && !(value > 0)) return BadValueText(b.TBeamType, table, column, TableSizeText(value), "须大于0");
+    // The bulb, its toe and the flange's thin tip part may be none, never less.
+    const struct {
+        const char* column;
+        double value;
+    } notBelowZero[] = {{"BotFlangeHeight1", b.BotFlangeHeight1}, {"ToeHeight1", b.ToeHeight1},
+                        {"BotFlangeHeight2", b.BotFlangeHeight2}, {"ToeHeight2", b.ToeHeight2},
+                        {"CenterFlangePly", b.CenterFlangePly},   {edge ? "FlangeWidth1" : "FlangeWidth", b.FlangeWidth},
+                        {edge ? "FlangeWidth2" : "", b.FlangeWidth2}};
+    for (const auto& [column, value] : notBelowZero)
+        if (*column && value < 0) return BadValueText(b.TBeamType, table, column, TableSizeText(value), kNotBelowZero);
     // Each flange reaches past the web, at the end and at mid-span, by at least its thin tip part.
     const double web = std::max(b.WebWidth1, b.WebWidth2);
     const TBeamFlanges f = edge ? EdgeBeamFlanges(b) : MiddleBeamFlanges(b);

@@ -353,6 +353,10 @@ TEST_F(TBeamTendonSheetTest, RowsTheDrawingCannotTake) {
         {"a web of no width", std::string("(2, ") + kTendonTail + ");\nUPDATE [中梁尺寸信息表] SET WebWidth1 = 0",
          {"数据错误：T20中梁：[中梁尺寸信息表]的WebWidth1为0，须大于0，不能用于绘图。请修改WebWidth1。"},
          false},
+        // A bulb of negative height drew the tendons' advice against a section no one builds.
+        {"a bulb below 0", std::string("(2, ") + kTendonTail + ");\nUPDATE [中梁尺寸信息表] SET BotFlangeHeight1 = -25",
+         {"数据错误：T20中梁：[中梁尺寸信息表]的BotFlangeHeight1为-25，不能小于0，不能用于绘图。请修改BotFlangeHeight1。"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
