@@ -22,6 +22,7 @@
 #include "project/read_report.h"
 #include "project/row_sizes.h"
 #include "rebar/bar_sizes.h"
+#include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/bar_room.h"
 #include "superstructure/box_girder_drawer.h"
 #include "superstructure/box_girder_kinds.h"
@@ -395,8 +396,12 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     BoxRebarTable row;
     const RowRead girder = ReadFirstRow(Database, row, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", key));
     if (!ReportRowRead(girder, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
-    // The girder's slab bars and covers the diaphragm's bars keep clear of.
-    if (const std::optional<CString> fault = BoxRebarRowFault(row, key)) {
+    // The girder's slab bars and covers the diaphragm's bars keep clear of: the covers held as the
+    // slab sheets hold them (its top bars under the top slab's upper and lower layers and the
+    // cantilevers' edges, its bottom bars over the bottom slab's lower layer).
+    std::optional<CString> fault = BoxRebarRowFault(row, key);
+    if (!fault) fault = BoxCoverFault(row, key, false, true, false);
+    if (fault) {
         RefuseDiaphragm(*fault);
         return 0;
     }
@@ -499,8 +504,15 @@ bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
                       "请减少骨架钢筋片数或减小骨架钢筋直径。");
     const double leg = BarOuterDiameter(r.StirrupKind, r.StirrupDiameter);
     // The stirrup stands its cover inside both faces, the skeletons inside it.
-    if (r.SideCover < 0) {
-        RefuseDiaphragm(BadValueText(name, DiaphragmRebarRow::kTable, "侧面保护层厚度", TableSizeText(r.SideCover), kNotBelowZero));
+    // The side cover is the stirrup's centre's: its outer face keeps the least clear cover.
+    const CString sideCover = CoverRefusal(
+        name,
+        "：[" + CString(DiaphragmRebarRow::kTable) + "]的" + is("侧面保护层厚度", r.SideCover) + "（至箍筋中心，该筋外径" +
+            FigureText(leg, 0.01) + "）",
+        r.SideCover - leg / 2,
+        "请将侧面保护层厚度改为不小于" + FigureText(std::ceil((kLeastStirrupCover + leg / 2) * 10 - 1e-9) / 10));
+    if (!sideCover.IsEmpty()) {
+        RefuseDiaphragm(sideCover);
         return false;
     }
     if (2 * (r.SideCover + leg) + chord > DiaphragmWidth)
