@@ -168,6 +168,18 @@ std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
         const CString ends = "立柱中线距帽梁两端各须不小于" + FigureText(least) + "（" +
                              (c.reach + c.keep > w / 2 + 1e-9 ? kept : CString("立柱半宽")) + "）";
         if (n == 1) return CapLayoutFault(c.lengthField, c.length, "小于" + FigureText(2 * least) + "，" + ends);
+        // No spacing of columns that do not stand through each other keeps them on so short a beam:
+        // the length, as long as the columns where they stand and the right end's keep beyond them.
+        const double most = (c.length - 2 * least) / (n - 1);
+        if (most < std::max(w, 1e-6) - 1e-9)
+            return CapLayoutFault(c.lengthField, c.length,
+                                  "不足" + Named(c.spacingField, c.spacing) + "乘" + FormatNumber("%d", n - 1) + "加两端各" +
+                                      FigureText(least) + "（" + (c.reach + c.keep > w / 2 + 1e-9 ? kept : CString("立柱半宽")) +
+                                      "），立柱不能都在帽梁上，立柱间距取任何不小于" +
+                                      Named(c.widthField, w) + "的值亦然；须不小于" +
+                                      FigureText(FigureAtLeast(std::max(c.first, least) + spread +
+                                                                   std::max(least, c.reach + c.outerZone + c.keep),
+                                                               false)));
         return CapLayoutFault(c.spacingField, c.spacing,
                               "乘" + FormatNumber("%d", n - 1) + "大于" + Named(c.lengthField, c.length) + "减两端各" +
                                   FigureText(least) + "，立柱不能都在帽梁上（" + ends + "）；须不大于" +

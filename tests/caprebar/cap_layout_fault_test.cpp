@@ -81,6 +81,11 @@ TEST(CapColumns, EveryColumnStandsOnTheBeam) {
         {"through each other", 525, 100, 2, 55, 10, 0, "立柱间距C", "小于立柱横桥向宽E 120，相邻两立柱相交；须不小于120"},
         {"no spacing puts both on the beam", 275, 1100, 2, 0, 0, 0, "立柱间距C",
          "乘1大于帽梁长度B1 1150减两端各60，立柱不能都在帽梁上（立柱中线距帽梁两端各须不小于60（立柱半宽））；须不大于1030"},
+        // A beam so short that the spacing's bound would stand the columns through each other: the
+        // length, as long as the columns where they stand and the right end's keep with its dense zone.
+        {"no spacing of columns apart puts both on so short a beam", 275, 600, 2, 55, 10, 30, "帽梁长度B1",
+         "不足立柱间距C 600乘1加两端各65（柱顶箍筋距柱中线55，梁端须留10（箍筋在主筋端部竖段以内）），立柱不能都在帽梁上，"
+         "立柱间距取任何不小于立柱横桥向宽E 120的值亦然；须不小于970", 11.5},
         {"three columns", 175, 400, 3, 55, 10, 30, nullptr, ""},
         {"three columns, the third past the end", 275, 450, 3, 55, 10, 30, "左立柱距离A",
          "右立柱（中线距帽梁左端1175）自1115至1235（立柱横桥向宽E 120），伸出帽梁右端（帽梁长度B1 1150）；柱顶箍筋距柱中线55，"
