@@ -86,9 +86,13 @@ EarWallLayout ComputeEarWallLayout(const EarWallRebarRecord& r) {
     c.c5 = r.q2 + 1;
     c.c6 = r.g != 0 ? r.q1 : r.q1 - 1;
 
+    // The bottom bar 5 inside every face it follows: at the free end's foot, where the end meets the
+    // slope at 90° + θ, 5·tan(45° − θ/2) above the end's bottom corner; where the slope meets the
+    // level bottom at 180° − θ, 5·tan(θ/2) past that corner (the tangents the other way round kept it
+    // 1.7 from the slope at the free end, its hoops ending 1.1 clear of the face).
     const double pi = ge::kPiShort;
-    c.Q = {XY(5, -5), XY(5, -r.Hf + 5 * std::tan(c.theta / 2)),
-           XY(r.L - full + 5 * std::tan((pi / 2 - c.theta) / 2), -c.H + 5), XY(r.L + r.la, -c.H + 5)};
+    c.Q = {XY(5, -5), XY(5, -r.Hf + 5 * std::tan((pi / 2 - c.theta) / 2)),
+           XY(r.L - full + 5 * std::tan(c.theta / 2), -c.H + 5), XY(r.L + r.la, -c.H + 5)};
     for (std::size_t i = 0; i + 1 < c.Q.size(); ++i) c.P4 += c.Q[i].distanceTo(c.Q[i + 1]);
 
     for (int i = 1; i <= c.c6; ++i) c.hoops1.push_back(5 + i * r.s1);

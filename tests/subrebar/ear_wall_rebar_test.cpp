@@ -85,6 +85,34 @@ TEST(EarWallLayout, CountsLengthsAndTheVolumeOfTheTypicalWall) {
     EXPECT_NEAR(bars[4].lengths[0], 40 + 2 * c.A5 - (c.od4 + c.od5) - 2 * b12.bend90, 1e-9);
 }
 
+// The bottom bar keeps 5 from each face it follows, the free end, the slope and the level bottom,
+// at both its bends, whatever the slope (at 45° the two corners' offsets are alike, so a slope of
+// another angle tells them apart): its hoops end 5 inside the slope.
+TEST(EarWallLayout, TheBottomBarKeepsFiveFromEveryFaceItFollows) {
+    struct Case {
+        const char* what;
+        double L, Hf;
+    } cases[] = {{"80 down over 250, as the demo's walls", 310, 220}, {"a steep 60°", 60 + 200 / std::sqrt(3.0), 100},
+                 {"a shallow 5°", 60 + 200 / std::tan(5 * ge::kPiShort / 180), 100}, {"the 45° wall", 260, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EarWallRebarRecord r = EarWall();
+        r.L = c.L, r.Hf = c.Hf;
+        r.q1 = 2, r.q2 = 2;
+        const EarWallLayout w = ComputeEarWallLayout(r);
+        // The slope from the free end's foot (0, −Hf) to the level bottom at (L − b, −H).
+        const AcGeVector3d along = (XY(r.L - r.b, -w.H) - XY(0, -r.Hf)).normal();
+        auto fromSlope = [&](AcGePoint3d p) {
+            const AcGeVector3d v = p - XY(0, -r.Hf);
+            return std::fabs(v.x * along.y - v.y * along.x);
+        };
+        EXPECT_NEAR(w.Q[1].x, 5, 1e-9) << "5 inside the free end";
+        EXPECT_NEAR(fromSlope(w.Q[1]), 5, 1e-9);
+        EXPECT_NEAR(fromSlope(w.Q[2]), 5, 1e-9);
+        EXPECT_NEAR(w.Q[2].y, -w.H + 5, 1e-9) << "5 over the level bottom";
+    }
+}
+
 TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
     EarWallRebarRecord r = EarWall();
     // A slope of 45°: H − Hf = 200 over L − b = 200.
