@@ -15,6 +15,7 @@
 #include "platform/mfc/app.h"
 #include "project/project_rows.h"
 #include "rebar/bar_sheet.h"
+#include "rebarsheet/bar_room.h"
 #include "rebar/detail_placement.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "rebarsheet/rebar_view_marks.h"
@@ -272,7 +273,7 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
         : !(w.H1 > 0 && w.H2 > 0)
             ? Fault{"其固定端不高出帽梁顶", "请修改a7（耳墙台阶高）、a8（耳墙底角高出帽梁底）或a3（帽梁高），使a3大于0且a7+a8大于a3",
                     "请将H1、H2改为大于0"}
-        : cap && !(full >= w.b) ? Fault{"其全高段短于背墙厚", "请加大a4（背墙前面至耳墙前缘）或减小a14（背墙厚），使a4不小于a14", ""}
+        : cap && !(full >= w.b) ? Fault{"其全高段短于背墙厚", "", ""}
                                 : std::optional<Fault>();
     if (fault) {
         if (cap)
@@ -295,7 +296,13 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& r, const AbutmentCapRow* c
                 static_cast<LPCTSTR>(member), EarWallRebarRecord::kTable, static_cast<LPCTSTR>(TableSizeText(w.L)),
                 static_cast<LPCTSTR>(TableSizeText(w.t)), static_cast<LPCTSTR>(TableSizeText(w.Hf)),
                 static_cast<LPCTSTR>(TableSizeText(H)), static_cast<LPCTSTR>(TableSizeText(full)), fault->what);
-        shape.refused += CString(cap ? fault->capChange : fault->rowChange) + "。";
+        // The back wall stands in the full-depth part: a4 no shorter than a14, either changed.
+        CString change = cap ? fault->capChange : fault->rowChange;
+        if (cap && !*fault->capChange) {
+            change = "请将a4（背墙前面至耳墙前缘）加大到" + TableSizeText(w.b) + "或以上";
+            if (full > 0) change += "，或将a14（背墙厚）减小到" + TableSizeText(full) + "或以下";
+        }
+        shape.refused += change + "。";
     }
     return shape;
 }
@@ -347,19 +354,57 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
     const CString laid = "的" + EarWallRowsLaid(w);
     const double top = rows.upper.empty() ? rows.lower.front() : rows.upper.front();
     const double lowest = rows.lower.empty() ? rows.upper.back() : rows.lower.back();
+    // The lowest row stands clear of the bottom bar, a bar's room between their outer diameters.
+    const RebarSpecRow& rowBar = RowBarSpec(w, 3);
+    const RebarSpecRow& bottom = RowBarSpec(w, 4);
+    const double apart = 0.1 * (rowBar.outerDiameter + bottom.outerDiameter) / 2 +
+                         BarRoomNeeded(0.1 * rowBar.diameter, 0.1 * bottom.diameter);
+    const double lowestAllowed = bottomBar - apart;
+    // The rows below zone 1 begin m1 × r1 (moved with the cap's top) under the top's cover.
+    const double shift = w.RowsLaidForH1 ? w.H1 - *w.RowsLaidForH1 : 0;
+    const CString m1 = rows::LabelOf(&EarWallRebarRecord::m1), m2 = rows::LabelOf(&EarWallRebarRecord::m2),
+                  r2 = rows::LabelOf(&EarWallRebarRecord::r2);
+    auto name = [](const CString& label) { return label.Left(label.Find("（") < 0 ? label.GetLength() : label.Find("（")); };
     if (top < 5 - 1e-6)
-        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + FigureText(top) + "，高出墙顶的保护层") +
-               "请减少m1或减小r1。";
-    if (!(lowest < bottomBar))
-        return refused(laid + "，最低一层在墙顶以下" + FigureText(lowest) + "，不在底部钢筋（墙顶以下" +
-                       FigureText(bottomBar) + "）以上") +
-               "请减少m1或m2，或减小r1或r2。";
+        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + FigureText(top) + "，高出墙顶的保护层") + "请将" +
+               name(m1) + "加大到" + TableSizeText(std::ceil(-shift / w.r1 - 1e-9)) + "或以上。";
+    if (lowest > lowestAllowed + 1e-6) {
+        // The most zone-2 intervals, and the widest r2, that leave the lowest row clear above the
+        // bottom bar; where zone 1 alone reaches it, the zone-1 intervals that do.
+        const double room = lowestAllowed - 5 - w.m1 * w.r1 - shift;
+        CString change;
+        if (room >= 0) {
+            change = "请将" + name(m2) + "改为" + TableSizeText(std::floor(room / w.r2 + 1e-9)) + "或以下";
+            const double widest = w.m2 > 0 ? std::floor(room / w.m2 * 10 + 1e-9) / 10 : 0;
+            if (w.m2 > 0 && widest >= LeastRunSpacing(rowBar.outerDiameter, rowBar.diameter))
+                change += "，或将" + name(r2) + "改为" + TableSizeText(widest) + "或以下";
+        } else {
+            change = "请将" + name(m1) + "改为" +
+                     TableSizeText(std::max(0.0, std::floor((lowestAllowed - 5 - shift) / w.r1 + 1e-9))) + "或以下，并将" +
+                     name(m2) + "改为0";
+        }
+        return refused(laid + "，最低一层在墙顶以下" + FigureText(lowest) + "，须在底部钢筋（墙顶以下" + FigureText(bottomBar) +
+                       "）以上至少" + FigureText(apart) + "（两筋半径及净距）") +
+               change + "。";
+    }
     // The hoops from the free end's cover to the fixed end's: none past it.
     const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2, end = w.L - 5;
-    if (last > end + 1e-6)
+    if (last > end + 1e-6) {
+        // Zone 2 holds what zone 1 and the gap leave: its intervals at s2, or s2 for its intervals.
+        const double room = end - 5 - w.q1 * w.s1 - w.g;
+        const CString q2 = name(rows::LabelOf(&EarWallRebarRecord::q2)), s2 = name(rows::LabelOf(&EarWallRebarRecord::s2));
+        CString change = "请将" + name(rows::LabelOf(&EarWallRebarRecord::q1)) + "改为" +
+                         TableSizeText(std::max(0.0, std::floor((end - 5 - w.g) / w.s1 + 1e-9))) + "或以下，并将" + q2 + "改为0";
+        if (room >= 0) {
+            change = "请将" + q2 + "改为" + TableSizeText(std::floor(room / w.s2 + 1e-9)) + "或以下";
+            const double widest = w.q2 > 0 ? std::floor(room / w.q2 * 10 + 1e-9) / 10 : 0;
+            if (w.q2 > 0 && widest >= 0.1 * RowBarSpec(w, 5).diameter)
+                change += "，或将" + s2 + "改为" + TableSizeText(widest) + "或以下";
+        }
         return refused("的" + EarWallHoopsLaid(w) + "，在固定端以内5（距自由端" + FigureText(end) +
                        "）以外，伸出耳墙") +
-               "请减少q2或s2。";
+               change + "。";
+    }
 
     // The lower rows and the bottom bar run la beyond the fixed end, in the cap in front of the back wall.
     if (cap) {
@@ -369,7 +414,7 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
                            "，帽梁表a2（帽梁宽）" + TableSizeText(cap->a2) + "减a14（背墙厚）" +
                            TableSizeText(cap->a14) + "在固定端以外只容" + FigureText(room) +
                            "（保护层5），伸出帽梁前面") +
-                   "请减小la。";
+                   "请将la减小到" + TableSizeText(std::floor(room * 10 + 1e-9) / 10) + "或以下。";
     }
     return "";
 }

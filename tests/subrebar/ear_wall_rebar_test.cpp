@@ -113,6 +113,40 @@ TEST(EarWallLayout, TheBottomBarKeepsFiveFromEveryFaceItFollows) {
     }
 }
 
+// Rows or hoops the wall cannot hold are refused with the count and the spacing that fit, and the
+// anchorage with the length the cap leaves; each change, applied as written, leaves nothing to refuse.
+TEST(EarWallLayout, BarsTheWallCannotHoldAreRefusedWithTheValuesThatFit) {
+    AbutmentCapRow cap;
+    cap.a2 = 150, cap.a14 = 60;  // 85 beyond the fixed end, less the cover
+    struct Case {
+        const char* what;
+        void (*change)(EarWallRebarRecord&);
+        const char* advice;
+        std::vector<void (*)(EarWallRebarRecord&)> applied;
+    } cases[] = {
+        // Hoops: 5 + 8 × 15 + 10 + 14 × 20 = 415 past 395; zone 2 has 395 − 5 − 120 − 10 = 260.
+        {"hoops past the fixed end", [](EarWallRebarRecord& r) { r.q2 = 14; }, "请将q2改为13或以下，或将s2改为18.5或以下。",
+         {[](EarWallRebarRecord& r) { r.q2 = 13; }, [](EarWallRebarRecord& r) { r.s2 = 18.5; }}},
+        // Rows: 5 + 10 × 15 + 8 × 20 = 315 below the top, the bottom bar at 295, 3.4 above it at least.
+        {"rows under the bottom bar", [](EarWallRebarRecord& r) { r.m2 = 8; }, "请将m2改为6或以下，或将r2改为17或以下。",
+         {[](EarWallRebarRecord& r) { r.m2 = 6; }, [](EarWallRebarRecord& r) { r.r2 = 17; }}},
+        {"an anchorage past the cap", [](EarWallRebarRecord& r) { r.la = 100; }, "请将la减小到85或以下。",
+         {[](EarWallRebarRecord& r) { r.la = 85; }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EarWallRebarRecord r = EarWall();
+        c.change(r);
+        const CString said = EarWallBarsFault(r, &cap);
+        EXPECT_NE(std::string(said).find(c.advice), std::string::npos) << said;
+        for (auto apply : c.applied) {
+            EarWallRebarRecord applied = r;
+            apply(applied);
+            EXPECT_EQ(EarWallBarsFault(applied, &cap), "");
+        }
+    }
+}
+
 TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
     EarWallRebarRecord r = EarWall();
     // A slope of 45°: H − Hf = 200 over L − b = 200.

@@ -195,9 +195,9 @@ const std::vector<SheetCase>& Cases() {
         {"the ear wall's zone 2 with four hoops fewer: they stop 80 short", &kEarWall, 0, std::string(kEar) + "[q2]=4 WHERE [N]=0;\n",
          Outcome::Noted, 40, {"q2（第二区箍筋间隔数）4", "末根距自由端215", "距自由端295）80，大于箍筋间距，其间没有箍筋"}},
         {"zone 2's hoops 60 apart run past the fixed end", &kEarWall, 0, std::string(kEar) + "[s2]=60;\n",
-         Outcome::Refused, 0, {"s2（第二区箍筋间距）60", "末根距自由端615", "伸出耳墙", "请减少q2或s2"}},
+         Outcome::Refused, 0, {"s2（第二区箍筋间距）60", "末根距自由端615", "伸出耳墙", "请将q2改为2或以下，或将s2改为20或以下"}},
         {"the lower rows 130 into a cap 120 in front of the back wall", &kEarWall, 0, std::string(kEar) + "[la]=130;\n",
-         Outcome::Refused, 0, {"la（锚固长度）130", "a2（帽梁宽）170", "a14（背墙厚）50", "只容115", "请减小la"}},
+         Outcome::Refused, 0, {"la（锚固长度）130", "a2（帽梁宽）170", "a14（背墙厚）50", "只容115", "请将la减小到115或以下"}},
         // A size given otherwise in one table: drawn, both tables said.
         {"the ear wall 60 thick in the cap row", &kEarWall, 0, std::string(kCap) + "[a6]=60 WHERE [PierAbutmentNum]=0;\n",
          Outcome::Noted, 40, {"肋板式桥台耳墙钢筋布置信息表", "t（耳墙厚）为50", "帽梁表a6（耳墙厚）为60"}},
