@@ -553,7 +553,7 @@ const Sheet kSheets[] = {
     {"footing_rebar", "", {}},
     // The ear wall's upper rows, every other one shorter, their hooks clear of the next's; the lowest
     // anchored row and the hoops that end on its sloping bottom.
-    {"ear_wall_rebar", "", {}, {{"1", {"285.0～290.0"}}, {"3", {"275.2～345.0"}}, {"5", {"248.4～275.0"}}, {"6", {"222.8～246.2"}}}},
+    {"ear_wall_rebar", "", {}, {{"1", {"285.0～290.0"}}, {"3", {"266.1～345.0"}}, {"5", {"247.3～275.0"}}, {"6", {"219.7～244.9"}}}},
     {"back_wall_rebar", "", {}},
     {"approach_slab_rebar", "", {}},
     // The cap beams' side bars: the rows the chamfers or the sloping ends shorten cut to their own
