@@ -313,8 +313,6 @@ CString SectionRowName(int span, int k) {
 }
 
 // The figure rounded up (down) to the millimetre: a cover or length that then draws.
-double UpToMillimetre(double value) { return std::ceil(value * 10 - 1e-6) / 10; }
-double DownToMillimetre(double value) { return std::floor(value * 10 + 1e-6) / 10; }
 
 // How far from the middle an outer web's skeleton meets the deck's upper bars, on the side whose deck
 // and bottom fall outward by `topSlope` and `bottomSlope`: its outer line is the web's outer face
@@ -380,7 +378,7 @@ std::array<BoxCover, kBoxCoverCount> BoxCovers(const BoxRebarTable& t) {
 double ClearCover(const BoxCover& c) { return c.cover - c.bar.outside / 2 - c.outer.outside; }
 // The least cover (to the bars' centres, rounded up to the millimetre) that leaves the outermost bar
 // the code's clear cover.
-double LeastCover(const BoxCover& c) { return UpToMillimetre(kLeastStirrupCover + c.bar.outside / 2 + c.outer.outside); }
+double LeastCover(const BoxCover& c) { return FigureAtLeast(kLeastStirrupCover + c.bar.outside / 2 + c.outer.outside); }
 
 }  // namespace
 
@@ -641,7 +639,7 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
             for (const auto& place : places) {
                 const double thickness = Spans[i].Section[k].*place.member;
                 // Each figure said is rounded up to the millimetre, so that they add up.
-                const double bars = UpToMillimetre(place.bars), least = UpToMillimetre(place.covers + bars);
+                const double bars = FigureAtLeast(place.bars), least = FigureAtLeast(place.covers + bars);
                 if (!place.held || thickness >= least - 1e-9) continue;
                 const int span = FirstSpan + static_cast<int>(i);
                 const CString member = SectionRowName(span, k);
@@ -659,7 +657,7 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
                               static_cast<LPCTSTR>(FigureText(least)), ply && k == 0 ? "（支点断面的为其加承托高度）" : "");
                 // Or the covers, where some pair of them that keeps the code's cover leaves the bars
                 // room in this thickness.
-                const double room = DownToMillimetre(thickness - bars);
+                const double room = FigureAtMost(thickness - bars);
                 if (room >= place.leastCovers - 1e-9)
                     change += "，或减小" + CString(place.coverColumns) + "，使两者之和不大于" + FigureText(room);
                 TellDataError(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", place.column,
@@ -706,7 +704,7 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
                                static_cast<LPCTSTR>(SectionRowName(FirstSpan, 0)), static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
                                static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)),
                                static_cast<LPCTSTR>(drop > covered ? CString("箍筋露出混凝土")
-                                                                   : "桥面低后箍筋距桥面仅" + FigureText(DownToMillimetre(covered - drop)) +
+                                                                   : "桥面低后箍筋距桥面仅" + FigureText(FigureAtMost(covered - drop)) +
                                                                          "，小于保护层" + FigureText(kLeastStirrupCover)));
                     change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), d.column,
                                   static_cast<LPCTSTR>(theirs), d.column);
@@ -817,7 +815,7 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         // The most skeletons the web holds between these covers, and the widest cover that holds these.
         const double room = web - 2 * t.WebSideCover;
         const int most = chord > 0 && room >= 0 ? static_cast<int>(std::floor(room / chord + 1e-9)) + 1 : 0;
-        const double widest = DownToMillimetre((web - across) / 2);
+        const double widest = FigureAtMost((web - across) / 2);
         CString change;
         if (widest > 0) change = "请将腹板侧面保护层厚度改为不大于" + FigureText(widest);
         if (most >= 2) {

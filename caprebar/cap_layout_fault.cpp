@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "draw/number_text.h"
 #include "project/refusals.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/bar_outline.h"
@@ -62,7 +63,7 @@ bool RefuseCapLayoutFault(const CString& beam, const char* table, const CapLayou
 std::optional<CapLayoutFault> CapCoverFault(const char* field, double cover, double mainOuter, double stirrupOuter) {
     const double clear = cover - mainOuter / 2 - stirrupOuter;
     if (clear >= kLeastStirrupCover - 1e-9) return std::nullopt;
-    const double least = std::ceil((kLeastStirrupCover + mainOuter / 2 + stirrupOuter) * 10 - 1e-6) / 10;
+    const double least = FigureAtLeast(kLeastStirrupCover + mainOuter / 2 + stirrupOuter);
     return CapLayoutFault(field, cover,
                           "量至主筋中心，减主筋半径" + FigureText(mainOuter / 2) + "与箍筋外径" + FigureText(stirrupOuter) +
                               "，箍筋外缘距表面仅" + FigureText(clear) + "，小于保护层" + FigureText(kLeastStirrupCover) +

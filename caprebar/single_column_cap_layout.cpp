@@ -9,6 +9,7 @@
 
 #include "caprebar/cage_fit.h"
 #include "caprebar/cap_beam_layout.h"
+#include "draw/number_text.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
 #include "project/refusals.h"
@@ -235,7 +236,7 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         // The outermost stirrups stand the distance in, and the side bars run past N1's end legs
         // there by half their and the top bar's outer diameters: both keep the cover to the end.
         const double sideReach = (c.oS + c.oT) / 2;
-        const double least = std::ceil(std::max(kLeastStirrupCover + c.oG / 2, kLeastStirrupCover + c.oS / 2 + sideReach) * 10 - 1e-6) / 10;
+        const double least = FigureAtLeast(std::max(kLeastStirrupCover + c.oG / 2, kLeastStirrupCover + c.oS / 2 + sideReach));
         if (r.EndDistance < least - 1e-9)
             return Fault(rows::LabelOf(&R::EndDistance), r.EndDistance,
                          r.EndDistance - c.oG / 2 < kLeastStirrupCover - 1e-9

@@ -31,3 +31,6 @@ CString FigureText(double value, double step) {
     const double per = 1 / step;
     return TableSizeText(std::round(value * per) / per);
 }
+
+double FigureAtLeast(double v, bool more) { return (more ? std::floor(v * 10 + 1e-6) + 1 : std::ceil(v * 10 - 1e-6)) / 10; }
+double FigureAtMost(double v, bool less) { return (less ? std::ceil(v * 10 - 1e-6) - 1 : std::floor(v * 10 + 1e-6)) / 10; }

@@ -12,3 +12,8 @@ CString TableSizeText(double value);
 // A figure the program works out (a gap, a room, a grade), to the `step` (0.1: the millimetre),
 // written as TableSizeText writes a size: "29.4", "140".
 CString FigureText(double value, double step = 0.1);
+// A figure a designer's value must reach, to the millimetre (0.1 cm) the messages give, kept on the
+// side of the bound it is told: the least figure not below `v` (`more`: above it), the most not above
+// it (`less`: below it). Every value a refusal advises is rounded so, and the value written draws.
+double FigureAtLeast(double v, bool more = false);
+double FigureAtMost(double v, bool less = false);

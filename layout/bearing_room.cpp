@@ -56,7 +56,7 @@ double Lowering(const std::vector<const BearingRoom*>& rooms, double gradient) {
     double least = 1e300;
     for (const BearingRoom* r : rooms)
         for (const BeamRoom& b : r->beams) least = std::min(least, RoomAt(*r, b, gradient));
-    const double lower = std::ceil((kLeastBearingRoom - least) * 10 - 1e-6) / 10;
+    const double lower = FigureAtLeast(kLeastBearingRoom - least);
     return lower > 0 ? lower : 0;
 }
 

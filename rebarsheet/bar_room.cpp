@@ -23,8 +23,6 @@ double LeastClear(const std::vector<AcGePoint2d>& bars, double outer) {
     return least;
 }
 
-double FigureAtLeast(double v, bool more) { return (more ? std::floor(v * 10 + 1e-6) + 1 : std::ceil(v * 10 - 1e-6)) / 10; }
-double FigureAtMost(double v, bool less) { return (less ? std::ceil(v * 10 - 1e-6) - 1 : std::floor(v * 10 + 1e-6)) / 10; }
 
 CString BarRoomRefusal(const std::string& member, const std::string& what, double clear, double diameterA,
                        double diameterB, const char* change) {

@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/number_text.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "rebarsheet/member_rebar_frame.h"
-
-// A figure a designer's value must reach, to the millimetre the messages give: at least `v`, or more
-// than it (`more`); or at most `v`, or less than it.
-double FigureAtLeast(double v, bool more);
-double FigureAtMost(double v, bool less);
 
 // The clear room two bars of these nominal diameters need: the larger of the two.
 double BarRoomNeeded(double diameterA, double diameterB);

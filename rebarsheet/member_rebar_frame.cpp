@@ -12,6 +12,7 @@
 #include "draw/graph_tags.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/opened_object.h"
 #include "draw/point_input.h"
 #include "draw/table.h"
@@ -111,7 +112,7 @@ CString CoverRefusal(const CString& member, const CString& what, double clear, c
         return "数据错误：" + member + what + "，其外缘伸出表面" + FigureText(-clear) + "，钢筋不在混凝土内，不能绘图。" +
                change + "。";
     // The clear said to the millimetre below it, so that it never reads as the cover it misses.
-    return "数据错误：" + member + what + "，其外缘距表面仅" + FigureText(std::floor(clear * 10 + 1e-6) / 10) + "，小于保护层" +
+    return "数据错误：" + member + what + "，其外缘距表面仅" + FigureText(FigureAtMost(clear)) + "，小于保护层" +
            FigureText(kLeastStirrupCover) + "，不能绘图。" + change + "。";
 }
 

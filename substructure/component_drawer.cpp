@@ -118,7 +118,7 @@ CString GroundAboveCapText(const PierPlacement& p, const char* part, double heig
                 "BelowGroundDepth加大到%s（%s高%scm）或以上。",
                 part, static_cast<LPCTSTR>(FigureText(height)), p.GroundElevation,
                 static_cast<LPCTSTR>(TableSizeText(p.BelowGroundDepth)), foot, part, foot + height * 0.01,
-                static_cast<LPCTSTR>(FigureText(std::ceil((p.BelowGroundDepth - height + kLeastAdvisedBodyHeight) * 10 - 1e-6) / 10)),
+                static_cast<LPCTSTR>(FigureText(FigureAtLeast(p.BelowGroundDepth - height + kLeastAdvisedBodyHeight))),
                 part, static_cast<LPCTSTR>(FigureText(kLeastAdvisedBodyHeight)));
     return text;
 }

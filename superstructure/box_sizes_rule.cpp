@@ -104,12 +104,12 @@ std::optional<CString> CantileverFault(const BoxCellFacts& f, const BoxCellFacts
         // stands on the soffit's line outside the bottom: it stays above it.
         const bool root = std::strcmp(p.column, "SuspendHeight3") == 0;
         if (root ? p.height <= room + 1e-9 : p.height < room - 1e-9) continue;
-        double limit = std::max(0.0, std::floor(room * 10 + 1e-6) / 10);
+        double limit = std::max(0.0, FigureAtMost(room));
         if (!root && limit >= room - 1e-9) limit = std::max(0.0, limit - 0.1);
         const CString most = FigureText(limit);
         const char* joint = fields.IsEmpty() ? "" : "、";
         fields += joint + Field(p.column) + "为" + TableSizeText(p.height);
-        depths += CString(joint) + "距中线" + FigureText(p.x) + "处" + FigureText(std::max(0.0, std::floor(room * 10 + 1e-6) / 10));
+        depths += CString(joint) + "距中线" + FigureText(p.x) + "处" + FigureText(std::max(0.0, FigureAtMost(room)));
         changes += CString(changes.IsEmpty() ? "请将" : "，") + p.column + "改为不大于" + most;
     }
     if (fields.IsEmpty()) return std::nullopt;

@@ -136,7 +136,7 @@ std::optional<CString> TBeamDiaphragmsFault(const TBeamDimensions& middle, const
                     span, static_cast<LPCTSTR>(middle.TBeamType), static_cast<LPCTSTR>(TableSizeText(middle.DiaphragmWidth)),
                     static_cast<LPCTSTR>(edge.TBeamType), static_cast<LPCTSTR>(TableSizeText(edge.DiaphragmWidth)),
                     static_cast<LPCTSTR>(TableSizeText(p.reach)), span, static_cast<LPCTSTR>(TableSizeText(transverseDist)),
-                    static_cast<LPCTSTR>(TableSizeText(std::floor(transverseDist / 2 * 10 + 1e-6) / 10)),
+                    static_cast<LPCTSTR>(TableSizeText(FigureAtMost(transverseDist / 2))),
                     static_cast<LPCTSTR>(TableSizeText(std::ceil(std::max(2 * m, std::max(m + e, 2 * e)) - 1e-9))));
         return text;
     }

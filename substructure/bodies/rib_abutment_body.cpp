@@ -66,7 +66,7 @@ CString CRibAbutmentBodyDrawer::FootOffPileCap(CDaoDatabase* db, double capWidth
     const CString why = "肋板高" + TableSizeText(tallest) + "时，底部顺桥向长为B（肋板顶部顺桥向长）" + TableSizeText(TopLength) +
                         "加H/m " + TableSizeText(Batter(tallest)) + "共" + TableSizeText(foot) + "，大于其下" + width +
                         TableSizeText(capWidth) + "，肋板伸出承台";
-    const CString wider = width + "加大到不小于" + TableSizeText(std::ceil(foot * 10 - 1e-6) / 10);
+    const CString wider = width + "加大到不小于" + TableSizeText(FigureAtLeast(foot));
     CString change = "请将" + wider;
     if (capWidth > TopLength)
         change = "请将m加大到不小于" + TableSizeText(std::ceil(tallest / (capWidth - TopLength) * 100 - 1e-6) / 100) +
