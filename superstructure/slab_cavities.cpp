@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "draw/number_text.h"
 #include "draw/plane_geometry.h"
+#include "project/refusals.h"
 
 CavityShape CavityShapeOf(const CString& cavityType) {
     if (cavityType == "多边形") return CavityShape::Polygon;
@@ -159,7 +161,19 @@ std::vector<AcGePoint3d> CavityBoundary(const SlabDimensions& s, AcGePoint3d c) 
 std::optional<CString> SlabCavityFault(const SlabDimensions& slab, const char* table, bool edge, double scale) {
     const double least = kLeastSlabWall * (scale > 0 ? scale : 1);
     const auto holds = [&](const SlabDimensions& s) { return ThinnestWallOf(s, edge).wall >= least - 1e-6; };
-    if (slab.CavityNum < 1 || holds(slab)) return std::nullopt;
+    if (slab.CavityNum < 1) return std::nullopt;
+    // A cavity of no size across where its shape needs one (a polygon's width and height, a rounded
+    // end's diameter) is no hole: its outline runs through one point twice.
+    const CavityShape shape = CavityShapeOf(slab.CavityType);
+    const bool needsWidth = shape != CavityShape::HorizontalRounded, needsHeight = shape != CavityShape::VerticalRounded &&
+                                                                                  shape != CavityShape::Unknown;
+    const double unit0 = scale > 0 ? scale : 1;
+    for (const auto& [column, value, needed, what] : {std::tuple{"CavityWidth", slab.CavityWidth, needsWidth, "孔宽"},
+                                                      std::tuple{"CavityHeight", slab.CavityHeight, needsHeight, "孔高"}})
+        if (needed && !(value > 0))
+            return BadValueText(slab.SlabType, table, column, TableSizeText(value / unit0),
+                                "CavityType为" + slab.CavityType + "，" + what + "须大于0", CString("请修改") + column);
+    if (holds(slab)) return std::nullopt;
     const ThinnestWall thinnest = ThinnestWallOf(slab, edge);
     const double unit = scale > 0 ? scale : 1;
     const auto size = [&](double v) { return TableSizeText(v / unit); };

@@ -76,6 +76,14 @@ TEST(SlabCavities, HolesThatLeaveNoWallAreRefusedWithTheSizeThatKeepsThem) {
          "数据错误：中板16斜：[中板尺寸信息表]的CavityType为多边形、CavityNum为1、CavityDist为0、CavityWidth为70、"
          "CavityHeight为85，孔伸出板面2.5，小于孔壁所需的6（两侧保护层各1.5、钢筋12mm及其排放余地），不能用于绘图。"
          "请将CavityHeight减小至68。"},
+        // A hole of no size across where its shape needs one drew its outline through one point twice;
+        // a round-ended hole with no straight part is round.
+        {&polygon, 0, 50,
+         "数据错误：中板16斜：[中板尺寸信息表]的CavityWidth为0，CavityType为多边形，孔宽须大于0，不能用于绘图。请修改CavityWidth。"},
+        {&polygon, 70, 0,
+         "数据错误：中板16斜：[中板尺寸信息表]的CavityHeight为0，CavityType为多边形，孔高须大于0，不能用于绘图。请修改CavityHeight。"},
+        {&rounded, 0, 16, "数据错误：中板16：[中板尺寸信息表]的CavityWidth为0，CavityType为竖直圆端形，孔宽须大于0，不能用于绘图。请修改CavityWidth。"},
+        {&rounded, 32, 0, nullptr},
     };
     for (const auto& c : cases) {
         SlabDimensions slab = *c.slab;
