@@ -217,11 +217,13 @@ void DimensionOutline(SectionDrawing& d, const MultiBoxOutline& o) {
         d.Horizontal(P(i + 9), P(i + 10), below(P(i + 7)));
     }
     // The cantilever thicknesses at the edges, the breaks and the roots.
-    d.Vertical(P(1), P(2), leftOf(P(1)));
-    d.Vertical(P(3), Up(P(3), s.SuspendHeight2), leftOf(P(3)));
+    // (Where the outer or the inner part has no width, its end's depth stands at the tip or the root.)
+    const bool tip = s.SuspendWidth1 > 0, outerEnd = s.SuspendWidth2 > 0;
+    if (tip) d.Vertical(P(1), P(2), leftOf(P(1)));
+    if (outerEnd) d.Vertical(P(3), Up(P(3), s.SuspendHeight2), leftOf(P(3)));
     d.Vertical(P(4), Up(P(4), s.SuspendHeight3), leftOf(P(4)));
-    d.Vertical(P(last + 4), P(last + 3), AcGePoint3d(P(last + 4).x + 2 * t, P(last + 4).y, P(last + 4).z));
-    d.Vertical(P(last + 2), Up(P(last + 2), s.SuspendHeight2), leftOf(P(last + 2)));
+    if (tip) d.Vertical(P(last + 4), P(last + 3), AcGePoint3d(P(last + 4).x + 2 * t, P(last + 4).y, P(last + 4).z));
+    if (outerEnd) d.Vertical(P(last + 2), Up(P(last + 2), s.SuspendHeight2), leftOf(P(last + 2)));
     d.Vertical(P(last + 1), Up(P(last + 1), s.SuspendHeight3), leftOf(P(last + 1)));
 }
 

@@ -24,13 +24,16 @@ void DimensionOutline(SectionDrawing& d, const SingleBoxOutline& box) {
     d.Horizontal(a.at(5), a.at(7), AcGePoint3d(x0, yc + 3 * t, a.at(6).z));
 
     auto leftOf = [t](AcGePoint3d p) { return AcGePoint3d(p.x - t, p.y, p.z); };
-    d.Vertical(a.at(8), a.at(7), leftOf(a.at(7)));
-    d.Vertical(a.at(9), Up(a.at(9), s.SuspendHeight2), leftOf(a.at(9)));
+    // A cantilever's depths where they stand apart: an outer part of no width puts its end's depth
+    // at the tip (the tip's depth is no edge of the outline), an inner part of none its end's at the root.
+    const bool tip = s.SuspendWidth1 > 0, outerEnd = s.SuspendWidth2 > 0;
+    if (tip) d.Vertical(a.at(8), a.at(7), leftOf(a.at(7)));
+    if (outerEnd) d.Vertical(a.at(9), Up(a.at(9), s.SuspendHeight2), leftOf(a.at(9)));
     d.Vertical(a.at(10), Up(a.at(10), s.SuspendHeight3), leftOf(a.at(10)));
-    d.Vertical(a.at(3), Up(a.at(3), s.SuspendHeight2), leftOf(a.at(3)));
+    if (outerEnd) d.Vertical(a.at(3), Up(a.at(3), s.SuspendHeight2), leftOf(a.at(3)));
     d.Vertical(a.at(2), Up(a.at(2), s.SuspendHeight3), leftOf(a.at(2)));
     d.Vertical(a.at(6), Down(a.at(6), d.H()), AcGePoint3d(x0 - t, yc, a.at(6).z));
-    d.Vertical(a.at(4), a.at(5), AcGePoint3d(a.at(5).x + 2 * t, a.at(4).y, a.at(4).z));
+    if (tip) d.Vertical(a.at(4), a.at(5), AcGePoint3d(a.at(5).x + 2 * t, a.at(4).y, a.at(4).z));
 }
 
 }  // namespace

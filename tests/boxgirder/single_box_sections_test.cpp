@@ -119,6 +119,12 @@ TEST_F(SingleBoxSections, Inventories) {
     noBreak.SuspendHeight2 = 0;  // the cantilever's break has no thickness: no dimension of it
     BoxSectionDims noRoot = CrownedSingleBox();
     noRoot.SuspendHeight3 = 0;
+    // A cantilever of no outer part has its break's depth at the tip, of no inner part at the root:
+    // each depth dimensioned once, never two on one line.
+    BoxSectionDims noOuter = CrownedSingleBox();
+    noOuter.SuspendWidth1 = 0;
+    BoxSectionDims noInner = CrownedSingleBox();
+    noInner.SuspendWidth2 = 0;
     BoxSectionDims threeCells = CrownedSingleBox();
     threeCells.BoxNumber = 3;
     threeCells.CenterWebPly = 30;
@@ -141,6 +147,8 @@ TEST_F(SingleBoxSections, Inventories) {
         {"single cell, leaning webs", "单箱单室", leaning, true, "O" + Codes('H', 10) + Codes('V', 7) + "OAVVLTLTC"},
         {"single cell, no break thickness", "单箱单室", noBreak, true, "O" + Codes('H', 8) + Codes('V', 5) + "OAVVLTLTC"},
         {"single cell, no root thickness", "单箱单室", noRoot, true, "O" + Codes('H', 8) + Codes('V', 5) + "OAVVLTLTC"},
+        {"single cell, no outer part", "单箱单室", noOuter, true, "O" + Codes('H', 8) + Codes('V', 5) + "OAVVLTLTC"},
+        {"single cell, no inner part", "单箱单室", noInner, true, "O" + Codes('H', 8) + Codes('V', 5) + "OAVVLTLTC"},
         {"three cells, layout", "单箱多室", threeCells, false, "OOOOC"},
         {"three cells", "单箱多室", threeCells, true, outline + "OLTLT" "OLTLT" "OLTLT" "C"},
         {"no cells, layout", "单箱多室", noCells, false, "OC"},
