@@ -207,9 +207,12 @@ bool CheckRibPlate(const RibPlate& p, const CString& member) {
             return bad(f.spacingColumn, f.spacing, "小于钢筋直径" + FigureText(0.1 * f.diameter));
         if (!(f.run <= f.room)) {
             // The most intervals at this spacing, and the widest spacing for this count, that the
-            // face holds; a spacing below the bar's diameter is none.
-            const int most = static_cast<int>(std::floor(f.room / f.spacing + 1e-9));
-            const double widest = std::floor(f.room / f.count * 10 + 1e-9) / 10;
+            // face holds with a bar's room to spare at its end (a run as long as the face puts its
+            // last bar on the bar or the face there); a spacing below the bar's diameter is none.
+            const double spare = LeastRunSpacing(RebarSpecOfGrade(f.diameter, 2).outerDiameter, f.diameter);
+            const double room = f.room - spare;
+            const int most = static_cast<int>(std::floor(room / f.spacing + 1e-9));
+            const double widest = std::floor(room / f.count * 10 + 1e-9) / 10;
             CString change = "请将";
             if (most >= 1) change += CString(f.countColumn) + "改为" + FormatNumber("%d", most) + "或以下";
             if (widest >= 0.1 * f.diameter)

@@ -343,16 +343,16 @@ TEST_F(RibAbutmentTest, EachPlatesBarsKeepTheirOwnGrade) {
 }
 
 // Side bars that run past the plate's slope (abutment 5: 492.5/4 + 10 = 133.1 of room) are refused
-// naming the plate by its abutment and its place there, with the count and the spacing that fit;
-// each, applied as written, draws.
+// naming the plate by its abutment and its place there, with the count and the spacing that fit, a
+// bar's room to spare at the foot; each, applied as written, draws.
 TEST_F(RibAbutmentTest, SideBarsPastTheSlopeAreRefusedWithTheCountAndSpacingThatDraw) {
     struct Case {
         const char* update;
         const char* said;
         std::vector<const char*> applied;  // each alone on the rows as changed
     } cases[] = {
-        {"[侧面N2根数n5]=7", "请将侧面N2根数n5改为6或以下，或将N2间距D5改为19或以下。", {"[侧面N2根数n5]=6", "[N2间距D5]=19"}},
-        {"[N2间距D5]=30", "请将侧面N2根数n5改为4或以下，或将N2间距D5改为22.1或以下。", {"[侧面N2根数n5]=4", "[N2间距D5]=22.1"}},
+        {"[侧面N2根数n5]=7", "请将侧面N2根数n5改为6或以下，或将N2间距D5改为18.3或以下。", {"[侧面N2根数n5]=6", "[N2间距D5]=18.3"}},
+        {"[N2间距D5]=30", "请将侧面N2根数n5改为4或以下，或将N2间距D5改为21.4或以下。", {"[侧面N2根数n5]=4", "[N2间距D5]=21.4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.update);
