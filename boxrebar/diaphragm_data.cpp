@@ -489,6 +489,55 @@ bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
                           is("支撑中心线之间的距离", r.SupportSpacing),
                       "末条支撑中心线距左边缘" + FigureText(lastLine) + "cm，超出" + width,
                       "请减小左侧支撑中心线至边缘的距离或支撑中心线之间的距离，或减少横隔梁支撑中心线数量。");
+    // The bearings stand under the box's bottom, the skeleton beside each end bearing (its bent bars'
+    // bends outside it, its outer inclined bars with their legs) inside the web there: a bearing under
+    // the cantilever carried them out through its underside.
+    if (TransectType != "多箱单室" && r.SupportLineCount > 0 && r.SkeletonBentBarCount <= static_cast<int>(
+                                                                   BentBarEntryFields(r.SkeletonBentBarInfo, r.SkeletonBentBarCount).size())) {
+        // The outer inclined bars step over the bends of the bent bars bent outside (a spacing more for each, and
+        // one to come down in), and end inside the chord and the bent bars along the web, side by side,
+        // their upper legs ten diameters long.
+        const std::vector<SkeletonBentBar> bent = ParseSkeletonBentBars(r.SkeletonBentBarInfo, r.SkeletonBentBarCount);
+        const double diagonal = BarOuterDiameter(r.DiagonalBarKind, r.DiagonalBarDiameter);
+        const double outside = static_cast<double>(
+            std::count_if(bent.begin(), bent.end(), [](const SkeletonBentBar& b) { return b.bendsOutside; }));
+        double reach = (r.EdgeColumnOuterDiagonalCount + outside + 1) * r.DiagonalBarSpacing +
+                       BarOuterDiameter(r.SkeletonBottomBarKind, r.SkeletonBottomBarDiameter) +
+                       r.EdgeColumnOuterDiagonalCount * diagonal + r.DiagonalBarDiameter;
+        for (const SkeletonBentBar& b : bent) {
+            reach += BarOuterDiameter(b.kind, b.diameter);
+            if (b.bendsOutside) reach = std::max(reach, b.outside + b.diameter);
+        }
+        const double corner = (TopWidth - BottomWidth) / 2 + BottomLowerCover;
+        const double least = std::ceil(corner + reach - 1e-9), most = std::floor(TopWidth - corner - reach + 1e-9);
+        const CString bottom = "箱梁底板（横断面的TopWidth " + TableSizeText(TopWidth) + "、BottomWidth " +
+                               TableSizeText(BottomWidth) + "）距左边缘" + TableSizeText((TopWidth - BottomWidth) / 2) + "～" +
+                               TableSizeText((TopWidth + BottomWidth) / 2) + "cm";
+        const CString skeleton = "，支撑中心线外侧的骨架钢筋（弯起钢筋外侧弯点、外侧斜筋及其直段）伸出腹板，须距底板边缘（含保护层）" +
+                                 FigureText(reach) + "cm以上";
+        if (least > most)
+            return refuse(is("左侧支撑中心线至边缘的距离", r.FirstSupportOffset), bottom + skeleton + "，底板两侧放不下",
+                          "请减少骨架边柱外侧斜筋根数或减小骨架斜筋间距。");
+        if (r.FirstSupportOffset < least || lastLine > most) {
+            // The first line's range that keeps the last one in too; where none, the spacing that does.
+            const int lines = r.SupportLineCount;
+            const double highest = most - (lines - 1) * r.SupportSpacing;
+            CString change;
+            if (least <= highest)
+                change = "请将左侧支撑中心线至边缘的距离改为" + TableSizeText(least) +
+                         (highest > least ? "～" + TableSizeText(highest) : CString()) + "。";
+            else
+                change = "请将左侧支撑中心线至边缘的距离改为" + TableSizeText(least) + "，支撑中心线之间的距离改为不大于" +
+                         TableSizeText(std::floor((most - least) / (lines - 1) + 1e-9)) + "。";
+            CString fields = is("左侧支撑中心线至边缘的距离", r.FirstSupportOffset);
+            if (lines > 1)
+                fields = is("横隔梁支撑中心线数量", lines) + "、" + fields + "、" + is("支撑中心线之间的距离", r.SupportSpacing);
+            const CString where = lines > 1 ? "支撑中心线距左边缘" + FigureText(r.FirstSupportOffset) + "～" + FigureText(lastLine) +
+                                                  "cm，"
+                                            : CString();
+            return refuse(fields, where + bottom + skeleton, change);
+        }
+    }
     for (const auto& c : {counts[1], counts[2], counts[3]})
         if (c.count * r.DiagonalBarSpacing > TopWidth)
             return refuse(is(c.column, c.count) + "、" + is("骨架斜筋间距", r.DiagonalBarSpacing),
