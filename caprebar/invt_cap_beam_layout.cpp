@@ -9,6 +9,7 @@
 #include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
+#include "project/refusals.h"
 #include "rebarsheet/member_rebar_frame.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 
@@ -133,10 +134,35 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
         if (!ParseMainBarSpacingList(l.list, l.parsed))
             return Fault(l.column, QuotedValue(l.list),
                          "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）");
-        if (!within(*l.parsed, l.room))
-            return Fault(l.column, QuotedValue(l.list),
-                         "共宽" + TableSizeText(l.parsed->Sum(0, l.parsed->Bars())) + "，大于" + l.where +
-                             "减两侧边缘保护层" + TableSizeText(r.SideCover) + "所余的" + FigureText(l.room));
+        if (!within(*l.parsed, l.room)) {
+            const CString why = "共宽" + TableSizeText(l.parsed->Sum(0, l.parsed->Bars())) + "，大于" + l.where +
+                                "减两侧边缘保护层" + TableSizeText(r.SideCover) + "所余的" + FigureText(l.room);
+            // A list that stood in the widths as they were: the width that holds it, its part as wide
+            // as the list and the covers (a ledge's taken from the stem or added to the whole), the
+            // one of least change that draws.
+            if (AdviceSearch::Active()) return Fault(l.column, QuotedValue(l.list), why);
+            const double need = l.parsed->Sum(0, l.parsed->Bars()) + 2 * r.SideCover;
+            std::vector<std::pair<double R::*, double>> widths;
+            if (l.room == ledge)
+                widths = {{&R::W1, FigureAtMost(r.W - 2 * need, false)}, {&R::W, FigureAtLeast(r.W1 + 2 * need, false)}};
+            else if (l.parsed == &c.topMiddle)
+                widths = {{r.W1 > 0 ? &R::W1 : &R::W, FigureAtLeast(r.W1 > 0 ? need : 2 * need, false)}};
+            else
+                widths = {{&R::W2, FigureAtLeast(need, false)}};
+            std::optional<std::pair<double R::*, double>> asked;
+            for (const auto& [member, value] : widths) {
+                if (asked && std::fabs(value - record.*member) >= std::fabs(asked->second - record.*asked->first)) continue;
+                const AdviceSearch search;
+                InvertedTCapBeamRebarRecord changed = record;
+                changed.*member = value;
+                if (ComputeInvtCapBeamLayout(changed).layout) asked = std::pair{member, value};
+            }
+            if (!asked) return Fault(l.column, QuotedValue(l.list), why);
+            return CapLayoutFault::Said(
+                l.column, BadValueText(r.Name, R::kTable, l.column, QuotedValue(l.list), why,
+                                       CString("请修改") + l.column + "，或将" + rows::LabelOf(asked->first) + "改为" +
+                                           TableSizeText(asked->second)));
+        }
     }
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();

@@ -17,17 +17,21 @@
 #include "rebar/bar.h"
 #include "tests/rebarsheet/member_rebar_fixture.h"
 
-// The field a refusal's advice "请将X改为V" asks a value of and that value, in the program's own text
-// (the field's label as the row declares it); an empty label where it asks none.
+// The field a refusal's advice "请将X改为V" (or "…，或将X改为V") asks a value of and that value, in the
+// program's own text (the field's label as the row declares it); an empty label where it asks none.
 struct AskedValue {
     std::string label;
     double value = 0;
 };
 inline AskedValue AskedValueOf(const std::string& said) {
-    const std::string ask = "请将", to = "改为";
-    const std::size_t at = said.rfind(ask), until = said.find(to, at == std::string::npos ? 0 : at);
-    if (at == std::string::npos || until == std::string::npos) return {};
-    return {said.substr(at + ask.size(), until - at - ask.size()), std::atof(said.c_str() + until + to.size())};
+    const std::string to = "改为";
+    std::size_t at = std::string::npos, size = 0;
+    for (const std::string ask : {"请将", "或将"})
+        if (const std::size_t found = said.rfind(ask); found != std::string::npos && (at == std::string::npos || found > at))
+            at = found, size = ask.size();
+    const std::size_t until = at == std::string::npos ? std::string::npos : said.find(to, at);
+    if (until == std::string::npos) return {};
+    return {said.substr(at + size, until - at - size), std::atof(said.c_str() + until + to.size())};
 }
 
 // A view's expected tag: its kind and its alignment code (0: not aligned).

@@ -443,3 +443,35 @@ TEST(InvtCapBeamLayout, ACageNoBendKeepsInAsksTheBeamsFieldThatDraws) {
         EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said));
     }
 }
+
+// A main bars' list wider than the stem, a ledge or the bottom it lies in is refused naming the list,
+// with the width that holds it as the alternative, and that width, applied, draws.
+TEST(InvtCapBeamLayout, AListPastItsWidthAsksTheWidthThatHoldsIt) {
+    using R = InvertedTCapBeamRebarRecord;
+    const struct {
+        double R::*field;
+        double value;
+        const char* list;
+    } cases[] = {
+        {&R::W1, 50, "上缘中部主筋布置方式"},
+        {&R::W1, 1, "上缘中部主筋布置方式"},
+        {&R::W1, 200, "上缘左侧主筋布置方式"},  // the ledges left no room
+        {&R::W2, 100, "下缘主筋布置方式"},
+    };
+    for (const auto& k : cases) {
+        R r = InvtCap();
+        r.*k.field = k.value;
+        SCOPED_TRACE(text::toUtf8(rows::LabelOf(k.field)) + " " + std::to_string(k.value));
+        const InvtCapBeamLayoutResult refused = ComputeInvtCapBeamLayout(r);
+        ASSERT_FALSE(refused.layout);
+        EXPECT_STREQ(refused.fault.column, k.list);
+        const std::string said = static_cast<LPCTSTR>(refused.fault.said);
+        const AskedValue asked = AskedValueOf(said);
+        bool applied = false;
+        for (double R::*m : {&R::W1, &R::W, &R::W2})
+            if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
+        ASSERT_TRUE(applied) << text::toUtf8(said);
+        const InvtCapBeamLayoutResult drawn = ComputeInvtCapBeamLayout(r);
+        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said));
+    }
+}
