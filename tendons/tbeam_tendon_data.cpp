@@ -127,6 +127,9 @@ std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, const CStr
                    "改为大于" + TableSizeText(row.MidHeight) + "的值，或将跨中高改为小于" + TableSizeText(row.AnchorHeight) + "的值");
     if (!(row.Modulus > 0))
         return bad("弹性模量", row.Modulus, "须大于0", "改为钢绞线的弹性模量（如195000）");
+    // A duct of no diameter is none: the sheets drew the tendon without its duct and held no cover.
+    if (!(row.DuctDiameter > 0))
+        return bad("管道直径", row.DuctDiameter, "须大于0（mm）", "改为所用波纹管的直径（如55）");
     return std::nullopt;
 }
 

@@ -50,6 +50,7 @@ TBeamTendonRow Example() {
     row.BendAngle = 10 * kDegree;
     row.BendRadius = 3000;
     row.WorkingLength = 70;
+    row.DuctDiameter = 55;
     return row;
 }
 
@@ -144,6 +145,8 @@ TEST(TBeamTendonShape, RowsNoShapeCanBeMadeOfAreNamed) {
          "的锚固点高为20，不高于跨中高20，钢束须自锚点弯下，不能用于绘图。请将第1行（N7）的锚固点高改为大于20的值，或将跨中高改为小于20的值。"},
         {"anchor below the stretch", [](TBeamTendonRow& r) { r.AnchorHeight = 10; }, "的锚固点高为10，不高于跨中高20"},
         {"a modulus of 0", [](TBeamTendonRow& r) { r.Modulus = 0; }, "的弹性模量为0，须大于0，不能用于绘图。请将第1行（N7）的弹性模量改为钢绞线的弹性模量（如195000）。"},
+        {"a duct of no diameter", [](TBeamTendonRow& r) { r.DuctDiameter = -55; },
+         "的管道直径为-55，须大于0（mm），不能用于绘图。请将第1行（N7）的管道直径改为所用波纹管的直径（如55）。"},
         {"a radius below 0", [](TBeamTendonRow& r) { r.BendRadius = -100; }, "的竖弯半径为-1，小于0，不能用于绘图。请将第1行（N7）的竖弯半径改为1。"},
     };
     for (const auto& c : cases) {
