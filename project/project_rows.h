@@ -88,8 +88,9 @@ enum ColumnFlags : unsigned {
     // A length, count or spacing no member has below 0: the rebar sheets' first sweep of a row's sizes
     // (FirstNegative) refuses the first one below 0, naming it by the column's label.
     kNotBelowZero = 2048,
-    // A bar's steel grade code of a member rebar table: 1 the plain bar (^), 2 the ribbed (&), the two
-    // kinds of the bar data table; the rebar sheets refuse any other code (rebar/bar_sizes.h).
+    // A bar's steel grade of a member rebar table: the code 1 the plain bar (^), 2 the ribbed (&), the
+    // two kinds of the bar data table, or in a text column (the cap beams') "Ⅰ级" or "Ⅱ级"; the rebar
+    // sheets refuse any other (rebar/bar_sizes.h).
     kBarGrade = 4096,
 };
 

@@ -31,3 +31,13 @@ CString NotABarGradeMessage(const char* table, const CString& member, const char
     return BadValueText(member, table, field, value, "不是钢筋等级（1为光圆钢筋，2为带肋钢筋）",
                         "请将" + name + "改为1或2");
 }
+
+bool IsBarGradeText(const CString& text) { return text == "Ⅰ级" || text == "Ⅱ级"; }
+
+CString NotABarGradeTextMessage(const char* table, const CString& member, const char* column, const CString& text) {
+    const CString field = column;
+    const int bracket = field.Find("（");
+    const CString name = bracket > 0 ? field.Left(bracket) : field;
+    return BadValueText(member, table, field, "“" + text + "”", "不是钢筋等级（Ⅰ级为光圆钢筋，Ⅱ级为带肋钢筋）",
+                        "请将" + name + "改为Ⅰ级或Ⅱ级");
+}

@@ -39,13 +39,25 @@ bool IsBarGrade(double code);
 // 不是钢筋等级（1为光圆钢筋，2为带肋钢筋），不能用于绘图。请将BarGrade1改为1或2。").
 CString NotABarGradeMessage(const char* table, const CString& member, const char* column, double code);
 
-// The first grade code of the row (the columns declared rows::kBarGrade) that is no bar's grade, said
-// in those words; none when each is 1 or 2. Every rebar sheet of a member table holds its rows to it
-// with their diameters (BarSizesFit of rebarsheet/member_chooser.h).
+// The cap beams' tables give a grade as its text: "Ⅰ级" the plain bar, "Ⅱ级" the ribbed.
+bool IsBarGradeText(const CString& text);
+// The same words for a grade text no bar has ("…的箍筋等级为“Ⅲ级”，不是钢筋等级（Ⅰ级为光圆钢筋，Ⅱ级为带肋钢筋），
+// 不能用于绘图。请将箍筋等级改为Ⅰ级或Ⅱ级。").
+CString NotABarGradeTextMessage(const char* table, const CString& member, const char* column, const CString& text);
+
+// The first grade of the row (the columns declared rows::kBarGrade: a code, or a text where the column
+// holds one) that is no bar's grade, said in those words; none when each is one. Every rebar sheet of
+// a member table holds its rows to it with their diameters (BarSizesFit of rebarsheet/member_chooser.h).
+// A grade no bar has was scheduled as the ribbed bar, or as the bar before it.
 template <class Row>
 std::optional<CString> BarGradeFault(const Row& values, const char* table, const CString& member = CString()) {
     for (const rows::Column<Row>& column : Row::Columns()) {
         if (!(column.flags & rows::kBarGrade)) continue;
+        if (column.kind == rows::Kind::Text) {
+            const CString& text = values.*reinterpret_cast<CString Row::*>(column.member);
+            if (!IsBarGradeText(text)) return NotABarGradeTextMessage(table, member, column.label, text);
+            continue;
+        }
         const std::optional<double> code = column.number(column, values);
         if (!code || IsBarGrade(*code)) continue;
         return NotABarGradeMessage(table, member, column.label, *code);

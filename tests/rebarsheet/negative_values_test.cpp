@@ -143,16 +143,27 @@ TEST_P(NegativeValues, ALengthCountOrSpacingBelowZeroIsRefusedNamingItsField) {
     }
 }
 
-// The grade codes of a sheet's table, as its row type declares them (rows::kBarGrade).
+// The grades of a sheet's table, as its row type declares them (rows::kBarGrade): codes, or the cap
+// beams' grade texts.
+struct GradeColumn {
+    std::string name;
+    bool text = false;
+    bool operator==(const std::string& other) const { return name == other; }
+};
+
 template <class Row>
-std::vector<std::string> GradeColumns() {
-    std::vector<std::string> grades;
+std::vector<GradeColumn> GradeColumns() {
+    std::vector<GradeColumn> grades;
     for (const rows::Column<Row>& c : Row::Columns())
-        if (c.flags & rows::kBarGrade) grades.push_back(c.name);
+        if (c.flags & rows::kBarGrade) grades.push_back({c.name, c.kind == rows::Kind::Text});
     return grades;
 }
 
-std::vector<std::string> GradeColumnsOf(const std::string& table) {
+std::vector<GradeColumn> GradeColumnsOf(const std::string& table) {
+    if (table == CapBeamRebarRecord::kTable) return GradeColumns<CapBeamRebarRecord>();
+    if (table == DoubleColumnCapBeamRecord::kTable) return GradeColumns<DoubleColumnCapBeamRecord>();
+    if (table == InvertedTCapBeamRebarRecord::kTable) return GradeColumns<InvertedTCapBeamRebarRecord>();
+    if (table == SingleColumnCapBeamRecord::kTable) return GradeColumns<SingleColumnCapBeamRecord>();
     if (table == PileRebarRecord::kTable) return GradeColumns<PileRebarRecord>();
     if (table == CircularColumnRebarRecord::kTable) return GradeColumns<CircularColumnRebarRecord>();
     if (table == RectColumnRebarRecord::kTable) return GradeColumns<RectColumnRebarRecord>();
@@ -171,23 +182,29 @@ bool NamedAsAGrade(const std::string& column) {
     return numbered || column.find("Grade") != std::string::npos || column.find("等级") != std::string::npos;
 }
 
-// A grade code no bar of the bar table has (20 for 2, −2, 0) was scheduled as the ribbed grade: every
-// grade column of a sheet's table is held to 1 or 2 and refused in the one form, nothing drawn.
+// A grade code no bar of the bar table has (20 for 2, −2, 0) was scheduled as the ribbed grade, and a
+// cap beam's grade text other than Ⅰ级 or Ⅱ级 as the bar before it: every grade column of a sheet's
+// table is held to 1 or 2 (Ⅰ级 or Ⅱ级) and refused in the one form, nothing drawn.
 TEST_P(NegativeValues, AGradeCodeNoBarHasIsRefusedNamingItsField) {
     const Sheet& sheet = GetParam();
-    const std::vector<std::string> grades = GradeColumnsOf(sheet.table);
+    const std::vector<GradeColumn> grades = GradeColumnsOf(sheet.table);
     // A grade column the row type does not declare would be scheduled as grade 2 unseen.
     for (const auto& [column, label] : sheet.columns)
         if (NamedAsAGrade(column)) {
             EXPECT_NE(std::find(grades.begin(), grades.end(), column), grades.end())
                 << text::toUtf8(column) << " is not declared a grade";
         }
-    for (std::size_t i = 0; i < grades.size(); ++i)
-        for (const char* code : {"20", "-2", "0"}) {
-            // Each column with 20; the first also with the codes below 1.
-            if (i > 0 && std::string(code) != "20") continue;
-            SCOPED_TRACE(text::toUtf8(std::string(sheet.table) + " " + grades[i] + "=" + code));
-            OpenDemo(std::string("UPDATE [") + sheet.table + "] SET [" + grades[i] + "]=" + code +
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        const std::vector<const char*> codes =
+            grades[i].text ? std::vector<const char*>{"Ⅲ级", "I级", ""} : std::vector<const char*>{"20", "-2", "0"};
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            // Each column with 20 (Ⅲ级); the first also with the codes below 1 (a Latin I, nothing).
+            if (i > 0 && k > 0) continue;
+            const char* code = codes[k];
+            const std::string column = grades[i].name;
+            const std::string value = grades[i].text ? "'" + std::string(code) + "'" : code;
+            SCOPED_TRACE(text::toUtf8(std::string(sheet.table) + " " + column + "=" + value));
+            OpenDemo(std::string("UPDATE [") + sheet.table + "] SET [" + column + "]=" + value +
                      (*sheet.where ? std::string(" WHERE ") + sheet.where : std::string()) + ";\n");
             const std::size_t before = MessageBoxes().size();
             const std::vector<AcDbObjectId> drawn = ModelSpace();
@@ -196,10 +213,13 @@ TEST_P(NegativeValues, AGradeCodeNoBarHasIsRefusedNamingItsField) {
             ASSERT_EQ(MessageBoxes().size(), before + 1);
             const std::string said = MessageBoxes().back();
             EXPECT_EQ(said.rfind("数据错误：", 0), 0u) << text::toUtf8(said);
-            EXPECT_NE(said.find("]的" + grades[i] + "为" + code + "，不是钢筋等级"), std::string::npos) << text::toUtf8(said);
-            EXPECT_NE(said.find("请将" + grades[i] + "改为1或2。"), std::string::npos) << text::toUtf8(said);
+            const std::string shown = grades[i].text ? "“" + std::string(code) + "”" : code;
+            EXPECT_NE(said.find("]的" + column + "为" + shown + "，不是钢筋等级"), std::string::npos) << text::toUtf8(said);
+            EXPECT_NE(said.find("请将" + column + (grades[i].text ? "改为Ⅰ级或Ⅱ级。" : "改为1或2。")), std::string::npos)
+                << text::toUtf8(said);
             EXPECT_EQ(ModelSpace(), drawn) << "the drawing as it was";
         }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, NegativeValues, testing::ValuesIn(Sheets()),
