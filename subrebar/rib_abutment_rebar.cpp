@@ -35,6 +35,7 @@
 #include "subrebar/sheet_heights.h"
 #include "substructure/body_heights.h"
 #include "substructure/member_rows.h"
+#include "substructure/pier_abutment_assembly.h"
 
 namespace {
 
@@ -289,6 +290,8 @@ bool TakeRibHeights(CDaoDatabase* project, std::vector<RibPlateRebarRecord>& row
             return false;
         }
         if (heights->bodyType != "肋板式台身" || heights->members.empty()) continue;
+        // Ribs the abutment drawings refuse (their feet past the pile cap) are refused here in their words.
+        if (!RibFeetOnPileCap(project, abutment)) return false;
         const int ribs = static_cast<int>(heights->members.size());
         int k = 0;
         bool differs = false, alike = true;

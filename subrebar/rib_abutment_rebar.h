@@ -41,7 +41,8 @@ RibPlate RibPlateOf(const RibPlateRebarRecord& row);
 // Each plate's H made its rib's height as worked out (substructure/body_heights.h: the abutment's
 // plates in table order its ribs from the left, each under a sloped cap its own), and the line said
 // where a row gives another (`lines`); an abutment whose body is no rib body keeps its rows'. False
-// where an abutment cannot be loaded, after what the load said.
+// where an abutment cannot be loaded, or its ribs' feet run past their pile cap (RibFeetOnPileCap),
+// after what the load or the refusal said.
 bool TakeRibHeights(CDaoDatabase* project, std::vector<RibPlateRebarRecord>& rows, std::vector<CString>* lines);
 
 // The plate as the messages name it: its abutment and its place among that abutment's rows, from 1

@@ -17,6 +17,7 @@
 #include "route/profile.h"
 #include "project/general_rows.h"
 #include "substructure/caps/abutment_cap.h"
+#include "substructure/bodies/body_height_write_back.h"
 #include "substructure/bodies/circular_column_body.h"
 #include "substructure/caps/gravity_u_abutment.h"
 #include "substructure/foundations/multi_row_pile.h"
@@ -305,6 +306,30 @@ bool PierStandsAcrossRoute(CDaoDatabase* db, int pier) {
     return false;
 }
 
+int PierAbutmentAssembly::RibsStandOnPileCap() const {
+    // Ribs whose battered feet run past the pile cap they stand on: no one builds them.
+    const auto* ribs = dynamic_cast<const CRibAbutmentBodyDrawer*>(Body.get());
+    const auto* pileCap = dynamic_cast<const CPileCap1Drawer*>(Connection.get());
+    if (ribs && pileCap)
+        if (const CString off = ribs->FootOffPileCap(Database, pileCap->Width, PileCap1Row::kTable); !off.IsEmpty()) {
+            RefuseInMessageBox(off);
+            return 0;
+        }
+    return 1;
+}
+
+bool RibFeetOnPileCap(CDaoDatabase* db, int abutment) {
+    // The heights the load works out are dropped with the holding: nothing is written.
+    HeldBodyHeights dropped;
+    PierAbutmentAssembly assembly;
+    if (!assembly.LoadThroughBody(abutment, db)) return false;
+    if (!dynamic_cast<const CRibAbutmentBodyDrawer*>(assembly.Body.get())) return true;
+    assembly.Connection = CreateConnectDrawer(assembly.Placement.ConnectType, abutment, assembly.Placement);
+    if (!dynamic_cast<const CPileCap1Drawer*>(assembly.Connection.get())) return true;
+    if (!assembly.Connection->ReadData(db, assembly.Interfaces.Cap)) return false;
+    return assembly.RibsStandOnPileCap() != 0;
+}
+
 int PierAbutmentAssembly::LoadAssemblyParts() {
     int pier = 0;
     if (Cap) {
@@ -319,14 +344,7 @@ int PierAbutmentAssembly::LoadAssemblyParts() {
     if (Connection) {
         if (!Connection->ReadData(Database, Interfaces.Cap)) return 0;
         Connection->GetLowerInterface(&Interfaces.Connect, &pier);
-        // Ribs whose battered feet run past the pile cap they stand on: no one builds them.
-        const auto* ribs = dynamic_cast<const CRibAbutmentBodyDrawer*>(Body.get());
-        const auto* pileCap = dynamic_cast<const CPileCap1Drawer*>(Connection.get());
-        if (ribs && pileCap)
-            if (const CString off = ribs->FootOffPileCap(Database, pileCap->Width, PileCap1Row::kTable); !off.IsEmpty()) {
-                RefuseInMessageBox(off);
-                return 0;
-            }
+        if (!RibsStandOnPileCap()) return 0;
     }
     // A foundation its rows cannot give (its reading said why) is left out of the views, as a
     // foundation of a type no drawer knows is: the pier above it is drawn.

@@ -27,6 +27,11 @@ bool SkewCrossesRoute(double degrees);
 // skew outside it refused in the one form naming the support, the field, its value and the range, and
 // false returned; the row unread, false after what its reader said.
 bool PierStandsAcrossRoute(CDaoDatabase* db, int pier);
+// The abutment's ribs held to the rule of RibsStandOnPileCap on a sheet that draws them alone (the
+// rib rebar sheet), with the abutment drawings' words: the placement, cap, body and pile cap read as
+// they read them, writing nothing; false after what the reading or the refusal said. True for a body
+// of no ribs or ribs on no type-1 pile cap.
+bool RibFeetOnPileCap(CDaoDatabase* db, int abutment);
 
 class PierAbutmentAssembly {
 public:
@@ -50,6 +55,10 @@ public:
     // read (a part of no type the drawers know is none), 0 after what the first that did not said.
     // The connection and foundation are not read (the assembly is not loaded for views).
     int LoadThroughBody(int pierNumber, CDaoDatabase* db);
+    // A rib body on a type-1 pile cap: 1 where the tallest rib's foot stands on the cap, else 0 after
+    // the refusal naming m（前坡） (CRibAbutmentBodyDrawer::FootOffPileCap); 1 for any other body or
+    // connection. The body and the connection read.
+    int RibsStandOnPileCap() const;
     void SetAssemblyLoaded() { Loaded = true; }
     int IsAssemblyLoaded() const { return Loaded ? 1 : 0; }
     void SetAssemblySideBasePoint(AcGePoint3d p) { SideBasePoint = p; }

@@ -107,6 +107,17 @@ const Change kChanges[] = {
     {"pile16bars32", "UPDATE [桩基础钢筋布置信息表] SET [主筋根数]=16, [主筋直径]=32 WHERE [墩台号]=2;"},
     {"threeribs", "UPDATE [肋板式台身信息表] SET [n]=3, [S]=450 WHERE [PierAbutmentNum]=0;"
                   "UPDATE [肋板式台身钢筋布置信息表] SET [肋板数]=3 WHERE [墩台号]=0;"},
+    // Abutment 0's ribs 1200 high in both tables: their feet, 100 + 1200/4, run past its pile cap 250
+    // wide; and each remedy the refusal gives, applied as written.
+    {"ribs1200", "UPDATE [肋板式台身信息表] SET [H]=1200 WHERE [PierAbutmentNum]=0;"
+                 "UPDATE [肋板式台身钢筋布置信息表] SET [高度H]=1200, [箍筋间隔数n2]=80 WHERE [墩台号]=0;"},
+    {"ribs1200m8", "UPDATE [肋板式台身信息表] SET [H]=1200, [m]=8 WHERE [PierAbutmentNum]=0;"
+                   "UPDATE [肋板式台身钢筋布置信息表] SET [高度H]=1200, [箍筋间隔数n2]=80 WHERE [墩台号]=0;"},
+    {"ribs1200cap400", "UPDATE [肋板式台身信息表] SET [H]=1200 WHERE [PierAbutmentNum]=0;"
+                       "UPDATE [肋板式台身钢筋布置信息表] SET [高度H]=1200, [箍筋间隔数n2]=80 WHERE [墩台号]=0;"
+                       "UPDATE [①类承台信息表] SET [B]=400 WHERE [PierAbutmentNum]=0;"},
+    // Abutment 0's ribs 120 long at the top in the body table only: 120 + 544.4/4 past the cap's 250.
+    {"ribtop120", "UPDATE [肋板式台身信息表] SET [B]=120 WHERE [PierAbutmentNum]=0;"},
     {"deepsteps", "UPDATE [台阶状扩大基础钢筋布置信息表] SET [UpperStepHeight]=150, [LowerStepHeight]=120 WHERE [PierAbutmentNumber]=2;"},
     {"shallowsteps", "UPDATE [台阶状扩大基础钢筋布置信息表] SET [UpperStepHeight]=60, [LowerStepHeight]=50 WHERE [PierAbutmentNumber]=2;"},
     {"onecolumn", "UPDATE [圆形截面柱式墩身信息表] SET [n]=1 WHERE [PierAbutmentNum]=1;"
@@ -295,6 +306,19 @@ const Case kCases[] = {
      {"请将桩基主筋根数（[桩基础钢筋布置信息表]的主筋根数，21）改为8、12或24，或将立柱主筋根数"
       "（[圆形截面柱式墩身钢筋布置信息表]的MainBarCount（主筋根数），24）改为21，两圈方可相错穿过。"}},
     {"pile16bars32", "pile_rebar", "2号墩台", Refused, {"[桩基础钢筋布置信息表]", "净距仅0.5cm", "请"}},
+    // Ribs whose feet run past their pile cap: the rib sheet refuses them in the abutment drawing's
+    // words, and draws them as either remedy leaves them.
+    {"ribs1200", "rib_abutment_rebar", "", Refused,
+     {"肋板数据错误！0号桥台", "[肋板式台身信息表]的m（前坡）为4", "加H/m 300共400，大于其下[①类承台信息表]的B（承台宽）250",
+      "请将m加大到不小于8，或将[①类承台信息表]的B（承台宽）加大到不小于400。"}},
+    {"ribs1200", "member_sheet_abutment", "", Refused,
+     {"肋板数据错误！0号桥台", "[肋板式台身信息表]的m（前坡）为4", "加H/m 300共400，大于其下[①类承台信息表]的B（承台宽）250",
+      "请将m加大到不小于8，或将[①类承台信息表]的B（承台宽）加大到不小于400。"}},
+    {"ribtop120", "rib_abutment_rebar", "", Refused,
+     {"B（肋板顶部顺桥向长）120加H/m 136.1共256.1，大于其下[①类承台信息表]的B（承台宽）250",
+      "请将m加大到不小于4.19，或将[①类承台信息表]的B（承台宽）加大到不小于256.1。"}},
+    {"ribs1200m8", "rib_abutment_rebar", "", Drawn, {}},
+    {"ribs1200cap400", "rib_abutment_rebar", "", Drawn, {}},
     {"threeribs", "rib_abutment_rebar", "", Drawn, {"有该桥台的2行（每块肋板一行），其肋板数为3", "n（肋板数）为3", "请为每块肋板各列一行"}},
     {"deepsteps", "footing_rebar", "2号墩台", Drawn, {}},
     {"shallowsteps", "footing_rebar", "2号墩台", Drawn, {}},

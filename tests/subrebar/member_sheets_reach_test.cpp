@@ -235,9 +235,9 @@ const std::vector<SheetCase>& Cases() {
          Outcome::Noted, 15,
          {"0号桥台：肋板式台身钢筋布置信息表有该桥台的2行（每块肋板一行），其肋板数为3，肋板式台身信息表的n（肋板数）为3",
           "按2块肋板绘制", "请为每块肋板各列一行"}},
-        {"abutment 0's plates 120 long at the top in the body table only", &kRib, 0,
-         "UPDATE [肋板式台身信息表] SET [B]=120 WHERE [PierAbutmentNum]=0;\n", Outcome::Noted, 15,
-         {"0号桥台：肋板式台身钢筋布置信息表的顶厚L1为100", "B（肋板顶部顺桥向长）为120"}},
+        {"abutment 0's plates 110 long at the top in the body table only", &kRib, 0,
+         "UPDATE [肋板式台身信息表] SET [B]=110 WHERE [PierAbutmentNum]=0;\n", Outcome::Noted, 15,
+         {"0号桥台：肋板式台身钢筋布置信息表的顶厚L1为100", "B（肋板顶部顺桥向长）为110"}},
 
         // The pile cap and its piles given otherwise in the member tables.
         {"the pile cap 180 thick in its member table", &kPileCap, 0,
