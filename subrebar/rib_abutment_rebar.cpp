@@ -26,6 +26,7 @@
 #include "project/drawing_parameters.h"
 #include "rebar/bar_sheet.h"
 #include "rebar/schedule.h"
+#include "rebarsheet/bar_room.h"
 #include "rebarsheet/rebar_drawing_frame.h"
 #include "shell/rebar_sheet.h"
 #include "rebarsheet/rebar_view_marks.h"
