@@ -18,6 +18,7 @@
 #include "boxrebar/web_bent_bars.h"
 #include "platform/ed/print.h"
 #include "draw/number_text.h"
+#include "draw/value_search.h"
 #include "project/read_report.h"
 #include "project/row_sizes.h"
 #include "rebar/bar_sizes.h"
@@ -118,7 +119,7 @@ std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString&
     if (std::optional<CString> fault = BarSizeFault(row, BoxRebarTable::kTable, girder)) return fault;
     for (const rows::Column<BoxRebarTable>& column : BoxRebarTable::Columns())
         if (const std::optional<double> value = column.number(column, row); value && *value < 0)
-            return BadValueText(girder, BoxRebarTable::kTable, column.name, TableSizeText(*value), kNotBelowZero);
+            return BadValueText(girder, BoxRebarTable::kTable, column.name, TableSizeText(*value), kNotBelowZeroWhy);
     return std::nullopt;
 }
 
@@ -763,13 +764,12 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
                        static_cast<LPCTSTR>(TableSizeText(t.TopCantOuterCover)));
             // The least whole cantilever (its root at most at the middle), or bottom (the webs upright at
             // most), that stands the skeletons in the deck.
-            auto least = [&](double BoxSectionDims::*field, double from, double to) -> std::optional<double> {
-                for (double v = std::ceil(from + 1e-9); v <= to + 1e-9; v += 1) {
+            auto least = [&](double BoxSectionDims::*field, double from, double to) {
+                return LeastWholeValue(from, to, [&](double v) {
                     BoxSectionDims d = s;
                     d.*field = v;
-                    if (fits(d)) return v;
-                }
-                return std::nullopt;
+                    return fits(d);
+                });
             };
             CString change;
             if (const auto v = least(&BoxSectionDims::SuspendWidth1, s.SuspendWidth1, s.TopWidth / 2 - s.SuspendWidth2))

@@ -474,7 +474,7 @@ bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
     };
     for (const auto& c : counts)
         if (c.count < 0) {
-            RefuseDiaphragm(BadValueText(name, DiaphragmRebarRow::kTable, c.column, TableSizeText(c.count), kNotBelowZero));
+            RefuseDiaphragm(BadValueText(name, DiaphragmRebarRow::kTable, c.column, TableSizeText(c.count), kNotBelowZeroWhy));
             return false;
         }
     // The section lays a skeleton at each side at least.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/value_search.h"
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/section_shape.h"
 #include "boxrebar/tendon_profile.h"

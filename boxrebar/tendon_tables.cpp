@@ -204,7 +204,7 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
         const CString numbers = "“" + tendons.Numbers + "”";
         CString why, change;
         if (tendons.Count < 0) {
-            why = kNotBelowZero;
+            why = kNotBelowZeroWhy;
             change = "请修改钢束根数";
         } else {
             why.Format("而钢束编号%s列出%d束，两者须相同", static_cast<const char*>(numbers), entries);

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "draw/value_search.h"
 #include "draw/number_text.h"
 #include "draw/rebar_data_table.h"
 #include "project/refusals.h"

@@ -102,7 +102,7 @@ CString CageTextsForOtherColumns(const CapBeamRebarLayout& c) {
 
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     using R = CapBeamRebarRecord;
-    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZeroWhy);
     CapBeamLayoutResult result;
     CapBeamRebarLayout c;
     c.row = record;

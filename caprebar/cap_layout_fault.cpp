@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "draw/value_search.h"
 #include "draw/number_text.h"
 #include "project/refusals.h"
 #include "rebarsheet/member_rebar_frame.h"

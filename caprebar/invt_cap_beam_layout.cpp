@@ -53,7 +53,7 @@ AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.
 
 InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& record) {
     using R = InvertedTCapBeamRebarRecord;
-    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZeroWhy);
     InvtCapBeamLayoutResult result;
     if ((record.W1 == 0 && record.H2 != 0) || record.W2 > record.W) {
         result.unreasonable = true;

@@ -179,7 +179,7 @@ const SingleColumnCageType* SingleColumnCapLayout::TypeOf(char letter) const {
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& r) {
     using R = SingleColumnCapBeamRecord;
     SingleColumnCapLayoutResult result;
-    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZeroWhy);
     if (!(r.B2 > 0)) return Fault(rows::LabelOf(&R::B2), r.B2, "须大于0");
     if (!(r.B3 > 0)) return Fault(rows::LabelOf(&R::B3), r.B3, "须大于0");
     if (!(r.H1 > 0)) return Fault(rows::LabelOf(&R::H1), r.H1, "须大于0");

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/value_search.h"
 #include "caprebar/stirrup_runs.h"
 #include "draw/plane_geometry.h"
 #include "draw/rebar_data_table.h"
@@ -98,7 +99,7 @@ double TEndStirrupKeep(const DoubleColumnCapBeamRecord& r) {
 
 TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
     using R = DoubleColumnCapBeamRecord;
-    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZero);
+    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZeroWhy);
     if (!(r.L > 0)) return Fault(rows::LabelOf(&R::L), r.L, "须大于0");
     if (!(r.TopWidth > 0)) return Fault(rows::LabelOf(&R::TopWidth), r.TopWidth, "须大于0");
     if (!(r.BottomWidth > 0)) return Fault(rows::LabelOf(&R::BottomWidth), r.BottomWidth, "须大于0");

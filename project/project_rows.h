@@ -92,6 +92,10 @@ enum ColumnFlags : unsigned {
     // two kinds of the bar data table, or in a text column (the cap beams') "Ⅰ级" or "Ⅱ级"; the rebar
     // sheets refuse any other (rebar/bar_sizes.h).
     kBarGrade = 4096,
+    // A length, count or spacing no member has at 0 or below (a spacing that divides, a width, a
+    // depth): the rebar sheets' sweep of a row's sizes (FirstNotAbove) refuses the first one not above
+    // 0, naming it by the column's label. A column so declared need not declare kNotBelowZeroWhy too.
+    kAboveZero = 8192,
 };
 
 // No member of a bridge comes in more than this many in one place (piles under a cap, columns of a

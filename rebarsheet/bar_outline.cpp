@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "draw/value_search.h"
 #include "draw/number_text.h"
 #include "rebarsheet/bar_room.h"
 
@@ -12,10 +13,6 @@ namespace {
 double Cross(const AcGePoint2d& o, const AcGePoint2d& a, const AcGePoint2d& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
-
-// The samples of a field's values and the halvings of the step at each end of the run.
-constexpr int kSamples = 90;
-constexpr int kHalvings = 30;
 
 }  // namespace
 
@@ -51,46 +48,6 @@ double DepthInside(const std::vector<AcGePoint2d>& outline, const AcGePoint2d& p
 bool InsideBy(const std::vector<AcGePoint2d>& outline, const std::vector<AcGePoint2d>& points, double radius) {
     return std::all_of(points.begin(), points.end(),
                        [&](const AcGePoint2d& p) { return DepthInside(outline, p) >= radius - 1e-9; });
-}
-
-std::optional<FieldRange> RangeThatDraws(const std::function<bool(double)>& draws, double value, double low,
-                                         double high) {
-    const double step = (high - low) / kSamples;
-    std::vector<bool> drawn(kSamples);
-    auto at = [&](int k) { return low + step * (k + 0.5); };
-    int nearest = -1;
-    for (int k = 0; k < kSamples; ++k) {
-        drawn[k] = draws(at(k));
-        if (drawn[k] && (nearest < 0 || std::fabs(at(k) - value) < std::fabs(at(nearest) - value))) nearest = k;
-    }
-    if (nearest < 0) return std::nullopt;
-    int first = nearest, last = nearest;
-    while (first > 0 && drawn[first - 1]) --first;
-    while (last + 1 < kSamples && drawn[last + 1]) ++last;
-    // Each end halved between the last value that draws and the first that does not (or the end of
-    // the field's values), then to the tenth inwards, where it still draws.
-    auto edge = [&](double in, double out) {
-        for (int i = 0; i < kHalvings; ++i) {
-            const double middle = (in + out) / 2;
-            (draws(middle) ? in : out) = middle;
-        }
-        return in;
-    };
-    FieldRange range;
-    range.fromLow = first == 0 && draws(low + step / 8);
-    range.toHigh = last == kSamples - 1 && draws(high - step / 8);
-    range.low = range.fromLow ? low : FigureAtLeast(edge(at(first), first == 0 ? low : at(first - 1)), false);
-    range.high = range.toHigh ? high : FigureAtMost(edge(at(last), last == kSamples - 1 ? high : at(last + 1)), false);
-    for (int i = 0; i < 5 && !range.fromLow && !draws(range.low); ++i) range.low += 0.1;
-    for (int i = 0; i < 5 && !range.toHigh && !draws(range.high); ++i) range.high -= 0.1;
-    return range;
-}
-
-double DistanceToRange(const std::optional<FieldRange>& range, double value, double scale) {
-    if (!range) return std::numeric_limits<double>::max();
-    const double below = range->fromLow ? 0 : std::max(0.0, range->low - value);
-    const double above = range->toHigh ? 0 : std::max(0.0, value - range->high);
-    return (below + above) / scale;
 }
 
 CString RangeText(const std::optional<FieldRange>& range, const char* unit) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/value_search.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
@@ -21,17 +22,6 @@ double DepthInside(const std::vector<AcGePoint2d>& outline, const AcGePoint2d& p
 // Each point at least `radius` inside the convex outline (a bar's outer face inside the concrete).
 bool InsideBy(const std::vector<AcGePoint2d>& outline, const std::vector<AcGePoint2d>& points, double radius);
 
-// The run of a field's values between `low` and `high` (both left out) that draw, the one nearest
-// `value`, its ends to the tenth that draws; `fromLow`, `toHigh` where the run reaches an end of the
-// field's values (no bound that side). None where no value found draws.
-struct FieldRange {
-    double low = 0, high = 0;
-    bool fromLow = false, toHigh = false;
-};
-std::optional<FieldRange> RangeThatDraws(const std::function<bool(double)>& draws, double value, double low,
-                                         double high);
-// How far `value` lies from the range, over `scale` (0 inside it, a large number without one).
-double DistanceToRange(const std::optional<FieldRange>& range, double value, double scale);
 // What a refusal says of the range: "须在45至135（度）之间", "须不大于2050", "须不小于60"; where there
 // is none, that no value of the field keeps the bars inside.
 CString RangeText(const std::optional<FieldRange>& range, const char* unit = "");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "draw/value_search.h"
 #include "draw/layers.h"
 #include "draw/number_text.h"
 #include "draw/plane_geometry.h"
@@ -186,7 +187,7 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
     const CString member = MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix);
     const BadValue bad{member, ApproachSlabRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     const CString transverse = rows::LabelOf(&R::TransverseSpaces), longitudinal = rows::LabelOf(&R::LongitudinalSpaces);
     if (r.TransverseSpaces < 1) return bad(transverse, r.TransverseSpaces, "须不小于1");
     if (r.LongitudinalSpaces < 1) return bad(longitudinal, r.LongitudinalSpaces, "须不小于1");

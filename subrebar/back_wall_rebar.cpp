@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "draw/value_search.h"
 #include "draw/annotation_text.h"
 #include "draw/layers.h"
 #include "draw/rebar_data_table.h"
@@ -103,7 +104,7 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const CString member = MemberLabel(r.N, kBackWallTexts.suffix);
     const BadValue bad{member, BackWallRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     if (!EarWallsOf(cap.arrangement).known)
         return BadMemberValue(member, AbutmentCapRow::kTable, "EarWallType（耳墙布置）", QuotedValue(cap.arrangement),
                               "须为左有耳墙、右有耳墙或左右有耳墙");

@@ -92,7 +92,7 @@ CString ShortenedColumnZonesLine(const Column& c) {
 bool CheckCircularColumnRebarRow(const Column& c) {
     const BadValue bad{RebarMemberLabel(c.PierNo), Column::kTable};
     if (const auto size = FirstNegative(c))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     if (!(c.ColumnDiameter > 0)) return bad(rows::LabelOf(&Column::ColumnDiameter), c.ColumnDiameter, "须大于0");
     // A column of no height, or none of them, is no member to schedule.
     if (!(c.BodyHeight > 0)) return bad(rows::LabelOf(&Column::BodyHeight), c.BodyHeight, "须大于0");

@@ -424,7 +424,7 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     const CString member = MemberLabel(r.N, kEarWallTexts.suffix);
     const BadValue bad{member, EarWallRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     if (!(r.alpha > 0 && r.alpha < 180)) return bad(rows::LabelOf(&R::alpha), r.alpha, "须大于0且小于180（度）");
     if (!(r.r1 > 0)) return bad(rows::LabelOf(&R::r1), r.r1, "须大于0");
     // Rows and hoops one bar's diameter apart at least (as the bar table gives it: its thinnest bar

@@ -79,7 +79,7 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     const CString member = MemberLabel(r.CapNumber, kPileCapTexts.suffix);
     const BadValue bad{member, PileCapRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     const CString along = rows::LabelOf(&R::SpacingAlongLength), across = rows::LabelOf(&R::SpacingAcrossWidth),
                   side = rows::LabelOf(&R::SideBarSpacing);
     if (!(r.SpacingAlongLength > 0)) return bad(along, r.SpacingAlongLength, "须大于0");

@@ -209,7 +209,7 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     const BadValue bad{RebarMemberLabel(p.PierNo), PileRebarRecord::kTable};
     // No length, count or spacing below 0.
     if (const auto size = FirstNegative(p))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     if (!(p.D > 0)) return bad(rows::LabelOf(&R::D), p.D, "须大于0");
     // None of them is no member to schedule.
     if (p.PileCount < 1) return bad(rows::LabelOf(&R::PileCount), p.PileCount, "须不小于1");

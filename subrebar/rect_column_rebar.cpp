@@ -208,7 +208,7 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
                   widthIntervals = rows::LabelOf(&R::WidthBarIntervals),
                   depthIntervals = rows::LabelOf(&R::DepthBarIntervals), ties = rows::LabelOf(&R::TiesPerLevel);
     if (const auto size = FirstNegative(c))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     if (!(c.SectionWidth > 0)) return bad(width, c.SectionWidth, "须大于0");
     if (!(c.SectionDepth > 0)) return bad(depth, c.SectionDepth, "须大于0");
     if (!(c.BodyHeight > 0)) return bad(height, c.BodyHeight, "须大于0");

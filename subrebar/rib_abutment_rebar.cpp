@@ -166,7 +166,7 @@ bool CheckRibPlate(const RibPlate& p, const CString& member) {
     const RibPlateRebarRecord& r = p.row;
     const BadValue bad{member, RibPlateRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     const std::pair<double, const char*> positive[] = {
         {r.m, rows::LabelOf(&R::m)},          {r.D1, rows::LabelOf(&R::D1)}, {r.D2, rows::LabelOf(&R::D2)},
         {r.D3, rows::LabelOf(&R::D3)}, {r.D4, rows::LabelOf(&R::D4)}, {r.D5, rows::LabelOf(&R::D5)}};

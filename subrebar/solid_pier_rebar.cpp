@@ -56,7 +56,7 @@ double SolidPierConcreteVolume(const Body& b) {
 bool CheckSolidPierRebarRow(const Body& b) {
     const BadValue bad{RebarMemberLabel(b.PierNo), Body::kTable};
     if (const auto size = FirstNegative(b))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     if (!(b.H > 0)) return bad(rows::LabelOf(&Body::H), b.H, "须大于0");
     // None of them is no member to schedule.
     if (b.K < 1) return bad(rows::LabelOf(&Body::K), b.K, "须不小于1");

@@ -73,7 +73,7 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
     const CString member = MemberLabel(r.PierAbutmentNumber, kSteppedFootingTexts.suffix);
     const BadValue bad{member, SteppedFootingRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     const struct {
         double spacing;
         const char* column;

@@ -77,7 +77,7 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     const CString member = MemberLabel(r.N, kTieBeamTexts.suffix);
     const BadValue bad{member, TieBeamRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
-        return bad(size->field, size->value, kNotBelowZero);
+        return bad(size->field, size->value, kNotBelowZeroWhy);
     // A tie beam joins two columns at least: a pier on one column has none to draw.
     if (r.nc < 2)
         return RefuseMemberBars(member, "的系梁按" + CString(TieBeamRebarRecord::kTable) + "的nc（立柱数）" +

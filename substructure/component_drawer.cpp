@@ -143,6 +143,6 @@ int PartValuesDrawable(CDaoDatabase* db, const PierPlacement& placement, const c
 }
 
 int RefuseNegativePartSize(CDaoDatabase* db, const PierPlacement& placement, const char* table, const RowSize& size) {
-    ShowDataError(PartValueText(db, placement, "", table, size.field, TableSizeText(size.value), kNotBelowZero));
+    ShowDataError(PartValueText(db, placement, "", table, size.field, TableSizeText(size.value), kNotBelowZeroWhy));
     return 0;
 }

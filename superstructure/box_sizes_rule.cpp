@@ -73,7 +73,7 @@ std::optional<CString> BoxRowFault(const CString& member, const char* table, con
             return BadValueText(member, table, Field(n.column), value, "须大于0且小于180（度，90为正交）");
         }
         if (Unbounded(n.column)) continue;
-        if (n.value < 0) return BadValueText(member, table, Field(n.column), value, kNotBelowZero);
+        if (n.value < 0) return BadValueText(member, table, Field(n.column), value, kNotBelowZeroWhy);
         if (n.value == 0 && Among(n.column, kAboveZero)) return BadValueText(member, table, Field(n.column), value, "须大于0");
     }
     return std::nullopt;

@@ -168,7 +168,7 @@ std::optional<CString> SizeBelowZero(const Record& record, const CString& type) 
     static_cast<Record&>(row) = record;
     for (const rows::Column<Row>& column : Row::Columns())
         if (const std::optional<double> value = column.number(column, row); value && *value < 0)
-            return BadValueText(type, Row::kTable, column.name, TableSizeText(*value), kNotBelowZero);
+            return BadValueText(type, Row::kTable, column.name, TableSizeText(*value), kNotBelowZeroWhy);
     return std::nullopt;
 }
 

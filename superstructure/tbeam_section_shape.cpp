@@ -86,7 +86,7 @@ std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* tab
                         {"CenterFlangePly", b.CenterFlangePly},   {edge ? "FlangeWidth1" : "FlangeWidth", b.FlangeWidth},
                         {edge ? "FlangeWidth2" : "", b.FlangeWidth2}};
     for (const auto& [column, value] : notBelowZero)
-        if (*column && value < 0) return BadValueText(b.TBeamType, table, column, TableSizeText(value), kNotBelowZero);
+        if (*column && value < 0) return BadValueText(b.TBeamType, table, column, TableSizeText(value), kNotBelowZeroWhy);
     // Each flange reaches past the web, at the end and at mid-span, by at least its thin tip part.
     const double web = std::max(b.WebWidth1, b.WebWidth2);
     const TBeamFlanges f = edge ? EdgeBeamFlanges(b) : MiddleBeamFlanges(b);

@@ -71,7 +71,7 @@ bool ReadDoubleColumnTendons(const Row& r, const MemberRebarTexts& texts, CapTen
                              r.StrandModulus))
         return false;
     // A working length below 0 would shorten every strand the tables count past its curve.
-    if (*r.WorkingLength < 0) return BadMemberValue(r.Name, Row::kTable, "工作长度", *r.WorkingLength, kNotBelowZero);
+    if (*r.WorkingLength < 0) return BadMemberValue(r.Name, Row::kTable, "工作长度", *r.WorkingLength, kNotBelowZeroWhy);
     d.member = r.Name;
     d.table = Row::kTable;
     d.material = {*r.StrandDiameter, *r.StrandArea,    *r.StrandWeight,  *r.ControlStress,
@@ -157,7 +157,7 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
         return;
     using R = SingleColumnCapBeamRecord;
     if (const auto size = FirstNegative(r)) {
-        RefuseCapLayoutFault(r.Name, R::kTable, CapLayoutFault(size->field, size->value, kNotBelowZero));
+        RefuseCapLayoutFault(r.Name, R::kTable, CapLayoutFault(size->field, size->value, kNotBelowZeroWhy));
         return;
     }
     if (const auto fault = SingleColumnOnBeamFault({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/value_search.h"
 #include "draw/number_text.h"
 #include "tendons/duct_room.h"
 #include "tendons/tendon_bends.h"

@@ -204,36 +204,6 @@ bool DuctPathStaysIn(AcGePoint3d from, AcGePoint3d to, const DuctConcrete& concr
     return true;
 }
 
-std::optional<double> NearestSoundValue(double from, int direction, double unit, double reach,
-                                        const std::function<bool(double)>& sound) {
-    const double step = direction > 0 ? unit : -unit;
-    // The first multiple of the unit beyond `from`, then every one after it.
-    const double first = direction > 0 ? (std::floor(from / unit + 1e-9) + 1) * unit
-                                       : (std::ceil(from / unit - 1e-9) - 1) * unit;
-    const auto value = [&](long k) { return first + step * static_cast<double>(k); };
-    const long most = static_cast<long>(reach / unit);
-    // Out in strides growing by a quarter to a sound value, then back to the nearest. The strides grow
-    // slowly: beyond a neighbour's duct or a slab lies unsound ground again, and a window of sound
-    // values between must not be stepped over.
-    long unsound = -1, found = -1;
-    for (long k = 0; k <= most; k += std::max(1L, k / 4)) {
-        if (sound(value(k))) {
-            found = k;
-            break;
-        }
-        unsound = k;
-        if (k != most && k + std::max(1L, k / 4) > most) {
-            if (sound(value(most))) found = most;
-            break;
-        }
-    }
-    if (found < 0) return std::nullopt;
-    while (found - unsound > 1) {
-        const long middle = unsound + (found - unsound) / 2;
-        (sound(value(middle)) ? found : unsound) = middle;
-    }
-    return value(found);
-}
 
 CString DuctAtFace(const DuctBreach& breach, const CString& outThrough, const CString& face) {
     if (breach.clear < 0) return outThrough + FigureText(-breach.clear) + "cm";

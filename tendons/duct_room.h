@@ -68,13 +68,6 @@ DuctConcrete DuctConcreteBetween(const DuctConcrete& concrete, double low, doubl
 // a neighbour's duct to the other side.
 bool DuctPathStaysIn(AcGePoint3d from, AcGePoint3d to, const DuctConcrete& concrete);
 
-// The value a designer writes into the row's field instead of `from`, moving the duct the way
-// `direction` says (+1 larger, -1 smaller): the nearest multiple of `unit` beyond `from` at which
-// `sound` holds, searched as far as `reach` in strides that grow by a quarter (a window of sound
-// values narrower than a quarter of its distance may be missed); none where no value that far is sound.
-std::optional<double> NearestSoundValue(double from, int direction, double unit, double reach,
-                                        const std::function<bool(double)>& sound);
-
 // One value a refusal asks a designer to write: in which member (a tendon, a row, a type, by its
 // place in the sheet's list) and which of its values (the key), the place a duct laid to it stands
 // out furthest, and the value that puts every duct laid to it back (none where no value does).

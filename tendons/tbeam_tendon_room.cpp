@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "draw/value_search.h"
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "draw/number_text.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/value_search.h"
 #include "platform/text/encoding.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/value_search.h"
 #include "draw/annotation_text.h"
 #include "draw/number_text.h"
 #include "platform/ge/short_pi.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/value_search.h"
 #include "draw/annotation_text.h"
 #include "draw/rebar_data_table.h"
 #include "platform/ge/short_pi.h"
