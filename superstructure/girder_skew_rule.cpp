@@ -44,7 +44,7 @@ CString DifferenceText(const GirderSkewFacts& f, const CString& pitchField, cons
 
 }  // namespace
 
-std::optional<GirderSkewDifference> GirderSkewFault(const GirderSkewFacts& f) {
+std::optional<GirderSkewDifference> GirderSkewDifferenceOf(const GirderSkewFacts& f) {
     bool differ = false;
     for (const GirderSkewFacts::Support& s : f.supports) differ = differ || std::fabs(s.angle - f.pitch) > kSameAngle;
     if (!differ) return std::nullopt;

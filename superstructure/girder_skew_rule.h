@@ -35,7 +35,7 @@ struct GirderSkewDifference {
 };
 
 // None where every support stands at the girder's angle (to 0.01°).
-std::optional<GirderSkewDifference> GirderSkewFault(const GirderSkewFacts& facts);
+std::optional<GirderSkewDifference> GirderSkewDifferenceOf(const GirderSkewFacts& facts);
 
 // A pitch no plan can lay a girder's end by (its tangent 0, or the girder along its end): not strictly
 // between 0 and 180 degrees. The refusal in the one form naming the type, its table and the column

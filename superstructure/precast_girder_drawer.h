@@ -90,7 +90,7 @@ private:
     void SaySkewUnderPlan(CDaoDatabase* db, const Record& record, const char* table, const CString& group) {
         const GirderSkewFacts facts = ReadGirderSkewFacts(db, SpanNumber, table, Kind::TypeOf(record), Kind::kPitchColumn,
                                                           Kind::kPitchMeaning, Kind::PitchOf(record));
-        if (const std::optional<GirderSkewDifference> difference = GirderSkewFault(facts))
+        if (const std::optional<GirderSkewDifference> difference = GirderSkewDifferenceOf(facts))
             SayGirderSkewUnderView(*difference, group, Parameters);
     }
     // "<prefix><rest>", the group-name format of a view.

@@ -49,8 +49,8 @@ struct TBeamKind {
     // diaphragms against the span's spacing.
     static std::optional<CString> ShapeFault(const Record& middle, const Record& edge, int beams, double spacing,
                                              int span) {
-        if (auto fault = TBeamShapeFault(middle, kMiddleTable, false)) return fault;
-        if (auto fault = TBeamShapeFault(edge, kEdgeTable, true)) return fault;
+        if (const std::optional<Refusal> refusal = TBeamShapeRefusal(middle, kMiddleTable, false)) return refusal->said;
+        if (const std::optional<Refusal> refusal = TBeamShapeRefusal(edge, kEdgeTable, true)) return refusal->said;
         return TBeamDiaphragmsFault(middle, edge, beams, spacing, span);
     }
     static constexpr const char* kNoDimensions = kNoTBeamDimensions;

@@ -67,7 +67,7 @@ std::array<AcGePoint3d, 14> TBeamSectionOutline(const TBeamDimensions& b, const 
     return outline;
 }
 
-std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* table, bool edge) {
+std::optional<Refusal> TBeamShapeRefusal(const TBeamDimensions& b, const char* table, bool edge) {
     const struct {
         const char* column;
         double value;
@@ -76,7 +76,7 @@ std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* tab
                      {"EndFlangePly", b.EndFlangePly}, {"RootFlangePly", b.RootFlangePly},
                      {edge ? "TopWidth1" : "TopWidth", b.TopWidth}, {edge ? "TopWidth2" : "", b.TopWidth2}};
     for (const auto& [column, value] : aboveZero)
-        if (*column && !(value > 0)) return BadValueText(b.TBeamType, table, column, TableSizeText(value), "须大于0");
+        if (*column && !(value > 0)) return Refusal(BadValueText(b.TBeamType, table, column, TableSizeText(value), "须大于0"));
     // The bulb, its toe and the flange's thin tip part may be none, never less.
     const struct {
         const char* column;
@@ -86,7 +86,7 @@ std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* tab
                         {"CenterFlangePly", b.CenterFlangePly},   {edge ? "FlangeWidth1" : "FlangeWidth", b.FlangeWidth},
                         {edge ? "FlangeWidth2" : "", b.FlangeWidth2}};
     for (const auto& [column, value] : notBelowZero)
-        if (*column && value < 0) return BadValueText(b.TBeamType, table, column, TableSizeText(value), kNotBelowZeroWhy);
+        if (*column && value < 0) return Refusal(BadValueText(b.TBeamType, table, column, TableSizeText(value), kNotBelowZeroWhy));
     // Each flange reaches past the web, at the end and at mid-span, by at least its thin tip part.
     const double web = std::max(b.WebWidth1, b.WebWidth2);
     const TBeamFlanges f = edge ? EdgeBeamFlanges(b) : MiddleBeamFlanges(b);
@@ -99,11 +99,11 @@ std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* tab
     for (const auto& [column, value, reach, tip, tipColumn] : flanges)
         if (reach < web / 2 + tip - 1e-9) {
             const double least = edge ? web / 2 + tip : web + 2 * tip;
-            return BadValueText(b.TBeamType, table, column, TableSizeText(value),
-                                CString("翼缘须自腹板（宽") + TableSizeText(web) + "）伸出其端部" + tipColumn + "（" +
-                                    TableSizeText(tip) + "），至少" + TableSizeText(least),
-                                CString("请将") + column + "改为不小于" + TableSizeText(std::ceil(least - 1e-9)) + "，或减小" +
-                                    tipColumn);
+            return Refusal(BadValueText(b.TBeamType, table, column, TableSizeText(value),
+                                        CString("翼缘须自腹板（宽") + TableSizeText(web) + "）伸出其端部" + tipColumn + "（" +
+                                            TableSizeText(tip) + "），至少" + TableSizeText(least),
+                                        CString("请将") + column + "改为不小于" + TableSizeText(std::ceil(least - 1e-9)) +
+                                            "，或减小" + tipColumn));
         }
     // The web stands between the bulb's top and the flange's root, at mid-span and at the end.
     for (int position : {0, 1}) {
@@ -112,10 +112,11 @@ std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* tab
         if (below < b.TBeamHeight - 1e-9) continue;
         const char* toe = position == 0 ? "ToeHeight1" : "ToeHeight2";
         const char* bulb = position == 0 ? "BotFlangeHeight1" : "BotFlangeHeight2";
-        return BadValueText(b.TBeamType, table, "TBeamHeight", TableSizeText(b.TBeamHeight),
-                            CString("不大于") + toe + "、" + bulb + "与RootFlangePly之和" + TableSizeText(below) + "，腹板没有高度",
-                            "请将TBeamHeight加大至" + TableSizeText(std::floor(below) + 1) + "以上，或减小" + toe + "、" + bulb +
-                                "或RootFlangePly");
+        return Refusal(BadValueText(b.TBeamType, table, "TBeamHeight", TableSizeText(b.TBeamHeight),
+                                    CString("不大于") + toe + "、" + bulb + "与RootFlangePly之和" + TableSizeText(below) +
+                                        "，腹板没有高度",
+                                    "请将TBeamHeight加大至" + TableSizeText(std::floor(below) + 1) + "以上，或减小" + toe + "、" +
+                                        bulb + "或RootFlangePly"));
     }
     return std::nullopt;
 }

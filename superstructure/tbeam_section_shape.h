@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "superstructure/tbeam_dimensions.h"
@@ -43,7 +44,7 @@ std::array<AcGePoint3d, 14> TBeamSectionOutline(const TBeamDimensions& b, const 
 // beam's TopWidth across, the edge beam's TopWidth1 and TopWidth2 each side of its axis) of 0; a
 // flange that does not reach past the web (the outline would fold over itself); a web of no height
 // between the bulb and the flange's root. None where the row makes a beam.
-std::optional<CString> TBeamShapeFault(const TBeamDimensions& b, const char* table, bool edge);
+std::optional<Refusal> TBeamShapeRefusal(const TBeamDimensions& b, const char* table, bool edge);
 
 // Neighbouring beams' diaphragms, each drawn out DiaphragmWidth from its beam's axis, meeting at
 // most at the middle between them: the middle beams' with each other (four beams or more), a middle

@@ -70,7 +70,7 @@ std::vector<CString> SayTBeamTypeSkew(CDaoDatabase* project, const TBeamTendonBe
         const GirderSkewFacts facts =
             ReadGirderSkewFacts(project, span, beam.edge ? EdgeBeamRow::kTable : MiddleBeamRow::kTable, type, "TBeamPitch",
                                 "梁端斜交角", beam.dims.TBeamPitch);
-        if (const std::optional<GirderSkewDifference> difference = GirderSkewFault(facts)) {
+        if (const std::optional<GirderSkewDifference> difference = GirderSkewDifferenceOf(facts)) {
             acutPrintf("\n%s", static_cast<LPCTSTR>(difference->command));
             lines.push_back(difference->sheet);
         }

@@ -109,9 +109,9 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
     const double beamLength = beam.dims.TBeamLength;
     // A beam no one can build (a web, a flange or a depth of none) carries no tendon: its own rule,
     // as the general drawings say it, before any duct is measured in it.
-    if (const std::optional<CString> fault =
-            TBeamShapeFault(beam.dims, beam.edge ? "边梁尺寸信息表" : "中梁尺寸信息表", beam.edge)) {
-        RefuseInMessageBox(*fault);
+    if (const std::optional<Refusal> refusal =
+            TBeamShapeRefusal(beam.dims, beam.edge ? "边梁尺寸信息表" : "中梁尺寸信息表", beam.edge)) {
+        RefuseInMessageBox(refusal->said);
         return {};
     }
     const TBeamTendonTable table = ReadTBeamTendons(project, type, columns);

@@ -46,7 +46,7 @@ TEST(GirderSkewRule, WhereTheGirdersEndsAndItsSupportsDisagree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<GirderSkewDifference> d = GirderSkewFault(c.facts);
+        const std::optional<GirderSkewDifference> d = GirderSkewDifferenceOf(c.facts);
         ASSERT_EQ(d.has_value(), c.sheet != nullptr);
         if (!d) continue;
         EXPECT_EQ(std::string(d->sheet), c.sheet);
