@@ -9,6 +9,7 @@
 #include "draw/layers.h"
 #include "draw/named_groups.h"
 #include "draw/number_text.h"
+#include "draw/refusal.h"
 #include "layout/element_pattern.h"
 #include "layout/layout_stretch.h"
 #include "project/read_report.h"
@@ -31,8 +32,8 @@ struct Profile {
 };
 
 // Why the turn points cannot give the design line from start to end, in the one form after the
-// words each fault has been said with; "" where they can.
-CString TurnPointsFault(const std::vector<TurnPointRow>& tp, double start, double end) {
+// words each fault has been said with; none where they can.
+std::optional<Refusal> TurnPointsRefusal(const std::vector<TurnPointRow>& tp, double start, double end) {
     // A stake against the one before it.
     const char* field = "TurnPointStake（变坡点桩号）";
     for (size_t i = 1; i < tp.size(); ++i)
@@ -41,16 +42,16 @@ CString TurnPointsFault(const std::vector<TurnPointRow>& tp, double start, doubl
             member.Format("第%d个变坡点", static_cast<int>(i) + 1);
             why.Format("不大于第%d个变坡点的%s，变坡点桩号须逐点增大", static_cast<int>(i),
                        static_cast<LPCTSTR>(TableSizeText(tp[i - 1].TurnPointStake)));
-            return WordedRefusal("竖曲线资料表中的变坡点桩号必须逐点增大！",
-                                 BadValueText(member, TurnPointRow::kTable, field, TableSizeText(tp[i].TurnPointStake), why));
+            return Refusal(WordedRefusal("竖曲线资料表中的变坡点桩号必须逐点增大！",
+                                 BadValueText(member, TurnPointRow::kTable, field, TableSizeText(tp[i].TurnPointStake), why)));
         }
-    if (const CString curve = VerticalCurvesFault(tp); !curve.IsEmpty()) return curve;
+    if (std::optional<Refusal> curve = VerticalCurvesRefusal(tp)) return curve;
     if (tp.size() < 2 || !(tp.front().TurnPointStake <= start && end <= tp.back().TurnPointStake)) {
         const CString given = tp.empty() ? CString("空")
                                          : TableSizeText(tp.front().TurnPointStake) + "至" + TableSizeText(tp.back().TurnPointStake);
-        return WordedRefusal("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！",
+        return Refusal(WordedRefusal("竖曲线资料数据不足。\n竖曲线起终点必须在桥梁起终点范围以外各30米以上！",
                              BadValueText("设计线", TurnPointRow::kTable, field, given,
-                                          "须自不大于" + TableSizeText(start) + "至不小于" + TableSizeText(end) + "，且不少于两点"));
+                                          "须自不大于" + TableSizeText(start) + "至不小于" + TableSizeText(end) + "，且不少于两点")));
     }
     return {};
 }
@@ -60,8 +61,8 @@ CString TurnPointsFault(const std::vector<TurnPointRow>& tp, double start, doubl
 bool PrepareProfile(CDaoDatabase* db, double start, double end, double direction, double d, Profile* profile) {
     std::vector<TurnPointRow> tp;
     if (!ReportRowRead(ReadAllRows(db, tp), {ReadNeed::NoFailure, "数据库中不存在竖曲线资料表！"})) return false;
-    if (const CString fault = TurnPointsFault(tp, start, end); !fault.IsEmpty()) {
-        RefuseInMessageBox(fault);
+    if (const std::optional<Refusal> refusal = TurnPointsRefusal(tp, start, end)) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     double hs = 0, he = 0;
@@ -169,12 +170,12 @@ int DrawVerticalProfile(CDaoDatabase* db, const char* group, double start, doubl
     return 1;
 }
 
-CString DesignLineFault(CDaoDatabase* db) {
+std::optional<Refusal> DesignLineRefusal(CDaoDatabase* db) {
     std::vector<SubstructureRow> supports;
     std::vector<TurnPointRow> tp;
     if (!ReadSupports(db, &supports) || !ReadAllRows(db, tp)) return {};
     const LayoutStretch stretch = LayoutStretchOf(supports.front(), supports.back());
-    return TurnPointsFault(tp, stretch.start, stretch.end);
+    return TurnPointsRefusal(tp, stretch.start, stretch.end);
 }
 
 int DrawElevationDesignLine(CDaoDatabase* db) {

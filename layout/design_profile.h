@@ -3,8 +3,10 @@
 // [竖曲线资料表]. The guard rails draw a line parallel to it through DrawVerticalProfile with an
 // offset.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "route/route_rows.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
@@ -14,9 +16,9 @@
 void VertLine();
 // Why the design line cannot be drawn over the layout stretch from [竖曲线资料表], in the one form: turn
 // points whose stakes do not rise, a vertical curve no profile has (route/profile.h), a profile that
-// does not reach both ends of the stretch; "" where it can (or where a table cannot be read: its
+// does not reach both ends of the stretch; none where it can (or where a table cannot be read: its
 // readers say so).
-CString DesignLineFault(CDaoDatabase* db);
+std::optional<Refusal> DesignLineRefusal(CDaoDatabase* db);
 // Draws the design line over the layout stretch into "CenterLine_V" and stores its base point.
 // 1 when drawn and stored. A profile that does not cover the stretch keeps the line drawn before.
 int DrawElevationDesignLine(CDaoDatabase* db);

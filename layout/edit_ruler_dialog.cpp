@@ -45,9 +45,8 @@ void CEditRulerDialog::OnStyleChange() {
 
 void CEditRulerDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
-    const char* refusal = RulerRangeRefusal(m_top, m_bottom, m_step);
-    if (refusal) {
-        AfxMessageBox(refusal, MB_OK);
+    if (const std::optional<Refusal> refusal = RulerRangeRefusal(m_top, m_bottom, m_step)) {
+        AfxMessageBox(refusal->said, MB_OK);
         return;
     }
     EndDialog(IDOK);

@@ -93,11 +93,11 @@ CString RulerLabelText(double value) {
     return text.Left(point + 2);
 }
 
-const char* RulerRangeRefusal(double top, double bottom, double step) {
-    if (!(step > 0)) return "高程步长必须大于0！";
-    if (!(top >= bottom)) return "最大高程不能小于最小高程！";
-    if ((top - bottom) / step > kMaxRulerSteps) return "高程步长太小，标尺格数过多！";
-    return nullptr;
+std::optional<Refusal> RulerRangeRefusal(double top, double bottom, double step) {
+    if (!(step > 0)) return Refusal("高程步长必须大于0！");
+    if (!(top >= bottom)) return Refusal("最大高程不能小于最小高程！");
+    if ((top - bottom) / step > kMaxRulerSteps) return Refusal("高程步长太小，标尺格数过多！");
+    return {};
 }
 
 int DrawElevationRuler(CDaoDatabase* project, double stake, int style, double top, double bottom, double step,

@@ -5,6 +5,9 @@
 // stake. Drawn before any ground line, it puts its bottom at the design elevation of its stake and
 // sets the elevation origin's y so that later elements line up with it.
 #pragma once
+#include <optional>
+
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
@@ -33,7 +36,7 @@ RulerRange RulerRangeOf(double lowestGround, double highestTurnPoint);
 // as 92), any other keeps one decimal (102.5).
 CString RulerLabelText(double value);
 
-// Null for a range a ruler can be drawn of; else why not: a step not above 0, a top below the
-// bottom, or more steps than kMaxRulerSteps.
-const char* RulerRangeRefusal(double top, double bottom, double step);
+// Why a ruler cannot be drawn of the range: a step not above 0, a top below the bottom, or more steps
+// than kMaxRulerSteps; none where it can.
+std::optional<Refusal> RulerRangeRefusal(double top, double bottom, double step);
 inline constexpr int kMaxRulerSteps = 1000;

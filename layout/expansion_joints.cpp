@@ -10,6 +10,7 @@
 #include "draw/number_text.h"
 #include "draw/named_groups.h"
 #include "draw/plane_geometry.h"
+#include "draw/refusal.h"
 #include "draw/view_title.h"
 #include "layout/element_pattern.h"
 #include "layout/plan_halves.h"
@@ -56,9 +57,9 @@ CString SupportStakes(const std::vector<SubstructureRow>& supports) {
 }
 
 // Why a joint cannot stand where its row puts it, in the one form without the joints' words: at no
-// support's stake (the nearest one named), or at a support whose axis runs along the route; "" where
+// support's stake (the nearest one named), or at a support whose axis runs along the route; none where
 // every joint stands at a support across the route.
-CString JointSupportFault(const std::vector<ExpansionJointRow>& joints, const std::vector<SubstructureRow>& supports) {
+std::optional<Refusal> JointSupportRefusal(const std::vector<ExpansionJointRow>& joints, const std::vector<SubstructureRow>& supports) {
     for (std::size_t k = 0; k < joints.size(); ++k) {
         const ExpansionJointRow& joint = joints[k];
         const SubstructureRow* support = nullptr;
@@ -77,19 +78,19 @@ CString JointSupportFault(const std::vector<ExpansionJointRow>& joints, const st
             if (nearest)
                 change.Format("请将JointStake改为%s（最近的%d号墩台的PierAbutStake）",
                               static_cast<LPCTSTR>(TableSizeText(nearest->PierAbutStake)), static_cast<int>(nearest->PierAbutNum));
-            return BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）",
+            return Refusal(BadValueText(JointLabel(k), ExpansionJointRow::kTable, "JointStake（伸缩缝桩号）",
                                 TableSizeText(joint.JointStake),
                                 "[" + CString(SubstructureRow::kTable) + "]中没有墩台的PierAbutStake（墩台桩号）与之相同（" +
                                     SupportStakes(supports) + "）",
-                                change);
+                                change));
         }
         // A skew of 0 would lay the joint along the route, endlessly long.
         if (std::abs(std::sin(support->PierAbutAngle * ge::kDegToRad)) < 1e-6) {
             CString member;
             member.Format("%s（%d号墩台）", static_cast<LPCTSTR>(JointLabel(k)), static_cast<int>(support->PierAbutNum));
-            return BadValueText(member, SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
+            return Refusal(BadValueText(member, SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
                                 TableSizeText(support->PierAbutAngle), "墩台轴线与路线平行，伸缩缝随之无法与路线相交",
-                                "请修改PierAbutAngle（与路线正交为90）");
+                                "请修改PierAbutAngle（与路线正交为90）"));
         }
     }
     return {};
@@ -116,8 +117,8 @@ bool PlaceJoints(CDaoDatabase* db, std::vector<PlacedJoint>* placed) {
     if (!ReportReadWithRows(ReadJointSupports(db, &supports), SubstructureRow::kTable)) return false;
     PlacedAlignment route;
     if (!ReportReadWithRows(LoadAlignment(db, &route), "平曲线资料表")) return false;
-    if (const CString fault = JointSupportFault(joints, supports); !fault.IsEmpty()) {
-        ShowJointDataError(fault);
+    if (const std::optional<Refusal> refusal = JointSupportRefusal(joints, supports)) {
+        ShowJointDataError(refusal->said);
         return false;
     }
 
@@ -158,13 +159,14 @@ double Readable(double angle) {
 
 }  // namespace
 
-CString ExpansionJointsFault(CDaoDatabase* db) {
+std::optional<Refusal> ExpansionJointsRefusal(CDaoDatabase* db) {
     std::vector<ExpansionJointRow> joints;
     std::vector<SubstructureRow> supports;
     // With no support, every element says the supports' table is empty.
     if (!ReadAllRows(db, joints) || !ReadJointSupports(db, &supports) || supports.empty()) return {};
-    const CString fault = JointSupportFault(joints, supports);
-    return fault.IsEmpty() ? fault : WordedRefusal("您的伸缩缝数据有误!", fault);
+    if (const std::optional<Refusal> refusal = JointSupportRefusal(joints, supports))
+        return Refusal(WordedRefusal("您的伸缩缝数据有误!", refusal->said));
+    return {};
 }
 
 void Joint() {

@@ -1,6 +1,9 @@
 // The expansion joints in the layout plan: at each stake of [伸缩缝信息表] a line across the deck,
 // skewed like the pier or abutment that stands at that stake, labelled "伸缩缝".
 #pragma once
+#include <optional>
+
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
@@ -13,6 +16,6 @@ void Joint();
 // joint stands at no support ("您的伸缩缝数据有误!"), before anything is erased.
 int DrawExpansionJoints(CDaoDatabase* db, const DrawingParameters& dp);
 // Why the joints cannot be drawn where their rows put them, in the one form after "您的伸缩缝数据有误!":
-// a joint at no support's stake, or at a support along the route; "" where they can (or where a
+// a joint at no support's stake, or at a support along the route; none where they can (or where a
 // table cannot be read: the joints' element says so).
-CString ExpansionJointsFault(CDaoDatabase* db);
+std::optional<Refusal> ExpansionJointsRefusal(CDaoDatabase* db);

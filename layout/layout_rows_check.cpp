@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "draw/refusal.h"
 #include "layout/bridge_centre.h"
 #include "layout/design_profile.h"
 #include "layout/expansion_joints.h"
@@ -19,9 +20,9 @@
 namespace {
 
 // Told once where it is a refusal.
-bool Kept(const CString& fault) {
-    if (fault.IsEmpty()) return true;
-    TellDataErrorOnce(fault);
+bool Kept(const std::optional<Refusal>& refusal) {
+    if (!refusal) return true;
+    TellDataErrorOnce(refusal->said);
     return false;
 }
 
@@ -40,16 +41,16 @@ bool SupportsAcrossRoute(CDaoDatabase* project) {
 }
 
 // The route's elements join end to start; a table the readers cannot read is theirs to say.
-CString RouteChainFault(CDaoDatabase* project) {
+std::optional<Refusal> RouteChainRefusal(CDaoDatabase* project) {
     std::vector<RouteElement> rows;
     if (!ReadRouteRows(project, &rows)) return {};
-    return AlignmentJoinFault(rows);
+    return AlignmentJoinRefusal(rows);
 }
 
 bool LayoutRowsFitNow(CDaoDatabase* project) {
     return SpansAgreeWithStakes(project) && SupportsAcrossRoute(project) && GirdersFitTheirSpans(project) &&
-           DeckWidthsAgree(project) && Kept(SupportLinesFault(project)) && Kept(RouteChainFault(project)) &&
-           Kept(DesignLineFault(project));
+           DeckWidthsAgree(project) && Kept(SupportLinesRefusal(project)) && Kept(RouteChainRefusal(project)) &&
+           Kept(DesignLineRefusal(project));
 }
 
 }  // namespace
@@ -61,5 +62,5 @@ bool LayoutRowsFit(CDaoDatabase* project) {
 }
 
 bool LayoutSheetRowsFit(CDaoDatabase* project) {
-    return LayoutRowsFit(project) && Kept(ExpansionJointsFault(project)) && Kept(BridgeCentreFault(project));
+    return LayoutRowsFit(project) && Kept(ExpansionJointsRefusal(project)) && Kept(BridgeCentreRefusal(project));
 }

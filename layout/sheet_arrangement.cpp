@@ -13,6 +13,7 @@
 #include "draw/named_groups.h"
 #include "draw/opened_object.h"
 #include "draw/placement_profile.h"
+#include "draw/refusal.h"
 #include "draw/sheet_blocks.h"
 #include "draw/sheet_tags.h"
 #include "layout/bridge_centre.h"
@@ -164,8 +165,8 @@ void BridgeLayoutArrange() {
     if (!LayoutDrawingReady(project)) return;
     if (IsNamedGroupEmpty("CenterStake_V") || IsNamedGroupEmpty("CenterStake_H")) {
         // Said with why where the row cannot be marked (layout/bridge_centre.h).
-        const CString fault = BridgeCentreFault(project);
-        RefuseInMessageBox(fault.IsEmpty() ? CString("绘图尚未完成") : WordedRefusal("绘图尚未完成！", fault));
+        const std::optional<Refusal> refusal = BridgeCentreRefusal(project);
+        RefuseInMessageBox(refusal ? WordedRefusal("绘图尚未完成！", refusal->said) : CString("绘图尚未完成"));
         return;
     }
     if (HasEmptyGroup() &&

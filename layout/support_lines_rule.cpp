@@ -86,7 +86,7 @@ CString SupportName(const SubstructureRow& s) {
 
 }  // namespace
 
-CString SupportLinesFault(const std::vector<SubstructureRow>& supports, const GeneralInfoRow& deck) {
+std::optional<Refusal> SupportLinesRefusal(const std::vector<SubstructureRow>& supports, const GeneralInfoRow& deck) {
     const DeckSpan span = DeckSpanOf(deck);
     if (!(span.high > span.low)) return {};  // a deck of no width: the deck's rule says it
     for (std::size_t j = 0; j + 1 < supports.size(); ++j) {
@@ -108,13 +108,13 @@ CString SupportLinesFault(const std::vector<SubstructureRow>& supports, const Ge
             change = "请将" + SupportName(s) + "的PierAbutAngle改为" + TableSizeText(fit);
         else
             change = "请修改" + SupportName(s) + "或其相邻墩台的PierAbutAngle或PierAbutStake";
-        return BadValueText(SupportName(s), SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
-                            TableSizeText(s.PierAbutAngle), why.c_str(), change);
+        return Refusal(BadValueText(SupportName(s), SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
+                            TableSizeText(s.PierAbutAngle), why.c_str(), change));
     }
     return {};
 }
 
-CString SupportLinesFault(CDaoDatabase* project) {
+std::optional<Refusal> SupportLinesRefusal(CDaoDatabase* project) {
     std::vector<SubstructureRow> rows, supports;
     if (!ReadAllRows(project, rows, RowQuery::OrderBy(SubstructureRow::kTable, "PierAbutNum").Requiring({"PierAbutAngle"})))
         return {};
@@ -123,5 +123,5 @@ CString SupportLinesFault(CDaoDatabase* project) {
         if (supports.empty() || supports.back().PierAbutNum != r.PierAbutNum) supports.push_back(r);
     GeneralInfoRow deck;
     if (!ReadFirstRow(project, deck)) return {};
-    return SupportLinesFault(supports, deck);
+    return SupportLinesRefusal(supports, deck);
 }

@@ -5,18 +5,20 @@
 // route), so the layout refuses them before anything is drawn, naming the more skewed support and
 // the skew that keeps its line clear of both neighbours. This is the one check of that rule.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "project/general_rows.h"
 
-// The refusal where two neighbouring supports' lines meet on the deck, empty where none do.
+// The refusal where two neighbouring supports' lines meet on the deck, none where none do.
 // `supports` in the order of their numbers, each with a skew strictly between 0 and 180 (the skew
 // rule's); neighbours whose stakes do not rise are the span rule's and passed over; the deck's edges from `deck`: a one-piece deck's LeftBridgeWidth and RightBridgeWidth, the
 // outer edges of two halves about their DividerWidth, or this project's half alone.
-CString SupportLinesFault(const std::vector<SubstructureRow>& supports, const GeneralInfoRow& deck);
+std::optional<Refusal> SupportLinesRefusal(const std::vector<SubstructureRow>& supports, const GeneralInfoRow& deck);
 
-// Reads the supports (the first row of a number) and [一般信息表]; empty where they cannot be read
+// Reads the supports (the first row of a number) and [一般信息表]; none where they cannot be read
 // (their readers say so).
-CString SupportLinesFault(CDaoDatabase* project);
+std::optional<Refusal> SupportLinesRefusal(CDaoDatabase* project);

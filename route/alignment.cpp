@@ -364,7 +364,7 @@ bool LengthHolds(const RouteElement& e) {
 
 }  // namespace
 
-CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
+std::optional<Refusal> AlignmentJoinRefusal(const std::vector<RouteElement>& rows) {
     const char* table = RouteElement::kTable;
     // Each row's stakes run on from the last's: its start stake, the last's start and length. The
     // slip is the stake or the length that, changed alone, joins the chain on both sides.
@@ -382,23 +382,23 @@ CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
         const CString reached = "而" + RowName(rows, i) + "的起点桩号加其长度CurveLength " +
                                 TableSizeText(rows[i].CurveLength) + "为" + TableSizeText(reach);
         if (nextOff)
-            return BadValueText(RowName(rows, i + 1), table, "StartPointStake", TableSizeText(rows[i + 1].StartPointStake),
+            return Refusal(BadValueText(RowName(rows, i + 1), table, "StartPointStake", TableSizeText(rows[i + 1].StartPointStake),
                                 reached + stakeRule,
-                                "请将" + RowName(rows, i + 1) + "的StartPointStake改为" + TableSizeText(reach));
+                                "请将" + RowName(rows, i + 1) + "的StartPointStake改为" + TableSizeText(reach)));
         const double length = rows[i + 1].StartPointStake - rows[i].StartPointStake;
         if (i == 0 && lengthHolds)
-            return BadValueText(RowName(rows, 0), table, "StartPointStake", TableSizeText(rows[0].StartPointStake),
+            return Refusal(BadValueText(RowName(rows, 0), table, "StartPointStake", TableSizeText(rows[0].StartPointStake),
                                 "其长度CurveLength " + TableSizeText(rows[0].CurveLength) + "达" + TableSizeText(reach) + "，而" +
                                     RowName(rows, 1) + "起于" + TableSizeText(rows[1].StartPointStake) + stakeRule,
                                 "请将" + RowName(rows, 0) + "的StartPointStake改为" +
-                                    TableSizeText(rows[1].StartPointStake - rows[0].CurveLength));
+                                    TableSizeText(rows[1].StartPointStake - rows[0].CurveLength)));
         if (length > 0)
-            return BadValueText(RowName(rows, i), table, "CurveLength", TableSizeText(rows[i].CurveLength),
+            return Refusal(BadValueText(RowName(rows, i), table, "CurveLength", TableSizeText(rows[i].CurveLength),
                                 "而" + RowName(rows, i + 1) + "起于其后" + TableSizeText(length) + stakeRule,
-                                "请将" + RowName(rows, i) + "的CurveLength改为" + TableSizeText(length));
-        return BadValueText(RowName(rows, i + 1), table, "StartPointStake", TableSizeText(rows[i + 1].StartPointStake),
+                                "请将" + RowName(rows, i) + "的CurveLength改为" + TableSizeText(length)));
+        return Refusal(BadValueText(RowName(rows, i + 1), table, "StartPointStake", TableSizeText(rows[i + 1].StartPointStake),
                             reached + stakeRule,
-                            "请核对" + RowName(rows, i) + "与" + RowName(rows, i + 1) + "的StartPointStake与CurveLength");
+                            "请核对" + RowName(rows, i) + "与" + RowName(rows, i + 1) + "的StartPointStake与CurveLength"));
     }
     // A transition runs on from the radius of the row before it to that of the row after it (a
     // straight has none, 0; a circle one all along); a straight and a circle, or two circles, may meet
@@ -433,8 +433,8 @@ CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
                 value += joint + TableSizeText(r);
                 change += joint + name + "改为" + TableSizeText(radius);
             }
-            return BadValueText(RowName(rows, row), table, field, value, CString("圆曲线的半径须大于0") + radiusRule,
-                                "请将" + RowName(rows, row) + "的" + change);
+            return Refusal(BadValueText(RowName(rows, row), table, field, value, CString("圆曲线的半径须大于0") + radiusRule,
+                                "请将" + RowName(rows, row) + "的" + change));
         }
         const std::optional<double> nextOwn = ownRadius(next, true), ownEnd = ownRadius(e, false);
         const CString between = "而" + RowName(rows, i) + "的EndPointRadii为" + TableSizeText(e.EndPointRadii);
@@ -443,18 +443,18 @@ CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
         const bool nextBroken = nextOwn && radiiApart(*nextOwn, next.StartPointRadii);
         const bool thisBroken = ownEnd && radiiApart(*ownEnd, e.EndPointRadii);
         if (nextBroken || (!thisBroken && !nextOwn && ownEnd))
-            return BadValueText(RowName(rows, i + 1), table, "StartPointRadii", TableSizeText(next.StartPointRadii),
+            return Refusal(BadValueText(RowName(rows, i + 1), table, "StartPointRadii", TableSizeText(next.StartPointRadii),
                                 between + radiusRule,
                                 "请将" + RowName(rows, i + 1) + "的StartPointRadii改为" +
-                                    TableSizeText(nextBroken ? *nextOwn : e.EndPointRadii));
+                                    TableSizeText(nextBroken ? *nextOwn : e.EndPointRadii)));
         if (thisBroken || (!ownEnd && nextOwn))
-            return BadValueText(RowName(rows, i), table, "EndPointRadii", TableSizeText(e.EndPointRadii),
+            return Refusal(BadValueText(RowName(rows, i), table, "EndPointRadii", TableSizeText(e.EndPointRadii),
                                 "而" + RowName(rows, i + 1) + "的StartPointRadii为" + TableSizeText(next.StartPointRadii) + radiusRule,
                                 "请将" + RowName(rows, i) + "的EndPointRadii改为" +
-                                    TableSizeText(thisBroken ? *ownEnd : next.StartPointRadii));
-        return BadValueText(RowName(rows, i + 1), table, "StartPointRadii", TableSizeText(next.StartPointRadii),
+                                    TableSizeText(thisBroken ? *ownEnd : next.StartPointRadii)));
+        return Refusal(BadValueText(RowName(rows, i + 1), table, "StartPointRadii", TableSizeText(next.StartPointRadii),
                             between + radiusRule,
-                            "请核对" + RowName(rows, i) + "的EndPointRadii与" + RowName(rows, i + 1) + "的StartPointRadii");
+                            "请核对" + RowName(rows, i) + "的EndPointRadii与" + RowName(rows, i + 1) + "的StartPointRadii"));
     }
     std::optional<std::size_t> brokenAfter;  // a join no single coordinate explains
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -480,9 +480,9 @@ CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
             i == 0 || (!Apart(startX, rows[i - 1].EndPointX) && !Apart(startY, rows[i - 1].EndPointY));
         if (nextJoins && previousJoins && turnHolds) {
             const PointChange c = ChangeOf("StartPointX", "StartPointY", e.StartPointX, e.StartPointY, startX, startY);
-            return BadValueText(RowName(rows, i), table, c.fields, c.values,
+            return Refusal(BadValueText(RowName(rows, i), table, c.fields, c.values,
                                 laidText + "，而其EndPointX、EndPointY为" + PointText(e.EndPointX, e.EndPointY) + kChainRule,
-                                "请将" + RowName(rows, i) + "的" + c.change);
+                                "请将" + RowName(rows, i) + "的" + c.change));
         }
         // Its end point moved alone: the element laid from its start joins the next row.
         const bool laidJoinsNext = i + 1 == rows.size() ? turnHolds
@@ -490,18 +490,18 @@ CString AlignmentJoinFault(const std::vector<RouteElement>& rows) {
                                                               !Apart(laidY, rows[i + 1].StartPointY);
         if (laidJoinsNext) {
             const PointChange c = ChangeOf("EndPointX", "EndPointY", e.EndPointX, e.EndPointY, laidX, laidY);
-            return BadValueText(RowName(rows, i), table, c.fields, c.values, laidText + kChainRule,
-                                "请将" + RowName(rows, i) + "的" + c.change);
+            return Refusal(BadValueText(RowName(rows, i), table, c.fields, c.values, laidText + kChainRule,
+                                "请将" + RowName(rows, i) + "的" + c.change));
         }
-        return BadValueText(RowName(rows, i), table, "EndPointX、EndPointY", PointText(e.EndPointX, e.EndPointY),
+        return Refusal(BadValueText(RowName(rows, i), table, "EndPointX、EndPointY", PointText(e.EndPointX, e.EndPointY),
                             laidText + kChainRule,
                             "请核对" + RowName(rows, i) +
-                                "的StartPointX、StartPointY、StartPointAngle、StartPointRadii、EndPointRadii与CurveLength");
+                                "的StartPointX、StartPointY、StartPointAngle、StartPointRadii、EndPointRadii与CurveLength"));
     }
     if (!brokenAfter) return {};
     const std::size_t i = *brokenAfter;
-    return BadValueText(RowName(rows, i + 1), table, "StartPointX、StartPointY",
+    return Refusal(BadValueText(RowName(rows, i + 1), table, "StartPointX、StartPointY",
                         PointText(rows[i + 1].StartPointX, rows[i + 1].StartPointY),
                         "而" + RowName(rows, i) + "的终点为" + PointText(rows[i].EndPointX, rows[i].EndPointY) + kChainRule,
-                        "请核对" + RowName(rows, i + 1) + "的起点与终点");
+                        "请核对" + RowName(rows, i + 1) + "的起点与终点"));
 }

@@ -8,8 +8,10 @@
 // Every query returns 1 when the table could be read (0 otherwise) and writes its output only when
 // it found an answer: callers initialise their outputs.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "route/route_rows.h"
@@ -85,6 +87,6 @@ private:
 // along its start direction, radii and length, ends at its own end point, and that is the next row's
 // start point (to a centimetre). A row whose start point was typed wrong moves its whole element off the chain:
 // the plan and every stake on it would be drawn there. The refusal in the one form, naming the row
-// and the coordinates that break the chain with the values that join it; empty where the chain holds
+// and the coordinates that break the chain with the values that join it; none where the chain holds
 // (rows of a type or turn the elements cannot lay are left to the readers that say so).
-CString AlignmentJoinFault(const std::vector<RouteElement>& rows);
+std::optional<Refusal> AlignmentJoinRefusal(const std::vector<RouteElement>& rows);

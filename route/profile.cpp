@@ -5,6 +5,7 @@
 // this is how the profiles were designed, so the construction is kept as it is rather than replaced
 // by the exact tangent circle or the usual parabola.
 #include "route/profile.h"
+#include "draw/refusal.h"
 #include "platform/mfc/app.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void ShowBadData(const char* table) {
 
 struct TurnPoints {
     std::vector<double> stake, elevation, radius;
-    CString fault;  // VerticalCurvesFault of the rows
+    std::optional<Refusal> refusal;  // VerticalCurvesRefusal of the rows
 };
 
 // The rows of [竖曲线资料表], with the table's messages on failure.
@@ -54,7 +55,7 @@ int ReadTurnPoints(CDaoDatabase* db, TurnPoints* tp) {
         ShowBadData(TurnPointRow::kTable);
         return 0;
     }
-    tp->fault = VerticalCurvesFault(rows);
+    tp->refusal = VerticalCurvesRefusal(rows);
     for (const TurnPointRow& row : rows) {
         tp->stake.push_back(row.TurnPointStake);
         tp->elevation.push_back(row.TurnPointElev);
@@ -131,7 +132,7 @@ std::array<double, 9> Values(const SubgradeRow& r) {
 
 }  // namespace
 
-CString VerticalCurvesFault(const std::vector<TurnPointRow>& tp) {
+std::optional<Refusal> VerticalCurvesRefusal(const std::vector<TurnPointRow>& tp) {
     for (std::size_t i = 1; i < tp.size(); ++i)
         if (!(tp[i].TurnPointStake > tp[i - 1].TurnPointStake)) return {};
     const char* field = "TurnPointRadii（竖曲线半径）";
@@ -143,8 +144,8 @@ CString VerticalCurvesFault(const std::vector<TurnPointRow>& tp) {
         std::vector<TurnPointRow> mended = tp;
         mended[i].TurnPointRadii = -r;
         const double fits = std::min(-r, LargestRadiusThatFits(mended, i));
-        return BadValueText(TurnPointName(tp, i), TurnPointRow::kTable, field, TableSizeText(r),
-                            "须不小于0（0为不设竖曲线；凸凹由两侧纵坡而定，不由半径的正负）", RadiusChange(i, fits));
+        return Refusal(BadValueText(TurnPointName(tp, i), TurnPointRow::kTable, field, TableSizeText(r),
+                            "须不小于0（0为不设竖曲线；凸凹由两侧纵坡而定，不由半径的正负）", RadiusChange(i, fits)));
     }
     // Each stretch between two turn points holds the tangents of both ends' curves.
     for (std::size_t i = 0; i + 1 < tp.size(); ++i) {
@@ -160,8 +161,8 @@ CString VerticalCurvesFault(const std::vector<TurnPointRow>& tp) {
         why += to > 0 ? "，与" + TurnPointName(tp, other) + "竖曲线的切线长" + FigureText(to, 0.1) + "之和超过两点相距的" +
                             TableSizeText(gap)
                       : "，越过相距" + TableSizeText(gap) + "的" + TurnPointName(tp, other);
-        return BadValueText(TurnPointName(tp, k), TurnPointRow::kTable, field, TableSizeText(tp[k].TurnPointRadii), why,
-                            RadiusChange(k, LargestRadiusThatFits(tp, k)) + "（切线长不越过相邻变坡点的最大半径）或更小，或修改相邻变坡点");
+        return Refusal(BadValueText(TurnPointName(tp, k), TurnPointRow::kTable, field, TableSizeText(tp[k].TurnPointRadii), why,
+                            RadiusChange(k, LargestRadiusThatFits(tp, k)) + "（切线长不越过相邻变坡点的最大半径）或更小，或修改相邻变坡点"));
     }
     return {};
 }
@@ -210,7 +211,7 @@ int VerticalCurveElevation(CDaoDatabase* db, double s, double* elevation) {
     if (!ReadTurnPoints(db, &tp)) return 0;
     // A curve no profile has gives no elevation anywhere: each stake's would come from a curve the
     // profile does not have (those who draw the profile say which one).
-    if (!tp.fault.IsEmpty()) return 0;
+    if (tp.refusal) return 0;
     const std::vector<double>& k = tp.stake;
     const std::vector<double>& h = tp.elevation;
     const int n = static_cast<int>(k.size());

@@ -7,22 +7,24 @@
 // with an answer, except that the vertical-curve evaluation sets -1.0 when the stake lies outside
 // the profile or the profile has fewer than two turn points.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "route/route_rows.h"
 
 int DesignElevationAtStake(CDaoDatabase* db, double stake, double* elevation);
 // The vertical curves of [竖曲线资料表] that no profile has, in the one form naming the turn point's
-// row, TurnPointRadii, its value and the largest radius that fits; empty where every curve fits (or
+// row, TurnPointRadii, its value and the largest radius that fits; none where every curve fits (or
 // where the turn points' stakes do not rise, which their own rule says). An inner turn point carries
 // a circular curve of its radius (0: none); a crest or a sag is told by its grades, so a radius below
 // 0 is none; its tangent T = |g2 - g1|·R/2 runs from the turn point along each grade line, and must
 // not run past a neighbouring turn point nor into the neighbour's own curve: the elevation of a stake
 // would otherwise be taken from a curve the profile does not have. VerticalCurveElevation gives no
 // elevation on such a profile.
-CString VerticalCurvesFault(const std::vector<TurnPointRow>& turnPoints);
+std::optional<Refusal> VerticalCurvesRefusal(const std::vector<TurnPointRow>& turnPoints);
 // The stakes from `first` to `last` DesignElevationAtStake can give an elevation between, and the
 // table (`table`) that holds them: the first and last turn point of [竖曲线资料表], or the first and
 // last stake of [路基设计表] where the method reads it; 0, saying nothing, where the table gives no two

@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
@@ -204,7 +205,7 @@ CString DesignPointOffRouteText(CDaoDatabase* db, const PierPlacement& p, const 
     if (!DesignElevationRange(db, &first, &last, &table)) return words;
     std::vector<TurnPointRow> turnPoints;
     if (CString(table) == TurnPointRow::kTable && ReadAllRows(db, turnPoints))
-        if (const CString curve = VerticalCurvesFault(turnPoints); !curve.IsEmpty()) return WordedRefusal(words, curve);
+        if (const std::optional<Refusal> curve = VerticalCurvesRefusal(turnPoints)) return WordedRefusal(words, curve->said);
     if (designStake >= first && designStake <= last) return words;
     const CString why = "其设计高程点在桩号" + RouteStakeText(db, designStake) + "，不在[" + table + "]的桩号范围（" +
                         RouteStakeText(db, first) + "至" + RouteStakeText(db, last) + "）内";

@@ -97,10 +97,10 @@ void CTableGridDialog::ShowTable() {
         }
 }
 
-std::string CTableGridDialog::CountRefusal(int rows, int columns, bool fromEdits) const {
-    if (fromEdits && (rows < 1 || columns < 1)) return "表格的行数和列数至少为1。";
-    if (static_cast<long long>(rows) * columns > kMostCells) return "表格的单元格不能多于32767个。";
-    return "";
+std::optional<Refusal> CTableGridDialog::CountRefusal(int rows, int columns, bool fromEdits) const {
+    if (fromEdits && (rows < 1 || columns < 1)) return Refusal("表格的行数和列数至少为1。");
+    if (static_cast<long long>(rows) * columns > kMostCells) return Refusal("表格的单元格不能多于32767个。");
+    return {};
 }
 
 std::string CTableGridDialog::ReadGrid(int rows, int columns) {
@@ -129,8 +129,8 @@ bool CTableGridDialog::ReadGridOrSay(int rows, int columns) {
 
 void CTableGridDialog::AcceptChangedTable(int& redefine) {
     const int columns = CountIn(m_columnEdit), rows = CountIn(m_rowEdit);
-    if (const std::string why = CountRefusal(rows, columns, true); !why.empty()) {
-        AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    if (const std::optional<Refusal> refusal = CountRefusal(rows, columns, true)) {
+        AfxMessageBox(refusal->said, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_grid.EndEdit();
@@ -207,8 +207,8 @@ void CCreateTableDialog::OnTitleBox() { GetDlgItem(kTitleEdit)->EnableWindow(IsD
 void CCreateTableDialog::OnOK() {
     m_grid.EndEdit();
     const int rows = static_cast<int>(m_grid.GetMaxRow()), columns = static_cast<int>(m_grid.GetMaxCol());
-    if (const std::string why = CountRefusal(rows, columns, false); !why.empty()) {
-        AfxMessageBox(why.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    if (const std::optional<Refusal> refusal = CountRefusal(rows, columns, false)) {
+        AfxMessageBox(refusal->said, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!ReadGridOrSay(rows, columns)) return;

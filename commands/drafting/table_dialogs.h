@@ -12,8 +12,10 @@
 // rows or columns all have no size, and the edit and recall dialogs a count below 1, each with a
 // message; the dialog stays open.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+#include "draw/refusal.h"
 #include "frame/dyna_sizing_dialog.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/ge/point.h"
@@ -48,8 +50,8 @@ protected:
     // The table as it is stored: its counts (at least 1) in the edits, the sizing buttons ticked, the
     // grid sized rows × columns and the cells written into it row by row, the cells beyond them empty.
     void ShowTable();
-    // Why the counts cannot make a table, or "".
-    std::string CountRefusal(int rows, int columns, bool fromEdits) const;
+    // Why the counts cannot make a table; none where they can.
+    std::optional<Refusal> CountRefusal(int rows, int columns, bool fromEdits) const;
     // The grid's cells, row heights and column widths over rows × columns into the members; why
     // they cannot make a table (every row or every column of no size), or "".
     std::string ReadGrid(int rows, int columns);

@@ -50,12 +50,16 @@ TEST(RulerRangeTest, LabelsAndRefusedRanges) {
         const char* text;
     } labels[] = {{105, "105"}, {102.5, "102.5"}, {92.05, "92"}, {92.5, "92.5"}, {-5, "-5"}, {90.25, "90.2"}};
     for (const Label& l : labels) EXPECT_EQ(CString(l.text), RulerLabelText(l.value)) << l.value;
-    EXPECT_EQ(nullptr, RulerRangeRefusal(125, 90, 5));
-    EXPECT_EQ(nullptr, RulerRangeRefusal(90, 90, 5)) << "one label and no steps";
-    EXPECT_STREQ("高程步长必须大于0！", RulerRangeRefusal(125, 90, 0));
-    EXPECT_STREQ("高程步长必须大于0！", RulerRangeRefusal(125, 90, -5));
-    EXPECT_STREQ("最大高程不能小于最小高程！", RulerRangeRefusal(80, 90, 5));
-    EXPECT_STREQ("高程步长太小，标尺格数过多！", RulerRangeRefusal(125, 90, 0.001));
+    EXPECT_FALSE(RulerRangeRefusal(125, 90, 5));
+    EXPECT_FALSE(RulerRangeRefusal(90, 90, 5)) << "one label and no steps";
+    const auto said = [](double top, double bottom, double step) {
+        const std::optional<Refusal> refusal = RulerRangeRefusal(top, bottom, step);
+        return refusal ? std::string(refusal->said) : std::string("(drawn)");
+    };
+    EXPECT_EQ("高程步长必须大于0！", said(125, 90, 0));
+    EXPECT_EQ("高程步长必须大于0！", said(125, 90, -5));
+    EXPECT_EQ("最大高程不能小于最小高程！", said(80, 90, 5));
+    EXPECT_EQ("高程步长太小，标尺格数过多！", said(125, 90, 0.001));
 }
 
 class RulerTest : public LayoutTest {};

@@ -339,7 +339,7 @@ TEST_F(SuperstructureElevationTest, TheLeftHalfIsDrawnFromTheOtherHalfsProject) 
 }
 
 // What the command says when it cannot draw, and what it then leaves undrawn.
-struct Refusal {
+struct RefusedElevation {
     const char* what;
     const char* rows;            // after the demo's own
     bool noProject = false;
@@ -372,13 +372,13 @@ TEST_F(SuperstructureElevationTest, AHollowSlabSpanHangsUnderThePavement) {
 }
 
 // The case by its words, in place of its bytes, when a case fails.
-void PrintTo(const Refusal& r, std::ostream* os) { *os << text::toUtf8(r.what); }
+void PrintTo(const RefusedElevation& r, std::ostream* os) { *os << text::toUtf8(r.what); }
 
 class SuperstructureRefusalTest : public SuperstructureElevationTest,
-                                  public ::testing::WithParamInterface<Refusal> {};
+                                  public ::testing::WithParamInterface<RefusedElevation> {};
 
 TEST_P(SuperstructureRefusalTest, SaysWhyAndDrawsOnlyWhatItCan) {
-    const Refusal& r = GetParam();
+    const RefusedElevation& r = GetParam();
     SCOPED_TRACE(r.what);
     OpenDemo(r.rows, !r.noOrigin);
     if (r.noProject) {
@@ -404,33 +404,33 @@ const std::vector<std::string> kAll(std::begin(kDemoGroups), std::end(kDemoGroup
 INSTANTIATE_TEST_SUITE_P(
     Cases, SuperstructureRefusalTest,
     ::testing::Values(
-        Refusal{"no project", "", true, false, false, "请先打开工程项目。", nullptr, kNone},
-        Refusal{"no elevation origin", "", false, true, false, "立面图原点未定，请先绘制地面线，未绘制上部结构。",
+        RefusedElevation{"no project", "", true, false, false, "请先打开工程项目。", nullptr, kNone},
+        RefusedElevation{"no elevation origin", "", false, true, false, "立面图原点未定，请先绘制地面线，未绘制上部结构。",
                 nullptr, kNone},
-        Refusal{"no span table", "DROP TABLE [上构布置明细表];\n", false, false, false, nullptr,
+        RefusedElevation{"no span table", "DROP TABLE [上构布置明细表];\n", false, false, false, nullptr,
                 "数据库中没有上构布置信息", kNone},
-        Refusal{"no spans: silent", "DELETE FROM [上构布置明细表];\n", false, false, false, nullptr, nullptr, kNone},
-        Refusal{"the other half not opened",
+        RefusedElevation{"no spans: silent", "DELETE FROM [上构布置明细表];\n", false, false, false, nullptr, nullptr, kNone},
+        RefusedElevation{"the other half not opened",
                 "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '左半桥', LeftBridgeWidth = 12, "
                 "RightBridgeWidth = 12, DividerWidth = 1, Dist1 = 6.5, Dist2 = 6.5;\n",
                 false, false, true, nullptr, "数据库中没有上构布置信息", kNone},
-        Refusal{"a half that cannot be told",
+        RefusedElevation{"a half that cannot be told",
                 "UPDATE [一般信息表] SET TransectType = '分离式(左右半桥不同)', LeftOrRight = '中间';\n", false, false,
                 false, "无法确定要绘制的半桥(半桥设置“全桥”，本项目为“中间”)，未绘制上部结构。", nullptr, kNone},
-        Refusal{"a hollow-slab span without its slab layout",
+        RefusedElevation{"a hollow-slab span without its slab layout",
                 "UPDATE [上构布置明细表] SET StructureType = '装配式简支空心板桥' WHERE SpanNumber = 2;\n", false,
                 false, false, nullptr, "数据库中没有空心板布置信息", {"TBeam_1_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}},
-        Refusal{"a type no drawer knows",
+        RefusedElevation{"a type no drawer knows",
                 "UPDATE [上构布置明细表] SET StructureType = NULL WHERE SpanNumber = 1;\n", false, false, false,
                 "第1跨的结构类型“NULL”无法绘制，未绘制该跨上部结构。", nullptr,
                 {"TBeam_2_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}},
-        Refusal{"a box span without its girder length",
+        RefusedElevation{"a box span without its girder length",
                 "UPDATE [连续等截面箱梁立面、平面信息表] SET BoxLength = NULL WHERE InWhichSpan = 4;\n", false, false,
                 false, nullptr, "连续等截面箱梁立面、平面信息表中的BoxLength不是数值。",
                 {"TBeam_1_V", "TBeam_2_V", "CUBox_3_V", "CUBox_5_V"}},
-        Refusal{"a span's support without its stake",
+        RefusedElevation{"a span's support without its stake",
                 "UPDATE [下构布置信息表] SET PierAbutStake = NULL WHERE PierAbutNum = 1;\n", false, false, false,
                 nullptr, "下构布置信息表中的PierAbutStake不是数值。", {"TBeam_2_V", "CUBox_3_V", "CUBox_4_V", "CUBox_5_V"}}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<RefusedElevation>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -58,17 +58,19 @@ TEST(SupportLinesRule, LinesThatMeetOnTheDeckAreRefusedWithTheSkewThatClearsThem
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<SubstructureRow> supports = Supports(c.angles);
-        const std::string refused = static_cast<LPCTSTR>(SupportLinesFault(supports, c.deck));
+        const std::optional<Refusal> refusal = SupportLinesRefusal(supports, c.deck);
         if (c.said.empty()) {
-            EXPECT_EQ(refused, "");
+            EXPECT_FALSE(refusal);
             continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         for (const std::string& part : c.said) EXPECT_NE(refused.find(part), std::string::npos) << refused;
         // The advice applied as written leaves no two lines meeting.
         const std::size_t at = refused.find("PierAbutAngle改为");
         ASSERT_NE(at, std::string::npos) << refused;
         supports[c.advised].PierAbutAngle = std::atof(refused.c_str() + at + std::string("PierAbutAngle改为").size());
-        EXPECT_EQ(std::string(SupportLinesFault(supports, c.deck)), "") << "after " << refused;
+        EXPECT_FALSE(SupportLinesRefusal(supports, c.deck)) << "after " << refused;
     }
 }
 

@@ -374,7 +374,7 @@ TEST(AlignmentTableTest, ACircleOfNoTurnHasARadiusButNoPoints) {
 TEST_F(AlignmentTest, RowsThatDoNotJoinAreRefusedWithTheValueThatJoinsThem) {
     std::vector<RouteElement> rows;
     ASSERT_TRUE(ReadRouteRows(project.db(), &rows));
-    EXPECT_EQ(std::string(AlignmentJoinFault(rows)), "");
+    EXPECT_FALSE(AlignmentJoinRefusal(rows));
     const struct {
         const char* what;
         std::size_t row;
@@ -432,7 +432,9 @@ TEST_F(AlignmentTest, RowsThatDoNotJoinAreRefusedWithTheValueThatJoinsThem) {
         SCOPED_TRACE(c.what);
         std::vector<RouteElement> slipped = rows;
         slipped[c.row].*c.field = c.value;
-        const std::string refused = static_cast<LPCTSTR>(AlignmentJoinFault(slipped));
+        const std::optional<Refusal> refusal = AlignmentJoinRefusal(slipped);
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         for (const std::string& part : c.said) EXPECT_NE(refused.find(part), std::string::npos) << refused;
         if (!c.advised) continue;
         // "…的StartPointX改为3456000。": the value after the field's 改为, applied as written.
@@ -447,7 +449,7 @@ TEST_F(AlignmentTest, RowsThatDoNotJoinAreRefusedWithTheValueThatJoinsThem) {
         const std::size_t at = refused.find(name + "改为");
         ASSERT_NE(at, std::string::npos) << refused;
         slipped[c.row].*c.advised = std::atof(refused.c_str() + at + name.size() + std::string("改为").size());
-        EXPECT_EQ(std::string(AlignmentJoinFault(slipped)), "") << "after " << refused;
+        EXPECT_FALSE(AlignmentJoinRefusal(slipped)) << "after " << refused;
     }
 }
 
@@ -486,7 +488,7 @@ TEST_F(AlignmentTest, RowsMeetingWithoutATransitionMayChangeTheirRadius) {
                                                       {"圆曲线", "右偏", 150, 150, 80},
                                                       {"圆曲线", "左偏", 300, 300, 60},
                                                       {"直线", "左偏", 0, 0, 50}});
-    EXPECT_EQ(std::string(AlignmentJoinFault(rows)), "");
+    EXPECT_FALSE(AlignmentJoinRefusal(rows));
 }
 
 TEST_F(AlignmentTest, KeptRowsGiveTheSameAnswers) {

@@ -137,10 +137,13 @@ TEST(VerticalCurveTest, CurvesNoProfileHasAreRefusedWithARadiusThatFits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refused = static_cast<LPCTSTR>(VerticalCurvesFault(c.points));
+        const std::optional<Refusal> refusal = VerticalCurvesRefusal(c.points);
         if (c.said.empty()) {
-            EXPECT_EQ(refused, "");
+            EXPECT_FALSE(refusal);
+            continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         for (const std::string& part : c.said) EXPECT_NE(refused.find(part), std::string::npos) << refused;
     }
     // Such a profile gives no elevation, not one of a curve it does not have.
