@@ -97,7 +97,10 @@ each part its own WORK).
 its columns, a span with its stakes and its girders' length, a deck's width with its beams.
 --across compares what several sheets show of one member, each project drawn sheet after sheet on
 one copy: the column heights of the piers' general drawing and of the column sheet, the rib heights
-of the rib sheet and of the abutment drawing (in both orders, on the demo and on sloped caps), and
+of the rib sheet and of the abutment drawing (in both orders, on the demo and on sloped caps), the
+girder length of the T-beam general drawing against the layout's span, the deck width of the layout's
+and the box member sheet's sections, the layout's spans against its supports' stakes in the rows as
+each sheet leaves them (each on the demo and on rows that move the figure), and
 the ducts the box tendon sheet puts through the support
 diaphragm against the diaphragm's bars (a welded skeleton's bar through a duct; an ordinary bar
 through one that no note says gives way).
@@ -2494,16 +2497,121 @@ def shown_in(a, b):
     return all(any(abs(x - y) < 0.05 for y in b) for x in a)
 
 
+def span_chain(pieces):
+    """The layout elevation's chain of span dimensions, span by span from the first: the horizontal
+    dimensions that share one dimension line (the most of them), in the order they stand along it."""
+    dims = [d for p in pieces if p.name == "Element" for d in p.dims
+            if d[4] is not None and abs(d[4] % 180) < 0.01 and d[5] is not None and dimension_value(d[0]) is not None]
+    lines = defaultdict(list)
+    for d in dims:
+        lines[round(d[5][1], 1)].append(d)
+    if not lines:
+        return []
+    chain = max(lines.values(), key=len)
+    if len(chain) < 2:
+        return []
+    chain.sort(key=lambda d: min(d[2][0], d[3][0]))
+    return [dimension_value(d[0]) for d in chain]
+
+
+def girder_against_span(sheet, pieces):
+    """Span by span (from 1), the layout elevation's span length (cm, its span dimension); the T-beam
+    general drawing's girder length (its elevations' "L/2" dimension)."""
+    out = defaultdict(set)
+    if sheet == "layout":
+        # The T-beam general drawing the sweep draws is span 1's ("T梁一般构造图(1)").
+        for k, v in enumerate(span_chain(pieces)[:1], start=1):
+            out[k].add(v)
+    elif sheet == "member_sheet_tbeam":
+        for p in pieces:
+            m = re.fullmatch(r"TBeam_(\d+)_V_(Inside|Outside)", p.name)
+            if m:
+                for d in p.dims:
+                    half = re.fullmatch(r"(\d+(?:\.\d+)?)/2", d[0] or "")
+                    if half:
+                        out[int(m.group(1))].add(float(half.group(1)))
+    return out
+
+
+def girder_in_span(spans, girders):
+    """Each girder stands in its span: no longer, and shorter by no more than the widest gap its
+    ends leave at the supports (10 cm, the joints included)."""
+    return all(0 <= s - g <= 10 + 1e-6 for s in spans for g in girders)
+
+
+def deck_widths(sheet, pieces):
+    """The deck's width each cross-section shows (the topmost horizontal dimension of the section):
+    the layout's sections (pieces "_<span>_<place>_"), the box member sheet's (CUBox_…_S_…); one key,
+    the bridge's deck."""
+    out = defaultdict(set)
+    for p in pieces:
+        if (sheet == "layout" and re.fullmatch(r"_\d+_-?\d+_", p.name)) or \
+           (sheet == "member_sheet_box" and re.fullmatch(r"[CS]UBox_\d+_\d+_S_Z_\d+", p.name)):
+            across = [d for d in p.dims if d[4] is not None and abs(d[4] % 180) < 0.01 and d[5] is not None
+                      and dimension_value(d[0]) is not None]
+            if across:
+                top = max(d[5][1] for d in across)
+                out["deck"].add(max(dimension_value(d[0]) for d in across if abs(d[5][1] - top) < 0.5))
+    return out
+
+
+def stakes_in_rows(project):
+    """Span by span (from 1), the distance between its supports' stakes in [下构布置信息表] (cm)."""
+    db = sqlite3.connect(project)
+    try:
+        stakes = [r[0] for r in db.execute(
+            "SELECT PierAbutStake FROM [下构布置信息表] GROUP BY PierAbutNum ORDER BY PierAbutNum")]
+    finally:
+        db.close()
+    return {k: {round((b - a) * 100, 3)} for k, (a, b) in enumerate(zip(stakes, stakes[1:]), start=1)}
+
+
+def span_stakes(sheet, pieces):
+    """Span by span, the layout elevation's span dimension (cm), the length its supports' stakes put
+    between them."""
+    return {k: {v} for k, v in enumerate(span_chain(pieces), start=1)} if sheet == "layout" else {}
+
+
+def close_figures(a, b):
+    return all(any(abs(x - y) < 0.05 for y in b) for x in a) and all(any(abs(x - y) < 0.05 for y in a) for x in b)
+
+
 # Each figure several sheets show: its name, the sheets, what each sheet shows of it, and how two
-# readings must agree (the first sheet's against the second's).
+# readings must agree (the first sheet's against the second's); where the figure is also the rows',
+# what the rows give, which every drawn sheet's reading must agree with as the first sheet's does.
 ACROSS = [("column heights", ("member_sheet_piers", "column_rebar"), pier_column_heights, same_figures),
-          ("rib heights", ("rib_abutment_rebar", "member_sheet_abutment"), abutment_rib_heights, shown_in)]
+          ("rib heights", ("rib_abutment_rebar", "member_sheet_abutment"), abutment_rib_heights, shown_in),
+          ("girder lengths against spans", ("layout", "member_sheet_tbeam"), girder_against_span, girder_in_span),
+          ("deck widths", ("layout", "member_sheet_box"), deck_widths, close_figures),
+          ("stakes", ("layout", "member_sheet_tbeam"), span_stakes, close_figures, stakes_in_rows)]
 
 
 def across_cases(figure):
     """The projects a figure is compared on: the demo, and the changes that move it (a cap's
     crossfall with its columns)."""
     out = [("demo", [])]
+    if figure[0] == "girder lengths against spans":
+        for length, why in ((2010, "longer than its span"), (1980, "20 cm short"), (1992, "8 cm short")):
+            out.append(("TBeamLength %g (%s)" % (length, why),
+                        ["UPDATE [中梁尺寸信息表] SET TBeamLength=%g" % length,
+                         "UPDATE [边梁尺寸信息表] SET TBeamLength=%g" % length]))
+        out.append(("SpanLength 30 at span 1 (a span and its stakes apart)",
+                    ["UPDATE [上构布置明细表] SET SpanLength=30 WHERE SpanNumber=1"]))
+        return out
+    if figure[0] == "deck widths":
+        out.append(("BridgeWidth 9", ["UPDATE [一般信息表] SET BridgeWidth=9, LeftBridgeWidth=4.5, RightBridgeWidth=4.5"]))
+        out.append(("box TopWidth 1100", ["UPDATE [单箱单室箱梁横断面信息表] SET TopWidth=1100"]))
+        out.append(("BridgeWidth 13 with 13 m boxes",
+                    ["UPDATE [一般信息表] SET BridgeWidth=13, LeftBridgeWidth=6.5, RightBridgeWidth=6.5",
+                     "UPDATE [单箱单室箱梁横断面信息表] SET TopWidth=1300"]))
+        return out
+    if figure[0] == "stakes":
+        out.append(("pier 1 moved 1 m", ["UPDATE [下构布置信息表] SET PierAbutStake=PierAbutStake+1 WHERE PierAbutNum=1"]))
+        out.append(("pier 1 and span lengths moved together",
+                    ["UPDATE [下构布置信息表] SET PierAbutStake=PierAbutStake+1 WHERE PierAbutNum=1",
+                     "UPDATE [上构布置明细表] SET SpanLength=21 WHERE SpanNumber=1",
+                     "UPDATE [上构布置明细表] SET SpanLength=19 WHERE SpanNumber=2"]))
+        return out
     if figure[0] == "rib heights":
         for slope in (2, 4, -3):
             out.append(("PierAbutGradient %g at abutment 0" % slope,
@@ -2519,9 +2627,11 @@ def across_cases(figure):
 def across_run(work, source, host, k, figure, label, sql):
     """One project drawn sheet after sheet, in the order given and then the other way round, each
     sheet's reading of the figure kept: a FAULT line for each reading that differs."""
-    name, sheets, read, agree = figure
+    name, sheets, read, agree = figure[:4]
+    rows_read = figure[4] if len(figure) > 4 else None
     faults = []
     readings = {}
+    in_rows = {}
     for order in (sheets, tuple(reversed(sheets))):
         folder = os.path.join(work, "across%03d-%s" % (k, "-".join(order)))
         shutil.rmtree(folder, ignore_errors=True)
@@ -2540,6 +2650,10 @@ def across_run(work, source, host, k, figure, label, sql):
                 readings[(sheet, order)] = "not drawn: %s" % (refusal_of(log) or "exit %s" % status)
                 continue
             readings[(sheet, order)] = dict(read(sheet, read_sheet(ezdxf.readfile(dxf))))
+            if rows_read:
+                # The figure as the rows give it once this sheet has run (a sheet that rewrites a row
+                # the next one reads shows here).
+                in_rows[(sheet, order)] = rows_read(project)
         if not KEEP:
             shutil.rmtree(folder, ignore_errors=True)
     drawn = {key: v for key, v in readings.items() if isinstance(v, dict)}
@@ -2550,8 +2664,22 @@ def across_run(work, source, host, k, figure, label, sql):
         notes.append("NOTE %s, %s: %s %s" % (label, name, sheet, " / ".join(sorted(said))[:300]))
         if any(key[0] == sheet for key in drawn):
             notes.append("%s, %s: %s draws in one order and not in the other" % (label, name, sheet))
+    # A sheet that shows the figure against the rows as they stand once it has drawn.
+    for key, shown in drawn.items():
+        given = in_rows.get(key)
+        if given is None or not shown:
+            continue
+        for member in sorted(set(given) | set(shown), key=str):
+            a, b = given.get(member), shown.get(member)
+            if a and b and not close_figures(a, b):
+                faults.append("%s, %s: member %s: the rows give %s, %s (%s first) shows %s" % (
+                    label, name, member, sorted(a), key[0], key[1][0], sorted(b)[:12]))
+            elif a and not b:
+                faults.append("%s, %s: member %s: the rows give %s, %s (%s first) shows none" % (
+                    label, name, member, sorted(a), key[0], key[1][0]))
+    drawn = {key: v for key, v in drawn.items() if v}
     if len(drawn) < 2:
-        return notes
+        return notes + faults
     # Each sheet's reading against the first sheet's (drawn first), and each against itself drawn
     # in the other order.
     keys = sorted(drawn, key=lambda key: (sheets.index(key[0]), key[1] != sheets))
@@ -2566,7 +2694,7 @@ def across_run(work, source, host, k, figure, label, sql):
             elif not test(a, b):
                 faults.append("%s, %s: member %s: %s (%s first) shows %s, %s (%s first) %s" % (
                     label, name, pier, first[0], first[1][0], sorted(a), key[0], key[1][0], sorted(b)[:12]))
-    return faults
+    return notes + faults
 
 
 def ducts_through_diaphragm(work, source, host, k, label, sql):
