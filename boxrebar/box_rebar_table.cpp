@@ -116,7 +116,7 @@ std::span<const rows::Column<BoxRebarTable>> BoxRebarTable::Columns() {
 }
 
 std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString& girder) {
-    if (std::optional<CString> fault = BarSizeFault(row, BoxRebarTable::kTable, girder)) return fault;
+    if (const std::optional<Refusal> refusal = BarSizeRefusal(row, BoxRebarTable::kTable, girder)) return refusal->said;
     for (const rows::Column<BoxRebarTable>& column : BoxRebarTable::Columns())
         if (const std::optional<double> value = column.number(column, row); value && *value < 0)
             return BadValueText(girder, BoxRebarTable::kTable, column.name, TableSizeText(*value), kNotBelowZeroWhy);
@@ -213,12 +213,11 @@ std::optional<CString> SlabRunFault(const BoxRebarTable& t, const CString& girde
                 nominal = diameter;
             }
         if (nominal == 0) continue;
-        const CString refusal = BarRunRefusal(girder, BoxRebarTable::kTable,
-                                              {r.column, r.spacing, r.spacing, r.bars, double(nominal), outer * 10},
-                                              CString("请将") + r.column + "加大到不小于" +
-                                                  FigureText(FigureAtLeast(LeastRunSpacing(outer * 10, nominal), false)) +
-                                                  "，或减小钢筋直径");
-        if (!refusal.IsEmpty()) return refusal;
+        if (const std::optional<Refusal> refusal = BarRunRefusal(
+                girder, BoxRebarTable::kTable, {r.column, r.spacing, r.spacing, r.bars, double(nominal), outer * 10},
+                CString("请将") + r.column + "加大到不小于" +
+                    FigureText(FigureAtLeast(LeastRunSpacing(outer * 10, nominal), false)) + "，或减小钢筋直径"))
+            return refusal->said;
     }
     return std::nullopt;
 }
@@ -397,9 +396,9 @@ std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& gird
             if (c.outer.outside > 0)
                 what += "，外绕" + CString(c.outer.bar) + "（外径" + FigureText(c.outer.outside, 0.01) + "）";
         }
-        const CString refusal =
-            CoverRefusal(girder, what, clear, "请将" + CString(c.column) + "改为不小于" + FigureText(LeastCover(c)));
-        if (!refusal.IsEmpty()) return refusal;
+        if (const std::optional<Refusal> refusal =
+                CoverRefusal(girder, what, clear, "请将" + CString(c.column) + "改为不小于" + FigureText(LeastCover(c))))
+            return refusal->said;
     }
     return std::nullopt;
 }

@@ -365,8 +365,8 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     const RowRead own =
         ReadFirstRow(Database, Rebar, RowQuery::Where(DiaphragmRebarRow::kTable, "横隔梁名称", DiaphragmName));
     if (!ReportRowRead(own, {ReadNeed::Row, "数据库中没有所需横隔梁的普通钢筋信息"})) return 0;
-    if (const std::optional<CString> fault = BarSizeFault(Rebar, DiaphragmRebarRow::kTable, DiaphragmName)) {
-        RefuseDiaphragm(*fault);
+    if (const std::optional<Refusal> refusal = BarSizeRefusal(Rebar, DiaphragmRebarRow::kTable, DiaphragmName)) {
+        RefuseDiaphragm(refusal->said);
         return 0;
     }
     // The views step by these spacings.
@@ -388,8 +388,8 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
         run("抗裂钢筋间距", Rebar.SideBarSpacing, "侧面抗裂钢筋", Rebar.SideBarKind, Rebar.SideBarDiameter),
     };
     for (const BarRun& r : runs)
-        if (const CString refused = BarRunRefusal(DiaphragmName, DiaphragmRebarRow::kTable, r); !refused.IsEmpty()) {
-            RefuseDiaphragm(refused);
+        if (const std::optional<Refusal> refusal = BarRunRefusal(DiaphragmName, DiaphragmRebarRow::kTable, r)) {
+            RefuseDiaphragm(refusal->said);
             return 0;
         }
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
@@ -554,14 +554,14 @@ bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
     const double leg = BarOuterDiameter(r.StirrupKind, r.StirrupDiameter);
     // The stirrup stands its cover inside both faces, the skeletons inside it.
     // The side cover is the stirrup's centre's: its outer face keeps the least clear cover.
-    const CString sideCover = CoverRefusal(
+    const std::optional<Refusal> sideCover = CoverRefusal(
         name,
         "：[" + CString(DiaphragmRebarRow::kTable) + "]的" + is("侧面保护层厚度", r.SideCover) + "（至箍筋中心，该筋外径" +
             FigureText(leg, 0.01) + "）",
         r.SideCover - leg / 2,
         "请将侧面保护层厚度改为不小于" + FigureText(std::ceil((kLeastStirrupCover + leg / 2) * 10 - 1e-9) / 10));
-    if (!sideCover.IsEmpty()) {
-        RefuseDiaphragm(sideCover);
+    if (sideCover) {
+        RefuseDiaphragm(sideCover->said);
         return false;
     }
     if (2 * (r.SideCover + leg) + chord > DiaphragmWidth)

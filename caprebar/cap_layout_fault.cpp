@@ -75,9 +75,9 @@ std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char
                                                const CapMainBarLevel& bottom, const CapMainBarLevel& top) {
     if (s.count < 1) return std::nullopt;
     if (s.count > 1)
-        if (CString refused = BarRunRefusal(member, table, {s.pitchField, s.pitch, s.pitch, "水平分布钢筋", s.nominal * 10, s.outer * 10});
-            !refused.IsEmpty())
-            return CapLayoutFault::Said(s.pitchField, std::move(refused));
+        if (const std::optional<Refusal> refusal =
+                BarRunRefusal(member, table, {s.pitchField, s.pitch, s.pitch, "水平分布钢筋", s.nominal * 10, s.outer * 10}))
+            return CapLayoutFault::Said(s.pitchField, refusal->said);
     // Centre to centre: half of each outer diameter and the clear room between them.
     auto room = [&](const CapMainBarLevel& level) {
         return (s.outer + level.outer) / 2 + BarRoomNeeded(s.nominal, level.nominal);
@@ -126,7 +126,7 @@ std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char
         if (shortBy > 1e-9 && (!worst || shortBy > most)) worst = BarRun{field, value, spacing, what, nominal, outer}, most = shortBy;
     }
     if (!worst) return std::nullopt;
-    return CapLayoutFault::Said(field, BarRunRefusal(member, table, *worst, change));
+    return CapLayoutFault::Said(field, BarRunRefusal(member, table, *worst, change)->said);
 }
 
 namespace {

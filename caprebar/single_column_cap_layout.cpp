@@ -225,13 +225,12 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         if (const auto fault = CapCoverFault(field, cover, bar, c.oG)) return *fault;
     // The cages across the width between the side covers, a bar run's room apart.
     const int cages = static_cast<int>(letters.size());
-    if (CString refused = BarRunRefusal(
+    if (const std::optional<Refusal> refusal = BarRunRefusal(
             r.Name, R::kTable,
             {rows::LabelOf(&R::C), r.C, (r.C - 2 * r.SideCover) / (cages - 1), "骨架主筋",
              std::max(r.TopBarDiameter, r.BottomBarDiameter), 10 * std::max(c.oT, c.oB)},
-            "请加大帽梁宽度C、减少骨架片数（骨架布置方式）或减小边缘保护层");
-        !refused.IsEmpty())
-        return CapLayoutFault::Said(rows::LabelOf(&R::C), std::move(refused));
+            "请加大帽梁宽度C、减少骨架片数（骨架布置方式）或减小边缘保护层"))
+        return CapLayoutFault::Said(rows::LabelOf(&R::C), refusal->said);
     {
         // The outermost stirrups stand the distance in, and the side bars run past N1's end legs
         // there by half their and the top bar's outer diameters: both keep the cover to the end.

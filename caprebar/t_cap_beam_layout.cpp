@@ -437,7 +437,7 @@ std::optional<CapLayoutFault> TSectionStirrupFault(const TCapBeamLayout& c) {
         const CString change = CString("请修改") + field +
                                (AdviceSearch::Active() ? CString()
                                                        : "，该行其余各项不变时" + RangeText(RangeThatDrawsOf(r, &R::Ledge, r.TopWidth / 2)));
-        return CapLayoutFault::Said(field, CoverRefusal(r.Name, what, tailClear, change));
+        return CapLayoutFault::Said(field, CoverRefusal(r.Name, what, tailClear, change)->said);
     }
     double clear = r.ChamferHeight > 0 ? kLeastStirrupCover : -1;
     if (r.ChamferHeight > 0)

@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 
+#include "draw/refusal.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
 
@@ -20,14 +21,14 @@ CString NotABarSizeMessage(const char* table, const CString& member, long row, c
 // The first bar diameter of the row that is no bar size, said in those words; none when each is one.
 // `row` counts the table's rows from 1 (0 when the member names the row).
 template <class Row>
-std::optional<CString> BarSizeFault(const Row& values, const char* table, const CString& member = CString(),
-                                    long row = 0) {
+std::optional<Refusal> BarSizeRefusal(const Row& values, const char* table, const CString& member = CString(),
+                                      long row = 0) {
     for (const rows::Column<Row>& column : Row::Columns()) {
         if (!(column.flags & rows::kBarDiameter)) continue;
         const std::optional<double> diameter = column.number(column, values);
         if (!diameter || IsBarSize(*diameter)) continue;
         if (*diameter == 0 && (column.flags & rows::kNoBarAtZero)) continue;
-        return NotABarSizeMessage(table, member, row, column.name, *diameter);
+        return Refusal(NotABarSizeMessage(table, member, row, column.name, *diameter), column.label);
     }
     return std::nullopt;
 }
@@ -50,17 +51,17 @@ CString NotABarGradeTextMessage(const char* table, const CString& member, const 
 // a member table holds its rows to it with their diameters (BarSizesFit of rebarsheet/member_chooser.h).
 // A grade no bar has was scheduled as the ribbed bar, or as the bar before it.
 template <class Row>
-std::optional<CString> BarGradeFault(const Row& values, const char* table, const CString& member = CString()) {
+std::optional<Refusal> BarGradeRefusal(const Row& values, const char* table, const CString& member = CString()) {
     for (const rows::Column<Row>& column : Row::Columns()) {
         if (!(column.flags & rows::kBarGrade)) continue;
         if (column.kind == rows::Kind::Text) {
             const CString& text = values.*reinterpret_cast<CString Row::*>(column.member);
-            if (!IsBarGradeText(text)) return NotABarGradeTextMessage(table, member, column.label, text);
+            if (!IsBarGradeText(text)) return Refusal(NotABarGradeTextMessage(table, member, column.label, text), column.label);
             continue;
         }
         const std::optional<double> code = column.number(column, values);
         if (!code || IsBarGrade(*code)) continue;
-        return NotABarGradeMessage(table, member, column.label, *code);
+        return Refusal(NotABarGradeMessage(table, member, column.label, *code), column.label);
     }
     return std::nullopt;
 }

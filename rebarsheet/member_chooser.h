@@ -52,10 +52,10 @@ CString LayoutRecordLabel(const Row& row, const char* suffix) {
 template <class Row>
 bool BarSizesFit(const Row& row, const char* table, const char* suffix) {
     const CString member = LayoutRecordLabel(row, suffix);
-    std::optional<CString> fault = BarSizeFault(row, table, member);
-    if (!fault) fault = BarGradeFault(row, table, member);
-    if (fault) TellDataErrorOnce(*fault);
-    return !fault;
+    std::optional<Refusal> refusal = BarSizeRefusal(row, table, member);
+    if (!refusal) refusal = BarGradeRefusal(row, table, member);
+    if (refusal) TellDataErrorOnce(refusal->said);
+    return !refusal;
 }
 
 // Lists every labelled row of the table, each label once, under the command's caption and gives the

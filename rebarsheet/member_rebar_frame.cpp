@@ -99,21 +99,21 @@ bool FaceBarsReach(const CString& member, const char* table, const char* bars, c
     const CString laid = "的" + FaceRunLaid(table, bars, run) + "，两侧各余" + FigureText(run.margin) + "，";
     const CString change = "请减小" + CString(run.spacingColumn) + "或" + run.spacesColumn;
     if (cover > 0 && run.margin > stirrup) {
-        RefuseInMessageBox(CoverRefusal(member, laid + stirrupOut, run.margin - stirrup, change));
+        RefuseInMessageBox(CoverRefusal(member, laid + stirrupOut, run.margin - stirrup, change)->said);
         return false;
     }
     return RefuseMemberBars(member, laid + stirrupOut + "伸出构件", change);
 }
 
-CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change) {
-    if (clear >= kLeastStirrupCover - 1e-9) return "";
+std::optional<Refusal> CoverRefusal(const CString& member, const CString& what, double clear, const CString& change) {
+    if (clear >= kLeastStirrupCover - 1e-9) return std::nullopt;
     // A bar out through the face (by a millimetre or more) is said so.
     if (clear <= -0.05)
-        return "数据错误：" + member + what + "，其外缘伸出表面" + FigureText(-clear) + "，钢筋不在混凝土内，不能绘图。" +
-               change + "。";
+        return Refusal("数据错误：" + member + what + "，其外缘伸出表面" + FigureText(-clear) +
+                       "，钢筋不在混凝土内，不能绘图。" + change + "。");
     // The clear said to the millimetre below it, so that it never reads as the cover it misses.
-    return "数据错误：" + member + what + "，其外缘距表面仅" + FigureText(FigureAtMost(clear)) + "，小于保护层" +
-           FigureText(kLeastStirrupCover) + "，不能绘图。" + change + "。";
+    return Refusal("数据错误：" + member + what + "，其外缘距表面仅" + FigureText(FigureAtMost(clear)) + "，小于保护层" +
+                   FigureText(kLeastStirrupCover) + "，不能绘图。" + change + "。");
 }
 
 BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run) {

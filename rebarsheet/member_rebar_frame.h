@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/ed/print.h"
 #include "platform/ge/array.h"
 #include "platform/ge/point.h"
@@ -142,9 +143,9 @@ bool FaceBarsReach(const CString& member, const char* table, const char* bars, c
 inline constexpr double kLeastStirrupCover = 1.5;
 // The refusal of an outermost bar whose outer face stands `clear` from the member's face, less than
 // kLeastStirrupCover: "数据错误：<member><what>，其外缘距表面仅…，小于保护层1.5，不能绘图。<change>。";
-// "" where it keeps its cover. `what` names the bar and the fields it is laid by, with their values.
+// none where it keeps its cover. `what` names the bar and the fields it is laid by, with their values.
 // A bar out through the face is said so: "…，其外缘伸出表面0.5，钢筋不在混凝土内，不能绘图。…".
-CString CoverRefusal(const CString& member, const CString& what, double clear, const CString& change);
+std::optional<Refusal> CoverRefusal(const CString& member, const CString& what, double clear, const CString& change);
 // The gap (BarGap) of a run whose outer bars stand further from the faces than their spacing.
 BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run);
 // No member of a bridge holds more bars in one row: a count past it (a length typed with zeros too

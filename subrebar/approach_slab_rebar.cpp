@@ -244,9 +244,8 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
     };
     const char* changes[] = {"请减少LongitudinalSpaces，或加大StartWidth、EndWidth", "请减少TransverseSpaces，或加大SlabLength"};
     for (int i = 0; i < 2; ++i)
-        if (const CString refused = BarRunRefusal(member, ApproachSlabRebarRecord::kTable, runs[i], changes[i]);
-            !refused.IsEmpty()) {
-            RefuseInMessageBox(refused);
+        if (const std::optional<Refusal> refusal = BarRunRefusal(member, ApproachSlabRebarRecord::kTable, runs[i], changes[i])) {
+            RefuseInMessageBox(refusal->said);
             return false;
         }
     // The top mesh (N2 over N3) 5 under the top, the bottom one (N1 under N4) 5 over the bottom: the

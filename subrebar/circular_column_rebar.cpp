@@ -98,13 +98,12 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     if (!(c.BodyHeight > 0)) return bad(rows::LabelOf(&Column::BodyHeight), c.BodyHeight, "须大于0");
     if (c.ColumnCount < 1) return bad(rows::LabelOf(&Column::ColumnCount), c.ColumnCount, "须不小于1");
     if (c.MainBarCount < 1) return bad(rows::LabelOf(&Column::MainBarCount), c.MainBarCount, "须不小于1");
-    if (const CString refused = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,
+    if (const std::optional<Refusal> refusal = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,
                                                   {{rows::LabelOf(&Column::MainBarCount), c.MainBarCount},
                                                    {rows::LabelOf(&Column::MainBarDiameter), c.MainBarDiameter},
                                                    {rows::LabelOf(&Column::ColumnDiameter), c.ColumnDiameter}},
-                                                  "请减少MainBarCount");
-        !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+                                                  "请减少MainBarCount")) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     // A spiral's pitch its bar's diameter at least (a pitch of 0.01 cm drew a polyline of millions of
@@ -121,21 +120,22 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     what.Format("的立柱（[%s]，立柱直径ColumnDiameter %.1fcm，主筋保护层MainBarCover %.1fcm）的%d根主筋"
                 "（MainBarCount，主筋直径MainBarDiameter %.0fmm，外径%.1fmm）相邻两根之间",
                 Column::kTable, c.ColumnDiameter, c.MainBarCover, c.MainBarCount, c.MainBarDiameter, Od1(c));
-    CString refused = BarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)), static_cast<LPCTSTR>(what),
-                                     RingClear(c.MainBarCount, ColumnAxisRadius(c), Od1(c) / 10),
-                                     c.MainBarDiameter / 10, c.MainBarDiameter / 10);
+    std::optional<Refusal> refusal =
+        BarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)), static_cast<LPCTSTR>(what),
+                       RingClear(c.MainBarCount, ColumnAxisRadius(c), Od1(c) / 10), c.MainBarDiameter / 10,
+                       c.MainBarDiameter / 10);
     // The spiral round the main bars keeps its cover.
-    if (refused.IsEmpty()) {
+    if (!refusal) {
         const double spiral = 0.1 * RebarSpecOfGrade(c.SpiralDiameter, c.SpiralGrade).outerDiameter;
         what.Format("的立柱（[%s]，立柱直径ColumnDiameter %.1fcm）的螺旋筋（螺旋筋直径SpiralDiameter %.0fmm）绕于主筋"
                     "（主筋保护层MainBarCover %.1fcm，计至主筋中心）以外",
                     Column::kTable, c.ColumnDiameter, c.SpiralDiameter, c.MainBarCover);
-        refused = CoverRefusal(RebarMemberLabel(c.PierNo), what, c.MainBarCover - Od1(c) / 20 - spiral,
+        refusal = CoverRefusal(RebarMemberLabel(c.PierNo), what, c.MainBarCover - Od1(c) / 20 - spiral,
                                "请加大主筋保护层MainBarCover");
     }
-    if (refused.IsEmpty()) refused = ColumnOnPileRefusal(c.OnPile);
-    if (refused.IsEmpty()) return true;
-    RefuseInMessageBox(refused);
+    if (!refusal) refusal = ColumnOnPileRefusal(c.OnPile);
+    if (!refusal) return true;
+    RefuseInMessageBox(refusal->said);
     return false;
 }
 

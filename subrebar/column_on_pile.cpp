@@ -16,7 +16,7 @@
 
 namespace {
 
-CString RefusalBeforeCrossing(const ColumnOnPile& m);
+std::optional<Refusal> RefusalBeforeCrossing(const ColumnOnPile& m);
 
 // The crank of the pile's bars from their circle below the head in to the one over it.
 constexpr double kCrankSlope = 6;  // rise per unit of run
@@ -185,7 +185,7 @@ bool RingsClash(const ColumnOnPile& m) {
 // as it must.
 bool Meets(const PileRebarRecord& pile, double width, const char* columnTable, const ColumnCage& cage) {
     const ColumnOnPile m = MeetingOf(pile, width, columnTable, cage, false);
-    return RefusalBeforeCrossing(m).IsEmpty() && CagesPassClear(CagesOf(m), CrossingRoom(m));
+    return !RefusalBeforeCrossing(m) && CagesPassClear(CagesOf(m), CrossingRoom(m));
 }
 
 // A ring of `count` bars of the nominal and outer diameters (cm) round a member `across` wide, on a
@@ -356,8 +356,8 @@ std::string CountsThatPass(const ColumnOnPile& m) {
 // Why the two cannot meet before the pile's bars pass the column's: the column wider than the pile
 // or its bars past the pile's face, in the spiral or too close; the pile's bars too many or too close
 // round their circle in the column.
-CString RefusalBeforeCrossing(const ColumnOnPile& m) {
-    if (!m.Standing()) return {};
+std::optional<Refusal> RefusalBeforeCrossing(const ColumnOnPile& m) {
+    if (!m.Standing()) return std::nullopt;
     const std::string member = static_cast<LPCTSTR>(RebarMemberLabel(m.pier));
     const std::string pileTable = Bracketed(PileRebarRecord::kTable);
     const char* column = m.columnTables.c_str();
@@ -395,13 +395,14 @@ CString RefusalBeforeCrossing(const ColumnOnPile& m) {
                        "不能绘图。%s，使立柱主筋在桩的螺旋筋以内。",
                        m.pier, column, m.width, m.pileD, pileTable.c_str(), wider ? "宽于桩身，" : "", m.reach, face,
                        m.spiralInner, room, limit, change.c_str());
-        return message;
+        return Refusal(message);
     }
     CString what;
     what.Format("的立柱（%s，宽%.1fcm）伸入桩（%s）内的%d根主筋（外径%.1fmm）相邻两根之间", column, m.width,
                 pileTable.c_str(), static_cast<int>(m.bars.size()), 10 * m.outer);
-    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), LeastClear(m.bars, m.outer), m.diameter, m.diameter);
-    if (!message.IsEmpty()) return message;
+    if (std::optional<Refusal> refusal =
+            BarRoomRefusal(member, static_cast<LPCTSTR>(what), LeastClear(m.bars, m.outer), m.diameter, m.diameter))
+        return refusal;
     // The pile's bars in the column: round their circle there, apart by a bar's room, and apart from
     // the column's bars where the crank carries them past.
     const double inner = m.nearest - m.outer / 2;
@@ -410,21 +411,20 @@ CString RefusalBeforeCrossing(const ColumnOnPile& m) {
                        "%s的%d根桩基主筋（外径%.1fmm）和其外的锚固箍筋（外径%.1fmm），不能绘图。请减少桩基主筋根数或减小其直径，或加大立柱直径。",
                        m.pier, column, m.width, inner, pileTable.c_str(), m.pileBars, 10 * m.pileOuter,
                        10 * m.hoopOuter);
-        return message;
+        return Refusal(message);
     }
     what.Format("的%d根桩基主筋（%s，主筋直径%.0fmm，外径%.1fmm）伸入立柱（%s，宽%.1fcm），立于其主筋（内侧距柱轴%.1fcm）"
                 "和锚固箍筋（外径%.1fmm）以内距柱轴%.1fcm的圆周上，相邻两根之间",
                 m.pileBars, pileTable.c_str(), 10 * m.pileDiameter, 10 * m.pileOuter, column, m.width, inner,
                 10 * m.hoopOuter, m.top);
-    message = BarRoomRefusal(member, static_cast<LPCTSTR>(what), RingClear(m.pileBars, m.top, m.pileOuter),
-                             m.pileDiameter, m.pileDiameter);
-    return message;
+    return BarRoomRefusal(member, static_cast<LPCTSTR>(what), RingClear(m.pileBars, m.top, m.pileOuter), m.pileDiameter,
+                          m.pileDiameter);
 }
 
 }  // namespace
 
-CString ColumnOnPileRefusal(const ColumnOnPile& m) {
-    if (const CString before = RefusalBeforeCrossing(m); !before.IsEmpty() || !m.crossing.meets) return before;
+std::optional<Refusal> ColumnOnPileRefusal(const ColumnOnPile& m) {
+    if (std::optional<Refusal> before = RefusalBeforeCrossing(m); before || !m.crossing.meets) return before;
     const std::string member = static_cast<LPCTSTR>(RebarMemberLabel(m.pier));
     const std::string pileTable = Bracketed(PileRebarRecord::kTable);
     CString what;

@@ -15,9 +15,11 @@
 //
 // Lengths in cm; plan positions from the pile's axis.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "subrebar/pile_column_crossing.h"
@@ -118,13 +120,13 @@ void ReadColumnsOnPiles(CDaoDatabase* project, Choice& choice) {
 // them or the pier's rows say no column.
 double PileHeadColumnWidth(CDaoDatabase* project, int pier);
 
-// Why the column and the pile cannot meet as the sheets draw them ("数据错误：…，不能绘图。"), empty
+// Why the column and the pile cannot meet as the sheets draw them ("数据错误：…，不能绘图。"), none
 // where they can: a column wider than the pile or its bars past the pile's face; the column's bars
 // carried into the pile closer to its spiral, or to each other, than a bar's diameter, clear; the
 // pile's bars too many for the circle inside the column's bars, or closer to each other there, or
 // to the column's bars where they pass them, than a bar's diameter. Every sheet of the two says it,
 // and what a designer changes: where the rings cannot pass each other, the counts that pass clear
 // (a larger pile changes nothing there: its bars go up into the column whatever its size).
-CString ColumnOnPileRefusal(const ColumnOnPile& meeting);
+std::optional<Refusal> ColumnOnPileRefusal(const ColumnOnPile& meeting);
 // What the pile sheet says of a first stiffening hoop set below the column bars' reach ("" none).
 CString MovedHoopNote(const ColumnOnPile& meeting);

@@ -126,10 +126,9 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     for (const auto& run : runs) {
         const RebarSpecRow& bar = RebarSpecOfGrade(r.Diameter(run.bar), r.Grade(run.bar));
         const double spacing = std::min(run.spacing, run.endGap);
-        if (const CString refused = BarRunRefusal(member, PileCapRebarRecord::kTable,
-                                                  {run.field, run.spacing, spacing, run.bars, double(bar.diameter), bar.outerDiameter});
-            !refused.IsEmpty()) {
-            RefuseInMessageBox(refused);
+        if (const std::optional<Refusal> refusal = BarRunRefusal(member, PileCapRebarRecord::kTable,
+                                                  {run.field, run.spacing, spacing, run.bars, double(bar.diameter), bar.outerDiameter})) {
+            RefuseInMessageBox(refusal->said);
             return false;
         }
     }

@@ -196,9 +196,9 @@ namespace {
 
 // A pile under a column: the two where they meet (subrebar/column_on_pile.h).
 bool CheckPileHeadRoom(const PileRebarRecord& p) {
-    const CString message = UnderColumn(p) ? ColumnOnPileRefusal(p.OnPile) : CString();
-    if (message.IsEmpty()) return true;
-    RefuseInMessageBox(message);
+    const std::optional<Refusal> refusal = UnderColumn(p) ? ColumnOnPileRefusal(p.OnPile) : std::nullopt;
+    if (!refusal) return true;
+    RefuseInMessageBox(refusal->said);
     return false;
 }
 
@@ -214,31 +214,28 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // None of them is no member to schedule.
     if (p.PileCount < 1) return bad(rows::LabelOf(&R::PileCount), p.PileCount, "须不小于1");
     if (p.MainCount < 2) return bad(rows::LabelOf(&R::MainCount), p.MainCount, "须不小于2");
-    if (const CString refused =
+    if (const std::optional<Refusal> refusal =
             RingOfBarsRefusal(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable,
-                              {{rows::LabelOf(&R::MainCount), p.MainCount}, {rows::LabelOf(&R::MainDiameter), p.MainDiameter}, {rows::LabelOf(&R::D), p.D}});
-        !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+                              {{rows::LabelOf(&R::MainCount), p.MainCount}, {rows::LabelOf(&R::MainDiameter), p.MainDiameter}, {rows::LabelOf(&R::D), p.D}})) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     // Round the pile, a bar's diameter apart at least, clear.
     CString what;
     what.Format("的桩（[%s]，桩径%.1fcm，主筋保护层厚度%.1fcm）的%d根主筋（主筋直径%.0fmm，外径%.1fmm）相邻两根之间",
                 PileRebarRecord::kTable, p.D, p.Cover, p.MainCount, p.MainDiameter, MainOuter(p));
-    if (const CString refused = BarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(p.PierNo)), static_cast<LPCTSTR>(what),
+    if (const std::optional<Refusal> refusal = BarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(p.PierNo)), static_cast<LPCTSTR>(what),
                                                RingClear(p.MainCount, PileBarAxis(p), 0.1 * MainOuter(p)),
-                                               0.1 * p.MainDiameter, 0.1 * p.MainDiameter);
-        !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+                                               0.1 * p.MainDiameter, 0.1 * p.MainDiameter)) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     // The spiral round the main bars keeps its cover.
     what.Format("的桩（[%s]，桩径%.1fcm）的螺旋筋（螺旋筋直径%.0fmm）绕于主筋（主筋保护层厚度%.1fcm）以外",
                 PileRebarRecord::kTable, p.D, p.SpiralDiameter, p.Cover);
-    if (const CString refused = CoverRefusal(RebarMemberLabel(p.PierNo), what, p.Cover - 0.1 * SpiralOuter(p),
-                                             "请加大主筋保护层厚度");
-        !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+    if (const std::optional<Refusal> refusal = CoverRefusal(RebarMemberLabel(p.PierNo), what, p.Cover - 0.1 * SpiralOuter(p),
+                                             "请加大主筋保护层厚度")) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     if (!(std::fabs(p.FlareAngle) < 90)) return bad("主筋扩散角", p.FlareAngle, "须在-90与90（度）之间");

@@ -189,11 +189,12 @@ RectCage RectColumnCage(const RectColumn& c) {
 
 }  // namespace
 
-CString RectSectionBarRoomRefusal(const RectColumn& c) {
+std::optional<Refusal> RectSectionBarRoomRefusal(const RectColumn& c) {
     const RectCage cage = RectColumnCage(c);
-    const CString room = RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)),
-                                                "的立柱（[" + std::string(RectColumn::kTable) + "]", cage);
-    return room.IsEmpty() ? RectCageSideBarRefusal(RebarMemberLabel(c.PierNo), RectColumn::kTable, cage) : room;
+    if (std::optional<Refusal> room = RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(c.PierNo)),
+                                                             "的立柱（[" + std::string(RectColumn::kTable) + "]", cage))
+        return room;
+    return RectCageSideBarRefusal(RebarMemberLabel(c.PierNo), RectColumn::kTable, cage);
 }
 
 bool CheckRectColumnRebarRow(const RectColumn& c) {
@@ -239,8 +240,8 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
     // Stirrups and tie levels one bar's diameter apart at least (a spacing of 0.001 with the intervals
     // a face holds drew 72 MB without a word); the bars of the section by the rule of every section.
     auto diameter = [](double d, int grade) { return 0.1 * RebarSpecOfGrade(d, grade).diameter; };
-    if (const CString refused = RectSectionBarRoomRefusal(c); !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+    if (const std::optional<Refusal> refusal = RectSectionBarRoomRefusal(c)) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     // The stirrup round the main bars, centred in each face, keeps its cover to the face.
@@ -267,8 +268,8 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
                        TableSizeText(kMostBarsInARow) + "层",
                    "请修改BodyHeight、StirrupSpacing或TieLevelSpacing");
     // Where the column stands straight on its pile, the two meeting as the sheets draw them.
-    if (const CString refused = ColumnOnPileRefusal(c.OnPile); !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+    if (const std::optional<Refusal> refusal = ColumnOnPileRefusal(c.OnPile)) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     return true;

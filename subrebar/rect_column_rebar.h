@@ -10,8 +10,10 @@
 //   N3 closed stirrups round them all, hooked at one corner   (L + La + Lt)/s + 1
 //   N4 cross-ties across the depth, q a level                 (L + La + Lt)/u × q
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "project/drawing_parameters.h"
 #include "rebarsheet/rebar_drawing_frame.h"
@@ -37,8 +39,8 @@ int RectTieCount(const RectColumnRebarRecord& column);
 
 // Why the bars of the column's section stand closer than a bar's diameter, clear (rebarsheet/bar_room.h),
 // naming the spacing and the bars, or side bars N2 thicker than the main bars N1 the stirrup wraps
-// (subrebar/rect_section_rebar.h); empty where they have their room.
-CString RectSectionBarRoomRefusal(const RectColumnRebarRecord& column);
+// (subrebar/rect_section_rebar.h); none where they have their room.
+std::optional<Refusal> RectSectionBarRoomRefusal(const RectColumnRebarRecord& column);
 // Refuses (said) a row the drawing cannot work with: among them its section's bars without their room
 // and a column and the pile it stands on that cannot meet as the sheets draw them
 // (subrebar/column_on_pile.h).

@@ -99,7 +99,7 @@ void DrawRectSectionRebar(AcGePoint3d centre, double B, double T, int k1, double
                    style.DimTextStyle);
 }
 
-CString RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& c) {
+std::optional<Refusal> RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& c) {
     const double d1 = 0.1 * c.d1, d2 = 0.1 * c.d2, o1 = 0.1 * c.od1, o2 = 0.1 * c.od2;
     CString n1, n2;
     n1.Format("N1（%s %.0fmm，外径%.1fmm）", c.d1Named, c.d1, c.od1);
@@ -121,16 +121,17 @@ CString RectCageBarRoomRefusal(const std::string& member, const std::string& who
         CString what;
         what.Format("%s，%s %.1fcm）相邻的%s与%s之间", whose.c_str(), n.spacing, n.s, static_cast<LPCTSTR>(n.a),
                     static_cast<LPCTSTR>(n.b));
-        const CString refused = BarRoomRefusal(member, static_cast<LPCTSTR>(what), n.clear, n.dA, n.dB);
-        if (!refused.IsEmpty()) return refused;
+        if (std::optional<Refusal> refusal = BarRoomRefusal(member, static_cast<LPCTSTR>(what), n.clear, n.dA, n.dB))
+            return refusal;
     }
-    return {};
+    return std::nullopt;
 }
 
-CString RectCageSideBarRefusal(const CString& member, const char* table, const RectCage& c) {
-    if (c.k2 < 2 || !(c.od2 > c.od1 + 1e-9)) return {};
-    return BadValueText(member, table, c.d2Named, TableSizeText(c.d2),
-                        "其外径" + FigureText(c.od2) + "mm大于" + FieldFigure(c.d1Named, TableSizeText(c.d1)) + "mm的外径" +
-                            FigureText(c.od1) + "mm，N2钢筋穿过绕于N1钢筋外的箍筋",
-                        "请将" + CString(c.d2Named) + "改为不大于" + FieldFigure(c.d1Named, TableSizeText(c.d1)));
+std::optional<Refusal> RectCageSideBarRefusal(const CString& member, const char* table, const RectCage& c) {
+    if (c.k2 < 2 || !(c.od2 > c.od1 + 1e-9)) return std::nullopt;
+    return Refusal(BadValueText(member, table, c.d2Named, TableSizeText(c.d2),
+                                "其外径" + FigureText(c.od2) + "mm大于" + FieldFigure(c.d1Named, TableSizeText(c.d1)) +
+                                    "mm的外径" + FigureText(c.od1) + "mm，N2钢筋穿过绕于N1钢筋外的箍筋",
+                                "请将" + CString(c.d2Named) + "改为不大于" + FieldFigure(c.d1Named, TableSizeText(c.d1))),
+                   c.d2Named);
 }

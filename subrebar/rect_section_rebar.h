@@ -4,8 +4,10 @@
 // width faces' bars and "2" of the depth faces', the title above and the dimension chains below and
 // left.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
@@ -37,10 +39,10 @@ struct RectCage {
 // Why two neighbouring bars of the section stand closer than a bar's diameter, clear
 // (rebarsheet/bar_room.h): N1 beside N1 along a width face; along a depth face the corner N1 beside the
 // first N2 (or the other corner, without N2), N2 beside N2. `whose` names the member and its table
-// ("的立柱（[…]"), member the pier ("1号墩台"). Empty where they have their room.
-CString RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& cage);
+// ("的立柱（[…]"), member the pier ("1号墩台"). None where they have their room.
+std::optional<Refusal> RectCageBarRoomRefusal(const std::string& member, const std::string& whose, const RectCage& cage);
 // The stirrup wraps the corner bars N1 and the N2 between them stand on its line: an N2 thicker than
 // N1 would run through it. Where the cage has N2 (k2 of 2 at least) of an outer diameter above N1's,
 // the refusal in the one form naming N2's diameter (d2Named), its value and the largest that draws
-// (N1's), in `table` of `member`; else "". Every rectangular cage holds its N2 to this rule.
-CString RectCageSideBarRefusal(const CString& member, const char* table, const RectCage& cage);
+// (N1's), in `table` of `member`; else none. Every rectangular cage holds its N2 to this rule.
+std::optional<Refusal> RectCageSideBarRefusal(const CString& member, const char* table, const RectCage& cage);

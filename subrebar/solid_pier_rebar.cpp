@@ -84,19 +84,17 @@ bool CheckSolidPierRebarRow(const Body& b) {
                      top ? "顶厚T1 " : "底厚T2 ", top ? b.T1 : b.T2, b.e1, b.e2, b.m1, b.m2);
         const RectCage cage{v.k1, top ? v.s1t : v.s1b, v.k2, top ? v.s2t : v.s2b, b.d1, v.D1, b.d2, v.D2,
                             "宽面钢筋间距", "窄面钢筋间距", rows::LabelOf(&Body::d1), rows::LabelOf(&Body::d2)};
-        if (const CString refused = RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(b.PierNo)),
-                                                           static_cast<LPCTSTR>(whose), cage);
-            !refused.IsEmpty()) {
-            RefuseInMessageBox(refused);
+        if (const std::optional<Refusal> refusal = RectCageBarRoomRefusal(static_cast<LPCTSTR>(RebarMemberLabel(b.PierNo)),
+                                                           static_cast<LPCTSTR>(whose), cage)) {
+            RefuseInMessageBox(refusal->said);
             return false;
         }
     }
     // The stirrups N3 wrap the corner bars N1, the N2 between them on their line.
-    if (const CString refused = RectCageSideBarRefusal(
+    if (const std::optional<Refusal> refusal = RectCageSideBarRefusal(
             RebarMemberLabel(b.PierNo), Body::kTable,
-            {v.k1, v.s1t, v.k2, v.s2t, b.d1, v.D1, b.d2, v.D2, "", "", rows::LabelOf(&Body::d1), rows::LabelOf(&Body::d2)});
-        !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+            {v.k1, v.s1t, v.k2, v.s2t, b.d1, v.D1, b.d2, v.D2, "", "", rows::LabelOf(&Body::d1), rows::LabelOf(&Body::d2)})) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     // The stirrups N3 round the vertical bars keep their cover to the faces.
@@ -104,10 +102,9 @@ bool CheckSolidPierRebarRow(const Body& b) {
         CString what;
         what.Format("的墩身（[%s]）箍筋（N3直径 %.0fmm）绕于N1钢筋（N1直径 %.0fmm，%s %.1fcm，计至钢筋中心）以外", Body::kTable,
                     b.d3, b.d1, column, edge);
-        if (const CString refused = CoverRefusal(RebarMemberLabel(b.PierNo), what, edge - 0.05 * v.D1 - 0.1 * v.D3,
-                                                 "请加大" + CString(column));
-            !refused.IsEmpty()) {
-            RefuseInMessageBox(refused);
+        if (const std::optional<Refusal> refusal = CoverRefusal(RebarMemberLabel(b.PierNo), what, edge - 0.05 * v.D1 - 0.1 * v.D3,
+                                                 "请加大" + CString(column))) {
+            RefuseInMessageBox(refusal->said);
             return false;
         }
     }

@@ -126,10 +126,9 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
                    "请减小" + column);
     }
     for (const auto& s : spacings)
-        if (const CString refused = BarRunRefusal(member, SteppedFootingRebarRecord::kTable,
-                                                  {s.column, s.spacing, s.spacing, bars, nominal, outer});
-            !refused.IsEmpty()) {
-            RefuseInMessageBox(refused);
+        if (const std::optional<Refusal> refusal = BarRunRefusal(member, SteppedFootingRebarRecord::kTable,
+                                                  {s.column, s.spacing, s.spacing, bars, nominal, outer})) {
+            RefuseInMessageBox(refusal->said);
             return false;
         }
     auto leftOver = [&](const char* column, double size, double left, const char* spacingColumn) {

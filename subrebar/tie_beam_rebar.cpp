@@ -102,10 +102,9 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     // The main bars stand a bar apart, clear, across and up (rebarsheet/bar_room.h).
     const RebarSpecRow& n1 = RebarSpecOfGrade(r.d1, r.g1);
     for (const auto& [field, spacing] : {std::pair{rows::LabelOf(&R::ax), r.ax}, {rows::LabelOf(&R::ay), r.ay}})
-        if (const CString refused = BarRunRefusal(member, TieBeamRebarRecord::kTable,
-                                                  {field, spacing, spacing, "N1钢筋", double(n1.diameter), n1.outerDiameter});
-            !refused.IsEmpty()) {
-            RefuseInMessageBox(refused);
+        if (const std::optional<Refusal> refusal = BarRunRefusal(member, TieBeamRebarRecord::kTable,
+                                                  {field, spacing, spacing, "N1钢筋", double(n1.diameter), n1.outerDiameter})) {
+            RefuseInMessageBox(refusal->said);
             return false;
         }
     if (r.kx < 1) return bad(rows::LabelOf(&R::kx), r.kx, "须不小于1");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/text/encoding.h"
@@ -25,11 +26,13 @@ TEST(BarRoom, TwoBarsNeedTheLargerDiameterBetweenTheirFaces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clear);
-        const std::string refused = static_cast<LPCTSTR>(BarRoomRefusal("1号墩台", "的两根钢筋之间", c.clear, c.a, c.b));
+        const std::optional<Refusal> refusal = BarRoomRefusal("1号墩台", "的两根钢筋之间", c.clear, c.a, c.b);
         if (*c.said == '\0') {
-            EXPECT_TRUE(refused.empty()) << text::toUtf8(refused);
+            EXPECT_FALSE(refusal) << text::toUtf8(static_cast<LPCTSTR>(refusal->said));
             continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         EXPECT_EQ(refused, std::string("数据错误：1号墩台的两根钢筋之间") + c.said + kBarRoomChange) << text::toUtf8(refused);
     }
 }
@@ -54,12 +57,14 @@ TEST(BarRoom, ARunOfBarsNeedsItsOuterDiameterAndADiameterClearBetweenAxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        const std::string refused =
-            static_cast<LPCTSTR>(BarRunRefusal("1号墩台", "表", {c.field, c.value, c.spacing, "N1钢筋", 20, 22.7}));
+        const std::optional<Refusal> refusal =
+            BarRunRefusal("1号墩台", "表", {c.field, c.value, c.spacing, "N1钢筋", 20, 22.7});
         if (*c.said == '\0') {
-            EXPECT_TRUE(refused.empty()) << text::toUtf8(refused);
+            EXPECT_FALSE(refusal) << text::toUtf8(static_cast<LPCTSTR>(refusal->said));
             continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         EXPECT_EQ(refused, std::string("数据错误：1号墩台：") + c.said) << text::toUtf8(refused);
     }
 }
@@ -103,8 +108,13 @@ TEST(BarRoom, MainBarsLongerSideBySideThanTheirCircleAreRefusedInTheOneForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refused = static_cast<LPCTSTR>(RingOfBarsRefusal("1号墩台", c.table, c.ring, c.change));
-        EXPECT_EQ(refused, c.said) << text::toUtf8(refused);
+        const std::optional<Refusal> refusal = RingOfBarsRefusal("1号墩台", c.table, c.ring, c.change);
+        if (*c.said == '\0') {
+            EXPECT_FALSE(refusal) << text::toUtf8(static_cast<LPCTSTR>(refusal->said));
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(refusal->said)), c.said) << text::toUtf8(static_cast<LPCTSTR>(refusal->said));
     }
 }
 
