@@ -9,6 +9,7 @@
 #include "boxrebar/section_shape.h"
 #include "boxrebar/tendon_profile.h"
 #include "draw/number_text.h"
+#include "project/refusals.h"
 #include "superstructure/box_girder_kinds.h"
 #include "tendons/tendon_bends.h"
 
@@ -380,7 +381,7 @@ std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f) {
     }
     change += anchors.size() > 1 ? "，使各锚点在端面上" : "，使锚点在端面上";
     field.Format("导线点%d的X坐标", first.point->Number);
-    refusal.text = DuctRefusal(f.girder, first.onTheFace.table, field, first.point->X, why, change);
+    refusal.text = BadValueText(f.girder, first.onTheFace.table, field, TableSizeText(first.point->X), why, change);
     return refusal;
 }
 
@@ -500,6 +501,6 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
         change += "；或将各跨的BoxHeight（梁高）加大到" + TableSizeText(*refusal.boxHeight);
     }
     const TendonControlPoint& row = RowsOf(t, first.key.table)[first.key.row];
-    refusal.text = DuctRefusal(f.girder, TableOf(t.number, first.key.table), FieldOf(t, first.key), row.YorZ, why, change);
+    refusal.text = BadValueText(f.girder, TableOf(t.number, first.key.table), FieldOf(t, first.key), TableSizeText(row.YorZ), why, change);
     return refusal;
 }

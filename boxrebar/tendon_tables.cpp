@@ -146,7 +146,7 @@ CString BadBends(const CString& girder, const char* format, int number, const st
     const TendonBendNames names{[&](int k) { return FormatNumber("导线点%d", control[static_cast<std::size_t>(k)].Number); },
                                 "导线点数", "的半径R", "的X坐标", 1};
     const TendonBendWords words = TendonBendFaultWords(*fault, points, radii, names);
-    return DuctRefusal(girder, table, words.field, words.value, words.why, words.change);
+    return BadValueText(girder, table, words.field, TableSizeText(words.value), words.why, words.change);
 }
 
 // A tendon's plan runs between the anchors its elevation puts it between: a plan table whose first or

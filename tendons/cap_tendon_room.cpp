@@ -6,6 +6,7 @@
 
 #include "draw/value_search.h"
 #include "draw/number_text.h"
+#include "project/refusals.h"
 #include "tendons/duct_room.h"
 #include "tendons/tendon_bends.h"
 
@@ -333,7 +334,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
         }
     }
     if (anchors) {
-        anchors->text = DuctRefusal(f.member, f.table, anchorField, anchorX, anchorWhy, anchorChanges + "，使锚点在端面上");
+        anchors->text = BadValueText(f.member, f.table, anchorField, TableSizeText(anchorX), anchorWhy, anchorChanges + "，使锚点在端面上");
         return anchors;
     }
     // Every value some duct leaves the concrete by, type by type, the sections' lateral places first,
@@ -388,7 +389,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     const CapBeamTendonType& t = f.types[first.member];
     const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（波纹管直径" + FigureText(20 * f.ductRadius) + "mm）" +
                         CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss);
-    refusal.text = DuctRefusal(f.member, f.table, CapFieldOf(f, t.number, first.key), CapValueOf(t, first.key), why,
+    refusal.text = BadValueText(f.member, f.table, CapFieldOf(f, t.number, first.key), TableSizeText(CapValueOf(t, first.key)), why,
                                DuctChangesAsked(asked, unmendable, "须修改该类钢束的其余导线点或帽梁的尺寸"));
     return refusal;
 }

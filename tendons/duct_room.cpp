@@ -6,7 +6,6 @@
 
 #include "draw/plane_geometry.h"
 #include "draw/point_in_polygon.h"
-#include "project/refusals.h"
 #include "draw/number_text.h"
 
 namespace {
@@ -218,9 +217,4 @@ CString DuctChangesAsked(const std::vector<CString>& changes, const std::vector<
     if (!asked.IsEmpty()) asked += "。";
     for (std::size_t k = 0; k < unmendable.size(); ++k) asked += (k == 0 ? "" : "、") + unmendable[k];
     return asked + "取任何值都不能使孔道在混凝土内留足保护层，" + instead;
-}
-
-CString DuctRefusal(const CString& member, const CString& table, const CString& field, double value,
-                    const CString& why, const CString& change) {
-    return BadValueText(member, table, field, TableSizeText(value), why, change);
 }

@@ -146,7 +146,3 @@ std::vector<DuctChange<Key, Miss>> DuctChangesInRounds(std::vector<Member> curre
 CString DuctChangesAsked(const std::vector<CString>& changes, const std::vector<CString>& unmendable = {},
                          const CString& instead = "");
 
-// The refusal in the one form every sheet gives a value it cannot draw from, the value as the table
-// holds it: "数据错误：<member>：[<table>]的<field>为<value>，<why>，不能用于绘图。<change>。"
-CString DuctRefusal(const CString& member, const CString& table, const CString& field, double value,
-                    const CString& why, const CString& change);

@@ -9,6 +9,7 @@
 #include "platform/db/line.h"
 #include "platform/db/polyline.h"
 #include "draw/number_text.h"
+#include "project/refusals.h"
 #include "superstructure/tbeam_section_shape.h"
 #include "tendons/duct_room.h"
 #include "tendons/tbeam_tendon_geometry.h"
@@ -244,7 +245,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
             why.Format("N%d的锚点在梁端以外%scm", row.Number, static_cast<LPCTSTR>(FigureText(-row.AnchorDistance)));
             const CString change = "请将第" + FormatNumber("%d", row.Row) + "行的锚固点距梁端改为0，使锚点在梁端面上";
             return TBeamTendonRoomRefusal{
-                DuctRefusal(f.beam.TBeamType, table, FieldOf(row, kAnchorDistance), row.AnchorDistance, why, change),
+                BadValueText(f.beam.TBeamType, table, FieldOf(row, kAnchorDistance), TableSizeText(row.AnchorDistance), why, change),
                 {{row.Row, kAnchorDistance, 0}}};
         }
     // Every column some duct leaves the beam by, row by row, its lateral places first (a duct beside
@@ -305,7 +306,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                static_cast<LPCTSTR>(FigureText(row.DuctDiameter * 0.1)), static_cast<LPCTSTR>(where),
                static_cast<LPCTSTR>(FigureText(at.y)), static_cast<LPCTSTR>(FigureText(at.a)));
     why += FaceOf(f, first.miss);
-    refusal.text = DuctRefusal(f.beam.TBeamType, table, FieldOf(row, first.key), ValueOf(row, first.key), why,
+    refusal.text = BadValueText(f.beam.TBeamType, table, FieldOf(row, first.key), TableSizeText(ValueOf(row, first.key)), why,
                                DuctChangesAsked(asked, unmendable, "须修改该钢束的其余各列或梁的尺寸"));
     return refusal;
 }
