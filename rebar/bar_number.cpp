@@ -15,6 +15,7 @@ bool IsUsableBarNumber(const std::string& number) {
     return true;
 }
 
-std::string BarNumberRefusal(const std::string& number) {
-    return "钢筋编号\"" + number + "\"含有不能用于图块名的字符(" + kCharactersRefusedInBarNumbers + "或控制字符)!";
+std::optional<Refusal> BarNumberRefusal(const std::string& number) {
+    if (IsUsableBarNumber(number)) return std::nullopt;
+    return Refusal(("钢筋编号\"" + number + "\"含有不能用于图块名的字符(" + kCharactersRefusedInBarNumbers + "或控制字符)!").c_str());
 }

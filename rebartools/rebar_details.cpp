@@ -38,8 +38,8 @@ bool AskBarNumber(std::string* number) {
     char text[kMaxInputText] = "";
     if (acedGetString(0, "\n 输入钢筋编号:", text) != RTNORM) return false;
     *number = text;
-    if (!IsUsableBarNumber(*number)) {
-        acutPrintf("\n%s", BarNumberRefusal(*number).c_str());
+    if (const std::optional<Refusal> refusal = BarNumberRefusal(*number)) {
+        acutPrintf("\n%s", static_cast<LPCTSTR>(refusal->said));
         return false;
     }
     return true;

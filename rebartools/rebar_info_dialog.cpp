@@ -141,8 +141,8 @@ void CRebarInfoDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     const std::string number = static_cast<LPCTSTR>(m_number);
     // The number names the bar's group and its detail block.
-    if (!IsUsableBarNumber(number)) {
-        AfxMessageBox(BarNumberRefusal(number).c_str(), MB_OK | MB_ICONINFORMATION);
+    if (const std::optional<Refusal> refusal = BarNumberRefusal(number)) {
+        AfxMessageBox(static_cast<LPCTSTR>(refusal->said), MB_OK | MB_ICONINFORMATION);
         return;
     }
     m_bar.number = number;

@@ -79,7 +79,8 @@ std::string RebarTableProblem(const std::vector<RebarTableRow>& rows) {
         const RebarTableRow& row = rows[i];
         if (row.number.empty()) return "第一列数据必须赋值！";
         if (!seen.insert(row.number).second) return "钢筋编号有重复！";
-        if (!IsUsableBarNumber(row.number)) return BarNumberRefusal(row.number);
+        if (const std::optional<Refusal> refusal = BarNumberRefusal(row.number))
+            return static_cast<LPCTSTR>(refusal->said);
         const struct {
             const std::string& text;
             int column;

@@ -148,9 +148,9 @@ bool ApproachSlabBarsInside(const ApproachSlabRebarRecord& r) {
     return InsideBy(outline, {Flat(p.K1), Flat(p.K2), Flat(p.K3), Flat(p.K4)}, bars) && InsideBy(outline, ties, c.d[5] / 2);
 }
 
-CString ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& r) {
+std::optional<Refusal> ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& r) {
     using R = ApproachSlabRebarRecord;
-    if (ApproachSlabBarsInside(r)) return {};
+    if (ApproachSlabBarsInside(r)) return std::nullopt;
     // The field that draws with the least change, the others as the row holds them: a sharp skew
     // is the angle's, a taper the width's.
     const PlanField fields[] = {{&R::StartAngle, "StartAngle（起端角度）", "（度）", true},
@@ -178,8 +178,8 @@ CString ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& r) {
                         "、EndAngle" + TableSizeText(r.EndAngle) + "、SlabLength" + TableSizeText(r.SlabLength) +
                         "），" + RangeText(range, named->unit);
     const CString column = label.Left(label.Find("（") < 0 ? label.GetLength() : label.Find("（"));
-    return BadValueText(MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix), R::kTable, label,
-                        TableSizeText(r.*named->value), why, "请修改" + column);
+    return Refusal(BadValueText(MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix), R::kTable, label,
+                                TableSizeText(r.*named->value), why, "请修改" + column));
 }
 
 bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSlabLayout& c) {
@@ -221,8 +221,8 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
                    "请修改EndWidth或EndAngle");
     }
     // Every bar inside the outline (rebarsheet/bar_outline.h).
-    if (const CString refused = ApproachSlabOutsideRefusal(r); !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+    if (const std::optional<Refusal> refusal = ApproachSlabOutsideRefusal(r)) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     // Each run of bars a bar apart, clear (rebarsheet/bar_room.h): the longitudinal bars N1, N2 shared

@@ -6,6 +6,7 @@
 //   3 transverse bars below, 4 above         n_t + 1 each, the plan's average length
 //   5 Z-shaped ties between the layers       as many as the plan staggers over the crossings
 #pragma once
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,8 +55,8 @@ ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& row, con
 // ends) past a side.
 bool ApproachSlabBarsInside(const ApproachSlabRebarRecord& row);
 // Where they are not, the refusal in the one form naming the field (an end's angle or width) whose
-// change draws the least, its value and the range of it that keeps every bar inside; else "".
-CString ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& row);
+// change draws the least, its value and the range of it that keeps every bar inside; else none.
+std::optional<Refusal> ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& row);
 
 // Refuses (said, naming the slab and the column) a row the drawing cannot work with: fewer than one
 // space of either bar family, an end line not across the road, a slab too small for its covers, or

@@ -163,8 +163,8 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
                                     "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧",
                                 "请减小lh");
     // The ties N5 inside the corbel however the wall is skewed (rebarsheet/bar_outline.h).
-    if (const CString refused = BackWallOutsideRefusal(r, cap); !refused.IsEmpty()) {
-        RefuseInMessageBox(refused);
+    if (const std::optional<Refusal> refusal = BackWallOutsideRefusal(r, cap)) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     return true;
@@ -196,17 +196,19 @@ bool BackWallTiesInside(const BackWallRebarRecord& r, const BackWallCap& cap) {
 
 }  // namespace
 
-CString BackWallOutsideRefusal(const BackWallRebarRecord& r, const BackWallCap& cap) {
-    if (BackWallTiesInside(r, cap)) return {};
+std::optional<Refusal> BackWallOutsideRefusal(const BackWallRebarRecord& r, const BackWallCap& cap) {
+    if (BackWallTiesInside(r, cap)) return std::nullopt;
     auto draws = [&](double alpha) {
         BackWallRebarRecord changed = r;
         changed.alpha = alpha;
         return BackWallTiesInside(changed, cap);
     };
-    return BadValueText(MemberLabel(r.N, kBackWallTexts.suffix), BackWallRebarRecord::kTable,
-                        rows::LabelOf(&BackWallRebarRecord::alpha), TableSizeText(r.alpha),
-                        "牛腿内的N5钢筋在平面中伸出牛腿，" + RangeText(RangeThatDraws(draws, r.alpha, 0, 180), "（度）"),
-                        "请修改alpha");
+    const char* alpha = rows::LabelOf(&BackWallRebarRecord::alpha);
+    return Refusal(BadValueText(MemberLabel(r.N, kBackWallTexts.suffix), BackWallRebarRecord::kTable, alpha,
+                                TableSizeText(r.alpha),
+                                "牛腿内的N5钢筋在平面中伸出牛腿，" + RangeText(RangeThatDraws(draws, r.alpha, 0, 180), "（度）"),
+                                "请修改alpha"),
+                   alpha);
 }
 
 BackWallSection BackWallSectionOf(const BackWallRebarRecord& r, const BackWallLayout& c) {

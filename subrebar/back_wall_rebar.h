@@ -84,8 +84,8 @@ struct BackWallPlan {
 };
 BackWallPlan BackWallPlanOf(const BackWallRebarRecord& row, const BackWallLayout& layout);
 // Where a skew sharp enough carries a tie N5 out of the corbel, the refusal in the one form naming
-// alpha and the range of it that keeps them inside (rebarsheet/bar_outline.h); else "".
-CString BackWallOutsideRefusal(const BackWallRebarRecord& row, const BackWallCap& cap);
+// alpha and the range of it that keeps them inside (rebarsheet/bar_outline.h); else none.
+std::optional<Refusal> BackWallOutsideRefusal(const BackWallRebarRecord& row, const BackWallCap& cap);
 
 // The five bars with their details (elevation, plan and section coordinates, the views at the
 // origin).

@@ -343,7 +343,7 @@ std::vector<BarGap> EarWallBarGaps(const EarWallRebarRecord& w) {
              std::max(w.s1, w.s2), "箍筋间距", "其间没有箍筋"}};
 }
 
-CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap) {
+std::optional<Refusal> EarWallBarsRefusal(const EarWallRebarRecord& w, const AbutmentCapRow* cap) {
     const CString member = MemberLabel(w.N, kEarWallTexts.suffix);
     auto refused = [&](const CString& what) { return "数据错误：" + member + what + "，不能绘图。"; };
     const CString table = EarWallRebarRecord::kTable;
@@ -366,8 +366,8 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
                   r2 = rows::LabelOf(&EarWallRebarRecord::r2);
     auto name = [](const CString& label) { return label.Left(label.Find("（") < 0 ? label.GetLength() : label.Find("（")); };
     if (top < 5 - 1e-6)
-        return refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + FigureText(top) + "，高出墙顶的保护层") + "请将" +
-               name(m1) + "加大到" + TableSizeText(std::ceil(-shift / w.r1 - 1e-9)) + "或以上。";
+        return Refusal(refused(laid + "，按帽梁顶布置后最高一层在墙顶以下" + FigureText(top) + "，高出墙顶的保护层") +
+                       "请将" + name(m1) + "加大到" + TableSizeText(std::ceil(-shift / w.r1 - 1e-9)) + "或以上。");
     if (lowest > lowestAllowed + 1e-6) {
         // The most zone-2 intervals, and the widest r2, that leave the lowest row clear above the
         // bottom bar; where zone 1 alone reaches it, the zone-1 intervals that do.
@@ -383,9 +383,9 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
                      TableSizeText(std::max(0.0, std::floor((lowestAllowed - 5 - shift) / w.r1 + 1e-9))) + "或以下，并将" +
                      name(m2) + "改为0";
         }
-        return refused(laid + "，最低一层在墙顶以下" + FigureText(lowest) + "，须在底部钢筋（墙顶以下" + FigureText(bottomBar) +
-                       "）以上至少" + FigureText(apart) + "（两筋半径及净距）") +
-               change + "。";
+        return Refusal(refused(laid + "，最低一层在墙顶以下" + FigureText(lowest) + "，须在底部钢筋（墙顶以下" +
+                               FigureText(bottomBar) + "）以上至少" + FigureText(apart) + "（两筋半径及净距）") +
+                       change + "。");
     }
     // The hoops from the free end's cover to the fixed end's: none past it.
     const double last = 5 + w.q1 * w.s1 + w.g + w.q2 * w.s2, end = w.L - 5;
@@ -401,22 +401,22 @@ CString EarWallBarsFault(const EarWallRebarRecord& w, const AbutmentCapRow* cap)
             if (w.q2 > 0 && widest >= 0.1 * RowBarSpec(w, 5).diameter)
                 change += "，或将" + s2 + "改为" + TableSizeText(widest) + "或以下";
         }
-        return refused("的" + EarWallHoopsLaid(w) + "，在固定端以内5（距自由端" + FigureText(end) +
-                       "）以外，伸出耳墙") +
-               change + "。";
+        return Refusal(refused("的" + EarWallHoopsLaid(w) + "，在固定端以内5（距自由端" + FigureText(end) +
+                               "）以外，伸出耳墙") +
+                       change + "。");
     }
 
     // The lower rows and the bottom bar run la beyond the fixed end, in the cap in front of the back wall.
     if (cap) {
         const double room = (cap->a2 - cap->a14) / std::sin(w.alpha * ge::kDegToRad) - 5;
         if (w.la > room + 1e-6)
-            return refused("的耳墙下部水平钢筋及底部钢筋按" + table + "伸过固定端la（锚固长度）" + TableSizeText(w.la) +
-                           "，帽梁表a2（帽梁宽）" + TableSizeText(cap->a2) + "减a14（背墙厚）" +
-                           TableSizeText(cap->a14) + "在固定端以外只容" + FigureText(room) +
-                           "（保护层5），伸出帽梁前面") +
-                   "请将la减小到" + TableSizeText(std::floor(room * 10 + 1e-9) / 10) + "或以下。";
+            return Refusal(refused("的耳墙下部水平钢筋及底部钢筋按" + table + "伸过固定端la（锚固长度）" +
+                                   TableSizeText(w.la) + "，帽梁表a2（帽梁宽）" + TableSizeText(cap->a2) + "减a14（背墙厚）" +
+                                   TableSizeText(cap->a14) + "在固定端以外只容" + FigureText(room) +
+                                   "（保护层5），伸出帽梁前面") +
+                           "请将la减小到" + TableSizeText(std::floor(room * 10 + 1e-9) / 10) + "或以下。");
     }
-    return "";
+    return std::nullopt;
 }
 
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {
@@ -546,9 +546,9 @@ void DrawEarWallRebarSheet(const DrawingContext& context, const BarDetailPlacer&
                 return false;
             }
             if (!CheckEarWallRecord(shape.wall)) return false;
-            const CString fault = EarWallBarsFault(shape.wall, cap ? &*cap : nullptr);
-            if (fault.IsEmpty()) return true;
-            RefuseInMessageBox(fault);
+            const std::optional<Refusal> refusal = EarWallBarsRefusal(shape.wall, cap ? &*cap : nullptr);
+            if (!refusal) return true;
+            RefuseInMessageBox(refusal->said);
             return false;
         });
     if (!row) return;

@@ -152,7 +152,7 @@ double PileAnchorHoopRadius(const PileRebarRecord& p) {
 }
 
 
-CString PileLengthFault(const PileRebarRecord& p) {
+std::optional<Refusal> PileLengthRefusal(const PileRebarRecord& p) {
     // The shorter main bars stop L2 above the longer ones' foot and reach below the crank (under a
     // column): the pile is longer than the bare zone, the longer bars' zone and the crank together.
     // The stiffening hoops from the first down (at the crank's foot, or below the column's bars)
@@ -164,7 +164,7 @@ CString PileLengthFault(const PileRebarRecord& p) {
     // At least a figure to the millimetre the message gives: a remainder of arithmetic below it is
     // none.
     const bool barsFit = !shorter || p.L > bars, hoopsFit = p.L >= hoops - 1e-6;
-    if (barsFit && hoopsFit) return "";
+    if (barsFit && hoopsFit) return std::nullopt;
     const CString crank = rise > 0 ? "与主筋弯折高" + FigureText(rise) : CString();
     CString why;
     if (shorter)
@@ -188,8 +188,9 @@ CString PileLengthFault(const PileRebarRecord& p) {
         change += CString("，或减短无主筋段长度") + (barsFit ? "" : "或长主筋段长度") + "，使";
         for (std::size_t i = 0; i < zones.size(); ++i) change += (i == 0 ? "" : "且") + zones[i];
     }
-    return BadValueText(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable, rows::LabelOf(&PileRebarRecord::L), TableSizeText(p.L), why,
-                        change);
+    const char* length = rows::LabelOf(&PileRebarRecord::L);
+    return Refusal(BadValueText(RebarMemberLabel(p.PierNo), PileRebarRecord::kTable, length, TableSizeText(p.L), why, change),
+                   length);
 }
 
 namespace {
@@ -245,8 +246,8 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     if (p.DenseLength != 0 && p.DensePitch < 0.1 * p.SpiralDiameter) return bad(rows::LabelOf(&R::DensePitch), p.DensePitch, spiral);
     if (p.NormalPitch < 0.1 * p.SpiralDiameter) return bad(rows::LabelOf(&R::NormalPitch), p.NormalPitch, spiral);
     if (!CheckPileHeadRoom(p)) return false;
-    if (const CString fault = PileLengthFault(p); !fault.IsEmpty()) {
-        RefuseInMessageBox(fault);
+    if (const std::optional<Refusal> refusal = PileLengthRefusal(p)) {
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     return true;

@@ -13,9 +13,11 @@
 //   N4 (N5) the spiral, dense at the pile head; N5 (N6) the four anchorage hoops 20 to 80 above the
 //   pile head (under a column round the bars in it, inside the column's main bars).
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 #include "draw/dimension_builder.h"
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
@@ -59,14 +61,14 @@ double PileAnchorHoopRadius(const PileRebarRecord& pile);
 // Refuses (said, naming the pier and the column) a row the drawing cannot work with: a length,
 // count or spacing below 0; bars of its section closer than a bar's diameter (rebarsheet/bar_room.h);
 // a pile under a column whose bars and the column's cannot meet as the sheets draw them
-// (subrebar/column_on_pile.h); a pile too short for its bars (PileLengthFault).
+// (subrebar/column_on_pile.h); a pile too short for its bars (PileLengthRefusal).
 bool CheckPileRebarRow(const PileRebarRecord& pile);
-// The refusal of a pile too short for its bars, "" where it is long enough: the shorter main bars
+// The refusal of a pile too short for its bars, none where it is long enough: the shorter main bars
 // need length below the longer bars' zone and, under a column, below the crank into it; the
 // stiffening hoops two at least, from the first (at the crank's foot, or below the column's bars)
 // down. It names every condition the length must meet, each with its figures, and what draws: the
 // least length, or the zones short enough for the length the row gives.
-CString PileLengthFault(const PileRebarRecord& pile);
+std::optional<Refusal> PileLengthRefusal(const PileRebarRecord& pile);
 
 // Every kept row (and the chosen one) told what stands on its piles (subrebar/column_on_pile.h),
 // and the classes formed again: equal piles under a column and in a cap are two classes. A column

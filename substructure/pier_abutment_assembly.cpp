@@ -212,12 +212,16 @@ CString DesignPointOffRouteText(CDaoDatabase* db, const PierPlacement& p, const 
     return PartValueText(db, p, words, SubstructureRow::kTable, "PierAbutStake（墩台桩号）", TableSizeText(rowStake), why);
 }
 
-// A skew that does not cross the route, in the one form (after "斜交角度不能为零!" for 0).
-CString SkewRefusal(CDaoDatabase* db, const PierPlacement& p, double angle) {
+// A skew that does not cross the route, in the one form (after "斜交角度不能为零!" for 0); none for
+// one that does.
+std::optional<Refusal> SkewRefusal(CDaoDatabase* db, const PierPlacement& p, double angle) {
+    if (SkewCrossesRoute(angle)) return std::nullopt;
     const bool along = std::fabs(std::sin(angle * ge::kDegToRad)) < 1e-9;
-    return PartValueText(db, p, angle == 0 ? "斜交角度不能为零!" : "", SubstructureRow::kTable, "PierAbutAngle（斜交角度）",
-                         TableSizeText(angle), CString(along ? "墩台轴线与路线平行，" : "") + "须大于0且小于180（度）",
-                         "请修改PierAbutAngle（与路线正交为90）");
+    return Refusal(PartValueText(db, p, angle == 0 ? "斜交角度不能为零!" : "", SubstructureRow::kTable,
+                                 "PierAbutAngle（斜交角度）", TableSizeText(angle),
+                                 CString(along ? "墩台轴线与路线平行，" : "") + "须大于0且小于180（度）",
+                                 "请修改PierAbutAngle（与路线正交为90）"),
+                   "PierAbutAngle（斜交角度）");
 }
 
 }  // namespace
@@ -265,9 +269,9 @@ int PierAbutmentAssembly::ReadPierPlacement() {
     }
     // From the design-elevation point to the bridge centre line.
     const double d = left ? dist1 - dist3 : right ? dist2 - dist3 : dist3;
-    if (!SkewCrossesRoute(row.PierAbutAngle)) {
-        // The pier's axis along the route meets the design line nowhere; 180, as 0, lays it along.
-        RefuseInMessageBox(SkewRefusal(Database, p, row.PierAbutAngle));
+    // The pier's axis along the route meets the design line nowhere; 180, as 0, lays it along.
+    if (const std::optional<Refusal> refusal = SkewRefusal(Database, p, row.PierAbutAngle)) {
+        RefuseInMessageBox(refusal->said);
         return 0;
     }
     // The design-elevation point on the pier axis.
@@ -297,14 +301,13 @@ bool SkewCrossesRoute(double degrees) { return degrees > 0 && degrees < 180; }
 bool PierStandsAcrossRoute(CDaoDatabase* db, int pier) {
     SubstructureRow row;
     if (!ReadSubstructureRow(db, pier, &row)) return false;
-    const double angle = row.PierAbutAngle;
-    if (SkewCrossesRoute(angle)) return true;
     PierPlacement p;
     p.PierNumber = pier;
     p.PierAbutStake = row.PierAbutStake - row.StakeOffset * 0.01;
     p.BentCapType = row.BentCapType;
-    RefuseInMessageBox(SkewRefusal(db, p, angle));
-    return false;
+    const std::optional<Refusal> refusal = SkewRefusal(db, p, row.PierAbutAngle);
+    if (refusal) RefuseInMessageBox(refusal->said);
+    return !refusal;
 }
 
 int PierAbutmentAssembly::RibsStandOnPileCap() const {

@@ -139,7 +139,7 @@ void KeepFirstRowOfEachPier(const CString& table, const std::vector<CString>& na
 
 }  // namespace
 
-CString MixedKindsFault(const std::vector<SubstructureRow>& piers, const SubstructureRow& first) {
+std::optional<Refusal> MixedKindsRefusal(const std::vector<SubstructureRow>& piers, const SubstructureRow& first) {
     struct Kind {
         const char* field;
         CString SubstructureRow::*type;
@@ -154,7 +154,7 @@ CString MixedKindsFault(const std::vector<SubstructureRow>& piers, const Substru
         return true;
     };
     const auto other = std::find_if(piers.begin(), piers.end(), [&](const SubstructureRow& r) { return !sameKind(r, first); });
-    if (other == piers.end()) return "";
+    if (other == piers.end()) return std::nullopt;
     const Kind* differs = kinds;
     while (first.*differs->type == (*other).*differs->type) ++differs;
     // The piers in groups of one kind, each group a drawing of its own.
@@ -181,8 +181,9 @@ CString MixedKindsFault(const std::vector<SubstructureRow>& piers, const Substru
     member.Format("%d号墩台", other->PierAbutNum);
     why.Format("与同图%d号墩台的%s不同，两者不能列入同一张图及其尺寸参数表", first.PierAbutNum,
                static_cast<LPCTSTR>(first.*differs->type));
-    return BadValueText(member, SubstructureRow::kTable, differs->field, (*other).*differs->type, why,
-                        "请将构件类型不同的墩台分图绘制：改图名（初始化 > 绘图目标）为" + drawings);
+    return Refusal(BadValueText(member, SubstructureRow::kTable, differs->field, (*other).*differs->type, why,
+                                "请将构件类型不同的墩台分图绘制：改图名（初始化 > 绘图目标）为" + drawings),
+                   differs->field);
 }
 
 const char* DimensionTableOfType(const CString& type) {
@@ -210,7 +211,7 @@ int PierSizeTable::ReadPierComponentTables() {
     GradientPiers.clear();
     ColumnHeights.clear();
     Angles.clear();
-    Fault.Empty();
+    refusal.reset();
     std::vector<SubstructureRow> kinds;  // each chosen pier's first row
     const RowRead read = ForEachRow<SubstructureRow>(
         Database,
@@ -232,8 +233,8 @@ int PierSizeTable::ReadPierComponentTables() {
         ShowDataError("没有输入下构布置数据！");
         return 0;
     }
-    Fault = MixedKindsFault(kinds, first);
-    if (!Fault.IsEmpty()) return 0;
+    refusal = MixedKindsRefusal(kinds, first);
+    if (refusal) return 0;
 
     for (int c = kCap; c <= kFoundation; ++c) {
         const char* table = DimensionTableOfType(TypeNames[c]);

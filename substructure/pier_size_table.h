@@ -5,7 +5,9 @@
 // with the column's label "L%d", so no view shows the first pier's value for all of them.
 #pragma once
 #include <map>
+#include <optional>
 #include <vector>
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/collections.h"
 #include "project/drawing_parameters.h"
@@ -62,15 +64,15 @@ public:
     std::map<int, std::vector<double>> ColumnHeights;
     std::map<int, double> WorkedOutHeights;  // pier: the body's height as worked out
     bool Valid = false;
-    // Why the chosen piers make no table where their rows say it (MixedKindsFault), "" otherwise.
-    CString Fault;
+    // Why the chosen piers make no table where their rows say it (MixedKindsRefusal), none otherwise.
+    std::optional<Refusal> refusal;
 };
 
 // Piers of other kinds (their cap, body, connection or foundation types in [下构布置信息表]) than
 // the first, which one drawing and its table cannot stand for, refused in the one form naming the
 // first pier that differs, the field and both types, and the drawings that draw them, a drawing to
-// a kind ("…桥墩一般构造图(3号)与桥墩一般构造图(4号)"); "" where all are of the first's kind.
-CString MixedKindsFault(const std::vector<SubstructureRow>& piers, const SubstructureRow& first);
+// a kind ("…桥墩一般构造图(3号)与桥墩一般构造图(4号)"); none where all are of the first's kind.
+std::optional<Refusal> MixedKindsRefusal(const std::vector<SubstructureRow>& piers, const SubstructureRow& first);
 
 // The size a varying column stands for, as the views' dimensions carry it ("body.H").
 CString SizeOfColumn(PierSizeTable::Component component, const CString& field);

@@ -233,8 +233,8 @@ bool PiersOfDrawingNameDrawable(CDaoDatabase* project, const CString& drawingNam
     // Several piers share the dimension table: one that does not fit it refuses the sheet.
     if (piers.size() > 1) {
         const PierSizeTable table(project, piers);
-        if (!table.Fault.IsEmpty()) {
-            RefuseInMessageBox(table.Fault);
+        if (table.refusal) {
+            RefuseInMessageBox(table.refusal->said);
             return false;
         }
         if (!table.Valid) {
@@ -260,8 +260,8 @@ void DrawPierSizeTableOf(const DrawingContext& context, const CString& drawingNa
     PierSizeTable table(context.project, PiersOfDrawingName(drawingName));
     if (table.Valid) {
         table.DrawPierSizeTable(context.parameters);
-    } else if (!table.Fault.IsEmpty()) {
-        RefuseInMessageBox(table.Fault);
+    } else if (table.refusal) {
+        RefuseInMessageBox(table.refusal->said);
     } else if (PiersOfDrawingName(drawingName).size() < 2) {
         // The table lists what differs between the drawing's piers: one pier has none.
         CString said;

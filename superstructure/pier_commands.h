@@ -21,7 +21,7 @@ std::vector<int> PiersOfDrawingName(const CString& drawingName);
 // Whether every pier a general drawing's name lists can be drawn on its sheet: each has its row of
 // [下构布置信息表], each is of the sheet's kind (a pier on the pier drawing, an abutment, whose cap
 // is a 台帽, on the abutment drawing), each of its members has its row in the table its type names,
-// for several they are of one kind (MixedKindsFault) and their sizes make one dimension table, and
+// for several they are of one kind (MixedKindsRefusal) and their sizes make one dimension table, and
 // each pier loads whole (every member read and checked, its foundation too). When one cannot, the refusal names the pier, the table and what to
 // change ("数据错误：2号墩台：[圆形截面柱式墩身信息表]中没有该墩台的行…"); nothing is drawn or written,
 // but the body heights the loads work out, which a HeldBodyHeights of the caller holds.
@@ -57,7 +57,7 @@ PierGroup ReadPierGroup(const CString& groupName, const CString& transectType, c
 
 // The two tables of the piers the named drawing lists, each with a copy of the drawing parameters:
 // the dimension table (piers of other kinds refused naming the first that differs and the drawings
-// that draw them, MixedKindsFault; "您所选择的墩台数据不完整!" / "数据错误" when the piers' data do not
+// that draw them, MixedKindsRefusal; "您所选择的墩台数据不完整!" / "数据错误" when the piers' data do not
 // make one otherwise) and the control-elevation table.
 void DrawPierSizeTableOf(const DrawingContext& context, const CString& drawingName);
 void DrawPierElevationTableOf(const DrawingContext& context, const CString& drawingName);

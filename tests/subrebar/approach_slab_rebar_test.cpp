@@ -342,12 +342,14 @@ TEST(ApproachSlabPlan, BarsCarriedPastTheOutlineAreRefusedWithTheRangeThatDraws)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string refused = static_cast<LPCTSTR>(ApproachSlabOutsideRefusal(c.row));
+        const std::optional<Refusal> refusal = ApproachSlabOutsideRefusal(c.row);
         EXPECT_EQ(ApproachSlabBarsInside(c.row), c.field == nullptr);
         if (!c.field) {
-            EXPECT_EQ(text::toUtf8(refused), "");
+            EXPECT_FALSE(refusal) << text::toUtf8(static_cast<LPCTSTR>(refusal->said));
             continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         EXPECT_EQ(refused.rfind("数据错误：1号搭板：", 0), 0u) << text::toUtf8(refused);
         EXPECT_NE(refused.find(std::string("的") + c.column), std::string::npos) << text::toUtf8(refused);
         EXPECT_NE(refused.find(std::string("请修改") + c.column), std::string::npos) << text::toUtf8(refused);

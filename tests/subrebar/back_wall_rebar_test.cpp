@@ -181,9 +181,11 @@ TEST(BackWallLayout, ASkewThatCarriesTheTiesOutOfTheCorbelIsRefusedWithTheRangeT
         SCOPED_TRACE(c.alpha);
         BackWallRebarRecord r = BackWall();
         r.alpha = c.alpha;
-        const std::string refused = static_cast<LPCTSTR>(BackWallOutsideRefusal(r, WallCap()));
-        EXPECT_EQ(refused.empty(), c.draws) << text::toUtf8(refused);
+        const std::optional<Refusal> refusal = BackWallOutsideRefusal(r, WallCap());
+        EXPECT_EQ(!refusal, c.draws) << text::toUtf8(static_cast<LPCTSTR>(refusal ? refusal->said : CString()));
         if (c.draws) continue;
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         EXPECT_EQ(refused.rfind("数据错误：0号桥台：", 0), 0u) << text::toUtf8(refused);
         EXPECT_NE(refused.find("的alpha"), std::string::npos) << text::toUtf8(refused);
         const std::string from = "须在", to = "至";
@@ -192,7 +194,7 @@ TEST(BackWallLayout, ASkewThatCarriesTheTiesOutOfTheCorbelIsRefusedWithTheRangeT
         ASSERT_NE(high, std::string::npos) << text::toUtf8(refused);
         for (const double bound : {std::stod(refused.substr(low + from.size())), std::stod(refused.substr(high + to.size()))}) {
             r.alpha = bound;
-            EXPECT_TRUE(BackWallOutsideRefusal(r, WallCap()).IsEmpty()) << bound;
+            EXPECT_FALSE(BackWallOutsideRefusal(r, WallCap())) << bound;
         }
     }
 }

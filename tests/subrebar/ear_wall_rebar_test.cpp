@@ -137,12 +137,13 @@ TEST(EarWallLayout, BarsTheWallCannotHoldAreRefusedWithTheValuesThatFit) {
         SCOPED_TRACE(c.what);
         EarWallRebarRecord r = EarWall();
         c.change(r);
-        const CString said = EarWallBarsFault(r, &cap);
-        EXPECT_NE(std::string(said).find(c.advice), std::string::npos) << said;
+        const std::optional<Refusal> refusal = EarWallBarsRefusal(r, &cap);
+        ASSERT_TRUE(refusal);
+        EXPECT_NE(std::string(refusal->said).find(c.advice), std::string::npos) << refusal->said;
         for (auto apply : c.applied) {
             EarWallRebarRecord applied = r;
             apply(applied);
-            EXPECT_EQ(EarWallBarsFault(applied, &cap), "");
+            EXPECT_FALSE(EarWallBarsRefusal(applied, &cap));
         }
     }
 }
