@@ -127,7 +127,6 @@ AcGePoint2d Flat(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
 // A field of the plan a skew or a taper may carry the bars out by, with the values it may take.
 struct PlanField {
     double ApproachSlabRebarRecord::*value;
-    const char* label;  // "" for the declared one
     const char* unit;
     bool angle;
 };
@@ -153,10 +152,8 @@ std::optional<Refusal> ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord&
     if (ApproachSlabBarsInside(r)) return std::nullopt;
     // The field that draws with the least change, the others as the row holds them: a sharp skew
     // is the angle's, a taper the width's.
-    const PlanField fields[] = {{&R::StartAngle, "StartAngle（起端角度）", "（度）", true},
-                                {&R::EndAngle, "EndAngle（终端角度）", "（度）", true},
-                                {&R::StartWidth, "", "", false},
-                                {&R::EndWidth, "", "", false}};
+    const PlanField fields[] = {
+        {&R::StartAngle, "（度）", true}, {&R::EndAngle, "（度）", true}, {&R::StartWidth, "", false}, {&R::EndWidth, "", false}};
     const PlanField* named = nullptr;
     std::optional<FieldRange> range;
     double least = 0;
@@ -172,7 +169,7 @@ std::optional<Refusal> ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord&
         const double off = DistanceToRange(found, value, field.angle ? 180 : value);
         if (!named || off < least) named = &field, range = found, least = off;
     }
-    const CString label = *named->label ? named->label : rows::LabelOf(named->value);
+    const CString label = rows::LabelOf(named->value);
     const CString why = "钢筋（距两端沿路线5、距两侧沿端线5）伸出搭板平面轮廓（StartWidth" + TableSizeText(r.StartWidth) +
                         "、EndWidth" + TableSizeText(r.EndWidth) + "、StartAngle" + TableSizeText(r.StartAngle) +
                         "、EndAngle" + TableSizeText(r.EndAngle) + "、SlabLength" + TableSizeText(r.SlabLength) +
@@ -199,8 +196,8 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
                    "两向钢筋交点多于" + TableSizeText(kMostSlabCrossings) + "个");
     }
     const CString angleWhy = "须大于0且小于180（度）";
-    if (!(r.StartAngle > 0 && r.StartAngle < 180)) return bad("StartAngle（起端角度）", r.StartAngle, angleWhy);
-    if (!(r.EndAngle > 0 && r.EndAngle < 180)) return bad("EndAngle（终端角度）", r.EndAngle, angleWhy);
+    if (!(r.StartAngle > 0 && r.StartAngle < 180)) return bad(rows::LabelOf(&R::StartAngle), r.StartAngle, angleWhy);
+    if (!(r.EndAngle > 0 && r.EndAngle < 180)) return bad(rows::LabelOf(&R::EndAngle), r.EndAngle, angleWhy);
     // The bars lie 5 inside every face.
     const CString coversWhy = "须大于两侧保护层之和10";
     if (!(r.SlabLength > 10)) return bad(rows::LabelOf(&R::SlabLength), r.SlabLength, coversWhy);
@@ -211,9 +208,9 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
     if (const char* column = ComputeApproachSlabPlan(r, c, XY(0, 0)).unworkable) {
         const CString name = column;
         if (name == "StartAngle")
-            return bad("StartAngle（起端角度）", r.StartAngle, "起端线内移5后与两侧边不相交", "请修改StartAngle或StartWidth");
+            return bad(rows::LabelOf(&R::StartAngle), r.StartAngle, "起端线内移5后与两侧边不相交", "请修改StartAngle或StartWidth");
         if (name == "EndAngle")
-            return bad("EndAngle（终端角度）", r.EndAngle, "终端线内移5后与两侧边不相交", "请修改EndAngle或EndWidth");
+            return bad(rows::LabelOf(&R::EndAngle), r.EndAngle, "终端线内移5后与两侧边不相交", "请修改EndAngle或EndWidth");
         if (name == "StartWidth")
             return bad(rows::LabelOf(&R::StartWidth), r.StartWidth, "起端线内移5后在两侧边间不长于两侧保护层之和10",
                        "请修改StartWidth或StartAngle");
@@ -237,9 +234,9 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
     const double across = std::min(Distance2d(plan.K1, plan.K2), Distance2d(plan.K3, plan.K4));
     const double along = std::min(Distance2d(plan.K1, plan.K3), Distance2d(plan.K2, plan.K4));
     const BarRun runs[] = {
-        {"LongitudinalSpaces（纵向钢筋间隔数）", double(r.LongitudinalSpaces), across / r.LongitudinalSpaces, "纵向钢筋",
+        {rows::LabelOf(&R::LongitudinalSpaces), double(r.LongitudinalSpaces), across / r.LongitudinalSpaces, "纵向钢筋",
          double(longitudinalBar.diameter), longitudinalBar.outerDiameter},
-        {"TransverseSpaces（横向钢筋间隔数）", double(r.TransverseSpaces), along / r.TransverseSpaces, "横向钢筋",
+        {rows::LabelOf(&R::TransverseSpaces), double(r.TransverseSpaces), along / r.TransverseSpaces, "横向钢筋",
          double(transverseBar.diameter), transverseBar.outerDiameter},
     };
     const char* changes[] = {"请减少LongitudinalSpaces，或加大StartWidth、EndWidth", "请减少TransverseSpaces，或加大SlabLength"};
@@ -254,7 +251,7 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
     const double clear = r.SlabThickness - 10 - (d[2] + d[3]) / 2 - (d[1] + d[4]) / 2 - (d[3] + d[4]) / 2;
     const double need = BarRoomNeeded(0.1 * r.Diameter(3), 0.1 * r.Diameter(4));
     if (clear < need - 1e-9)
-        return bad("SlabThickness（搭板厚）", r.SlabThickness,
+        return bad(rows::LabelOf(&R::SlabThickness), r.SlabThickness,
                    "上下两层钢筋网的横向钢筋之间净距仅" + FigureText(clear) + "，小于钢筋直径" + FigureText(need) +
                        "，须不小于" + FigureText(FigureAtLeast(r.SlabThickness - clear + need, false)));
     return true;

@@ -105,6 +105,8 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const BadValue bad{member, BackWallRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNotAbove(r))
+        return bad(size->field, size->value, kAboveZeroWhy);
     if (!EarWallsOf(cap.arrangement).known)
         return BadMemberValue(member, AbutmentCapRow::kTable, "EarWallType（耳墙布置）", QuotedValue(cap.arrangement),
                               "须为左有耳墙、右有耳墙或左右有耳墙");
@@ -117,7 +119,6 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     auto thinner = [](double diameter) { return "小于钢筋直径" + FigureText(diameter); };
     if (!(r.s >= d1)) return bad(rows::LabelOf(&R::s), r.s, thinner(d1));
     if (!(r.t > 10)) return bad(rows::LabelOf(&R::t), r.t, "须大于两侧保护层之和10");
-    if (r.nh <= 0) return bad(rows::LabelOf(&R::nh), r.nh, "须大于0");
     if ((r.t - 10) / r.nh < d2)
         return bad(rows::LabelOf(&R::nh), r.nh,
                    rows::LabelOf(&R::t) + TableSizeText(r.t) + "减保护层10分为" + TableSizeText(r.nh) + "份，每份" +

@@ -93,9 +93,9 @@ bool CheckCircularColumnRebarRow(const Column& c) {
     const BadValue bad{RebarMemberLabel(c.PierNo), Column::kTable};
     if (const auto size = FirstNegative(c))
         return bad(size->field, size->value, kNotBelowZeroWhy);
-    if (!(c.ColumnDiameter > 0)) return bad(rows::LabelOf(&Column::ColumnDiameter), c.ColumnDiameter, "须大于0");
+    if (const auto size = FirstNotAbove(c))
+        return bad(size->field, size->value, kAboveZeroWhy);
     // A column of no height, or none of them, is no member to schedule.
-    if (!(c.BodyHeight > 0)) return bad(rows::LabelOf(&Column::BodyHeight), c.BodyHeight, "须大于0");
     if (c.ColumnCount < 1) return bad(rows::LabelOf(&Column::ColumnCount), c.ColumnCount, "须不小于1");
     if (c.MainBarCount < 1) return bad(rows::LabelOf(&Column::MainBarCount), c.MainBarCount, "须不小于1");
     if (const std::optional<Refusal> refusal = RingOfBarsRefusal(RebarMemberLabel(c.PierNo), Column::kTable,

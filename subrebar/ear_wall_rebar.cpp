@@ -425,8 +425,9 @@ bool CheckEarWallRecord(const EarWallRebarRecord& r) {
     const BadValue bad{member, EarWallRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNotAbove(r))
+        return bad(size->field, size->value, kAboveZeroWhy);
     if (!(r.alpha > 0 && r.alpha < 180)) return bad(rows::LabelOf(&R::alpha), r.alpha, "须大于0且小于180（度）");
-    if (!(r.r1 > 0)) return bad(rows::LabelOf(&R::r1), r.r1, "须大于0");
     // Rows and hoops one bar's diameter apart at least (as the bar table gives it: its thinnest bar
     // for a pair it lacks), and no more of them than centimetres in the wall's full depth and in the
     // bottom bar's run: lines that miss the bottom bar are said and left out, but 32767 rows drew

@@ -50,7 +50,7 @@ std::vector<RepeatedLayoutSize> RibPlateLayoutSizes(CDaoDatabase* project, const
     const auto body = ReadMemberRow<RibAbutmentBodyRow>(project, row.PierNo);
     if (!body) return {};
     const char* table = RibAbutmentBodyRow::kTable;
-    return {{rows::LabelOf(&R::L1), row.L1, table, "B（肋板顶部顺桥向长）", body->B},
+    return {{rows::LabelOf(&R::L1), row.L1, table, rows::LabelOf(&RibAbutmentBodyRow::B), body->B},
             {rows::LabelOf(&R::T), row.T, table, "w（肋板横桥向厚）", body->w},
             {rows::LabelOf(&R::m), row.m, table, "m（肋板坡度）", body->m},
             {rows::LabelOf(&R::PlateCount), static_cast<double>(row.PlateCount), table, "n（肋板数）", static_cast<double>(body->n)}};
@@ -72,9 +72,9 @@ std::vector<RepeatedLayoutSize> PileCapLayoutSizes(CDaoDatabase* project, const 
     std::vector<RepeatedLayoutSize> sizes;
     if (const auto cap = ReadMemberRow<PileCap1Row>(project, row.CapNumber)) {
         const char* table = PileCap1Row::kTable;
-        sizes = {{rows::LabelOf(&R::CapLength), row.CapLength, table, "L（承台长）", cap->L},
-                 {rows::LabelOf(&R::CapWidth), row.CapWidth, table, "B（承台宽）", cap->B},
-                 {rows::LabelOf(&R::CapThickness), row.CapThickness, table, "H（承台高）", cap->H}};
+        sizes = {{rows::LabelOf(&R::CapLength), row.CapLength, table, rows::LabelOf(&PileCap1Row::L), cap->L},
+                 {rows::LabelOf(&R::CapWidth), row.CapWidth, table, rows::LabelOf(&PileCap1Row::B), cap->B},
+                 {rows::LabelOf(&R::CapThickness), row.CapThickness, table, rows::LabelOf(&PileCap1Row::H), cap->H}};
     }
     const std::optional<SubstructureRow> support = SupportRow(project, row.CapNumber);
     if (!support) return sizes;
@@ -110,8 +110,8 @@ std::vector<RepeatedLayoutSize> TieBeamLayoutSizes(CDaoDatabase* project, const 
     using R = TieBeamRebarRecord;
     std::vector<RepeatedLayoutSize> sizes;
     if (const auto beam = ReadMemberRow<TieBeamRow>(project, row.N))
-        sizes = {{rows::LabelOf(&R::B), row.B, TieBeamRow::kTable, "b（系梁宽）", beam->b},
-                 {rows::LabelOf(&R::H), row.H, TieBeamRow::kTable, "Hb（系梁高）", beam->Hb}};
+        sizes = {{rows::LabelOf(&R::B), row.B, TieBeamRow::kTable, rows::LabelOf(&TieBeamRow::b), beam->b},
+                 {rows::LabelOf(&R::H), row.H, TieBeamRow::kTable, rows::LabelOf(&TieBeamRow::Hb), beam->Hb}};
     const std::optional<SubstructureRow> support = SupportRow(project, row.N);
     if (!support) return sizes;
     const double columns = static_cast<double>(row.nc);

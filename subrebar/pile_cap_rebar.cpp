@@ -80,11 +80,10 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     const BadValue bad{member, PileCapRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNotAbove(r))
+        return bad(size->field, size->value, kAboveZeroWhy);
     const CString along = rows::LabelOf(&R::SpacingAlongLength), across = rows::LabelOf(&R::SpacingAcrossWidth),
                   side = rows::LabelOf(&R::SideBarSpacing);
-    if (!(r.SpacingAlongLength > 0)) return bad(along, r.SpacingAlongLength, "须大于0");
-    if (!(r.SpacingAcrossWidth > 0)) return bad(across, r.SpacingAcrossWidth, "须大于0");
-    if (!(r.SideBarSpacing > 0)) return bad(side, r.SideBarSpacing, "须大于0");
     if (r.CapLength - 10 < r.SpacingAlongLength)
         return bad(rows::LabelOf(&R::CapLength), r.CapLength, "减保护层10后小于s1 " + TableSizeText(r.SpacingAlongLength),
                    "请修改CapLength或SpacingAlongLength");
@@ -109,7 +108,7 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
                    "请修改CapThickness或SideBarSpacing");
     // The bottom layer stands 5 over the bottom face, as every bar stands 5 inside the other faces.
     if (r.BottomLayerHeight < 5)
-        return bad("BottomLayerHeight（a，N2中心距承台底）", r.BottomLayerHeight, "须不小于保护层5（计至钢筋中心）");
+        return bad(rows::LabelOf(&R::BottomLayerHeight), r.BottomLayerHeight, "须不小于保护层5（计至钢筋中心）");
     // Each run a bar apart, clear, its two end gaps too (rebarsheet/bar_room.h), the thicker bar of the
     // two it lays; side bars in one layer at least, or they would be marked and never scheduled.
     auto thicker = [&](int a, int b) { return r.Diameter(a) >= r.Diameter(b) ? a : b; };

@@ -211,7 +211,8 @@ bool CheckPileRebarRow(const PileRebarRecord& p) {
     // No length, count or spacing below 0.
     if (const auto size = FirstNegative(p))
         return bad(size->field, size->value, kNotBelowZeroWhy);
-    if (!(p.D > 0)) return bad(rows::LabelOf(&R::D), p.D, "须大于0");
+    if (const auto size = FirstNotAbove(p))
+        return bad(size->field, size->value, kAboveZeroWhy);
     // None of them is no member to schedule.
     if (p.PileCount < 1) return bad(rows::LabelOf(&R::PileCount), p.PileCount, "须不小于1");
     if (p.MainCount < 2) return bad(rows::LabelOf(&R::MainCount), p.MainCount, "须不小于2");

@@ -210,15 +210,10 @@ bool CheckRectColumnRebarRow(const RectColumn& c) {
                   depthIntervals = rows::LabelOf(&R::DepthBarIntervals), ties = rows::LabelOf(&R::TiesPerLevel);
     if (const auto size = FirstNegative(c))
         return bad(size->field, size->value, kNotBelowZeroWhy);
-    if (!(c.SectionWidth > 0)) return bad(width, c.SectionWidth, "须大于0");
-    if (!(c.SectionDepth > 0)) return bad(depth, c.SectionDepth, "须大于0");
-    if (!(c.BodyHeight > 0)) return bad(height, c.BodyHeight, "须大于0");
+    if (const auto size = FirstNotAbove(c))
+        return bad(size->field, size->value, kAboveZeroWhy);
     // None of them is no member to schedule.
     if (c.ColumnCount < 1) return bad(rows::LabelOf(&R::ColumnCount), c.ColumnCount, "须不小于1");
-    if (!(c.StirrupSpacing > 0)) return bad(stirrups, c.StirrupSpacing, "须大于0");
-    if (!(c.TieLevelSpacing > 0)) return bad(tieLevels, c.TieLevelSpacing, "须大于0");
-    if (!(c.WidthBarSpacing > 0)) return bad(widthSpacing, c.WidthBarSpacing, "须大于0");
-    if (!(c.DepthBarSpacing > 0)) return bad(depthSpacing, c.DepthBarSpacing, "须大于0");
     if (c.DepthBarIntervals < 1) return bad(depthIntervals, c.DepthBarIntervals, "须不小于1");
     // The main bars of a face stand inside it, and a level's ties each hold a bar of the width face:
     // counts beyond these no column holds (32767 ties a level drew for minutes).

@@ -167,26 +167,17 @@ bool CheckRibPlate(const RibPlate& p, const CString& member) {
     const BadValue bad{member, RibPlateRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZeroWhy);
-    const std::pair<double, const char*> positive[] = {
-        {r.m, rows::LabelOf(&R::m)},          {r.D1, rows::LabelOf(&R::D1)}, {r.D2, rows::LabelOf(&R::D2)},
-        {r.D3, rows::LabelOf(&R::D3)}, {r.D4, rows::LabelOf(&R::D4)}, {r.D5, rows::LabelOf(&R::D5)}};
-    for (const auto& [value, column] : positive)
-        if (!(value > 0)) return bad(column, value, "须大于0");
-    const std::pair<int, const char*> counts[] = {{r.n1, rows::LabelOf(&R::n1)},       {r.n2, rows::LabelOf(&R::n2)},
-                                                  {r.n3, rows::LabelOf(&R::n3)}, {r.n4, rows::LabelOf(&R::n4)},
-                                                  {r.n5, rows::LabelOf(&R::n5)}};
-    for (const auto& [value, column] : counts)
-        if (value < 0) return bad(column, value, "不能小于0");
+    if (const auto size = FirstNotAbove(r))
+        return bad(size->field, size->value, kAboveZeroWhy);
     // The side bars N2 are detailed, marked and scheduled as a bar of the sheet: none of them would
     // schedule a detail of 0 bars.
-    if (r.n5 < 1) return bad("侧面N2根数n5", r.n5, "须不小于1");
+    if (r.n5 < 1) return bad(rows::LabelOf(&R::n5), r.n5, "须不小于1");
     // A bar text must name a bar of the bar table, or its weight and hooks would be another bar's.
     const CString barTexts[5] = {r.N1Bar, r.N2Bar, r.N3Bar, r.N4Bar, r.N5Bar};
     for (int j = 0; j < 5; ++j)
         if (!(p.d[j] > 0) || RebarSpecOfGrade(p.d[j], p.g[j]).diameter != p.d[j])
             return BadMemberValue(member, RibPlateRebarRecord::kTable, kBarColumns[j], QuotedValue(barTexts[j]),
                                   "不是钢筋表中的钢筋（等级及直径）");
-    if (!(r.H > 0)) return bad(rows::LabelOf(&R::H), r.H, "须大于0");
     // The bars stand one diameter apart at least (N1 across the width and the top thickness, N2 along
     // the slope, the stirrups N5 up the plate) and inside the plate: the width, the top thickness, the
     // slope's run and the height each hold their intervals (32767 intervals across the top thickness

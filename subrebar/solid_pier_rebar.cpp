@@ -57,7 +57,8 @@ bool CheckSolidPierRebarRow(const Body& b) {
     const BadValue bad{RebarMemberLabel(b.PierNo), Body::kTable};
     if (const auto size = FirstNegative(b))
         return bad(size->field, size->value, kNotBelowZeroWhy);
-    if (!(b.H > 0)) return bad(rows::LabelOf(&Body::H), b.H, "须大于0");
+    if (const auto size = FirstNotAbove(b))
+        return bad(size->field, size->value, kAboveZeroWhy);
     // None of them is no member to schedule.
     if (b.K < 1) return bad(rows::LabelOf(&Body::K), b.K, "须不小于1");
     if (b.m1 < 2) return bad(rows::LabelOf(&Body::m1), b.m1, "须不小于2");
@@ -108,9 +109,7 @@ bool CheckSolidPierRebarRow(const Body& b) {
             return false;
         }
     }
-    if (!(b.t3 > 0)) return bad(rows::LabelOf(&Body::t3), b.t3, "须大于0");
     if (b.t3 < diameter(b.d3, b.g3)) return bad(rows::LabelOf(&Body::t3), b.t3, "小于箍筋（N3）直径" + FigureText(diameter(b.d3, b.g3)));
-    if (!(b.t4 > 0)) return bad(rows::LabelOf(&Body::t4), b.t4, "须大于0");
     if (b.t4 < diameter(b.d4, b.g4)) return bad(rows::LabelOf(&Body::t4), b.t4, "小于拉筋（N4）直径" + FigureText(diameter(b.d4, b.g4)));
     if (v.tied / std::min(b.t3, b.t4) > kMostBarsInARow)
         return bad(rows::LabelOf(&Body::H), b.H,

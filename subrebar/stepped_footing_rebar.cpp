@@ -74,14 +74,8 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
     const BadValue bad{member, SteppedFootingRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZeroWhy);
-    const struct {
-        double spacing;
-        const char* column;
-    } spacings[] = {{r.LengthSpacing, rows::LabelOf(&R::LengthSpacing)}, {r.ProjectionSpacing, rows::LabelOf(&R::ProjectionSpacing)},
-                    {r.UpperSideSpacing, rows::LabelOf(&R::UpperSideSpacing)}, {r.LowerSideSpacing, rows::LabelOf(&R::LowerSideSpacing)},
-                    {r.WidthSpacing, rows::LabelOf(&R::WidthSpacing)}};
-    for (const auto& s : spacings)
-        if (!(s.spacing > 0)) return bad(s.column, s.spacing, "须大于0");
+    if (const auto size = FirstNotAbove(r))
+        return bad(size->field, size->value, kAboveZeroWhy);
     // Each size holds a count of its spacing: none below zero (a size shorter than its covers), none
     // past a row's most.
     const struct {
@@ -125,9 +119,15 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
                    "台阶角部钢筋中心相距5，小于其所能排的最小间距" + FigureText(FigureAtLeast(least, false)),
                    "请减小" + column);
     }
+    const struct {
+        double spacing;
+        const char* column;
+    } spacings[] = {{r.LengthSpacing, rows::LabelOf(&R::LengthSpacing)}, {r.ProjectionSpacing, rows::LabelOf(&R::ProjectionSpacing)},
+                    {r.UpperSideSpacing, rows::LabelOf(&R::UpperSideSpacing)}, {r.LowerSideSpacing, rows::LabelOf(&R::LowerSideSpacing)},
+                    {r.WidthSpacing, rows::LabelOf(&R::WidthSpacing)}};
     for (const auto& s : spacings)
         if (const std::optional<Refusal> refusal = BarRunRefusal(member, SteppedFootingRebarRecord::kTable,
-                                                  {s.column, s.spacing, s.spacing, bars, nominal, outer})) {
+                                                                 {s.column, s.spacing, s.spacing, bars, nominal, outer})) {
             RefuseInMessageBox(refusal->said);
             return false;
         }
@@ -139,20 +139,20 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
                    ("请修改" + name.substr(0, name.find("（")) + "或" + spacingColumn).c_str());
     };
     if (f.rQ > 0 && f.rQ < least - 1e-9)
-        return leftOver("LengthProjection（长向襟边）", r.LengthProjection, f.rQ, "ProjectionSpacing");
-    if (f.rD < least - 1e-9) return leftOver("LowerStepHeight（下层台阶高）", r.LowerStepHeight, f.rD, "LowerSideSpacing");
+        return leftOver(rows::LabelOf(&R::LengthProjection), r.LengthProjection, f.rQ, "ProjectionSpacing");
+    if (f.rD < least - 1e-9) return leftOver(rows::LabelOf(&R::LowerStepHeight), r.LowerStepHeight, f.rD, "LowerSideSpacing");
     // The ties N8 stand every fifth length spacing from each leg of N7 towards the middle: a first
     // one past the middle leaves N8 marked in the elevation and never scheduled.
     const double firstTie = f.eL != 0 ? 4 * r.LengthSpacing + f.eL : 5 * r.LengthSpacing;
     if (firstTie > r.UpperStepLength / 2 - 5 + (f.o[7] + f.o[5]) / 2 + 1e-9)
-        return bad("LengthSpacing（sL）", r.LengthSpacing,
+        return bad(rows::LabelOf(&R::LengthSpacing), r.LengthSpacing,
                    "N8拉筋自N7两侧每5个间距排一道，第一道在上层台阶长" + TableSizeText(r.UpperStepLength) +
                        "的中点以外，排不下N8",
                    "请减小LengthSpacing");
     // N1 lie in the projection along the length: a projection without one leaves a bar marked in
     // the views that no schedule lists.
     if (f.c1 < 1)
-        return bad("LengthProjection（长向襟边）", r.LengthProjection,
+        return bad(rows::LabelOf(&R::LengthProjection), r.LengthProjection,
                    "按ProjectionSpacing " + TableSizeText(r.ProjectionSpacing) + "排不下N1钢筋", "请加大LengthProjection");
     return true;
 }

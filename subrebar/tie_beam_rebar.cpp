@@ -78,6 +78,8 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
     const BadValue bad{member, TieBeamRebarRecord::kTable};
     if (const auto size = FirstNegative(r))
         return bad(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNotAbove(r))
+        return bad(size->field, size->value, kAboveZeroWhy);
     // A tie beam joins two columns at least: a pier on one column has none to draw.
     if (r.nc < 2)
         return RefuseMemberBars(member, "的系梁按" + CString(TieBeamRebarRecord::kTable) + "的nc（立柱数）" +
@@ -86,19 +88,15 @@ bool CheckTieBeamRecord(const TieBeamRebarRecord& r) {
                                 "请将nc改为该墩的立柱数；单柱墩不绘系梁钢筋图");
     if (!(r.Dp > r.B)) return bad(rows::LabelOf(&R::Dp), r.Dp, "须大于B（系梁宽）" + TableSizeText(r.B), "请修改Dp或B");
     // The beam runs between columns: a column of no width leaves it nothing to meet.
-    if (!(r.Dc > 0)) return bad(rows::LabelOf(&R::Dc), r.Dc, "须大于0");
     // Neighbouring columns stand apart, the beam between them: a column as wide as their spacing
     // stands through the next one (Dc typed ten times, 1200 on columns 600 apart).
     if (!(r.Dc < r.S))
         return bad(rows::LabelOf(&R::Dc), r.Dc,
                    "不小于S（立柱间距）" + TableSizeText(r.S) + "，相邻立柱相交，其间没有系梁",
                    "请将Dc改为该墩的立柱直径（须小于" + TableSizeText(r.S) + "），或将S改为该墩的立柱间距");
-    if (!(r.a2 > 0)) return bad(rows::LabelOf(&R::a2), r.a2, "须大于0");
     if (!(r.S > r.Dp)) return bad(rows::LabelOf(&R::S), r.S, "须大于Dp（桩径）" + TableSizeText(r.Dp), "请修改S或Dp");
     // The main bars' rows stand inside the beam, at least one space across and one up (a negative
     // count drew the rows outside the beam without a word; 32767 of them for seconds).
-    if (!(r.ax > 0)) return bad(rows::LabelOf(&R::ax), r.ax, "须大于0");
-    if (!(r.ay > 0)) return bad(rows::LabelOf(&R::ay), r.ay, "须大于0");
     // The main bars stand a bar apart, clear, across and up (rebarsheet/bar_room.h).
     const RebarSpecRow& n1 = RebarSpecOfGrade(r.d1, r.g1);
     for (const auto& [field, spacing] : {std::pair{rows::LabelOf(&R::ax), r.ax}, {rows::LabelOf(&R::ay), r.ay}})

@@ -99,6 +99,13 @@ struct PartValueCheck {
 // `captioned`, else the application's.
 int PartValuesDrawable(CDaoDatabase* db, const PierPlacement& placement, const char* words, const char* table,
                        std::initializer_list<PartValueCheck> checks, bool captioned);
+// The first size of a part's row not above 0 (FirstNotAbove: the columns its row type declares
+// rows::kAboveZero) as one of those checks, bad where there is one, "须大于0".
+template <class Row>
+PartValueCheck PartSizesAboveZero(const Row& row) {
+    const std::optional<RowSize> size = FirstNotAbove(row);
+    return {size.has_value(), size ? size->field : "", size ? size->value : 0, kAboveZeroWhy};
+}
 
 // What a cap hands to the parts below; every lower part's ReadData receives it by value. CapKind:
 // 1 "1类墩帽", 2 "2类墩帽", 3 "3类墩帽", 4 "1类台帽", 5 "2类台帽"; 0 for a pier without a cap.

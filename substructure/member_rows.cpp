@@ -45,9 +45,9 @@ std::span<const rows::Column<PileCap1Row>> PileCap1Row::Columns() {
     using R = PileCap1Row;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"L", &R::L, kNumber | rows::kNotBelowZero, "L（承台长）"},
+        {"L", &R::L, kNumber | rows::kNotBelowZero | rows::kAboveZero, "L（承台长）"},
         {"B", &R::B, kNumber | rows::kNotBelowZero, "B（承台宽）"},
-        {"H", &R::H, kNumber | rows::kNotBelowZero, "H（承台高）"},
+        {"H", &R::H, kNumber | rows::kNotBelowZero | rows::kAboveZero, "H（承台高）"},
         {"Theta", &R::Theta, kNumber},
     };
     return columns;
@@ -186,8 +186,12 @@ std::span<const rows::Column<RibAbutmentBodyRow>> RibAbutmentBodyRow::Columns() 
     using R = RibAbutmentBodyRow;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber | rows::kCount}, {"B", &R::B, kNumber}, {"H", &R::H, kNumber}, {"w", &R::w, kNumber},
-        {"S", &R::S, kNumber}, {"Theta", &R::Theta, kNumber}, {"m", &R::m, kNumber},
+        {"n", &R::n, kNumber | rows::kCount},
+        {"B", &R::B, kNumber | rows::kAboveZero, "B（肋板顶部顺桥向长）"},
+        {"H", &R::H, kNumber | rows::kAboveZero, "H（肋板高）"},
+        {"w", &R::w, kNumber | rows::kAboveZero, "w（肋板厚）"},
+        {"S", &R::S, kNumber | rows::kAboveZero, "S（肋板间距）"},
+        {"Theta", &R::Theta, kNumber}, {"m", &R::m, kNumber},
     };
     return columns;
 }
@@ -196,8 +200,11 @@ std::span<const rows::Column<PileCap2Row>> PileCap2Row::Columns() {
     using R = PileCap2Row;
     static const rows::Column<R> columns[] = {
         {"PierAbutmentNum", &R::PierAbutmentNum, kNumber},
-        {"n", &R::n, kNumber | rows::kCount}, {"a", &R::a, kNumber}, {"g", &R::g, kNumber}, {"e", &R::e, kNumber},
-        {"t", &R::t, kNumber}, {"s", &R::s, kNumber}, {"H", &R::H, kNumber}, {"Theta", &R::Theta, kNumber},
+        {"n", &R::n, kNumber | rows::kCount},
+        {"a", &R::a, kNumber | rows::kAboveZero, "a（承台块长）"},
+        {"g", &R::g, kNumber | rows::kAboveZero, "g（承台块间距）"},
+        {"e", &R::e, kNumber}, {"t", &R::t, kNumber}, {"s", &R::s, kNumber},
+        {"H", &R::H, kNumber | rows::kAboveZero, "H（承台高）"}, {"Theta", &R::Theta, kNumber},
     };
     return columns;
 }

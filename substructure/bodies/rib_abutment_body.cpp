@@ -49,10 +49,7 @@ int CRibAbutmentBodyDrawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     Skew = row.Theta * ge::kDegToRad;
     return PartValuesDrawable(db, Placement, "肋板数据错误！", RibAbutmentBodyRow::kTable,
                               {{RibCount < 1, "n（肋板数）", double(row.n), "须不小于1"},
-                               {!(TopLength > 0), "B（肋板顶部顺桥向长）", row.B, "须大于0"},
-                               {!(Height > 0), "H（肋板高）", row.H, "须大于0"},
-                               {!(Thickness > 0), "w（肋板厚）", row.w, "须大于0"},
-                               {!(Spacing > 0), "S（肋板间距）", row.S, "须大于0"},
+                               PartSizesAboveZero(row),
                                {Skew == 0, "Theta（肋板斜角）", row.Theta, "不能为0"}},
                               false);
 }

@@ -43,8 +43,7 @@ int CPileCap1Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     Skew = row.Theta * ge::kDegToRad;
     if (!PartSizesNotBelowZero(db, Placement, row) ||
         !PartValuesDrawable(db, Placement, "承台数据错误！", PileCap1Row::kTable,
-                            {{Length <= 0, "L（承台长）", row.L, "须大于0"},
-                             {Thickness <= 0, "H（承台高）", row.H, "须大于0"},
+                            {PartSizesAboveZero(row),
                              {Skew == 0, "Theta（承台斜角）", row.Theta, "不能为0"}},
                             true))
         return 0;

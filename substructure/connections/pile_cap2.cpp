@@ -48,9 +48,7 @@ int CPileCap2Drawer::ReadData(CDaoDatabase* db, CapInterface cap) {
     Skew = row.Theta * ge::kDegToRad;
     if (!PartValuesDrawable(db, Placement, "承台数据错误！", PileCap2Row::kTable,
                             {{BlockCount < 2, "n（承台块数）", double(row.n), "须不小于2"},
-                             {BlockLength <= 0, "a（承台块长）", row.a, "须大于0"},
-                             {Gap <= 0, "g（承台块间距）", row.g, "须大于0"},
-                             {Thickness <= 0, "H（承台高）", row.H, "须大于0"},
+                             PartSizesAboveZero(row),
                              {Skew == 0, "Theta（承台斜角）", row.Theta, "不能为0"}},
                             false))
         return 0;
