@@ -12,7 +12,7 @@ BoxSectionLayout LayBoxSection(const CString& transectType, const BoxSectionDims
         laid.outlines.push_back(box.A);
         laid.crown = box.A.at(6);
     } else if (transectType == "多箱单室") {
-        if ((laid.fault = MultiBoxCountFault(s, rules))) return laid;
+        if ((laid.refusal = MultiBoxCountRefusal(s, rules))) return laid;
         const MultiBoxOutline o = BuildMultiBoxOutline(s, height, base);
         laid.outlines.push_back(o.P);
         laid.crown = o.P.at(0);

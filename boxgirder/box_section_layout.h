@@ -8,13 +8,14 @@
 
 #include "boxgirder/box_section_dims.h"
 #include "boxgirder/section_frame.h"
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
 struct BoxSectionLayout {
     std::vector<std::vector<AcGePoint3d>> outlines;  // each in the order the section draws it
     AcGePoint3d crown;                                // the base point where no outline stands
-    std::optional<CString> fault;                     // why no outline stands, as the section says it
+    std::optional<Refusal> refusal;                   // why no outline stands, as the section says it
 };
 
 // The section of the type ("单箱单室", "单箱多室", "多箱单室"; any other text lays nothing) with the

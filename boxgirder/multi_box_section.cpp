@@ -229,13 +229,13 @@ void DimensionOutline(SectionDrawing& d, const MultiBoxOutline& o) {
 
 }  // namespace
 
-std::optional<CString> MultiBoxCountFault(const BoxSectionDims& s, SectionRules rules) {
+std::optional<Refusal> MultiBoxCountRefusal(const BoxSectionDims& s, SectionRules rules) {
     const int fewest = rules == SectionRules::Simple ? 2 : 1;
     // Fewer boxes have no outline of 6N + 5 points: nothing is drawn rather than a made-up shape.
     if (s.BoxNumber >= fewest) return std::nullopt;
     char reason[128];
     std::snprintf(reason, sizeof reason, "多箱单室箱梁的箱数为%d,少于%d个,横断面未画出。", s.BoxNumber, fewest);
-    return CString(reason);
+    return Refusal(CString(reason));
 }
 
 MultiBoxOutline BuildMultiBoxOutline(const BoxSectionDims& s, double height, AcGePoint3d base) {
@@ -244,8 +244,8 @@ MultiBoxOutline BuildMultiBoxOutline(const BoxSectionDims& s, double height, AcG
 
 void DrawMultiBoxSection(SectionDrawing& d) {
     const BoxSectionDims& s = d.S();
-    if (const std::optional<CString> fault = MultiBoxCountFault(s, d.Rules())) {
-        d.Refuse(*fault);
+    if (const std::optional<Refusal> refusal = MultiBoxCountRefusal(s, d.Rules())) {
+        d.Refuse(refusal->said);
         return;
     }
     const MultiBoxOutline o = BuildMultiBoxOutline(s, d.H(), d.Base());

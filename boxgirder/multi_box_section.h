@@ -23,6 +23,7 @@
 
 #include "boxgirder/box_section_dims.h"
 #include "boxgirder/section_frame.h"
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 
@@ -38,7 +39,7 @@ struct MultiBoxOutline {
 
 // A record of fewer boxes than the rules draw (two for Simple, one for Continuous): why the section is
 // not drawn ("多箱单室箱梁的箱数为0,少于2个,横断面未画出。"); none where it is.
-std::optional<CString> MultiBoxCountFault(const BoxSectionDims& s, SectionRules rules);
+std::optional<Refusal> MultiBoxCountRefusal(const BoxSectionDims& s, SectionRules rules);
 
 // The outline of the record's BoxNumber boxes with the girder height; none (N 0, no points) for a
 // count below 1.

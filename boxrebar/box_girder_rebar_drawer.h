@@ -139,18 +139,24 @@ public:
     int ReadBoxRebarTable();
     // The combination counts cut to the 26 groups A to Z, said for the slab the drawing draws.
     void CutCombinationCounts();
-    // Whether the web counts of the row fit the girder: the skeletons across the narrowest web, each
-    // end zone's stirrups and diagonals within half the shortest span; false after a message naming
-    // the column.
-    bool WebCountsFit() const;
-    // Whether every section has the shape the first span's mid-span section lays the bars out by: its
-    // widths, and on the top slab's sheets its cantilevers' thicknesses and deck slopes; false after
-    // a message naming the section, the column and the girder's value.
-    bool SectionsShareShape() const;
-    // Whether each slab the sheet draws (the top slab over its cells and along its cantilevers, the
-    // bottom slab) is thick enough for its two layers of longitudinal bars at their covers with a
-    // bar's diameter clear between them; false after a message naming the section and the column.
-    bool SlabsHoldTheirLayers() const;
+    // Why the web counts of the row do not fit the girder, the first of these rules it breaks, read in
+    // this order, each naming the column: the deck's slope against the first section's
+    // (DeckSlopeRefusal), a web's outer face with no height for its side bars (WebFaceRefusal), an
+    // outer web's skeleton reaching out of the deck (SkeletonReachRefusal), the skeletons across the
+    // narrowest web (SkeletonCountRefusal), the bent bars against their text (BentBarCountRefusal),
+    // each end zone's stirrups and diagonals within half the shortest span (EndZonesRefusal). None
+    // where they fit.
+    std::optional<Refusal> WebCountsRefusal() const;
+    std::optional<Refusal> DeckSlopeRefusal() const;
+    std::optional<Refusal> WebFaceRefusal() const;
+    std::optional<Refusal> SkeletonReachRefusal() const;
+    std::optional<Refusal> SkeletonCountRefusal() const;
+    std::optional<Refusal> BentBarCountRefusal() const;
+    std::optional<Refusal> EndZonesRefusal() const;
+    // A section whose shape differs from the one the first span's mid-span section lays the bars out
+    // by: its widths, and on the top slab's sheets its cantilevers' thicknesses and deck slopes; the
+    // refusal names the section, the column and the girder's value. None where all agree.
+    std::optional<Refusal> SectionShapeRefusal() const;
 
     // The views. tendons: the record a tendon drawing (mode 4) draws its tendon views from, which the
     // elevation's and the plan's details complete; without it they draw none. views: the sheet's

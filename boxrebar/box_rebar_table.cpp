@@ -115,11 +115,11 @@ std::span<const rows::Column<BoxRebarTable>> BoxRebarTable::Columns() {
     return columns;
 }
 
-std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString& girder) {
-    if (const std::optional<Refusal> refusal = BarSizeRefusal(row, BoxRebarTable::kTable, girder)) return refusal->said;
+std::optional<Refusal> BoxRebarRowRefusal(const BoxRebarTable& row, const CString& girder) {
+    if (std::optional<Refusal> refusal = BarSizeRefusal(row, BoxRebarTable::kTable, girder)) return refusal;
     for (const rows::Column<BoxRebarTable>& column : BoxRebarTable::Columns())
         if (const std::optional<double> value = column.number(column, row); value && *value < 0)
-            return BadValueText(girder, BoxRebarTable::kTable, column.name, TableSizeText(*value), kNotBelowZeroWhy);
+            return Refusal(BadValueText(girder, BoxRebarTable::kTable, column.name, TableSizeText(*value), kNotBelowZeroWhy));
     return std::nullopt;
 }
 
@@ -132,17 +132,17 @@ struct DrawnBar {
     const char* role;
 };
 
-std::optional<CString> FirstMissing(std::span<const DrawnBar> bars, const CString& girder, const char* member) {
+std::optional<Refusal> FirstMissingRefusal(std::span<const DrawnBar> bars, const CString& girder, const char* member) {
     for (const DrawnBar& b : bars)
         if (b.diameter == 0)
-            return BadValueText(girder, BoxRebarTable::kTable, b.column, "0",
-                                CString("每") + member + "都有" + b.role + "，须为钢筋直径");
+            return Refusal(BadValueText(girder, BoxRebarTable::kTable, b.column, "0",
+                                        CString("每") + member + "都有" + b.role + "，须为钢筋直径"));
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& girder) {
+std::optional<Refusal> WebBarMissingRefusal(const BoxRebarTable& row, const CString& girder) {
     const DrawnBar bars[] = {
         {"顶板上层纵向受力钢筋直径", row.TopUpperLongMainDia, "腹板骨架的上弦钢筋"},
         {"底板下层纵向受力钢筋直径", row.BottomLowerLongMainDia, "腹板骨架的下弦钢筋"},
@@ -150,10 +150,10 @@ std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& gi
         {"腹板内箍筋直径", row.WebStirrupDia, "腹板箍筋"},
         {"腹板骨架斜筋直径", row.SkeletonDiagDia, "腹板骨架的斜筋与端部钢筋"},
     };
-    return FirstMissing(bars, girder, "片腹板");
+    return FirstMissingRefusal(bars, girder, "片腹板");
 }
 
-std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& girder, bool top) {
+std::optional<Refusal> SlabBarMissingRefusal(const BoxRebarTable& row, const CString& girder, bool top) {
     if (top) {
         const DrawnBar bars[] = {
             {"顶板上层纵向受力钢筋直径", row.TopUpperLongMainDia, "上层纵向受力钢筋"},
@@ -168,7 +168,7 @@ std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& g
             {"顶板横向梗腋钢筋直径", row.TopTransHaunchDia, "横向梗腋钢筋"},
             {"顶板纵向梗腋钢筋直径", row.TopLongHaunchDia, "纵向梗腋钢筋"},
         };
-        return FirstMissing(bars, girder, "道顶板");
+        return FirstMissingRefusal(bars, girder, "道顶板");
     }
     const DrawnBar bars[] = {
         {"底板下层纵向受力钢筋直径", row.BottomLowerLongMainDia, "下层纵向受力钢筋"},
@@ -179,10 +179,10 @@ std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& g
         {"底板横向梗腋钢筋直径", row.BottomTransHaunchDia, "横向梗腋钢筋"},
         {"底板纵向梗腋钢筋直径", row.BottomLongHaunchDia, "纵向梗腋钢筋"},
     };
-    return FirstMissing(bars, girder, "道底板");
+    return FirstMissingRefusal(bars, girder, "道底板");
 }
 
-std::optional<CString> SlabRunFault(const BoxRebarTable& t, const CString& girder, bool top) {
+std::optional<Refusal> SlabRunRefusal(const BoxRebarTable& t, const CString& girder, bool top) {
     // Each slab spacing lays the bars named beside it; the thickest of them needs the most room.
     const struct {
         bool topSlab;
@@ -217,13 +217,13 @@ std::optional<CString> SlabRunFault(const BoxRebarTable& t, const CString& girde
                 girder, BoxRebarTable::kTable, {r.column, r.spacing, r.spacing, r.bars, double(nominal), outer * 10},
                 CString("请将") + r.column + "加大到不小于" +
                     FigureText(FigureAtLeast(LeastRunSpacing(outer * 10, nominal), false)) + "，或减小钢筋直径"))
-            return refusal->said;
+            return refusal;
     }
     return std::nullopt;
 }
 
-std::optional<CString> CombinationTextFault(const CString& girder, const char* countColumn, int count,
-                                            const char* textColumn, const CString& text, bool innerSpans) {
+std::optional<Refusal> CombinationTextRefusal(const CString& girder, const char* countColumn, int count,
+                                              const char* textColumn, const CString& text, bool innerSpans) {
     const std::vector<RebarCombination> groups = ParseRebarCombinations(text, count);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (groups[g].a > 0 && (groups[g].b > 0 || !innerSpans)) continue;
@@ -232,8 +232,9 @@ std::optional<CString> CombinationTextFault(const CString& girder, const char* c
         CString why;
         why.Format("而%s“%s”的第%d组没有大于0的长度（每组为“A,B”，各组以“/”分隔），", textColumn,
                    static_cast<const char*>(text), static_cast<int>(g + 1));
-        return BadValueText(girder, BoxRebarTable::kTable, countColumn, value, why,
-                            CString("请将") + countColumn + "改为" + textColumn + "给出的组数，或补全" + textColumn + "。");
+        return Refusal(BadValueText(girder, BoxRebarTable::kTable, countColumn, value, why,
+                                    CString("请将") + countColumn + "改为" + textColumn + "给出的组数，或补全" + textColumn +
+                                        "。"));
     }
     return std::nullopt;
 }
@@ -378,12 +379,12 @@ std::array<BoxCover, kBoxCoverCount> BoxCovers(const BoxRebarTable& t) {
 double ClearCover(const BoxCover& c) { return c.cover - c.bar.outside / 2 - c.outer.outside; }
 // The least cover (to the bars' centres, rounded up to the millimetre) that leaves the outermost bar
 // the code's clear cover.
-double LeastCover(const BoxCover& c) { return FigureAtLeast(kLeastStirrupCover + c.bar.outside / 2 + c.outer.outside); }
+double LeastCover(const BoxCover& c) { return LeastCoverToCentre(c.bar.outside / 2 + c.outer.outside); }
 
 }  // namespace
 
-std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& girder, bool webs, bool topSlab,
-                                     bool bottomSlab) {
+std::optional<Refusal> BoxCoverRefusal(const BoxRebarTable& t, const CString& girder, bool webs, bool topSlab,
+                                       bool bottomSlab) {
     const std::array<BoxCover, kBoxCoverCount> covers = BoxCovers(t);
     const bool held[kBoxCoverCount] = {true, true, webs, topSlab, topSlab, bottomSlab};
     for (int i = 0; i < kBoxCoverCount; ++i) {
@@ -398,7 +399,7 @@ std::optional<CString> BoxCoverFault(const BoxRebarTable& t, const CString& gird
         }
         if (const std::optional<Refusal> refusal =
                 CoverRefusal(girder, what, clear, "请将" + CString(c.column) + "改为不小于" + FigureText(LeastCover(c))))
-            return refusal->said;
+            return refusal;
     }
     return std::nullopt;
 }
@@ -407,8 +408,8 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     const CString key = BoxGirderKey(FirstSpan, LastSpan);
     const RowRead read = ReadFirstRow(Database, RebarTable, RowQuery::Where(BoxRebarTable::kTable, "箱梁编号", key));
     if (!ReportRowRead(read, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
-    if (const std::optional<CString> fault = BoxRebarRowFault(RebarTable, key)) {
-        TellDataError(*fault);
+    if (const std::optional<Refusal> refusal = BoxRebarRowRefusal(RebarTable, key)) {
+        TellDataError(refusal->said);
         return 0;
     }
     const bool webs = Mode == 3 || Mode == 9;
@@ -424,10 +425,10 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
         return true;
     };
     if (!positive(kSlabSpacings) || (webs && !positive(kWebSpacings))) return 0;
-    std::optional<CString> fault = webs ? WebBarMissing(RebarTable, key) : std::nullopt;
-    if (!fault) fault = BoxCoverFault(RebarTable, key, webs, Mode == 1 || Mode == 9, Mode == 2 || Mode == 9);
-    if (fault) {
-        TellDataError(*fault);
+    std::optional<Refusal> refusal = webs ? WebBarMissingRefusal(RebarTable, key) : std::nullopt;
+    if (!refusal) refusal = BoxCoverRefusal(RebarTable, key, webs, Mode == 1 || Mode == 9, Mode == 2 || Mode == 9);
+    if (refusal) {
+        TellDataError(refusal->said);
         return 0;
     }
     // The skeleton's bars are spread across the web from one face to the other: two at least.
@@ -439,7 +440,19 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     }
     CutCombinationCounts();
     if (Spans.empty()) return 1;
-    if (!SectionsShareShape() || (webs && !WebCountsFit()) || (Mode != 3 && !SlabsHoldTheirLayers())) return 0;
+    if (!refusal) refusal = SectionShapeRefusal();
+    if (!refusal && webs) refusal = WebCountsRefusal();
+    if (!refusal && Mode != 3) {
+        std::vector<SlabLayersSection> sections;
+        for (std::size_t i = 0; i < Spans.size(); ++i)
+            for (int k = 0; k < 2; ++k)
+                sections.push_back({FirstSpan + static_cast<int>(i), k, Spans[i].TransectType, &Spans[i].Section[k]});
+        refusal = SlabLayersRefusal(RebarTable, sections, Mode == 1 || Mode == 9, Mode == 2 || Mode == 9);
+    }
+    if (refusal) {
+        TellDataError(refusal->said);
+        return 0;
+    }
     if (Spans.front().SpanPosition == "单跨") {
         RebarTable.TopUpperLongComboCount = 0;
         RebarTable.BottomLowerLongComboCount = 0;
@@ -450,20 +463,20 @@ int CBoxGirderRebarDrawer::ReadBoxRebarTable() {
     if (!webs && !HasEndGroove(RebarTable.GrooveDepth, RebarTable.GrooveWidth))
         RebarTable.GrooveDepth = RebarTable.GrooveWidth = 0;
     // The slab sheets draw each of their bars whatever the girder: none of a diameter of 0.
-    std::optional<CString> missing;
-    if (Mode == 1 || Mode == 9) missing = SlabBarMissing(RebarTable, key, true);
-    if (!missing && (Mode == 2 || Mode == 9)) missing = SlabBarMissing(RebarTable, key, false);
-    if (!missing && (Mode == 1 || Mode == 9)) missing = SlabRunFault(RebarTable, key, true);
-    if (!missing && (Mode == 2 || Mode == 9)) missing = SlabRunFault(RebarTable, key, false);
+    std::optional<Refusal> missing;
+    if (Mode == 1 || Mode == 9) missing = SlabBarMissingRefusal(RebarTable, key, true);
+    if (!missing && (Mode == 2 || Mode == 9)) missing = SlabBarMissingRefusal(RebarTable, key, false);
+    if (!missing && (Mode == 1 || Mode == 9)) missing = SlabRunRefusal(RebarTable, key, true);
+    if (!missing && (Mode == 2 || Mode == 9)) missing = SlabRunRefusal(RebarTable, key, false);
     // A combination count names as many groups as its text gives, each of two lengths.
     if (!missing && (Mode == 1 || Mode == 9))
-        missing = CombinationTextFault(key, "顶板上层纵向钢筋组合数", RebarTable.TopUpperLongComboCount,
-                                       "顶板上层纵向钢筋组合信息", RebarTable.TopUpperLongComboInfo, Spans.size() > 2);
+        missing = CombinationTextRefusal(key, "顶板上层纵向钢筋组合数", RebarTable.TopUpperLongComboCount,
+                                         "顶板上层纵向钢筋组合信息", RebarTable.TopUpperLongComboInfo, Spans.size() > 2);
     if (!missing && (Mode == 2 || Mode == 9))
-        missing = CombinationTextFault(key, "底板下层纵向钢筋组合数", RebarTable.BottomLowerLongComboCount,
-                                       "底板下层纵向钢筋组合信息", RebarTable.BottomLowerLongComboInfo, Spans.size() > 2);
+        missing = CombinationTextRefusal(key, "底板下层纵向钢筋组合数", RebarTable.BottomLowerLongComboCount,
+                                         "底板下层纵向钢筋组合信息", RebarTable.BottomLowerLongComboInfo, Spans.size() > 2);
     if (missing) {
-        TellDataError(*missing);
+        TellDataError(missing->said);
         return 0;
     }
     // The combined bars at the girder's ends run from the groove inwards; those of a middle span
@@ -513,7 +526,7 @@ void CBoxGirderRebarDrawer::CutCombinationCounts() {
     }
 }
 
-bool CBoxGirderRebarDrawer::SectionsShareShape() const {
+std::optional<Refusal> CBoxGirderRebarDrawer::SectionShapeRefusal() const {
     // Each family's bars are those the first span's mid-span section lays out, drawn again in every
     // later section: the girder's widths (its deck, cantilevers, bottoms and joints, which place the
     // webs' outer faces) must be the same in every section, or the bars stand outside the concrete
@@ -568,9 +581,8 @@ bool CBoxGirderRebarDrawer::SectionsShareShape() const {
             why.Format("与%s断面的%s不同：%s在各断面按同一外形排布，箱梁外形须沿梁不变", static_cast<LPCTSTR>(those),
                        static_cast<LPCTSTR>(theirs), o.bars);
             change.Format("请将%s的%s改为%s", static_cast<LPCTSTR>(member), o.column, static_cast<LPCTSTR>(theirs));
-            TellDataError(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", o.column,
-                                       TableSizeText(value / o.unit), why, change));
-            return false;
+            return Refusal(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", o.column,
+                                        TableSizeText(value / o.unit), why, change));
         }
     }
     // So are the top haunches' bars: a section with a haunch where the first has none would draw
@@ -587,17 +599,16 @@ bool CBoxGirderRebarDrawer::SectionsShareShape() const {
                    static_cast<LPCTSTR>(first), static_cast<LPCTSTR>(first));
         change.Format("请将%s的CavityTopWidth改为0，或为%s填写承托（CavityTopWidth、CavityTopHeight）", static_cast<LPCTSTR>(member),
                       static_cast<LPCTSTR>(first));
-        TellDataError(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", "CavityTopWidth",
-                                   TableSizeText(d.CavityTopWidth), why, change));
-        return false;
+        return Refusal(BadValueText(member, Spans[n / 2].TransectType + "箱梁横断面信息表", "CavityTopWidth",
+                                    TableSizeText(d.CavityTopWidth), why, change));
     }
-    return true;
+    return std::nullopt;
 }
 
-bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
+std::optional<Refusal> SlabLayersRefusal(const BoxRebarTable& t, const std::vector<SlabLayersSection>& sections, bool top,
+                                         bool bottom) {
     // A slab's two layers of longitudinal bars stand at their covers from its faces, to their centres:
     // the slab must be thick enough for both with a bar's diameter clear between them.
-    const BoxRebarTable& t = RebarTable;
     const double upper = std::max(BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia),
                                   BarOuterDiameter(t.TopUpperLongDistKind, t.TopUpperLongDistDia));
     const double cantilever = BarOuterDiameter(t.TopLowerCantLongDistKind, t.TopLowerCantLongDistDia);
@@ -607,7 +618,6 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
     const double topClear = std::max({t.TopUpperLongMainDia, t.TopUpperLongDistDia, t.TopLowerCantLongDistDia}) / 10.0;
     const double ceilingClear = std::max(t.TopUpperLongMainDia, t.TopLowerMidLongDistDia) / 10.0;
     const double bottomClear = std::max(t.BottomLowerLongMainDia, t.BottomUpperLongDistDia) / 10.0;
-    const bool top = Mode == 1 || Mode == 9, bottom = Mode == 2 || Mode == 9;
     // The covers may be made smaller only as far as each keeps its bars the code's clear cover.
     const std::array<BoxCover, kBoxCoverCount> covers = BoxCovers(t);
     const double topLeast = LeastCover(covers[kTopUpper]) + LeastCover(covers[kTopLower]),
@@ -634,86 +644,87 @@ bool CBoxGirderRebarDrawer::SlabsHoldTheirLayers() const {
          t.BottomLowerCover + t.BottomUpperCover, (lower + bottomUpper) / 2 + bottomClear, bottomLeast,
          "底板下层、上层钢筋保护层厚度"},
     };
-    for (std::size_t i = 0; i < Spans.size(); ++i)
+    for (const SlabLayersSection& section : sections)
+        for (const auto& place : places) {
+            const int k = section.k;
+            const double thickness = section.dims->*place.member;
+            // Each figure said is rounded up to the millimetre, so that they add up.
+            const double bars = FigureAtLeast(place.bars), least = FigureAtLeast(place.covers + bars);
+            if (!place.held || thickness >= least - 1e-9) continue;
+            const CString member = SectionRowName(section.span, k);
+            CString why, change;
+            why.Format("放不下两层纵向钢筋：两层保护层（%s，至钢筋中心）共%s，加两层钢筋各半个外径与其间一倍直径的净距"
+                       "共%s，须厚%s",
+                       place.coverColumns, static_cast<LPCTSTR>(FigureText(place.covers)),
+                       static_cast<LPCTSTR>(FigureText(bars)),
+                       static_cast<LPCTSTR>(FigureText(least)));
+            // A cantilever keeps its thicknesses in every section; a slab over the cells is thicker
+            // at a support by the haunch.
+            const bool ply = place.member == &BoxSectionDims::TopDeckPly || place.member == &BoxSectionDims::BottomDeckPly;
+            const CString where = ply ? member : CString("各断面");
+            change.Format("请将%s的%s改为不小于%s%s", static_cast<LPCTSTR>(where), place.name,
+                          static_cast<LPCTSTR>(FigureText(least)), ply && k == 0 ? "（支点断面的为其加承托高度）" : "");
+            // Or the covers, where some pair of them that keeps the code's cover leaves the bars
+            // room in this thickness.
+            const double room = FigureAtMost(thickness - bars);
+            if (room >= place.leastCovers - 1e-9)
+                change += "，或减小" + CString(place.coverColumns) + "，使两者之和不大于" + FigureText(room);
+            return Refusal(BadValueText(member, section.transectType + "箱梁横断面信息表", place.column,
+                                        TableSizeText(thickness), why, change));
+        }
+    return std::nullopt;
+}
+
+std::optional<Refusal> CBoxGirderRebarDrawer::WebCountsRefusal() const {
+    for (auto rule : {&CBoxGirderRebarDrawer::DeckSlopeRefusal, &CBoxGirderRebarDrawer::WebFaceRefusal,
+                      &CBoxGirderRebarDrawer::SkeletonReachRefusal, &CBoxGirderRebarDrawer::SkeletonCountRefusal,
+                      &CBoxGirderRebarDrawer::BentBarCountRefusal, &CBoxGirderRebarDrawer::EndZonesRefusal})
+        if (std::optional<Refusal> refusal = (this->*rule)()) return refusal;
+    return std::nullopt;
+}
+
+// The deck's slope may change along the girder on this sheet, but not so that a section's deck lies
+// lower at the outermost web than the first section's by more than the cover spares: the skeleton's
+// top bars and the stirrups round them, laid under the first deck at the top cover, come that much
+// nearer the deck, and must keep the code's clear cover under it.
+std::optional<Refusal> CBoxGirderRebarDrawer::DeckSlopeRefusal() const {
+    const BoxRebarTable& t = RebarTable;
+    const BoxSectionDims& laid = Spans.front().Section[0];
+    const double reach = laid.TopWidth / 2 - laid.SuspendWidth1 - laid.SuspendWidth2;  // the webs' roots
+    const double covered = t.TopUpperCover - BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia) / 2 -
+                           BarOuterDiameter(t.WebStirrupKind, t.WebStirrupDia);
+    const struct {
+        const char* column;
+        double BoxSectionDims::*member;
+        int lower;  // the sign of the slope's change that lowers that side's deck
+    } decks[] = {{"TopLeftSlope", &BoxSectionDims::TopLeftSlope, 1}, {"TopRightSlope", &BoxSectionDims::TopRightSlope, -1}};
+    for (std::size_t i = 0; i < Spans.size() && reach > 0; ++i)
         for (int k = 0; k < 2; ++k)
-            for (const auto& place : places) {
-                const double thickness = Spans[i].Section[k].*place.member;
-                // Each figure said is rounded up to the millimetre, so that they add up.
-                const double bars = FigureAtLeast(place.bars), least = FigureAtLeast(place.covers + bars);
-                if (!place.held || thickness >= least - 1e-9) continue;
+            for (const auto& d : decks) {
+                const double drop = d.lower * (Spans[i].Section[k].*d.member - laid.*d.member) * reach;
+                if (KeepsClearCover(covered - drop)) continue;
                 const int span = FirstSpan + static_cast<int>(i);
                 const CString member = SectionRowName(span, k);
                 CString why, change;
-                why.Format("放不下两层纵向钢筋：两层保护层（%s，至钢筋中心）共%s，加两层钢筋各半个外径与其间一倍直径的净距"
-                           "共%s，须厚%s",
-                           place.coverColumns, static_cast<LPCTSTR>(FigureText(place.covers)),
-                           static_cast<LPCTSTR>(FigureText(bars)),
-                           static_cast<LPCTSTR>(FigureText(least)));
-                // A cantilever keeps its thicknesses in every section; a slab over the cells is thicker
-                // at a support by the haunch.
-                const bool ply = place.member == &BoxSectionDims::TopDeckPly || place.member == &BoxSectionDims::BottomDeckPly;
-                const CString where = ply ? member : CString("各断面");
-                change.Format("请将%s的%s改为不小于%s%s", static_cast<LPCTSTR>(where), place.name,
-                              static_cast<LPCTSTR>(FigureText(least)), ply && k == 0 ? "（支点断面的为其加承托高度）" : "");
-                // Or the covers, where some pair of them that keeps the code's cover leaves the bars
-                // room in this thickness.
-                const double room = FigureAtMost(thickness - bars);
-                if (room >= place.leastCovers - 1e-9)
-                    change += "，或减小" + CString(place.coverColumns) + "，使两者之和不大于" + FigureText(room);
-                TellDataError(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", place.column,
-                                           TableSizeText(thickness), why, change));
-                return false;
+                const CString mine = TableSizeText(Spans[i].Section[k].*d.member * 100),
+                              theirs = TableSizeText(laid.*d.member * 100);
+                why.Format("与%s的%s不同，腹板外侧处桥面低%s，而按该断面排布的腹板箍筋距桥面"
+                           "仅%s（顶板上层钢筋保护层厚度%s减钢筋所占），%s",
+                           static_cast<LPCTSTR>(SectionRowName(FirstSpan, 0)), static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
+                           static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)),
+                           static_cast<LPCTSTR>(drop > covered ? CString("箍筋露出混凝土")
+                                                               : "桥面低后箍筋距桥面仅" + FigureText(FigureAtMost(covered - drop)) +
+                                                                     "，" + ShortOfClearCover()));
+                change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), d.column,
+                              static_cast<LPCTSTR>(theirs), d.column);
+                return Refusal(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", d.column, mine, why, change));
             }
-    return true;
+    return std::nullopt;
 }
 
-bool CBoxGirderRebarDrawer::WebCountsFit() const {
-    const BoxRebarTable& t = RebarTable;
-    const CString key = BoxGirderKey(FirstSpan, LastSpan);
-    auto refuse = [&](const CString& text) {
-        TellDataError(text);
-        return false;
-    };
-
-    // The deck's slope may change along the girder on this sheet, but not so that a section's deck lies
-    // lower at the outermost web than the first section's by more than the cover spares: the skeleton's
-    // top bars and the stirrups round them, laid under the first deck at the top cover, come that much
-    // nearer the deck, and must keep the code's clear cover under it.
-    {
-        const BoxSectionDims& laid = Spans.front().Section[0];
-        const double reach = laid.TopWidth / 2 - laid.SuspendWidth1 - laid.SuspendWidth2;  // the webs' roots
-        const double covered = t.TopUpperCover - BarOuterDiameter(t.TopUpperLongMainKind, t.TopUpperLongMainDia) / 2 -
-                               BarOuterDiameter(t.WebStirrupKind, t.WebStirrupDia);
-        const struct {
-            const char* column;
-            double BoxSectionDims::*member;
-            int lower;  // the sign of the slope's change that lowers that side's deck
-        } decks[] = {{"TopLeftSlope", &BoxSectionDims::TopLeftSlope, 1}, {"TopRightSlope", &BoxSectionDims::TopRightSlope, -1}};
-        for (std::size_t i = 0; i < Spans.size() && reach > 0; ++i)
-            for (int k = 0; k < 2; ++k)
-                for (const auto& d : decks) {
-                    const double drop = d.lower * (Spans[i].Section[k].*d.member - laid.*d.member) * reach;
-                    if (drop <= covered - kLeastStirrupCover + 1e-9) continue;
-                    const int span = FirstSpan + static_cast<int>(i);
-                    const CString member = SectionRowName(span, k);
-                    CString why, change;
-                    const CString mine = TableSizeText(Spans[i].Section[k].*d.member * 100),
-                                  theirs = TableSizeText(laid.*d.member * 100);
-                    why.Format("与%s的%s不同，腹板外侧处桥面低%s，而按该断面排布的腹板箍筋距桥面"
-                               "仅%s（顶板上层钢筋保护层厚度%s减钢筋所占），%s",
-                               static_cast<LPCTSTR>(SectionRowName(FirstSpan, 0)), static_cast<LPCTSTR>(theirs), static_cast<LPCTSTR>(FigureText(drop)),
-                               static_cast<LPCTSTR>(FigureText(covered)), static_cast<LPCTSTR>(TableSizeText(t.TopUpperCover)),
-                               static_cast<LPCTSTR>(drop > covered ? CString("箍筋露出混凝土")
-                                                                   : "桥面低后箍筋距桥面仅" + FigureText(FigureAtMost(covered - drop)) +
-                                                                         "，小于保护层" + FigureText(kLeastStirrupCover)));
-                    change.Format("请将%s的%s改为%s，或使各断面的%s相同", static_cast<LPCTSTR>(member), d.column,
-                                  static_cast<LPCTSTR>(theirs), d.column);
-                    return refuse(BadValueText(member, Spans[i].TransectType + "箱梁横断面信息表", d.column, mine, why, change));
-                }
-    }
-
-    // The side bars of a web's outer face run from the bottom slab up to the cantilever's root: a
-    // root as deep as the girder less its bottom slab leaves the face no height for them.
+// The side bars of a web's outer face run from the bottom slab up to the cantilever's root: a root as
+// deep as the girder less its bottom slab leaves the face no height for them.
+std::optional<Refusal> CBoxGirderRebarDrawer::WebFaceRefusal() const {
     for (std::size_t i = 0; i < Spans.size(); ++i)
         for (int k = 0; k < 2; ++k) {
             const BoxSectionRecord& r = Spans[i];
@@ -728,13 +739,17 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
                        static_cast<LPCTSTR>(TableSizeText(s.BottomDeckPly)), static_cast<LPCTSTR>(TableSizeText(face)),
                        static_cast<LPCTSTR>(r.GirderTable),
                        static_cast<LPCTSTR>(FieldFigure(r.SectionDepthColumn[k], TableSizeText(r.SectionDepth[k]))));
-            return refuse(BadValueText(member, r.TransectType + "箱梁横断面信息表", "SuspendHeight3（悬臂根部厚）",
-                                       TableSizeText(s.SuspendHeight3), why,
-                                       "请减小SuspendHeight3或BottomDeckPly，或加大" + r.SectionDepthColumn[k]));
+            return Refusal(BadValueText(member, r.TransectType + "箱梁横断面信息表", "SuspendHeight3（悬臂根部厚）",
+                                        TableSizeText(s.SuspendHeight3), why,
+                                        "请减小SuspendHeight3或BottomDeckPly，或加大" + r.SectionDepthColumn[k]));
         }
+    return std::nullopt;
+}
 
-    // An outer web leaning out so far that its skeleton, carried up past the cantilever's root, meets
-    // the deck's upper bars beyond the edge bars' cover stands out of the deck there.
+// An outer web leaning out so far that its skeleton, carried up past the cantilever's root, meets the
+// deck's upper bars beyond the edge bars' cover stands out of the deck there.
+std::optional<Refusal> CBoxGirderRebarDrawer::SkeletonReachRefusal() const {
+    const BoxRebarTable& t = RebarTable;
     for (std::size_t i = 0; i < Spans.size(); ++i)
         for (int k = 0; k < 2; ++k) {
             const BoxSectionRecord& r = Spans[i];
@@ -781,11 +796,16 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             if (change.IsEmpty())
                 change = "SuspendWidth1取任何值都不能使腹板骨架在桥面以内，须修改BottomWidth或TopWidth，使腹板外侧面向上延至顶板时"
                          "在桥面以内";
-            return refuse(BadValueText(member, r.TransectType + "箱梁横断面信息表", "SuspendWidth1（悬臂外段宽）",
-                                       TableSizeText(s.SuspendWidth1), why, change));
+            return Refusal(BadValueText(member, r.TransectType + "箱梁横断面信息表", "SuspendWidth1（悬臂外段宽）",
+                                        TableSizeText(s.SuspendWidth1), why, change));
         }
+    return std::nullopt;
+}
 
-    // The skeletons stand side by side across the narrowest web, between its side covers.
+// The skeletons stand side by side across the narrowest web, between its side covers.
+std::optional<Refusal> CBoxGirderRebarDrawer::SkeletonCountRefusal() const {
+    const BoxRebarTable& t = RebarTable;
+    const CString key = BoxGirderKey(FirstSpan, LastSpan);
     double web = 0;
     const BoxSectionRecord* thinnest = nullptr;
     for (const BoxSectionRecord& r : Spans) {
@@ -823,17 +843,29 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             change += change.IsEmpty() ? "请" + fewer : "，或" + fewer;
         }
         change += (change.IsEmpty() ? "请加大" : "，或加大") + CString(column);
-        return refuse(BadValueText(key, BoxRebarTable::kTable, "腹板纵向骨架钢筋片数", FormatNumber("%d", t.WebSkeletonCount),
-                                   why, change));
+        return Refusal(BadValueText(key, BoxRebarTable::kTable, "腹板纵向骨架钢筋片数", FormatNumber("%d", t.WebSkeletonCount),
+                                    why, change));
     }
+    return std::nullopt;
+}
+
+// The skeleton's bent bars are as many as their text gives.
+std::optional<Refusal> CBoxGirderRebarDrawer::BentBarCountRefusal() const {
+    const BoxRebarTable& t = RebarTable;
     if (t.SkeletonBentBarCount < 0 ||
         t.SkeletonBentBarCount > static_cast<int>(BentBarEntryFields(t.SkeletonBentBarInfo, t.SkeletonBentBarCount).size())) {
         CString text;
-        text.Format("%s的腹板骨架中弯起钢筋根数为%d,与腹板骨架中弯起钢筋信息给出的根数不符!", static_cast<LPCTSTR>(key),
-                    t.SkeletonBentBarCount);
-        return refuse(text);
+        text.Format("%s的腹板骨架中弯起钢筋根数为%d,与腹板骨架中弯起钢筋信息给出的根数不符!",
+                    static_cast<LPCTSTR>(BoxGirderKey(FirstSpan, LastSpan)), t.SkeletonBentBarCount);
+        return Refusal(text);
     }
-    // Each span's stirrups and diagonals at its two ends lie within the span, at their spacings.
+    return std::nullopt;
+}
+
+// Each span's stirrups and diagonals at its two ends lie within the span, at their spacings.
+std::optional<Refusal> CBoxGirderRebarDrawer::EndZonesRefusal() const {
+    const BoxRebarTable& t = RebarTable;
+    const CString key = BoxGirderKey(FirstSpan, LastSpan);
     const struct {
         const char* column;
         int BoxRebarTable::*count;
@@ -853,7 +885,7 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
     const BoxSectionRecord* shortest = nullptr;
     for (const BoxSectionRecord& r : Spans)
         if (!shortest || r.BoxLength < shortest->BoxLength) shortest = &r;
-    if (!shortest) return true;
+    if (!shortest) return std::nullopt;
     const double half = shortest->BoxLength / 2;
     for (const auto& z : zones) {
         const int count = t.*z.count;
@@ -861,11 +893,11 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
         CString text;
         if (count < 0) {
             text.Format("%s的%s为%d,应不小于0!", static_cast<LPCTSTR>(key), z.column, count);
-            return refuse(text);
+            return Refusal(text);
         }
         if (count > 0 && !(spacing > 0)) {
             text.Format("%s的%s为%g,应大于0!", static_cast<LPCTSTR>(key), z.spacingColumn, spacing);
-            return refuse(text);
+            return Refusal(text);
         }
         // A zone lies at one end of a span: half the shortest girder holds it.
         if (count * spacing > half) {
@@ -879,8 +911,8 @@ bool CBoxGirderRebarDrawer::WebCountsFit() const {
             CString change;
             change.Format("请将%s改为不多于%d，或修改%s，或核对BoxLength", z.column,
                           static_cast<int>(std::floor(half / spacing + 1e-9)), z.spacingColumn);
-            return refuse(BadValueText(key, BoxRebarTable::kTable, z.column, FormatNumber("%d", count), why, change));
+            return Refusal(BadValueText(key, BoxRebarTable::kTable, z.column, FormatNumber("%d", count), why, change));
         }
     }
-    return true;
+    return std::nullopt;
 }

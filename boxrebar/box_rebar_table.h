@@ -8,6 +8,8 @@
 #pragma once
 #include <optional>
 #include <vector>
+#include "boxgirder/box_section_dims.h"
+#include "draw/refusal.h"
 #include "project/project_rows.h"
 
 struct BoxRebarTable {
@@ -103,7 +105,7 @@ bool WebLayoutUsable(const BoxRebarTable& t);
 // count, spacing, cover or length below 0 (every number of the row is one). None where the row fits.
 // Every sheet that reads the row (the top-slab, bottom-slab, web and tendon sheets, the diaphragm
 // sheet) refuses it so.
-std::optional<CString> BoxRebarRowFault(const BoxRebarTable& row, const CString& girder);
+std::optional<Refusal> BoxRebarRowRefusal(const BoxRebarTable& row, const CString& girder);
 
 // Whether the girder's free ends have the expansion-joint groove: a groove of no depth or of no width
 // is none. Every sheet that draws the groove (the slab sheets, the diaphragm at the girder's ends)
@@ -121,32 +123,49 @@ inline bool HasEndGroove(double depth, double width) { return depth > 0 && width
 // them) and the cantilevers' edge cover (the outermost upper bar, the transverse bars' hooks beyond
 // it); where `bottomSlab`, the bottom slab's upper cover (its upper bars, the transverse and haunch
 // bars over them). None where each keeps its bars their cover.
-std::optional<CString> BoxCoverFault(const BoxRebarTable& row, const CString& girder, bool webs, bool topSlab,
-                                     bool bottomSlab);
+std::optional<Refusal> BoxCoverRefusal(const BoxRebarTable& row, const CString& girder, bool webs, bool topSlab,
+                                       bool bottomSlab);
 
 // The bars every web has, which the web drawings draw whatever the girder: the skeleton's chords
 // (the top slab's upper and the bottom slab's lower main bars), the side bars, the stirrups and the
 // skeleton's diagonal and end bars. A diameter of 0 in one of their columns is no bar the web sheet
 // can draw: the refusal in the one form naming the column; none where each is given.
-std::optional<CString> WebBarMissing(const BoxRebarTable& row, const CString& girder);
+std::optional<Refusal> WebBarMissingRefusal(const BoxRebarTable& row, const CString& girder);
 
 // The bars every top slab (`top`) or bottom slab has, which its sheet draws whatever the girder: its
 // main and distribution bars, its haunch bars, and the lap bars of its combined bars where the row
 // combines them. A diameter of 0 in one of their columns is no bar the slab's sheet can draw: the
 // refusal in the one form naming the column; none where each is given.
-std::optional<CString> SlabBarMissing(const BoxRebarTable& row, const CString& girder, bool top);
+std::optional<Refusal> SlabBarMissingRefusal(const BoxRebarTable& row, const CString& girder, bool top);
 
 // A slab spacing (顶板跨中纵向主筋间距, 顶板悬臂纵向钢筋间距, 顶板横向钢筋间距 for the top slab,
 // 底板纵向主筋间距, 底板横向钢筋间距 for the bottom) closer than the thickest bar it lays can stand
 // beside its neighbour (BarRunRefusal): the refusal naming the column and the least spacing; none
 // where each leaves the bars their room.
-std::optional<CString> SlabRunFault(const BoxRebarTable& row, const CString& girder, bool top);
+std::optional<Refusal> SlabRunRefusal(const BoxRebarTable& row, const CString& girder, bool top);
 
 // A combination count (顶板上层纵向钢筋组合数, 底板下层纵向钢筋组合数) whose text does not give as
 // many groups of lengths above 0 (the inner spans' length B only where the girder has inner spans):
 // the refusal naming both columns; none where the text gives them.
-std::optional<CString> CombinationTextFault(const CString& girder, const char* countColumn, int count,
-                                            const char* textColumn, const CString& text, bool innerSpans);
+std::optional<Refusal> CombinationTextRefusal(const CString& girder, const char* countColumn, int count,
+                                              const char* textColumn, const CString& text, bool innerSpans);
+
+// A section of the girder as the slab rule reads it: span, 0 mid-span or 1 support, its section type
+// ("单箱单室") and its sizes as the table holds them.
+struct SlabLayersSection {
+    int span = 0;
+    int k = 0;
+    CString transectType;
+    const BoxSectionDims* dims = nullptr;
+};
+// A slab too thin for its two layers of longitudinal bars at their covers with a bar's diameter clear
+// between them, in the first section that is: the top slab over its cells and along its cantilevers
+// where `top`, the bottom slab where `bottom`. The refusal names the section, the column and the
+// least thickness, and the covers' sum that fits where one keeps the code's clear cover. None where
+// each holds them. The slab sheets hold every section of the girder to it, the diaphragm sheet its
+// support section's top slab, under which its bars stand at the same covers.
+std::optional<Refusal> SlabLayersRefusal(const BoxRebarTable& row, const std::vector<SlabLayersSection>& sections,
+                                         bool top, bool bottom);
 
 // The girder's key in the rebar and tendon tables: "(first,last)箱梁".
 CString BoxGirderKey(int firstSpan, int lastSpan);

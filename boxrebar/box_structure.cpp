@@ -131,8 +131,8 @@ bool PierAngleUsable(int pier, double angle) {
 // A girder's ends lie along its supports' skew lines: across the deck each end moves half the deck's
 // width times the skew's cotangent, and where the two ends' moves add up to the girder's length the
 // end lines meet inside the deck (a skew of 1° once scheduled bars of negative length). The refusal
-// naming the supports' angles, the deck's width and the girder's length; "" where the ends stand apart.
-CString SkewedEndsCrossing(int span, const char* girderTable, const BoxSectionRecord& r, double scale) {
+// naming the supports' angles, the deck's width and the girder's length; none where the ends stand apart.
+std::optional<Refusal> SkewedEndsRefusal(int span, const char* girderTable, const BoxSectionRecord& r, double scale) {
     constexpr double kRadiansPerDegree = 0.017453292519944444;
     const double unit = scale > 0 ? scale : 1;
     const double halfWidth = std::max(r.Section[0].TopWidth, r.Section[1].TopWidth) / unit / 2;
@@ -140,7 +140,7 @@ CString SkewedEndsCrossing(int span, const char* girderTable, const BoxSectionRe
         return halfWidth * std::fabs(std::cos(degrees * kRadiansPerDegree) / std::sin(degrees * kRadiansPerDegree));
     };
     const double moved = move(r.PierAngleStart) + move(r.PierAngleEnd), length = r.BoxLength / unit;
-    if (moved < length) return CString();
+    if (moved < length) return std::nullopt;
     CString text;
     text.Format("数据错误：第%d跨：[下构布置信息表]中%d号、%d号墩台的PierAbutAngle（墩台斜交角）为%s、%s，梁端沿斜交线跨过半个桥面宽"
                 "（横断面的TopWidth为%s）共偏移%scm，不小于[%s]的BoxLength（梁长）%s，两端线在桥面内相交，不能用于绘图。"
@@ -148,7 +148,7 @@ CString SkewedEndsCrossing(int span, const char* girderTable, const BoxSectionRe
                 span, span - 1, span, static_cast<const char*>(TableSizeText(r.PierAngleStart)),
                 static_cast<const char*>(TableSizeText(r.PierAngleEnd)), static_cast<const char*>(TableSizeText(2 * halfWidth)),
                 static_cast<const char*>(FigureText(moved)), girderTable, static_cast<const char*>(TableSizeText(length)));
-    return text;
+    return Refusal(text);
 }
 
 // Where span b's sections differ from the first span a's (the rebar views lay one section's bars
@@ -246,8 +246,8 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         BoxGirderSpanData girder;
         if (!ReportRowRead(kind->readGirderRow(Database, s, scale, &girder, &r.TransectType), {ReadNeed::Row, "数据库中没有所需箱梁立面、平面信息"}))
             return 0;
-        if (const std::optional<CString> fault = BoxGirderSizesFault(structureType, s, girder, scale, false)) {
-            RefuseInMessageBox(*fault);
+        if (const std::optional<Refusal> refusal = BoxGirderSizesRefusal(structureType, s, girder, scale, false)) {
+            RefuseInMessageBox(refusal->said);
             return 0;
         }
         TakeGirderMembers(structureType, girder, &r);
@@ -271,8 +271,8 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
         r.PierStakeStart = pierStake;
         r.PierStakeEnd = pierStake + spanCm * 0.01;
 
-        if (const std::optional<CString> fault = BoxTransectTypeFault(s, kind->girderTable, r.TransectType)) {
-            RefuseInMessageBox(*fault);
+        if (const std::optional<Refusal> refusal = BoxTransectTypeRefusal(s, kind->girderTable, r.TransectType)) {
+            RefuseInMessageBox(refusal->said);
             return 0;
         }
         const char* positions[2] = {"%d_跨中", "%d_支点"};
@@ -281,9 +281,9 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             position.Format(positions[k], s);
             if (!ReportRowRead(ReadBoxSection(Database, r.TransectType, position, scale, &r.Section[k]), {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
                 return 0;
-            std::optional<CString> fault = BoxSectionSizesFault(r.TransectType, position, r.Section[k], scale);
-            if (!fault) fault = BoxSectionCellFault(structureType, s, girder, r.TransectType, k, r.Section[k], scale);
-            if (fault) {
+            std::optional<Refusal> refusal = BoxSectionSizesRefusal(r.TransectType, position, r.Section[k], scale);
+            if (!refusal) refusal = BoxSectionCellRefusal(structureType, s, girder, r.TransectType, k, r.Section[k], scale);
+            if (refusal) {
                 // The bars and tendons are laid out in one outline along the girder: the change a
                 // section row is asked for is asked of every section row of the girder together.
                 if (Mode != 0 && LastSpan >= FirstSpan) {
@@ -294,9 +294,9 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
                             p.Format(at, t);
                             rows += (rows.IsEmpty() ? "" : "、") + p;
                         }
-                    *fault += "箱梁外形须沿梁不变，此修改须对Position为" + rows + "的各行一并作出。";
+                    refusal->said += "箱梁外形须沿梁不变，此修改须对Position为" + rows + "的各行一并作出。";
                 }
-                RefuseInMessageBox(*fault);
+                RefuseInMessageBox(refusal->said);
                 return 0;
             }
             TakeSectionForm(r.TransectType, &r.Section[k]);
@@ -304,8 +304,8 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
             r.SectionDepthColumn[k] = BoxSectionDepthColumn(structureType, girder, k);
         }
         r.BoxNumber = r.Section[1].BoxNumber;
-        if (const CString crossing = SkewedEndsCrossing(s, kind->girderTable, r, scale); !crossing.IsEmpty()) {
-            RefuseInMessageBox(crossing);
+        if (const std::optional<Refusal> refusal = SkewedEndsRefusal(s, kind->girderTable, r, scale)) {
+            RefuseInMessageBox(refusal->said);
             return 0;
         }
         thicknesses.push_back(
@@ -314,8 +314,8 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     }
 
     for (const BoxThicknessFacts& facts : thicknesses)
-        if (const std::optional<CString> fault = BoxThicknessFault(facts)) {
-            RefuseInMessageBox(*fault + "，无法绘制箱梁。");
+        if (const std::optional<Refusal> refusal = BoxThicknessRefusal(facts)) {
+            RefuseInMessageBox(refusal->said + "，无法绘制箱梁。");
             return 0;
         }
 

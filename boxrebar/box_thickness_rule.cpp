@@ -33,8 +33,8 @@ CString Position(const BoxThicknessFacts& f, const char* where) {
 }
 
 // "第2跨箱梁支点顶板厚度不等于跨中顶板厚度加承托高度：…"
-CString SlabFault(const BoxThicknessFacts& f, const char* slab, const char* plyColumn, double mid, double support,
-                  const char* haunchColumn, double haunch) {
+CString SlabThicknessText(const BoxThicknessFacts& f, const char* slab, const char* plyColumn, double mid, double support,
+                          const char* haunchColumn, double haunch) {
     const CString column = HaunchColumn(f, haunchColumn);
     CString text;
     text.Format("第%d跨箱梁支点%s厚度不等于跨中%s厚度加承托高度：%s中Position为%s的%s厚度%s为%s，%s的%s为%s；"
@@ -50,8 +50,8 @@ CString SlabFault(const BoxThicknessFacts& f, const char* slab, const char* plyC
     return text;
 }
 
-CString HaunchFault(const BoxThicknessFacts& f, const char* slab, const char* heightColumn, double height,
-                    const char* lengthColumn) {
+CString HaunchLengthText(const BoxThicknessFacts& f, const char* slab, const char* heightColumn, double height,
+                         const char* lengthColumn) {
     const CString h = HaunchColumn(f, heightColumn), a = HaunchColumn(f, lengthColumn);
     CString text;
     text.Format("第%d跨箱梁%s承托有高度而无长度：%s中第%d跨的%s承托高度%s为%s，承托长度%s为0。请填写%s，"
@@ -62,7 +62,7 @@ CString HaunchFault(const BoxThicknessFacts& f, const char* slab, const char* he
     return text;
 }
 
-CString WebFault(const BoxThicknessFacts& f) {
+CString WebChangeText(const BoxThicknessFacts& f) {
     const bool centre = f.transectType == "单箱多室";
     const auto webs = [&](const BoxSectionDims& s) {
         CString text = "WebPly为" + Cm(f, s.WebPly);
@@ -110,25 +110,25 @@ BoxThicknessFacts BoxThicknessFactsOf(int span, double scale, const CString& str
     return f;
 }
 
-std::optional<CString> BoxThicknessFault(const BoxThicknessFacts& f) {
+std::optional<Refusal> BoxThicknessRefusal(const BoxThicknessFacts& f) {
     // Compared exactly: the support's slab is the mid-span slab plus the haunch.
     if (f.topHaunchHeight + f.mid.TopDeckPly != f.support.TopDeckPly)
-        return SlabFault(f, "顶板", "TopDeckPly", f.mid.TopDeckPly, f.support.TopDeckPly, "CavityTopHeight",
-                         f.topHaunchHeight);
+        return Refusal(SlabThicknessText(f, "顶板", "TopDeckPly", f.mid.TopDeckPly, f.support.TopDeckPly, "CavityTopHeight",
+                                         f.topHaunchHeight));
     if (f.mid.BottomDeckPly + f.bottomHaunchHeight != f.support.BottomDeckPly)
-        return SlabFault(f, "底板", "BottomDeckPly", f.mid.BottomDeckPly, f.support.BottomDeckPly, "CavityBotHeight",
-                         f.bottomHaunchHeight);
+        return Refusal(SlabThicknessText(f, "底板", "BottomDeckPly", f.mid.BottomDeckPly, f.support.BottomDeckPly,
+                                         "CavityBotHeight", f.bottomHaunchHeight));
     if ((f.mid.WebPly != f.support.WebPly || f.mid.CenterWebPly != f.support.CenterWebPly) &&
         (f.webChange1 == 0 || f.webChange2 == 0))
-        return WebFault(f);
+        return Refusal(WebChangeText(f));
     if (f.topHaunchHeight != 0 && f.topHaunchLength == 0)
-        return HaunchFault(f, "顶板", "CavityTopHeight", f.topHaunchHeight, "CavityTopWidth");
+        return Refusal(HaunchLengthText(f, "顶板", "CavityTopHeight", f.topHaunchHeight, "CavityTopWidth"));
     if (f.bottomHaunchHeight != 0 && f.bottomHaunchLength == 0)
-        return HaunchFault(f, "底板", "CavityBotHeight", f.bottomHaunchHeight, "CavityBotWidth");
+        return Refusal(HaunchLengthText(f, "底板", "CavityBotHeight", f.bottomHaunchHeight, "CavityBotWidth"));
     return std::nullopt;
 }
 
-std::optional<CString> ReadBoxThicknessFault(CDaoDatabase* db, int span) {
+std::optional<Refusal> ReadBoxThicknessRefusal(CDaoDatabase* db, int span) {
     SpanRow row;
     if (!ReadFirstRow(db, row, SpanRowOf(span))) return std::nullopt;
     const BoxKind* kind = FindBoxKind(row.StructureType);
@@ -142,5 +142,5 @@ std::optional<CString> ReadBoxThicknessFault(CDaoDatabase* db, int span) {
     if (!ReadBoxSection(db, transectType, position, 1.0, &mid)) return std::nullopt;
     position.Format("%d_支点", span);
     if (!ReadBoxSection(db, transectType, position, 1.0, &support)) return std::nullopt;
-    return BoxThicknessFault(BoxThicknessFactsOf(span, 1.0, row.StructureType, transectType, girder, mid, support));
+    return BoxThicknessRefusal(BoxThicknessFactsOf(span, 1.0, row.StructureType, transectType, girder, mid, support));
 }

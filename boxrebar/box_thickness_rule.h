@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "boxgirder/box_section_dims.h"
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "superstructure/box_girder_kinds.h"
@@ -31,8 +32,8 @@ BoxThicknessFacts BoxThicknessFactsOf(int span, double scale, const CString& str
 // The first rule the span breaks, said naming the tables, the fields by their meaning and their
 // values, and what a designer changes ("第2跨箱梁支点顶板厚度不等于跨中顶板厚度加承托高度：…");
 // none where it keeps them all.
-std::optional<CString> BoxThicknessFault(const BoxThicknessFacts& facts);
+std::optional<Refusal> BoxThicknessRefusal(const BoxThicknessFacts& facts);
 
 // The span's facts read from db without a word (the sheet's own reads say what is missing) and the
 // rule applied; none where they cannot be read or keep the rule.
-std::optional<CString> ReadBoxThicknessFault(CDaoDatabase* db, int span);
+std::optional<Refusal> ReadBoxThicknessRefusal(CDaoDatabase* db, int span);

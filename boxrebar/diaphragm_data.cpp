@@ -261,8 +261,8 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     BoxGirderSpanData girder;
     const ReadReportMode noGirder{ReadNeed::Row, "数据库中没有所需箱梁立面、平面信息"};
     if (!ReportRowRead(kind->readGirderRow(Database, span, scale, &girder, &TransectType), noGirder)) return 0;
-    if (const std::optional<CString> fault = BoxGirderSizesFault(structureType, span, girder, scale, false)) {
-        RefuseDiaphragm(*fault);
+    if (const std::optional<Refusal> refusal = BoxGirderSizesRefusal(structureType, span, girder, scale, false)) {
+        RefuseDiaphragm(refusal->said);
         return 0;
     }
     BoxHeight = SupportHeight(structureType, girder);
@@ -318,8 +318,8 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     }
     SkewAngle = pierRow.PierAbutAngle * kDiaphragmRadiansPerDegree;
     // 5. The support section.
-    if (const std::optional<CString> fault = BoxTransectTypeFault(span, kind->girderTable, TransectType)) {
-        RefuseDiaphragm(*fault);
+    if (const std::optional<Refusal> refusal = BoxTransectTypeRefusal(span, kind->girderTable, TransectType)) {
+        RefuseDiaphragm(refusal->said);
         return 0;
     }
     CString position;
@@ -328,10 +328,10 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     if (!ReportRowRead(ReadBoxSection(Database, TransectType, position, scale, &s),
                        {ReadNeed::Row, "数据库中没有所需箱梁横断面信息"}))
         return 0;
-    std::optional<CString> fault = BoxSectionSizesFault(TransectType, position, s, scale);
-    if (!fault) fault = BoxSectionCellFault(structureType, span, girder, TransectType, 1, s, scale);
-    if (fault) {
-        RefuseDiaphragm(*fault);
+    std::optional<Refusal> refusal = BoxSectionSizesRefusal(TransectType, position, s, scale);
+    if (!refusal) refusal = BoxSectionCellRefusal(structureType, span, girder, TransectType, 1, s, scale);
+    if (refusal) {
+        RefuseDiaphragm(refusal->said);
         return 0;
     }
     const bool multiBox = TransectType == "多箱单室";
@@ -354,8 +354,8 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     // The diaphragm is drawn from the support section alone; where it and the mid-span section break
     // the box's thickness rule (which stops the girder's own sheets) the sheet says so.
     ThicknessNote.Empty();
-    if (const std::optional<CString> fault = ReadBoxThicknessFault(Database, span)) {
-        ThicknessNote = *fault + "。横隔梁按支点截面绘制。";
+    if (const std::optional<Refusal> refusal = ReadBoxThicknessRefusal(Database, span)) {
+        ThicknessNote = refusal->said + "。横隔梁按支点截面绘制。";
         acutPrintf("\n%s", static_cast<const char*>(ThicknessNote));
     }
     return 1;
@@ -399,10 +399,10 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     // The girder's slab bars and covers the diaphragm's bars keep clear of: the covers held as the
     // slab sheets hold them (its top bars under the top slab's upper and lower layers and the
     // cantilevers' edges, its bottom bars over the bottom slab's lower layer).
-    std::optional<CString> fault = BoxRebarRowFault(row, key);
-    if (!fault) fault = BoxCoverFault(row, key, false, true, false);
-    if (fault) {
-        RefuseDiaphragm(*fault);
+    std::optional<Refusal> refusal = BoxRebarRowRefusal(row, key);
+    if (!refusal) refusal = BoxCoverRefusal(row, key, false, true, false);
+    if (refusal) {
+        RefuseDiaphragm(refusal->said);
         return 0;
     }
     TopUpperCover = row.TopUpperCover;
@@ -559,7 +559,7 @@ bool CDiaphragmRebarDrawer::DiaphragmCountsFit() const {
         "：[" + CString(DiaphragmRebarRow::kTable) + "]的" + is("侧面保护层厚度", r.SideCover) + "（至箍筋中心，该筋外径" +
             FigureText(leg, 0.01) + "）",
         r.SideCover - leg / 2,
-        "请将侧面保护层厚度改为不小于" + FigureText(std::ceil((kLeastStirrupCover + leg / 2) * 10 - 1e-9) / 10));
+        "请将侧面保护层厚度改为不小于" + FigureText(LeastCoverToCentre(leg / 2)));
     if (sideCover) {
         RefuseDiaphragm(sideCover->said);
         return false;

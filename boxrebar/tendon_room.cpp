@@ -361,7 +361,7 @@ std::vector<AnchorBeyond> AnchorsBeyond(const BoxTendonRoomFacts& f) {
     }
     return out;
 }
-std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f) {
+std::optional<BoxTendonRefusal> AnchorRefusal(const BoxTendonRoomFacts& f) {
     const std::vector<AnchorBeyond> anchors = AnchorsBeyond(f);
     if (anchors.empty()) return std::nullopt;
     const AnchorBeyond& first = anchors.front();
@@ -370,7 +370,7 @@ std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f) {
                first.start ? "起点" : "终点", static_cast<LPCTSTR>(FigureText(first.beyond)),
                static_cast<LPCTSTR>(TableSizeText(f.length)));
     change.Format("请将导线点%d的X坐标改为%s", first.point->Number, static_cast<LPCTSTR>(TableSizeText(first.onTheFace.value)));
-    BoxTendonRoomRefusal refusal{CString(), {first.onTheFace}, {}};
+    BoxTendonRefusal refusal{Refusal(), {first.onTheFace}, {}};
     for (std::size_t i = 1; i < anchors.size(); ++i) {
         const AnchorBeyond& a = anchors[i];
         CString other;
@@ -381,7 +381,7 @@ std::optional<BoxTendonRoomRefusal> AnchorFault(const BoxTendonRoomFacts& f) {
     }
     change += anchors.size() > 1 ? "，使各锚点在端面上" : "，使锚点在端面上";
     field.Format("导线点%d的X坐标", first.point->Number);
-    refusal.text = BadValueText(f.girder, first.onTheFace.table, field, TableSizeText(first.point->X), why, change);
+    refusal.said = BadValueText(f.girder, first.onTheFace.table, field, TableSizeText(first.point->X), why, change);
     return refusal;
 }
 
@@ -433,8 +433,8 @@ BoxTendonRoomFacts BoxTendonRoomFactsOf(const CString& girder, const CString& st
     return f;
 }
 
-std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts& f) {
-    if (const std::optional<BoxTendonRoomRefusal> anchor = AnchorFault(f)) return anchor;
+std::optional<BoxTendonRefusal> BoxTendonRoomRefusal(const BoxTendonRoomFacts& f) {
+    if (const std::optional<BoxTendonRefusal> anchor = AnchorRefusal(f)) return anchor;
     // Where the tendons as given leave the concrete over its deck alone, a deeper girder clears them.
     double deepest = 0;  // the girder's depth that would clear every duct over its deck
     bool overTheTop = true;
@@ -488,7 +488,7 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
         plan ? "因孔道所经各高度处腹板的横向位置或厚度不能容下直线平弯的孔道及其保护层；须增设平弯导线点使孔道随腹板，"
                "或修改箱梁横断面（腹板厚、底板宽）"
              : "须修改该钢束其余导线点的位置，或箱梁横断面");
-    BoxTendonRoomRefusal refusal;
+    BoxTendonRefusal refusal;
     for (const RowChange& c : changes) {
         if (!c.value) continue;
         const BoxTendonRows& of = f.tendons[c.member];
@@ -501,6 +501,6 @@ std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts&
         change += "；或将各跨的BoxHeight（梁高）加大到" + TableSizeText(*refusal.boxHeight);
     }
     const TendonControlPoint& row = RowsOf(t, first.key.table)[first.key.row];
-    refusal.text = BadValueText(f.girder, TableOf(t.number, first.key.table), FieldOf(t, first.key), TableSizeText(row.YorZ), why, change);
+    refusal.said = BadValueText(f.girder, TableOf(t.number, first.key.table), FieldOf(t, first.key), TableSizeText(row.YorZ), why, change);
     return refusal;
 }

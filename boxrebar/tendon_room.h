@@ -13,6 +13,7 @@
 #include "boxrebar/box_section_record.h"
 #include "boxrebar/tendon_records.h"
 #include "boxrebar/web_bent_bar_growth.h"
+#include "draw/refusal.h"
 #include "platform/mfc/cstring.h"
 #include "tendons/duct_room.h"
 
@@ -69,11 +70,10 @@ struct BoxTendonRowChange {
 // 导线点3的Y坐标为1.55，…伸出梁顶…，不能用于绘图。请将导线点3的Y坐标改为1.453；另将…"); the values it
 // asks for, each the nearest that puts the ducts laid to its row back; and where only the deck is
 // left, the girder's depth that clears every duct (BoxHeight for every span).
-struct BoxTendonRoomRefusal {
-    CString text;
+struct BoxTendonRefusal : Refusal {
     std::vector<BoxTendonRowChange> changes;
     std::optional<double> boxHeight;
 };
 
 // None where every duct stands.
-std::optional<BoxTendonRoomRefusal> BoxTendonRoomFault(const BoxTendonRoomFacts& facts);
+std::optional<BoxTendonRefusal> BoxTendonRoomRefusal(const BoxTendonRoomFacts& facts);

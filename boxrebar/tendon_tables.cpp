@@ -278,9 +278,9 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
         for (const CString& bad : {BadBends(key, "第%d号钢束竖弯几何参数表", t.Number, t.Vertical),
                                    BadBends(key, "第%d号钢束平弯几何参数表", t.Number, t.Horizontal)})
             if (!bad.IsEmpty()) return Refuse(bad);
-    if (const std::optional<BoxTendonRoomRefusal> fault = BoxTendonRoomFault(BoxTendonRoomFactsOf(
+    if (const std::optional<BoxTendonRefusal> refusal = BoxTendonRoomRefusal(BoxTendonRoomFactsOf(
             key, ReadSpanStructureType(FirstSpan), Spans, FirstSpan, tendons.SpanStartX, tendons.SpanStartY, rows, AxisOffset)))
-        return Refuse(fault->text);
+        return Refuse(refusal->said);
     if (!planOff.IsEmpty()) return Refuse(planOff);
 
     std::vector<TendonSpan> spans;

@@ -105,15 +105,19 @@ bool FaceBarsReach(const CString& member, const char* table, const char* bars, c
     return RefuseMemberBars(member, laid + stirrupOut + "伸出构件", change);
 }
 
+CString ShortOfClearCover() { return "小于保护层" + FigureText(kLeastStirrupCover); }
+
+double LeastCoverToCentre(double outside) { return FigureAtLeast(kLeastStirrupCover + outside); }
+
 std::optional<Refusal> CoverRefusal(const CString& member, const CString& what, double clear, const CString& change) {
-    if (clear >= kLeastStirrupCover - 1e-9) return std::nullopt;
+    if (KeepsClearCover(clear)) return std::nullopt;
     // A bar out through the face (by a millimetre or more) is said so.
     if (clear <= -0.05)
         return Refusal("数据错误：" + member + what + "，其外缘伸出表面" + FigureText(-clear) +
                        "，钢筋不在混凝土内，不能绘图。" + change + "。");
     // The clear said to the millimetre below it, so that it never reads as the cover it misses.
-    return Refusal("数据错误：" + member + what + "，其外缘距表面仅" + FigureText(FigureAtMost(clear)) + "，小于保护层" +
-                   FigureText(kLeastStirrupCover) + "，不能绘图。" + change + "。");
+    return Refusal("数据错误：" + member + what + "，其外缘距表面仅" + FigureText(FigureAtMost(clear)) + "，" +
+                   ShortOfClearCover() + "，不能绘图。" + change + "。");
 }
 
 BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run) {

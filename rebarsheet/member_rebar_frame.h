@@ -141,6 +141,13 @@ bool FaceBarsReach(const CString& member, const char* table, const char* bars, c
 // The least clear cover (cm) of a stirrup or spiral, the outermost bar of a section: bars closer to
 // the face no site can build.
 inline constexpr double kLeastStirrupCover = 1.5;
+// Whether an outermost bar whose outer face stands `clear` from the member's face keeps that cover.
+inline bool KeepsClearCover(double clear) { return clear >= kLeastStirrupCover - 1e-9; }
+// Why a clear cover short of it is refused: "小于保护层1.5".
+CString ShortOfClearCover();
+// The least cover to a bar's centre (to the millimetre, up) that leaves the bars `outside` cm beyond
+// that centre (half the bar and what is wound round it) their clear cover.
+double LeastCoverToCentre(double outside);
 // The refusal of an outermost bar whose outer face stands `clear` from the member's face, less than
 // kLeastStirrupCover: "数据错误：<member><what>，其外缘距表面仅…，小于保护层1.5，不能绘图。<change>。";
 // none where it keeps its cover. `what` names the bar and the fields it is laid by, with their values.

@@ -27,6 +27,7 @@
 
 namespace {
 
+using rows::kAboveZero;
 using rows::kScaled;
 using S = BoxSectionDims;
 using SectionField = RecordField<BoxSectionDims>;
@@ -37,7 +38,10 @@ const SectionField kSectionCavity[] = {{"CavityTopWidth", &S::CavityTopWidth},
                          {"CavityBotHeight", &S::CavityBotHeight}};
 
 // A section table's columns in the table's order: BoxNumber for the multi-cell and multi-box
-// types, the type's lengths (scaled), its slopes (per cent, as they stand) and the cavity.
+// types, the type's lengths (scaled), its slopes (per cent, as they stand) and the cavity. No box has
+// a deck or bottom width, a slab, a web, or a cantilever at its tip, its outer part's end or its joint
+// of 0 (rows::kAboveZero, refused by BoxRowRefusal); a cantilever's root of none is the slab sheets'
+// rule of their two layers, which says the depth that draws.
 template <class R>
 std::vector<rows::Column<R>> SectionColumns(bool counted, std::initializer_list<SectionField> lengths,
                                             std::initializer_list<SectionField> slopes) {
@@ -54,10 +58,11 @@ std::vector<rows::Column<R>> SectionColumns(bool counted, std::initializer_list<
 std::span<const rows::Column<SingleCellSectionRow>> SingleCellSectionRow::Columns() {
     static const auto columns = SectionColumns<SingleCellSectionRow>(
         false,
-        {{"TopWidth", &S::TopWidth}, {"BottomWidth", &S::BottomWidth}, {"SuspendWidth1", &S::SuspendWidth1},
-         {"SuspendWidth2", &S::SuspendWidth2}, {"TopDeckPly", &S::TopDeckPly}, {"BottomDeckPly", &S::BottomDeckPly},
-         {"WebPly", &S::WebPly}, {"SuspendHeight1", &S::SuspendHeight1}, {"SuspendHeight2", &S::SuspendHeight2},
-         {"SuspendHeight3", &S::SuspendHeight3}},
+        {{"TopWidth", &S::TopWidth, kAboveZero}, {"BottomWidth", &S::BottomWidth, kAboveZero},
+         {"SuspendWidth1", &S::SuspendWidth1}, {"SuspendWidth2", &S::SuspendWidth2},
+         {"TopDeckPly", &S::TopDeckPly, kAboveZero}, {"BottomDeckPly", &S::BottomDeckPly, kAboveZero},
+         {"WebPly", &S::WebPly, kAboveZero}, {"SuspendHeight1", &S::SuspendHeight1, kAboveZero},
+         {"SuspendHeight2", &S::SuspendHeight2, kAboveZero}, {"SuspendHeight3", &S::SuspendHeight3}},
         {{"TopLeftSlope", &S::TopLeftSlope}, {"TopRightSlope", &S::TopRightSlope}, {"BottomSlope", &S::BottomSlope}});
     return columns;
 }
@@ -65,10 +70,12 @@ std::span<const rows::Column<SingleCellSectionRow>> SingleCellSectionRow::Column
 std::span<const rows::Column<MultiCellSectionRow>> MultiCellSectionRow::Columns() {
     static const auto columns = SectionColumns<MultiCellSectionRow>(
         true,
-        {{"TopWidth", &S::TopWidth}, {"BottomWidth", &S::BottomWidth}, {"SuspendWidth1", &S::SuspendWidth1},
-         {"SuspendWidth2", &S::SuspendWidth2}, {"TopDeckPly", &S::TopDeckPly}, {"BottomDeckPly", &S::BottomDeckPly},
-         {"OutWebPly", &S::WebPly}, {"CenterWebPly", &S::CenterWebPly}, {"SuspendHeight1", &S::SuspendHeight1},
-         {"SuspendHeight2", &S::SuspendHeight2}, {"SuspendHeight3", &S::SuspendHeight3}},
+        {{"TopWidth", &S::TopWidth, kAboveZero}, {"BottomWidth", &S::BottomWidth, kAboveZero},
+         {"SuspendWidth1", &S::SuspendWidth1}, {"SuspendWidth2", &S::SuspendWidth2},
+         {"TopDeckPly", &S::TopDeckPly, kAboveZero}, {"BottomDeckPly", &S::BottomDeckPly, kAboveZero},
+         {"OutWebPly", &S::WebPly, kAboveZero}, {"CenterWebPly", &S::CenterWebPly, kAboveZero},
+         {"SuspendHeight1", &S::SuspendHeight1, kAboveZero}, {"SuspendHeight2", &S::SuspendHeight2, kAboveZero},
+         {"SuspendHeight3", &S::SuspendHeight3}},
         {{"TopLeftSlope", &S::TopLeftSlope}, {"TopRightSlope", &S::TopRightSlope}, {"BottomSlope", &S::BottomSlope}});
     return columns;
 }
@@ -76,12 +83,13 @@ std::span<const rows::Column<MultiCellSectionRow>> MultiCellSectionRow::Columns(
 std::span<const rows::Column<MultiBoxSectionRow>> MultiBoxSectionRow::Columns() {
     static const auto columns = SectionColumns<MultiBoxSectionRow>(
         true,
-        {{"TopWidth", &S::TopWidth}, {"BottomWidth", &S::BottomWidth}, {"BottomSpace", &S::BottomSpace},
-         {"SuspendWidth1", &S::SuspendWidth1}, {"SuspendWidth2", &S::SuspendWidth2},
-         {"ConnectWidth1", &S::ConnectWidth1}, {"ConnectWidth2", &S::ConnectWidth2}, {"TopDeckPly", &S::TopDeckPly},
-         {"BottomDeckPly", &S::BottomDeckPly}, {"WebPly", &S::WebPly}, {"SuspendHeight1", &S::SuspendHeight1},
-         {"SuspendHeight2", &S::SuspendHeight2}, {"SuspendHeight3", &S::SuspendHeight3},
-         {"SuspendHeight4", &S::SuspendHeight4}},
+        {{"TopWidth", &S::TopWidth, kAboveZero}, {"BottomWidth", &S::BottomWidth, kAboveZero},
+         {"BottomSpace", &S::BottomSpace}, {"SuspendWidth1", &S::SuspendWidth1}, {"SuspendWidth2", &S::SuspendWidth2},
+         {"ConnectWidth1", &S::ConnectWidth1}, {"ConnectWidth2", &S::ConnectWidth2},
+         {"TopDeckPly", &S::TopDeckPly, kAboveZero}, {"BottomDeckPly", &S::BottomDeckPly, kAboveZero},
+         {"WebPly", &S::WebPly, kAboveZero}, {"SuspendHeight1", &S::SuspendHeight1, kAboveZero},
+         {"SuspendHeight2", &S::SuspendHeight2, kAboveZero}, {"SuspendHeight3", &S::SuspendHeight3},
+         {"SuspendHeight4", &S::SuspendHeight4, kAboveZero}},
         {{"TopLeftSlope", &S::TopLeftSlope}, {"TopRightSlope", &S::TopRightSlope},
          {"BottomLeftSlope", &S::BottomLeftSlope}, {"BottomRightSlope", &S::BottomRightSlope}});
     return columns;
@@ -107,12 +115,12 @@ RowRead ReadSection(CDaoDatabase* db, const CString& position, double scale, Box
 
 // The first size of the section (read at the scale) no box has (superstructure/box_sizes_rule.h).
 template <class Row>
-std::optional<CString> SectionSizesFault(const CString& position, const BoxSectionDims& section, double scale) {
+std::optional<Refusal> SectionSizesRefusal(const CString& position, const BoxSectionDims& section, double scale) {
     Row row;
     static_cast<S&>(row) = section;
-    std::optional<CString> fault = BoxRowFault(SectionMember(position), Row::kTable, BoxRowNumbers(row, scale));
+    std::optional<Refusal> refusal = BoxRowRefusal(SectionMember(position), Row::kTable, BoxRowNumbers(row, scale));
     // The widths across a single box (the boxes of a multi-box section stand apart, joined at the deck).
-    if (fault || std::is_same_v<Row, MultiBoxSectionRow>) return fault;
+    if (refusal || std::is_same_v<Row, MultiBoxSectionRow>) return refusal;
     const bool multiCell = std::is_same_v<Row, MultiCellSectionRow>;
     const double unit = scale > 0 ? scale : 1;
     BoxWidthFacts facts;
@@ -129,23 +137,23 @@ std::optional<CString> SectionSizesFault(const CString& position, const BoxSecti
     facts.centreWebPly = multiCell ? section.CenterWebPly / unit : 0;
     facts.topHaunch = section.CavityTopWidth / unit;
     facts.bottomHaunch = section.CavityBotWidth / unit;
-    return BoxWidthFault(facts);
+    return BoxWidthRefusal(facts);
 }
 
 struct SectionTable {
     const char* transectType;
     const char* missingMessage;
     RowRead (*read)(CDaoDatabase* db, const CString& position, double scale, BoxSectionDims& section);
-    std::optional<CString> (*sizesFault)(const CString& position, const BoxSectionDims& section, double scale);
+    std::optional<Refusal> (*sizesRefusal)(const CString& position, const BoxSectionDims& section, double scale);
     const char* tableName;
 };
 
 const SectionTable kSectionTables[] = {
-    {"单箱单室", "数据库中没有单箱单室箱梁横断面信息", ReadSection<SingleCellSectionRow>, SectionSizesFault<SingleCellSectionRow>,
+    {"单箱单室", "数据库中没有单箱单室箱梁横断面信息", ReadSection<SingleCellSectionRow>, SectionSizesRefusal<SingleCellSectionRow>,
      SingleCellSectionRow::kTable},
-    {"单箱多室", "数据库中没有单箱多室箱梁横断面信息", ReadSection<MultiCellSectionRow>, SectionSizesFault<MultiCellSectionRow>,
+    {"单箱多室", "数据库中没有单箱多室箱梁横断面信息", ReadSection<MultiCellSectionRow>, SectionSizesRefusal<MultiCellSectionRow>,
      MultiCellSectionRow::kTable},
-    {"多箱单室", "数据库中没有多箱单室箱梁横断面信息", ReadSection<MultiBoxSectionRow>, SectionSizesFault<MultiBoxSectionRow>,
+    {"多箱单室", "数据库中没有多箱单室箱梁横断面信息", ReadSection<MultiBoxSectionRow>, SectionSizesRefusal<MultiBoxSectionRow>,
      MultiBoxSectionRow::kTable},
 };
 
@@ -205,23 +213,23 @@ RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CStr
     return table->read(db, position, scale, *section);
 }
 
-std::optional<CString> BoxTransectTypeFault(int span, const char* girderTable, const CString& transectType) {
+std::optional<Refusal> BoxTransectTypeRefusal(int span, const char* girderTable, const CString& transectType) {
     if (FindSectionTable(transectType)) return std::nullopt;
     CString member, drawn;
     member.Format("第%d跨", span);
     for (const SectionTable& table : kSectionTables) drawn += CString(drawn.IsEmpty() ? "" : "、") + table.transectType;
-    return BadValueText(member, girderTable, "TransectType（横断面类型）", "“" + transectType + "”",
-                        "不是箱梁图所画的横断面类型（" + drawn + "）", "请将TransectType改为" + drawn + "之一");
+    return Refusal(BadValueText(member, girderTable, "TransectType（横断面类型）", "“" + transectType + "”",
+                                "不是箱梁图所画的横断面类型（" + drawn + "）", "请将TransectType改为" + drawn + "之一"));
 }
 
-std::optional<CString> BoxSectionSizesFault(const CString& transectType, const CString& position,
-                                            const BoxSectionDims& section, double scale) {
+std::optional<Refusal> BoxSectionSizesRefusal(const CString& transectType, const CString& position,
+                                              const BoxSectionDims& section, double scale) {
     const SectionTable* table = FindSectionTable(transectType);
-    return table ? table->sizesFault(position, section, scale) : std::nullopt;
+    return table ? table->sizesRefusal(position, section, scale) : std::nullopt;
 }
 
-std::optional<CString> BoxSectionCellFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
-                                           const CString& transectType, int section, const BoxSectionDims& dims,
+std::optional<Refusal> BoxSectionCellRefusal(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                             const CString& transectType, int section, const BoxSectionDims& dims,
                                            double scale) {
     const BoxKind* kind = FindBoxKind(structureType);
     const SectionTable* table = FindSectionTable(transectType);
@@ -250,7 +258,7 @@ std::optional<CString> BoxSectionCellFault(const CString& structureType, int spa
     cantilevers.bottomLeftSlope = boxes ? dims.BottomLeftSlope : dims.BottomSlope;
     cantilevers.bottomRightSlope = boxes ? dims.BottomRightSlope : dims.BottomSlope;
     facts.cantilevers = cantilevers;
-    return BoxCellFault(facts);
+    return BoxCellRefusal(facts);
 }
 
 void CBoxGirderDrawer::SetGirderSectionBasePoint(AcGePoint3d p) {
@@ -287,19 +295,19 @@ bool CBoxGirderDrawer::ReadGeneralDrawingRows(CDaoDatabase* db) {
     if (!kind || kind->LoadGirderAndSections(db, 1.0) != 1) return false;
     CString position;
     position.Format("%d_跨中", SpanNumber);
-    std::optional<CString> fault;
+    std::optional<Refusal> refusal;
     if (const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get()))
-        fault = BoxGirderSizesFault(StructureType, SpanNumber, *girder, 1.0, true);
-    if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->MidSpanSection, 1.0);
+        refusal = BoxGirderSizesRefusal(StructureType, SpanNumber, *girder, 1.0, true);
+    if (!refusal) refusal = BoxSectionSizesRefusal(kind->TransectType, position, kind->MidSpanSection, 1.0);
     position.Format("%d_支点", SpanNumber);
-    if (!fault) fault = BoxSectionSizesFault(kind->TransectType, position, kind->SupportSection, 1.0);
+    if (!refusal) refusal = BoxSectionSizesRefusal(kind->TransectType, position, kind->SupportSection, 1.0);
     if (const auto* girder = dynamic_cast<const BoxGirderSpanData*>(kind.get()))
         for (int section : {0, 1})
-            if (!fault)
-                fault = BoxSectionCellFault(StructureType, SpanNumber, *girder, kind->TransectType, section,
-                                            section == 0 ? kind->MidSpanSection : kind->SupportSection, 1.0);
-    if (fault) RefuseInMessageBox(*fault);
-    return !fault;
+            if (!refusal)
+                refusal = BoxSectionCellRefusal(StructureType, SpanNumber, *girder, kind->TransectType, section,
+                                                section == 0 ? kind->MidSpanSection : kind->SupportSection, 1.0);
+    if (refusal) RefuseInMessageBox(refusal->said);
+    return !refusal;
 }
 
 SpanRowsRead CBoxGirderDrawer::ReadGirderAndSections(CDaoDatabase* db, double scale) {
@@ -318,7 +326,9 @@ SpanRowsRead CBoxGirderDrawer::ReadSectionRecords(CDaoDatabase* db, double scale
         if (SpanRow row; structureType.IsEmpty() && ReadFirstRow(db, row, SpanRowOf(SpanNumber))) structureType = row.StructureType;
         const BoxKind* kind = FindBoxKind(structureType);
         unknown.missing =
-            BoxTransectTypeFault(SpanNumber, kind ? kind->girderTable : "箱梁立面、平面信息表", TransectType).value_or(CString());
+            BoxTransectTypeRefusal(SpanNumber, kind ? kind->girderTable : "箱梁立面、平面信息表", TransectType)
+                .value_or(Refusal())
+                .said;
         return unknown;
     }
     CString midSpan, support;

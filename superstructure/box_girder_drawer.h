@@ -14,6 +14,7 @@
 #include "boxgirder/box_girder_span_data.h"
 #include "boxgirder/box_section_dims.h"
 #include "boxgirder/box_section_layout.h"
+#include "draw/refusal.h"
 #include "project/project_rows.h"
 #include "superstructure/superstructure_drawer.h"
 
@@ -34,18 +35,18 @@ RowRead ReadBoxSection(CDaoDatabase* db, const CString& transectType, const CStr
 // A section type (the girder table's TransectType) no box sheet draws, in the one form naming the
 // span, the girder's table, the type, and the types the sheets draw ("数据错误：第3跨：[连续等截面箱梁立面、
 // 平面信息表]的TransectType（横断面类型）为“单箱双室”，…"); none for one they draw.
-std::optional<CString> BoxTransectTypeFault(int span, const char* girderTable, const CString& transectType);
+std::optional<Refusal> BoxTransectTypeRefusal(int span, const char* girderTable, const CString& transectType);
 // The first size of the section at the position, read at the scale, that no box has, in the one form
 // (superstructure/box_sizes_rule.h); none where it has none or the type is none of the three. Every
 // box sheet holds the sections it draws to it before it draws.
-std::optional<CString> BoxSectionSizesFault(const CString& transectType, const CString& position,
-                                            const BoxSectionDims& section, double scale);
+std::optional<Refusal> BoxSectionSizesRefusal(const CString& transectType, const CString& position,
+                                              const BoxSectionDims& section, double scale);
 // The span's section (0 mid-span, any other the support) against the girder's depth there: where its
 // slabs and chamfers leave its cell no height, the refusal (superstructure/box_sizes_rule.h,
-// BoxCellFault); none where they leave one. Every box sheet holds the sections it draws to it.
-std::optional<CString> BoxSectionCellFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
-                                           const CString& transectType, int section, const BoxSectionDims& dims,
-                                           double scale);
+// BoxCellRefusal); none where they leave one. Every box sheet holds the sections it draws to it.
+std::optional<Refusal> BoxSectionCellRefusal(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                             const CString& transectType, int section, const BoxSectionDims& dims,
+                                             double scale);
 
 class CBoxGirderDrawer : public CSuperstructureDrawer {
 public:

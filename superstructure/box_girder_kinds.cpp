@@ -14,6 +14,7 @@
 
 namespace {
 
+using rows::kAboveZero;
 using rows::kScaled;
 using D = BoxGirderSpanData;
 using GirderField = RecordField<BoxGirderSpanData>;
@@ -32,7 +33,7 @@ const GirderField kGirderCavities[] = {
 
 // A girder table's columns in the table's order: Position for a continuous kind, the kind's own
 // lengths and its cavities (every one scaled), then the pitches and the section type each table
-// ends with.
+// ends with. No girder has a length or a depth of 0 (rows::kAboveZero, refused by BoxRowRefusal).
 template <class R>
 std::vector<rows::Column<R>> GirderColumns(bool continuous, std::initializer_list<GirderField> lengths,
                                            std::span<const GirderField> cavities) {
@@ -51,7 +52,7 @@ std::vector<rows::Column<R>> GirderColumns(bool continuous, std::initializer_lis
 std::span<const rows::Column<SimpleUniformBoxRow>> SimpleUniformBoxRow::Columns() {
     static const auto columns = GirderColumns<SimpleUniformBoxRow>(
         false,
-        {{"BoxLength", &D::BoxLength}, {"BoxHeight", &D::BoxHeight}, {"DistToBearing", &D::DistToBearing},
+        {{"BoxLength", &D::BoxLength, kAboveZero}, {"BoxHeight", &D::BoxHeight, kAboveZero}, {"DistToBearing", &D::DistToBearing},
          {"DiaphragmWidth", &D::DiaphragmWidth}, {"WebChangeSect", &D::WebChangeSect}},
         kGirderCavity);
     return columns;
@@ -60,7 +61,8 @@ std::span<const rows::Column<SimpleUniformBoxRow>> SimpleUniformBoxRow::Columns(
 std::span<const rows::Column<SimpleVariableBoxRow>> SimpleVariableBoxRow::Columns() {
     static const auto columns = GirderColumns<SimpleVariableBoxRow>(
         false,
-        {{"BoxLength", &D::BoxLength}, {"BoxEndHeight", &D::BoxEndHeight}, {"BoxCenterHeight", &D::BoxCenterHeight},
+        {{"BoxLength", &D::BoxLength, kAboveZero}, {"BoxEndHeight", &D::BoxEndHeight, kAboveZero},
+         {"BoxCenterHeight", &D::BoxCenterHeight, kAboveZero},
          {"EndLineLength", &D::EndLineLength}, {"CenterLineLength", &D::CenterLineLength},
          {"DistToBearing", &D::DistToBearing}, {"DiaphragmWidth", &D::DiaphragmWidth},
          {"WebChangeSect", &D::WebChangeSect}},
@@ -71,7 +73,7 @@ std::span<const rows::Column<SimpleVariableBoxRow>> SimpleVariableBoxRow::Column
 std::span<const rows::Column<ContinuousUniformBoxRow>> ContinuousUniformBoxRow::Columns() {
     static const auto columns = GirderColumns<ContinuousUniformBoxRow>(
         true,
-        {{"BoxLength", &D::BoxLength}, {"BoxHeight", &D::BoxHeight}, {"DistToBearing", &D::DistToBearing},
+        {{"BoxLength", &D::BoxLength, kAboveZero}, {"BoxHeight", &D::BoxHeight, kAboveZero}, {"DistToBearing", &D::DistToBearing},
          {"DiaphragmWidthL", &D::DiaphragmWidthL}, {"DiaphragmWidthR", &D::DiaphragmWidthR},
          {"WebChangeSect1", &D::WebChangeSect1}, {"WebChangeSect2", &D::WebChangeSect2}},
         kGirderCavity);
@@ -81,8 +83,8 @@ std::span<const rows::Column<ContinuousUniformBoxRow>> ContinuousUniformBoxRow::
 std::span<const rows::Column<ContinuousVariableBoxRow>> ContinuousVariableBoxRow::Columns() {
     static const auto columns = GirderColumns<ContinuousVariableBoxRow>(
         true,
-        {{"BoxLength", &D::BoxLength}, {"BoxEndHeightL", &D::BoxEndHeightL}, {"BoxEndHeightR", &D::BoxEndHeightR},
-         {"BoxCenterHeight", &D::BoxCenterHeight}, {"DistToBearing", &D::DistToBearing},
+        {{"BoxLength", &D::BoxLength, kAboveZero}, {"BoxEndHeightL", &D::BoxEndHeightL, kAboveZero},
+         {"BoxEndHeightR", &D::BoxEndHeightR, kAboveZero}, {"BoxCenterHeight", &D::BoxCenterHeight, kAboveZero}, {"DistToBearing", &D::DistToBearing},
          {"DiaphragmPlyL", &D::DiaphragmPlyL}, {"DiaphragmPlyR", &D::DiaphragmPlyR},
          {"WebChangeSect1", &D::WebChangeSect1}, {"WebChangeSect2", &D::WebChangeSect2},
          {"EndLineLengthL", &D::EndLineLengthL}, {"EndLineLengthR", &D::EndLineLengthR},
@@ -134,12 +136,12 @@ RowRead ReadGirderRow(CDaoDatabase* db, int span, double scale, BoxGirderSpanDat
 }
 
 template <class Row>
-std::optional<CString> GirderSizesFault(int span, const BoxGirderSpanData& girder, double scale, bool pitches) {
+std::optional<Refusal> GirderSizesRefusal(int span, const BoxGirderSpanData& girder, double scale, bool pitches) {
     Row row;
     static_cast<BoxGirderSpanData&>(row) = girder;
     CString member;
     member.Format("第%d跨", span);
-    return BoxRowFault(member, Row::kTable, BoxRowNumbers(row, scale), pitches);
+    return BoxRowRefusal(member, Row::kTable, BoxRowNumbers(row, scale), pitches);
 }
 
 template <class Kind>
@@ -150,18 +152,18 @@ std::unique_ptr<CBoxGirderDrawer> MakeKind(int span) {
 using G = BoxGirderSpanData;
 const BoxKind kBoxKinds[] = {
     {"简支等截面箱梁桥", "SUBox", SimpleUniformBoxRow::kTable, MakeKind<CSimpleUniformBoxDrawer>,
-     ReadGirderRow<SimpleUniformBoxRow>, ReadTransectTypeOf<SimpleUniformBoxRow>, GirderSizesFault<SimpleUniformBoxRow>,
+     ReadGirderRow<SimpleUniformBoxRow>, ReadTransectTypeOf<SimpleUniformBoxRow>, GirderSizesRefusal<SimpleUniformBoxRow>,
      &G::BoxHeight, &G::BoxHeight, false},
     {"简支变截面箱梁桥", "SSBox", SimpleVariableBoxRow::kTable, MakeKind<CSimpleVariableBoxDrawer>,
-     ReadGirderRow<SimpleVariableBoxRow>, ReadTransectTypeOf<SimpleVariableBoxRow>, GirderSizesFault<SimpleVariableBoxRow>,
+     ReadGirderRow<SimpleVariableBoxRow>, ReadTransectTypeOf<SimpleVariableBoxRow>, GirderSizesRefusal<SimpleVariableBoxRow>,
      &G::BoxEndHeight,
      &G::BoxEndHeight, false},
     {"连续等截面箱梁桥", "CUBox", ContinuousUniformBoxRow::kTable, MakeKind<CContinuousUniformBoxDrawer>,
-     ReadGirderRow<ContinuousUniformBoxRow>, ReadTransectTypeOf<ContinuousUniformBoxRow>, GirderSizesFault<ContinuousUniformBoxRow>,
+     ReadGirderRow<ContinuousUniformBoxRow>, ReadTransectTypeOf<ContinuousUniformBoxRow>, GirderSizesRefusal<ContinuousUniformBoxRow>,
      &G::BoxHeight,
      &G::BoxHeight, true},
     {"连续变截面箱梁桥", "CSBox", ContinuousVariableBoxRow::kTable, MakeKind<CContinuousVariableBoxDrawer>,
-     ReadGirderRow<ContinuousVariableBoxRow>, ReadTransectTypeOf<ContinuousVariableBoxRow>, GirderSizesFault<ContinuousVariableBoxRow>,
+     ReadGirderRow<ContinuousVariableBoxRow>, ReadTransectTypeOf<ContinuousVariableBoxRow>, GirderSizesRefusal<ContinuousVariableBoxRow>,
      &G::BoxEndHeightL,
      &G::BoxEndHeightR, true},
 };
@@ -182,10 +184,10 @@ void GirderEndStakes(const GirderEndRule& rule, double spanStart, double spanCm,
     *end = spanStart + (rule.endSpanShare * spanCm + rule.endBoxShare * boxLength) * 0.01;
 }
 
-std::optional<CString> BoxGirderSizesFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
-                                           double scale, bool pitches) {
+std::optional<Refusal> BoxGirderSizesRefusal(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                             double scale, bool pitches) {
     const BoxKind* kind = FindBoxKind(structureType);
-    return kind ? kind->girderSizesFault(span, girder, scale, pitches) : std::nullopt;
+    return kind ? kind->girderSizesRefusal(span, girder, scale, pitches) : std::nullopt;
 }
 
 double BoxSectionDepth(const CString& structureType, const BoxGirderSpanData& girder, int section) {

@@ -165,7 +165,7 @@ struct BoxKind {
     // The span's section type alone, from the same row.
     RowRead (*readTransectType)(CDaoDatabase* db, int span, CString* transectType);
     // The first size of the girder (read at the scale) no box girder has (superstructure/box_sizes_rule.h).
-    std::optional<CString> (*girderSizesFault)(int span, const BoxGirderSpanData& girder, double scale, bool pitches);
+    std::optional<Refusal> (*girderSizesRefusal)(int span, const BoxGirderSpanData& girder, double scale, bool pitches);
     // The girder's depth at its start and at its end as the kind's layout elevation draws it.
     double BoxGirderSpanData::*startDepth;
     double BoxGirderSpanData::*endDepth;
@@ -182,5 +182,5 @@ const char* BoxSectionDepthColumn(const CString& structureType, const BoxGirderS
 // one form (superstructure/box_sizes_rule.h); none where it has none or the type is no box's. Every box
 // sheet holds the girders it draws to it before it draws; the general drawing, whose plan draws the
 // girder's ends by their pitches, with `pitches` (the rebar sheets draw the ends by the supports').
-std::optional<CString> BoxGirderSizesFault(const CString& structureType, int span, const BoxGirderSpanData& girder,
-                                           double scale, bool pitches);
+std::optional<Refusal> BoxGirderSizesRefusal(const CString& structureType, int span, const BoxGirderSpanData& girder,
+                                             double scale, bool pitches);

@@ -12,13 +12,6 @@
 
 namespace {
 
-// The columns a box girder cannot have at 0: its length and depths, the deck and the bottom widths,
-// the slabs (the cantilevers at the tip and at the outer part's end, the joint flange) and the webs.
-// (A cantilever's root of none is the slab sheets' rule of its two layers, which says the depth that draws.)
-const char* const kAboveZero[] = {"BoxLength",  "BoxHeight",    "BoxEndHeight",  "BoxCenterHeight", "BoxEndHeightL",
-                                  "BoxEndHeightR", "TopWidth",  "BottomWidth",   "TopDeckPly",      "BottomDeckPly",
-                                  "WebPly",     "OutWebPly",    "CenterWebPly",  "SuspendHeight1",  "SuspendHeight2",
-                                  "SuspendHeight4"};
 // The columns by their meaning, as a refusal names them ("BoxHeight（梁高）").
 const struct {
     const char* column;
@@ -63,18 +56,20 @@ bool Unbounded(const char* column) {
 
 }  // namespace
 
-std::optional<CString> BoxRowFault(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
-                                   bool pitches) {
+std::optional<Refusal> BoxRowRefusal(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
+                                     bool pitches) {
     for (const BoxRowNumber& n : numbers) {
         const CString value = TableSizeText(n.value);
         if (Among(n.column, kPitches)) {
             if (!pitches) continue;
             if (n.value > 0 && n.value < 180) continue;
-            return BadValueText(member, table, Field(n.column), value, "须大于0且小于180（度，90为正交）");
+            return Refusal(BadValueText(member, table, Field(n.column), value, "须大于0且小于180（度，90为正交）"));
         }
         if (Unbounded(n.column)) continue;
-        if (n.value < 0) return BadValueText(member, table, Field(n.column), value, kNotBelowZeroWhy);
-        if (n.value == 0 && Among(n.column, kAboveZero)) return BadValueText(member, table, Field(n.column), value, "须大于0");
+        // Each column refused below 0, then at 0 where it is declared above it, before the next: the
+        // first column out is named whichever bound it breaks.
+        if (n.value < 0) return Refusal(BadValueText(member, table, Field(n.column), value, kNotBelowZeroWhy));
+        if (n.value == 0 && n.aboveZero) return Refusal(BadValueText(member, table, Field(n.column), value, kAboveZeroWhy));
     }
     return std::nullopt;
 }
@@ -84,7 +79,7 @@ namespace {
 // The cantilevers' depths against the girder's where each stands (BoxCellFacts::Cantilevers): every
 // one that is out named with the depth there, the change that fits each (to the millimetre, down), or
 // a deeper girder.
-std::optional<CString> CantileverFault(const BoxCellFacts& f, const BoxCellFacts::Cantilevers& c) {
+std::optional<Refusal> CantileverRefusal(const BoxCellFacts& f, const BoxCellFacts::Cantilevers& c) {
     // The girder's depth x out from the middle on the shallower side: the deck falls and the
     // bottom's line rises by their slopes along +x.
     const auto depthAt = [&](double x) {
@@ -113,36 +108,36 @@ std::optional<CString> CantileverFault(const BoxCellFacts& f, const BoxCellFacts
         changes += CString(changes.IsEmpty() ? "请将" : "，") + p.column + "改为不大于" + most;
     }
     if (fields.IsEmpty()) return std::nullopt;
-    return "数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，大于梁在该处的高度（[" + f.girderTable + "]的" +
-           Field(f.depthColumn) + TableSizeText(f.depth) + "计入顶、底板横坡，" + depths + "），悬臂低于梁底，不能用于绘图。" +
-           changes + "，或加大" + f.depthColumn + "。";
+    return Refusal("数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，大于梁在该处的高度（[" + f.girderTable +
+                   "]的" + Field(f.depthColumn) + TableSizeText(f.depth) + "计入顶、底板横坡，" + depths +
+                   "），悬臂低于梁底，不能用于绘图。" + changes + "，或加大" + f.depthColumn + "。");
 }
 
 // A cantilever root deeper than the girder: the outer webs would run up from below the bottom (a root
 // as deep as the girder leaves a web face of one point, which the section views draw without its cell).
-std::optional<CString> RootFault(const BoxCellFacts& f) {
-    if (f.cantilevers) return CantileverFault(f, *f.cantilevers);
+std::optional<Refusal> RootRefusal(const BoxCellFacts& f) {
+    if (f.cantilevers) return CantileverRefusal(f, *f.cantilevers);
     if (f.rootHeight <= f.depth) return std::nullopt;
     const CString why = CString("大于[") + f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) +
                         "，悬臂根部低于梁底";
-    return BadValueText(f.member, f.sectionTable, Field("SuspendHeight3"), TableSizeText(f.rootHeight), why,
-                        CString("请将SuspendHeight3改为不大于") + TableSizeText(f.depth) + "，或加大" + f.depthColumn);
+    return Refusal(BadValueText(f.member, f.sectionTable, Field("SuspendHeight3"), TableSizeText(f.rootHeight), why,
+                                CString("请将SuspendHeight3改为不大于") + TableSizeText(f.depth) + "，或加大" + f.depthColumn));
 }
 
 }  // namespace
 
-std::optional<CString> BoxCellFault(const BoxCellFacts& f) {
+std::optional<Refusal> BoxCellRefusal(const BoxCellFacts& f) {
     const double slabs = f.topDeckPly + f.bottomDeckPly + f.topChamfer + f.bottomChamfer;
     if (f.depth - slabs > 0) {
-        return RootFault(f);
+        return RootRefusal(f);
     }
     const CString fields = Field("TopDeckPly") + "为" + TableSizeText(f.topDeckPly) + "、" + Field("BottomDeckPly") + "为" +
                            TableSizeText(f.bottomDeckPly) + "、" + Field("CavityTopHeight") + "为" +
                            TableSizeText(f.topChamfer) + "、" + Field("CavityBotHeight") + "为" +
                            TableSizeText(f.bottomChamfer);
-    return "数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，合计" + TableSizeText(slabs) + "，不小于[" +
-           f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) + "，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大" +
-           f.depthColumn + "。";
+    return Refusal("数据错误：" + f.member + "：[" + f.sectionTable + "]的" + fields + "，合计" + TableSizeText(slabs) + "，不小于[" +
+                   f.girderTable + "]的" + Field(f.depthColumn) + TableSizeText(f.depth) +
+                   "，箱室没有高度，不能用于绘图。请减小顶底板厚度或承托高，或加大" + f.depthColumn + "。");
 }
 
 namespace {
@@ -267,7 +262,7 @@ BoxWidthFacts Changed(BoxWidthFacts f, const WidthChange& c) {
 
 }  // namespace
 
-std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
+std::optional<Refusal> BoxWidthRefusal(const BoxWidthFacts& f) {
     if (f.cells < 1) return std::nullopt;  // a count of cells is the section views' own rule
     const std::optional<WidthBreak> first = FirstWidthBreak(f);
     if (!first) return std::nullopt;
@@ -311,14 +306,14 @@ std::optional<CString> BoxWidthFault(const BoxWidthFacts& f) {
     CString change;
     for (const CString& remedy : remedies) change += (change.IsEmpty() ? "请" : "，或") + remedy;
     if (!first->shrinks) change += change.IsEmpty() ? "请减小这些宽度" : "，或减小这些宽度";
-    return first->said + change + "。";
+    return Refusal(first->said + change + "。");
 }
 
-std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength) {
+std::optional<Refusal> BoxLengthRefusal(int span, const char* girderTable, double boxLength, double spanLength) {
     if (boxLength <= spanLength * 100 + 1e-6) return std::nullopt;
     CString member, why;
     member.Format("第%d跨", span);
     why.Format("长于[上构布置明细表]第%d孔的SpanLength（孔长）%sm（%scm）", span,
                static_cast<const char*>(TableSizeText(spanLength)), static_cast<const char*>(TableSizeText(spanLength * 100)));
-    return BadValueText(member, girderTable, Field("BoxLength"), TableSizeText(boxLength), why);
+    return Refusal(BadValueText(member, girderTable, Field("BoxLength"), TableSizeText(boxLength), why));
 }

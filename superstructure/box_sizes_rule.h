@@ -4,29 +4,34 @@
 // size below 0; none a length, a depth, a deck or bottom width, or a slab (a cantilever's too) or web thickness of 0; no
 // end a pitch of 0, 180 or beyond (every skew distance divides by its sine); no section widths across
 // (cantilevers, webs, haunches) past its deck or its bottom, nor a cantilever deeper than the girder
-// where it stands (BoxWidthFault, BoxCellFault). Every box sheet (the
+// where it stands (BoxWidthRefusal, BoxCellRefusal). Every box sheet (the
 // general drawing, the rebar and tendon sheets, the diaphragm sheet) holds the girders and sections
-// it draws to this rule before it draws (BoxGirderSizesFault, superstructure/box_girder_kinds.h;
-// BoxSectionSizesFault, superstructure/box_girder_drawer.h) and refuses in the one form:
+// it draws to this rule before it draws (BoxGirderSizesRefusal, superstructure/box_girder_kinds.h;
+// BoxSectionSizesRefusal, superstructure/box_girder_drawer.h) and refuses in the one form:
 // "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxHeight为-180，不能小于0，不能用于绘图。请修改BoxHeight。"
 #pragma once
 #include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
 
-// One number of a box table's row: its column and its value as the table holds it.
+// One number of a box table's row: its column, its value as the table holds it, and whether its
+// row type declares it above 0 (rows::kAboveZero: a length, a depth, a width, a slab or a web).
 struct BoxRowNumber {
     const char* column;
     double value;
+    bool aboveZero = false;
 };
 
 // The first number of the row that no box girder has, said in the one form naming the member
 // ("第3跨", "第3跨跨中断面（3_跨中）"), the table, the column and the value; none where every one fits.
-// The pitches are held only where `pitches` (a sheet that draws the girder's ends by them).
-std::optional<CString> BoxRowFault(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
-                                   bool pitches = true);
+// Each number in the row's order is refused below 0 ("不能小于0"), then at 0 where declared above 0
+// ("须大于0"), before the next. The pitches are held only where `pitches` (a sheet that draws the
+// girder's ends by them).
+std::optional<Refusal> BoxRowRefusal(const CString& member, const char* table, const std::vector<BoxRowNumber>& numbers,
+                                     bool pitches = true);
 
 // A section's cell stands between its slabs: the girder's depth at the section less the top and the
 // bottom slab and the chamfers' legs along the web leaves the cell a height. Where it leaves none,
@@ -54,7 +59,7 @@ struct BoxCellFacts {
     };
     std::optional<Cantilevers> cantilevers = std::nullopt;
 };
-std::optional<CString> BoxCellFault(const BoxCellFacts& facts);
+std::optional<Refusal> BoxCellRefusal(const BoxCellFacts& facts);
 
 // A section's widths across. The bottom holds the webs (WebPly, a multi-cell table's OutWebPly and
 // CenterWebPly between the cells) and in every cell a bottom haunch (CavityBotWidth) at each lower
@@ -79,11 +84,11 @@ struct BoxWidthFacts {
     double topWidth = 0, bottomWidth = 0, suspendWidth1 = 0, suspendWidth2 = 0;
     double webPly = 0, centreWebPly = 0, topHaunch = 0, bottomHaunch = 0;
 };
-std::optional<CString> BoxWidthFault(const BoxWidthFacts& facts);
+std::optional<Refusal> BoxWidthRefusal(const BoxWidthFacts& facts);
 
 // A girder no longer than its span: BoxLength (cm, as the girder table holds it) against the span's
 // SpanLength (m) of [上构布置明细表]; the refusal naming both tables and both values, none where it fits.
-std::optional<CString> BoxLengthFault(int span, const char* girderTable, double boxLength, double spanLength);
+std::optional<Refusal> BoxLengthRefusal(int span, const char* girderTable, double boxLength, double spanLength);
 
 // The numbers of a row of a box table's row type, scaled lengths turned back into the table's own.
 template <class Row>
@@ -91,6 +96,7 @@ std::vector<BoxRowNumber> BoxRowNumbers(const Row& row, double scale) {
     std::vector<BoxRowNumber> numbers;
     for (const rows::Column<Row>& column : Row::Columns())
         if (const std::optional<double> value = column.number(column, row))
-            numbers.push_back({column.name, (column.flags & rows::kScaled) && scale > 0 ? *value / scale : *value});
+            numbers.push_back({column.name, (column.flags & rows::kScaled) && scale > 0 ? *value / scale : *value,
+                               (column.flags & rows::kAboveZero) != 0});
     return numbers;
 }

@@ -1,6 +1,6 @@
 #include "superstructure/deck_section.h"
 
-std::optional<DeckSectionFault> DeckCountFault(const DeckWords& words, int span, int girders, double spacing) {
+std::optional<DeckSectionRefusal> DeckCountRefusal(const DeckWords& words, int span, int girders, double spacing) {
     if (girders >= 2 && spacing > 0) return std::nullopt;
     CString said;
     if (girders < 2) {
@@ -10,5 +10,5 @@ std::optional<DeckSectionFault> DeckCountFault(const DeckWords& words, int span,
         said.Format("%s中第%d跨的%s（%s）须大于0，无法绘制横断面。请修改%s。", words.table, span, words.spacing,
                     words.spacingColumn, words.spacingColumn);
     }
-    return DeckSectionFault{said, {}};
+    return DeckSectionRefusal{said, {}};
 }

@@ -1,7 +1,7 @@
 // A layout deck cross-section of precast girders laid side by side (T-beams, hollow slabs), laid from
 // the span's rows without drawing or saying anything: where each girder stands, the girders'
 // undersides and the deck's top centre, or what stops the section, which its drawer says in the one
-// form (SayDeckSectionFault). The measure of the room at a support takes the same layout and says
+// form (SayDeckSectionRefusal). The measure of the room at a support takes the same layout and says
 // nothing. Each kind gives its own deck layout (superstructure/tbeam_section_layout.h,
 // superstructure/slab_section_layout.h); the steps are the same.
 #pragma once
@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "project/project_rows.h"
@@ -16,19 +17,19 @@
 #include "project/refusals.h"
 #include "superstructure/section_soffit.h"
 
-// The words in a message box, or, where a row held a value no drawing can take, that value in its
-// reader's words instead.
-struct DeckSectionFault {
-    CString words;
+// The words in a message box (`said`), or, where a row held a value no drawing can take, that value
+// in its reader's words instead.
+struct DeckSectionRefusal : Refusal {
     RowRead read;  // the failed read whose bad value is said in its own words; any other, the words
+    DeckSectionRefusal(CString said, RowRead read) : Refusal(std::move(said)), read(std::move(read)) {}
 };
 
-// Says the fault as the drawers say it (a refusal of the command).
-inline void SayDeckSectionFault(const DeckSectionFault& fault) {
-    if (!SaidBadValue(fault.read)) RefuseInMessageBox(fault.words);
+// Says the refusal as the drawers say it (a refusal of the command).
+inline void SayDeckSectionRefusal(const DeckSectionRefusal& refusal) {
+    if (!SaidBadValue(refusal.read)) RefuseInMessageBox(refusal.said);
 }
 
-// A kind's words in the fault of a layout row that lays no section: its table, its girder, the
+// A kind's words in the refusal of a layout row that lays no section: its table, its girder, the
 // girder's measure word, the spacing's name and the columns of the count and the spacing
 // ("T梁布置信息表", "T梁", "片", "梁距", "TBeamsEverySpan", "TransverseDist").
 struct DeckWords {
@@ -40,7 +41,7 @@ struct DeckWords {
     const char* spacingColumn;
 };
 // Fewer than two girders, or no spacing: no section can be laid.
-std::optional<DeckSectionFault> DeckCountFault(const DeckWords& words, int span, int girders, double spacing);
+std::optional<DeckSectionRefusal> DeckCountRefusal(const DeckWords& words, int span, int girders, double spacing);
 
 // What a section is laid from: the layout row's count, spacing and crossfall with the base point and
 // the crown (deck; the deck's width from [一般信息表] where it was read), the edge and the middle
@@ -60,16 +61,16 @@ struct DeckSection {
         int side = 0;  // -1 the left edge girder, 0 a middle girder, +1 the right edge girder
         Place place;
     };
-    std::optional<DeckSectionFault> fault;
-    std::vector<Laid> girders;           // left to right, those laid before a fault
+    std::optional<DeckSectionRefusal> refusal;
+    std::vector<Laid> girders;           // left to right, those laid before a refusal
     std::vector<SectionSoffit> soffits;  // theirs, each from its base point across its underside
     std::optional<AcGePoint3d> centre;   // the deck's top centre, where a middle girder carries it
 };
 
 // The girders laid left to right: the left edge girder from the edge girder's record alone, then,
 // with the middle girder's record and the deck's width, the middle girders and the right edge girder;
-// at the first record or row missing, the fault with the girders laid before it. The kind gives:
-//   Kind::CountFault(facts)          the layout row's fault (DeckCountFault)
+// at the first record or row missing, the refusal with the girders laid before it. The kind gives:
+//   Kind::CountRefusal(facts)        the layout row's refusal (DeckCountRefusal)
 //   Kind::kNoDimensions              the words of a record whose row was not read
 //   Kind::Bottom(facts, record)      the record's underside width at the cut
 //   Kind::Sized(facts, edge, middle) the deck input with the records' sizes (middle null: edge only)
@@ -79,10 +80,10 @@ template <class Kind, class Input, class Record>
 auto LayDeckSection(const DeckSectionFacts<Input, Record>& facts) {
     using Place = std::decay_t<decltype(Kind::LayOut(facts.deck).leftEdge)>;
     DeckSection<Place> out;
-    if ((out.fault = Kind::CountFault(facts))) return out;
-    const DeckSectionFault noRecord{Kind::kNoDimensions, {}};
+    if ((out.refusal = Kind::CountRefusal(facts))) return out;
+    const DeckSectionRefusal noRecord{Kind::kNoDimensions, {}};
     if (!facts.edge) {
-        out.fault = noRecord;
+        out.refusal = noRecord;
         return out;
     }
     const auto lay = [&](int side, const Place& place, const Record& girder) {
@@ -92,11 +93,11 @@ auto LayDeckSection(const DeckSectionFacts<Input, Record>& facts) {
     };
     lay(-1, Kind::LayOut(Kind::Sized(facts, *facts.edge, nullptr)).leftEdge, *facts.edge);
     if (!facts.middle) {
-        out.fault = noRecord;
+        out.refusal = noRecord;
         return out;
     }
     if (!facts.general) {
-        out.fault = DeckSectionFault{"数据库中没有一般信息", facts.general};
+        out.refusal = DeckSectionRefusal{"数据库中没有一般信息", facts.general};
         return out;
     }
     const auto deck = Kind::LayOut(Kind::Sized(facts, *facts.edge, &*facts.middle));

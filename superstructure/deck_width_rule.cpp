@@ -57,7 +57,7 @@ std::optional<double> GirderWidth(const std::vector<SpanDeckGirders>& spans) {
 }
 
 // A width the sections cannot draw: its column, its value, why, and the change ("将…改为…", "修改…").
-struct WidthFault {
+struct WidthMisfit {
     const char* column;
     double value;
     std::string why, change;
@@ -65,7 +65,7 @@ struct WidthFault {
 
 // The faults of one slip in one refusal, so that one remedy mends them all: "数据错误：桥面：[一般信息表]的
 // Dist1为6，…；Dist2为6，…，不能用于绘图。请将Dist1改为6.5、将Dist2改为6.5。"
-CString Bad(const std::vector<WidthFault>& faults) {
+CString Bad(const std::vector<WidthMisfit>& faults) {
     if (faults.empty()) return {};
     std::string value = WidthText(faults[0].value), change = "请" + faults[0].change;
     for (std::size_t i = 1; i < faults.size(); ++i) {
@@ -82,9 +82,9 @@ std::string ChangeTo(const char* column, std::optional<double> value) {
 
 // The widths themselves: what no deck has, and a half's centre line where the plan does not put it.
 // Every field of one slip is named at once.
-CString WidthsFault(const GeneralInfoRow& deck, const std::vector<SpanDeckGirders>& spans) {
+CString DeckWidthsText(const GeneralInfoRow& deck, const std::vector<SpanDeckGirders>& spans) {
     const std::optional<double> girders = GirderWidth(spans);
-    std::vector<WidthFault> faults;
+    std::vector<WidthMisfit> faults;
     if (Whole(deck)) {
         const bool leftBelow = deck.LeftBridgeWidth < 0, rightBelow = deck.RightBridgeWidth < 0;
         const auto below = [&](const char* column, double value, double other) {
@@ -133,8 +133,8 @@ std::string GirderChange(const SpanDeckGirders& s, double deck) {
 
 }  // namespace
 
-CString DeckWidthRefusal(const GeneralInfoRow& deck, const std::vector<SpanDeckGirders>& spans) {
-    if (const CString fault = WidthsFault(deck, spans); !fault.IsEmpty()) return fault;
+std::optional<Refusal> DeckWidthRefusal(const GeneralInfoRow& deck, const std::vector<SpanDeckGirders>& spans) {
+    if (const CString said = DeckWidthsText(deck, spans); !said.IsEmpty()) return Refusal(said);
     // The deck each span's girders must span: the whole deck, or each half drawn from these rows.
     struct Deck {
         double width;  // cm
@@ -203,7 +203,7 @@ CString DeckWidthRefusal(const GeneralInfoRow& deck, const std::vector<SpanDeckG
     if (!deckChange.empty()) text += deckChange + (changes.empty() ? "" : "，或");
     for (std::size_t i = 0; i < changes.size(); ++i) text += (i ? "、" : "") + changes[i];
     if (deckChange.empty() && changes.empty()) text += "修改[一般信息表]的桥面宽度或各孔的梁";
-    return (text + "。").c_str();
+    return Refusal((text + "。").c_str());
 }
 
 namespace {
@@ -282,8 +282,8 @@ std::vector<SpanDeckGirders> ReadSpanDeckGirders(CDaoDatabase* db) {
 bool DeckWidthsAgree(CDaoDatabase* db) {
     GeneralInfoRow deck;
     if (!ReadFirstRow(db, deck)) return true;
-    const CString refused = DeckWidthRefusal(deck, ReadSpanDeckGirders(db));
-    if (refused.IsEmpty()) return true;
-    TellDataErrorOnce(refused);
+    const std::optional<Refusal> refusal = DeckWidthRefusal(deck, ReadSpanDeckGirders(db));
+    if (!refusal) return true;
+    TellDataErrorOnce(refusal->said);
     return false;
 }

@@ -9,8 +9,10 @@
 // anything is drawn, naming the fields that must agree and a value that makes them. This is the one
 // check of that rule.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "project/general_rows.h"
@@ -36,7 +38,7 @@ struct SpanDeckGirders {
 // above 0 (a one-piece deck's LeftBridgeWidth or RightBridgeWidth below 0, or both 0), a divider
 // below 0; a half's Dist1 or Dist2 that is not the middle of its half; the girders of a span not as
 // wide as the deck (each half of a bridge of two halves). Widths agree to half a centimetre.
-CString DeckWidthRefusal(const GeneralInfoRow& deck, const std::vector<SpanDeckGirders>& spans);
+std::optional<Refusal> DeckWidthRefusal(const GeneralInfoRow& deck, const std::vector<SpanDeckGirders>& spans);
 
 // The girders of every span as the layout sections lay them, nothing said: a span whose rows cannot
 // be read, or whose count or spacing lays no section, is left out (its section says why).

@@ -73,9 +73,9 @@ void SayGirderSkewUnderView(const GirderSkewDifference& difference, const char* 
     AddText(at, difference.sheet, AnnotationTextStyle(style), group, -1, 0, -1, -1);
 }
 
-CString GirderPitchRefusal(const CString& type, const char* table, const char* column, const char* meaning,
-                           double pitch) {
-    if (pitch > 0 && pitch < 180) return CString();
-    return BadValueText(type, table, CString(column) + "（" + meaning + "）", TableSizeText(pitch),
-                        "须大于0且小于180（度，90为正交）");
+std::optional<Refusal> GirderPitchRefusal(const CString& type, const char* table, const char* column, const char* meaning,
+                                          double pitch) {
+    if (pitch > 0 && pitch < 180) return std::nullopt;
+    return Refusal(BadValueText(type, table, CString(column) + "（" + meaning + "）", TableSizeText(pitch),
+                                "须大于0且小于180（度，90为正交）"));
 }

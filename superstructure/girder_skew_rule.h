@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "project/drawing_parameters.h"
@@ -40,9 +41,9 @@ std::optional<GirderSkewDifference> GirderSkewDifferenceOf(const GirderSkewFacts
 // A pitch no plan can lay a girder's end by (its tangent 0, or the girder along its end): not strictly
 // between 0 and 180 degrees. The refusal in the one form naming the type, its table and the column
 // with its meaning ("数据错误：T20中梁：[中梁尺寸信息表]的TBeamPitch（梁端斜交角）为0，须大于0且小于180
-// （度，90为正交），不能用于绘图。请修改TBeamPitch。"); "" where the pitch can be laid.
-CString GirderPitchRefusal(const CString& type, const char* table, const char* column, const char* meaning,
-                           double pitch);
+// （度，90为正交），不能用于绘图。请修改TBeamPitch。"); none where the pitch can be laid.
+std::optional<Refusal> GirderPitchRefusal(const CString& type, const char* table, const char* column, const char* meaning,
+                                          double pitch);
 
 // The facts of the span for the type, its supports read from [下构布置信息表] without a word (a pier
 // the table lacks is left out).

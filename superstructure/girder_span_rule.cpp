@@ -173,7 +173,7 @@ bool GirderFitsSpan(double girderLength, double spanLength, bool throughSpan) {
     return girderLength <= span + kSame && span - girderLength <= kWidestSpanGap + kSame;
 }
 
-CString GirderSpanRefusal(const std::vector<SpanGirders>& spans, int onlySpan) {
+std::optional<Refusal> GirderSpanRefusal(const std::vector<SpanGirders>& spans, int onlySpan) {
     bool refused = false;
     std::vector<Misfit> misfits;
     for (const SpanGirders& s : spans) {
@@ -215,7 +215,7 @@ CString GirderSpanRefusal(const std::vector<SpanGirders>& spans, int onlySpan) {
     }
     const std::string text = "数据错误：" + Joined(said, "；") + "：梁立于其孔两端的支承线之间，梁长不大于孔长，且比孔长短不超过" +
                              LengthText(kWidestSpanGap) + "（连续箱梁的中跨与孔同长），不能用于绘图。请" + Joined(advice, "，") + "。";
-    return text.c_str();
+    return Refusal(text.c_str());
 }
 
 namespace {
@@ -328,8 +328,8 @@ std::vector<SpanGirders> ReadSpanGirders(CDaoDatabase* db) {
 }
 
 bool GirdersFitTheirSpans(CDaoDatabase* db, int onlySpan) {
-    const CString refused = GirderSpanRefusal(ReadSpanGirders(db), onlySpan);
-    if (refused.IsEmpty()) return true;
-    TellDataErrorOnce(refused);
+    const std::optional<Refusal> refusal = GirderSpanRefusal(ReadSpanGirders(db), onlySpan);
+    if (!refusal) return true;
+    TellDataErrorOnce(refusal->said);
     return false;
 }

@@ -9,8 +9,10 @@
 // Such rows are refused before anything is drawn, in one form naming the girder's row and length and
 // the span, with the type or the length that fits. This is the one check of that rule.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 
@@ -60,7 +62,7 @@ bool GirderFitsSpan(double girderLength, double spanLength, bool throughSpan);
 // The refusal of the girders that do not fit their spans, empty where all do. `onlySpan` (from 1)
 // refuses only where that span's girders do not fit; the words are the whole bridge's either way, so
 // that every command says one slip in the same words.
-CString GirderSpanRefusal(const std::vector<SpanGirders>& spans, int onlySpan = 0);
+std::optional<Refusal> GirderSpanRefusal(const std::vector<SpanGirders>& spans, int onlySpan = 0);
 
 // The girders of every span of the project (or of one half bridge's project) as the drawings read
 // them, nothing said: a span whose rows cannot be read is left out (its drawings say why).

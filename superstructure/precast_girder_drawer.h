@@ -163,12 +163,12 @@ void CPrecastGirderDrawer<Kind>::DrawGirderElevation(CDaoDatabase* db, int side,
 // The first number of the record's row below 0, in the one form naming the type, the table and the
 // column; none where there is none.
 template <class Row, class Record>
-std::optional<CString> SizeBelowZero(const Record& record, const CString& type) {
+std::optional<Refusal> SizeBelowZeroRefusal(const Record& record, const CString& type) {
     Row row;
     static_cast<Record&>(row) = record;
     for (const rows::Column<Row>& column : Row::Columns())
         if (const std::optional<double> value = column.number(column, row); value && *value < 0)
-            return BadValueText(type, Row::kTable, column.name, TableSizeText(*value), kNotBelowZeroWhy);
+            return Refusal(BadValueText(type, Row::kTable, column.name, TableSizeText(*value), kNotBelowZeroWhy));
     return std::nullopt;
 }
 
@@ -183,20 +183,20 @@ bool CPrecastGirderDrawer<Kind>::ReadPrecastGeneralRows(CDaoDatabase* db) {
     // view of the span is drawn from it.
     for (const auto& [record, table] : {std::pair<const typename Kind::Record&, const char*>{middle, Kind::kMiddleTable},
                                         std::pair<const typename Kind::Record&, const char*>{edge, Kind::kEdgeTable}}) {
-        const CString refused = GirderPitchRefusal(Kind::TypeOf(record), table, Kind::kPitchColumn, Kind::kPitchMeaning,
-                                                   Kind::PitchOf(record));
-        if (refused.IsEmpty()) continue;
-        RefuseInMessageBox(refused);
+        const std::optional<Refusal> refusal = GirderPitchRefusal(Kind::TypeOf(record), table, Kind::kPitchColumn,
+                                                                  Kind::kPitchMeaning, Kind::PitchOf(record));
+        if (!refusal) continue;
+        RefuseInMessageBox(refusal->said);
         return false;
     }
     // Every number of a girder's dimension row is a size, a count or a skew: none below 0.
-    std::optional<CString> negative = SizeBelowZero<typename Kind::MiddleRow>(middle, Kind::TypeOf(middle));
-    if (!negative) negative = SizeBelowZero<typename Kind::EdgeRow>(edge, Kind::TypeOf(edge));
+    std::optional<Refusal> refusal = SizeBelowZeroRefusal<typename Kind::MiddleRow>(middle, Kind::TypeOf(middle));
+    if (!refusal) refusal = SizeBelowZeroRefusal<typename Kind::EdgeRow>(edge, Kind::TypeOf(edge));
     // Then the sizes no girder of the kind has: a web, a flange or a slab of none, holes that leave
     // no wall, neighbours' diaphragms over each other.
-    if (!negative) negative = Kind::ShapeFault(middle, edge, Self().*Kind::kEverySpan, TransverseDist, SpanNumber);
-    if (negative) RefuseInMessageBox(*negative);
-    return !negative;
+    if (!refusal) refusal = Kind::ShapeRefusal(middle, edge, Self().*Kind::kEverySpan, TransverseDist, SpanNumber);
+    if (refusal) RefuseInMessageBox(refusal->said);
+    return !refusal;
 }
 
 template <class Kind>

@@ -32,16 +32,18 @@ RowRead ReadIntoRecord(CDaoDatabase* db, Record& record, const RowQuery& query, 
     return read;
 }
 
-// A number column of a record by name: tables that share runs of columns list each run once.
+// A number column of a record by name: tables that share runs of columns list each run once. A field
+// may add flags of its own (rows::kAboveZero) to those of its run.
 template <class Record>
 struct RecordField {
     const char* name;
     double Record::*member;
+    unsigned flags = rows::kPlain;
 };
 
-// Appends the fields' columns to the row type's list, each with the flags.
+// Appends the fields' columns to the row type's list, each with the run's flags and its own.
 template <class Row, class Record>
 void AddRecordColumns(std::vector<rows::Column<Row>>& columns, std::span<const RecordField<Record>> fields,
                       unsigned flags) {
-    for (const RecordField<Record>& field : fields) columns.push_back(RecordColumn<Row>(field.name, field.member, flags));
+    for (const RecordField<Record>& field : fields) columns.push_back(RecordColumn<Row>(field.name, field.member, flags | field.flags));
 }

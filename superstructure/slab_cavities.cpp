@@ -158,7 +158,7 @@ std::vector<AcGePoint3d> CavityBoundary(const SlabDimensions& s, AcGePoint3d c) 
     return out;
 }
 
-std::optional<CString> SlabCavityFault(const SlabDimensions& slab, const char* table, bool edge, double scale) {
+std::optional<Refusal> SlabCavityRefusal(const SlabDimensions& slab, const char* table, bool edge, double scale) {
     const double least = kLeastSlabWall * (scale > 0 ? scale : 1);
     const auto holds = [&](const SlabDimensions& s) { return ThinnestWallOf(s, edge).wall >= least - 1e-6; };
     if (slab.CavityNum < 1) return std::nullopt;
@@ -171,8 +171,8 @@ std::optional<CString> SlabCavityFault(const SlabDimensions& slab, const char* t
     for (const auto& [column, value, needed, what] : {std::tuple{"CavityWidth", slab.CavityWidth, needsWidth, "孔宽"},
                                                       std::tuple{"CavityHeight", slab.CavityHeight, needsHeight, "孔高"}})
         if (needed && !(value > 0))
-            return BadValueText(slab.SlabType, table, column, TableSizeText(value / unit0),
-                                "CavityType为" + slab.CavityType + "，" + what + "须大于0", CString("请修改") + column);
+            return Refusal(BadValueText(slab.SlabType, table, column, TableSizeText(value / unit0),
+                                        "CavityType为" + slab.CavityType + "，" + what + "须大于0", CString("请修改") + column));
     if (holds(slab)) return std::nullopt;
     const ThinnestWall thinnest = ThinnestWallOf(slab, edge);
     const double unit = scale > 0 ? scale : 1;
@@ -209,6 +209,6 @@ std::optional<CString> SlabCavityFault(const SlabDimensions& slab, const char* t
         }
     }
     if (change.IsEmpty()) change = "请减少CavityNum，或减小孔的尺寸";
-    return "数据错误：" + slab.SlabType + "：[" + table + "]的" + fields + "，" + where + "，小于孔壁所需的" +
-           FigureText(kLeastSlabWall) + "（两侧保护层各1.5、钢筋12mm及其排放余地），不能用于绘图。" + change + "。";
+    return Refusal("数据错误：" + slab.SlabType + "：[" + table + "]的" + fields + "，" + where + "，小于孔壁所需的" +
+                   FigureText(kLeastSlabWall) + "（两侧保护层各1.5、钢筋12mm及其排放余地），不能用于绘图。" + change + "。");
 }

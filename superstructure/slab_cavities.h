@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
 #include "superstructure/slab_dimensions.h"
@@ -54,4 +55,4 @@ inline constexpr double kLeastSlabWall = 6;
 // CavityHeight), the thinnest wall and where it stands, with the cavity width or height (or the
 // spacing) that keeps every wall, where one does; none where every wall holds. Lengths as read (the
 // check scales kLeastSlabWall by `scale`).
-std::optional<CString> SlabCavityFault(const SlabDimensions& slab, const char* table, bool edge, double scale = 1.0);
+std::optional<Refusal> SlabCavityRefusal(const SlabDimensions& slab, const char* table, bool edge, double scale = 1.0);

@@ -45,9 +45,9 @@ struct HollowSlabKind {
     static CString TypeOf(const Record& r) { return r.SlabType; }
     static double PitchOf(const Record& r) { return r.SlabPitch; }
     // The sizes no hollow slab has: cavities that overlap or leave a wall too thin (slab_cavities.h).
-    static std::optional<CString> ShapeFault(const Record& middle, const Record& edge, int, double, int) {
-        if (auto fault = SlabCavityFault(middle, kMiddleTable, false)) return fault;
-        return SlabCavityFault(edge, kEdgeTable, true);
+    static std::optional<Refusal> ShapeRefusal(const Record& middle, const Record& edge, int, double, int) {
+        if (std::optional<Refusal> refusal = SlabCavityRefusal(middle, kMiddleTable, false)) return refusal;
+        return SlabCavityRefusal(edge, kEdgeTable, true);
     }
     static constexpr const char* kNoDimensions = kNoSlabDimensions;
     static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadMiddleSlabDims(db, scale); }
@@ -132,8 +132,8 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     }
     if (!IsLayoutDrawing()) return;
 
-    if (const std::optional<DeckSectionFault> fault = SlabCountFault(SpanNumber, SlabsEverySpan, TransverseDist)) {
-        SayDeckSectionFault(*fault);
+    if (const std::optional<DeckSectionRefusal> refusal = SlabCountRefusal(SpanNumber, SlabsEverySpan, TransverseDist)) {
+        SayDeckSectionRefusal(*refusal);
         return;
     }
     // A cut at the pier where the span begins sees the span's end.
@@ -155,8 +155,8 @@ void CHollowSlabDrawer::DrawCrossSection(CDaoDatabase* db, int position, double 
     }
     SectionSoffits = laid.soffits;
     if (laid.centre) DeckCentrePoint = *laid.centre;
-    if (laid.fault) {
-        SayDeckSectionFault(*laid.fault);
+    if (laid.refusal) {
+        SayDeckSectionRefusal(*laid.refusal);
         return;
     }
     SaveGroupBasePoint(db, group, SectionBasePoint, kLayoutStateTable);

@@ -34,8 +34,8 @@ namespace {
 // The hollow slabs' steps of a deck section.
 struct SlabDeck {
     static constexpr const char* kNoDimensions = kNoSlabDimensions;
-    static std::optional<DeckSectionFault> CountFault(const SlabSectionFacts& facts) {
-        return SlabCountFault(facts.span, facts.deck.slabs, facts.deck.pitch);
+    static std::optional<DeckSectionRefusal> CountRefusal(const SlabSectionFacts& facts) {
+        return SlabCountRefusal(facts.span, facts.deck.slabs, facts.deck.pitch);
     }
     static double Bottom(const SlabSectionFacts&, const SlabDimensions& slab) { return slab.BottomWidth; }
     static DeckSlabInput Sized(const SlabSectionFacts& facts, const SlabDimensions& edge, const SlabDimensions* middle) {
@@ -53,8 +53,8 @@ struct SlabDeck {
 
 }  // namespace
 
-std::optional<DeckSectionFault> SlabCountFault(int span, int slabs, double pitch) {
-    return DeckCountFault({"空心板布置信息表", "空心板", "块", "板距", "SlabsEverySpan", "TransverseDist"}, span, slabs, pitch);
+std::optional<DeckSectionRefusal> SlabCountRefusal(int span, int slabs, double pitch) {
+    return DeckCountRefusal({"空心板布置信息表", "空心板", "块", "板距", "SlabsEverySpan", "TransverseDist"}, span, slabs, pitch);
 }
 
 SlabSection LaySlabSection(const SlabSectionFacts& facts) { return LayDeckSection<SlabDeck>(facts); }

@@ -1,6 +1,6 @@
 // The layout deck cross-section of a span of hollow slabs, laid from its rows without drawing or
 // saying anything: where each slab stands, the slabs' undersides and the deck's top centre, or what
-// stops the section. The hollow-slab drawer draws the slabs it lays and says its fault; the measure of
+// stops the section. The hollow-slab drawer draws the slabs it lays and says its refusal; the measure of
 // the room at a support takes its undersides.
 #pragma once
 #include <optional>
@@ -51,6 +51,6 @@ using SlabSectionFacts = DeckSectionFacts<DeckSlabInput, SlabDimensions>;
 using SlabSection = DeckSection<AcGePoint3d>;
 
 // A span whose layout row has fewer than two slabs or no pitch: no section can be laid.
-std::optional<DeckSectionFault> SlabCountFault(int span, int slabs, double pitch);
+std::optional<DeckSectionRefusal> SlabCountRefusal(int span, int slabs, double pitch);
 // The slabs laid left to right (superstructure/deck_section.h, LayDeckSection).
 SlabSection LaySlabSection(const SlabSectionFacts& facts);

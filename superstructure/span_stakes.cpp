@@ -142,8 +142,8 @@ std::string GirdersOfNewLengths(const std::vector<Span>& lengths, const std::vec
 
 }  // namespace
 
-CString SpanStakesRefusal(const std::vector<SpanRow>& spanRows, const std::vector<SubstructureRow>& supports,
-                          int onlySpan, const RowsAtSupports& moving, const std::vector<SpanGirders>& girders) {
+std::optional<Refusal> SpanStakesRefusal(const std::vector<SpanRow>& spanRows, const std::vector<SubstructureRow>& supports,
+                                         int onlySpan, const RowsAtSupports& moving, const std::vector<SpanGirders>& girders) {
     std::map<int, double> stake;
     for (const SubstructureRow& s : supports) stake.emplace(s.PierAbutNum, s.PierAbutStake);
     // The numbers run from the start abutment: a stake that falls as the number rises is a bridge
@@ -160,7 +160,7 @@ CString SpanStakesRefusal(const std::vector<SpanRow>& spanRows, const std::vecto
                        "按桩号由小到大重新编排PierAbutNum（0、1、2…），%s的SpanNumber随之自起点编排。",
                        kSupports, next->first, Text(next->second).c_str(), it->first, Text(it->second).c_str(),
                        Text(first->second).c_str(), first->first, kSpans);
-        return message;
+        return Refusal(message);
     }
     std::vector<Span> spans;
     std::vector<Span> bad;
@@ -218,7 +218,7 @@ CString SpanStakesRefusal(const std::vector<SpanRow>& spanRows, const std::vecto
         message += "孔长和墩台桩号改为任何值都不能留下长为0的第" + std::to_string(s.number) + "孔：请删去该孔及" +
                    std::to_string(s.number) + "号墩台（连同其构件表中的行），其后的孔号与墩台号依次减1。";
     }
-    return message.c_str();
+    return Refusal(message.c_str());
 }
 
 namespace {
@@ -249,8 +249,9 @@ bool SpansAgreeWithStakes(CDaoDatabase* db, int onlySpan) {
         !ReadAllRows(db, spans, RowQuery::OrderBy(SpanRow::kTable, "SpanNumber").Requiring({"SpanLength"})))
         return true;
     // The rows the advice names are read only where there is a slip to advise on.
-    if (SpanStakesRefusal(spans, supports, onlySpan).IsEmpty()) return true;
-    TellDataErrorOnce(SpanStakesRefusal(spans, supports, onlySpan, ReadRowsAtSupports(db), ReadSpanGirders(db)));
+    if (!SpanStakesRefusal(spans, supports, onlySpan)) return true;
+    TellDataErrorOnce(
+        SpanStakesRefusal(spans, supports, onlySpan, ReadRowsAtSupports(db), ReadSpanGirders(db)).value_or(Refusal()).said);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/mfc/cstring.h"
 #include "superstructure/girder_span_rule.h"
@@ -42,9 +43,9 @@ struct RowsAtSupports {
 // girders of `girders` that would then not fit them. A span whose support has no row, and a support no
 // span reaches, are left to the readers that say them. `onlySpan` (from 1) refuses only where that
 // span disagrees; the words are the whole bridge's either way.
-CString SpanStakesRefusal(const std::vector<SpanRow>& spans, const std::vector<SubstructureRow>& supports,
-                          int onlySpan = 0, const RowsAtSupports& moving = {},
-                          const std::vector<SpanGirders>& girders = {});
+std::optional<Refusal> SpanStakesRefusal(const std::vector<SpanRow>& spans, const std::vector<SubstructureRow>& supports,
+                                         int onlySpan = 0, const RowsAtSupports& moving = {},
+                                         const std::vector<SpanGirders>& girders = {});
 
 // Reads the tables of the project (or of one half bridge's project) and tells the refusal once in
 // a message box (a refusal of the command), giving false; true where they agree, or where a table

@@ -10,6 +10,8 @@ namespace {
 
 using rows::kScaled;
 using T = TBeamDimensions;
+// A length, depth, web, bulb, flange root or tip, or flange reach no beam has at 0 (TBeamShapeRefusal).
+constexpr unsigned kAboveSize = kScaled | rows::kAboveZero;
 
 // The columns of both tables in the tables' order, around the flange widths that differ.
 template <class R>
@@ -18,7 +20,7 @@ std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> 
     const std::initializer_list<rows::Column<R>> parts[] = {
         {
             RecordColumn<R>("TBeamType", &T::TBeamType),
-            RecordColumn<R>("TBeamLength", &T::TBeamLength, kScaled),
+            RecordColumn<R>("TBeamLength", &T::TBeamLength, kAboveSize),
             RecordColumn<R>("DistToBearing", &T::DistToBearing, kScaled),
             RecordColumn<R>("TBeamPitch", &T::TBeamPitch, kScaled),
             RecordColumn<R>("DistToChangeSect", &T::DistToChangeSect, kScaled),
@@ -30,10 +32,10 @@ std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> 
         },
         topWidths,
         {
-            RecordColumn<R>("TBeamHeight", &T::TBeamHeight, kScaled),
-            RecordColumn<R>("EndFlangePly", &T::EndFlangePly, kScaled),
+            RecordColumn<R>("TBeamHeight", &T::TBeamHeight, kAboveSize),
+            RecordColumn<R>("EndFlangePly", &T::EndFlangePly, kAboveSize),
             RecordColumn<R>("CenterFlangePly", &T::CenterFlangePly, kScaled),
-            RecordColumn<R>("RootFlangePly", &T::RootFlangePly, kScaled),
+            RecordColumn<R>("RootFlangePly", &T::RootFlangePly, kAboveSize),
         },
         flangeWidths,
         {
@@ -49,12 +51,12 @@ std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> 
             RecordColumn<R>("DiaphragmDim_W", &T::DiaphragmDim_W, kScaled),
             RecordColumn<R>("BotFlangeHeight1", &T::BotFlangeHeight1, kScaled),
             RecordColumn<R>("ToeHeight1", &T::ToeHeight1, kScaled),
-            RecordColumn<R>("BottomWidth1", &T::BottomWidth1, kScaled),
-            RecordColumn<R>("WebWidth1", &T::WebWidth1, kScaled),
+            RecordColumn<R>("BottomWidth1", &T::BottomWidth1, kAboveSize),
+            RecordColumn<R>("WebWidth1", &T::WebWidth1, kAboveSize),
             RecordColumn<R>("BotFlangeHeight2", &T::BotFlangeHeight2, kScaled),
             RecordColumn<R>("ToeHeight2", &T::ToeHeight2, kScaled),
-            RecordColumn<R>("BottomWidth2", &T::BottomWidth2, kScaled),
-            RecordColumn<R>("WebWidth2", &T::WebWidth2, kScaled),
+            RecordColumn<R>("BottomWidth2", &T::BottomWidth2, kAboveSize),
+            RecordColumn<R>("WebWidth2", &T::WebWidth2, kAboveSize),
         },
     };
     std::vector<rows::Column<R>> columns;
@@ -67,7 +69,7 @@ std::vector<rows::Column<R>> BeamColumns(std::initializer_list<rows::Column<R>> 
 std::span<const rows::Column<MiddleBeamRow>> MiddleBeamRow::Columns() {
     using R = MiddleBeamRow;
     static const std::vector<rows::Column<R>> columns =
-        BeamColumns<R>({RecordColumn<R>("TopWidth", &T::TopWidth, kScaled)},
+        BeamColumns<R>({RecordColumn<R>("TopWidth", &T::TopWidth, kAboveSize)},
                        {RecordColumn<R>("FlangeWidth", &T::FlangeWidth, kScaled)});
     return columns;
 }
@@ -75,7 +77,8 @@ std::span<const rows::Column<MiddleBeamRow>> MiddleBeamRow::Columns() {
 std::span<const rows::Column<EdgeBeamRow>> EdgeBeamRow::Columns() {
     using R = EdgeBeamRow;
     static const std::vector<rows::Column<R>> columns = BeamColumns<R>(
-        {RecordColumn<R>("TopWidth1", &T::TopWidth, kScaled), RecordColumn<R>("TopWidth2", &T::TopWidth2, kScaled)},
+        {RecordColumn<R>("TopWidth1", &T::TopWidth, kAboveSize),
+         RecordColumn<R>("TopWidth2", &T::TopWidth2, kAboveSize)},
         {RecordColumn<R>("FlangeWidth1", &T::FlangeWidth, kScaled),
          RecordColumn<R>("FlangeWidth2", &T::FlangeWidth2, kScaled)});
     return columns;

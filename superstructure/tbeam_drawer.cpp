@@ -47,11 +47,11 @@ struct TBeamKind {
     static double PitchOf(const Record& r) { return r.TBeamPitch; }
     // The sizes no T-beam has (tbeam_section_shape.h): each type's own, then the neighbours'
     // diaphragms against the span's spacing.
-    static std::optional<CString> ShapeFault(const Record& middle, const Record& edge, int beams, double spacing,
-                                             int span) {
-        if (const std::optional<Refusal> refusal = TBeamShapeRefusal(middle, kMiddleTable, false)) return refusal->said;
-        if (const std::optional<Refusal> refusal = TBeamShapeRefusal(edge, kEdgeTable, true)) return refusal->said;
-        return TBeamDiaphragmsFault(middle, edge, beams, spacing, span);
+    static std::optional<Refusal> ShapeRefusal(const Record& middle, const Record& edge, int beams, double spacing,
+                                               int span) {
+        if (std::optional<Refusal> refusal = TBeamShapeRefusal(middle, kMiddleTable, false)) return refusal;
+        if (std::optional<Refusal> refusal = TBeamShapeRefusal(edge, kEdgeTable, true)) return refusal;
+        return TBeamDiaphragmsRefusal(middle, edge, beams, spacing, span);
     }
     static constexpr const char* kNoDimensions = kNoTBeamDimensions;
     static bool ReadMiddle(Record& r, CDaoDatabase* db, double scale) { return r.ReadTBeamMiddleDims(db, scale); }
@@ -143,8 +143,8 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     }
     if (!IsLayoutDrawing()) return;
 
-    if (const std::optional<DeckSectionFault> fault = TBeamCountFault(SpanNumber, TBeamsEverySpan, TransverseDist)) {
-        SayDeckSectionFault(*fault);
+    if (const std::optional<DeckSectionRefusal> refusal = TBeamCountRefusal(SpanNumber, TBeamsEverySpan, TransverseDist)) {
+        SayDeckSectionRefusal(*refusal);
         return;
     }
     // A cut at the pier where the span begins sees the span's end section.
@@ -166,8 +166,8 @@ void CTBeamDrawer::DrawCrossSection(CDaoDatabase* db, int position, double scale
     }
     SectionSoffits = laid.soffits;
     if (laid.centre) DeckCentrePoint = *laid.centre;
-    if (laid.fault) {
-        SayDeckSectionFault(*laid.fault);
+    if (laid.refusal) {
+        SayDeckSectionRefusal(*laid.refusal);
         return;
     }
     SaveGroupBasePoint(Project, group, SectionBasePoint, kLayoutStateTable);

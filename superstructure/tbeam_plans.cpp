@@ -325,9 +325,10 @@ private:
 // A pitch outside (0, 180) has no beam end to lay: its tangent is 0 or the beam lies along its end.
 // Refused in the one form naming the beam's table, its type and the column.
 bool DrawablePitch(const TBeamDimensions& beam, const char* table) {
-    const CString refused = GirderPitchRefusal(beam.TBeamType, table, "TBeamPitch", "梁端斜交角", beam.TBeamPitch);
-    if (refused.IsEmpty()) return true;
-    RefuseInMessageBox(refused);
+    const std::optional<Refusal> refusal =
+        GirderPitchRefusal(beam.TBeamType, table, "TBeamPitch", "梁端斜交角", beam.TBeamPitch);
+    if (!refusal) return true;
+    RefuseInMessageBox(refusal->said);
     return false;
 }
 

@@ -59,8 +59,8 @@ namespace {
 // The T-beams' steps of a deck section.
 struct TBeamDeck {
     static constexpr const char* kNoDimensions = kNoTBeamDimensions;
-    static std::optional<DeckSectionFault> CountFault(const TBeamSectionFacts& facts) {
-        return TBeamCountFault(facts.span, facts.deck.beams, facts.deck.spacing);
+    static std::optional<DeckSectionRefusal> CountRefusal(const TBeamSectionFacts& facts) {
+        return TBeamCountRefusal(facts.span, facts.deck.beams, facts.deck.spacing);
     }
     static double Bottom(const TBeamSectionFacts& facts, const TBeamDimensions& beam) {
         return facts.position == 0 ? beam.BottomWidth1 : beam.BottomWidth2;
@@ -82,8 +82,8 @@ struct TBeamDeck {
 
 }  // namespace
 
-std::optional<DeckSectionFault> TBeamCountFault(int span, int beams, double spacing) {
-    return DeckCountFault({"T梁布置信息表", "T梁", "片", "梁距", "TBeamsEverySpan", "TransverseDist"}, span, beams, spacing);
+std::optional<DeckSectionRefusal> TBeamCountRefusal(int span, int beams, double spacing) {
+    return DeckCountRefusal({"T梁布置信息表", "T梁", "片", "梁距", "TBeamsEverySpan", "TransverseDist"}, span, beams, spacing);
 }
 
 TBeamSection LayTBeamSection(const TBeamSectionFacts& facts) { return LayDeckSection<TBeamDeck>(facts); }

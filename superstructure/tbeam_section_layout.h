@@ -1,6 +1,6 @@
 // The layout deck cross-section of a span of T-beams, laid from its rows without drawing or saying
 // anything: where each beam stands, the beams' undersides and the deck's top centre, or what stops
-// the section. The T-beam drawer draws the beams it lays and says its fault; the measure of the room
+// the section. The T-beam drawer draws the beams it lays and says its refusal; the measure of the room
 // at a support takes its undersides.
 #pragma once
 #include <optional>
@@ -50,6 +50,6 @@ using TBeamSectionFacts = DeckSectionFacts<DeckBeamInput, TBeamDimensions>;
 using TBeamSection = DeckSection<DeckBeamPlace>;
 
 // A span whose layout row has fewer than two beams or no spacing: no section can be laid.
-std::optional<DeckSectionFault> TBeamCountFault(int span, int beams, double spacing);
+std::optional<DeckSectionRefusal> TBeamCountRefusal(int span, int beams, double spacing);
 // The beams laid left to right (superstructure/deck_section.h, LayDeckSection).
 TBeamSection LayTBeamSection(const TBeamSectionFacts& facts);

@@ -7,6 +7,7 @@
 #include "draw/number_text.h"
 #include "project/refusals.h"
 #include "project/row_sizes.h"
+#include "superstructure/dimension_rows.h"
 
 TBeamFlanges MiddleBeamFlanges(const TBeamDimensions& b) {
     return {b.TopWidth / 2, b.FlangeWidth, b.TopWidth / 2, b.FlangeWidth};
@@ -67,16 +68,22 @@ std::array<AcGePoint3d, 14> TBeamSectionOutline(const TBeamDimensions& b, const 
     return outline;
 }
 
+namespace {
+
+// The first size of the beam's row, read as its table `Row`, not above 0.
+template <class Row>
+std::optional<RowSize> NotAbove(const TBeamDimensions& b) {
+    Row row;
+    static_cast<TBeamDimensions&>(row) = b;
+    return FirstNotAbove(row);
+}
+
+}  // namespace
+
 std::optional<Refusal> TBeamShapeRefusal(const TBeamDimensions& b, const char* table, bool edge) {
-    const struct {
-        const char* column;
-        double value;
-    } aboveZero[] = {{"TBeamLength", b.TBeamLength},   {"TBeamHeight", b.TBeamHeight},   {"WebWidth1", b.WebWidth1},
-                     {"WebWidth2", b.WebWidth2},       {"BottomWidth1", b.BottomWidth1}, {"BottomWidth2", b.BottomWidth2},
-                     {"EndFlangePly", b.EndFlangePly}, {"RootFlangePly", b.RootFlangePly},
-                     {edge ? "TopWidth1" : "TopWidth", b.TopWidth}, {edge ? "TopWidth2" : "", b.TopWidth2}};
-    for (const auto& [column, value] : aboveZero)
-        if (*column && !(value > 0)) return Refusal(BadValueText(b.TBeamType, table, column, TableSizeText(value), "须大于0"));
+    // The sizes its table declares above 0 (superstructure/tbeam_dimensions.cpp), in the table's order.
+    if (const std::optional<RowSize> size = edge ? NotAbove<EdgeBeamRow>(b) : NotAbove<MiddleBeamRow>(b))
+        return Refusal(BadValueText(b.TBeamType, table, size->field, TableSizeText(size->value), kAboveZeroWhy));
     // The bulb, its toe and the flange's thin tip part may be none, never less.
     const struct {
         const char* column;
@@ -121,8 +128,8 @@ std::optional<Refusal> TBeamShapeRefusal(const TBeamDimensions& b, const char* t
     return std::nullopt;
 }
 
-std::optional<CString> TBeamDiaphragmsFault(const TBeamDimensions& middle, const TBeamDimensions& edge, int beams,
-                                           double transverseDist, int span) {
+std::optional<Refusal> TBeamDiaphragmsRefusal(const TBeamDimensions& middle, const TBeamDimensions& edge, int beams,
+                                               double transverseDist, int span) {
     const double m = middle.DiaphragmNum > 0 ? middle.DiaphragmWidth : 0, e = edge.DiaphragmNum > 0 ? edge.DiaphragmWidth : 0;
     struct Pair {
         bool present;
@@ -139,7 +146,7 @@ std::optional<CString> TBeamDiaphragmsFault(const TBeamDimensions& middle, const
                     static_cast<LPCTSTR>(TableSizeText(p.reach)), span, static_cast<LPCTSTR>(TableSizeText(transverseDist)),
                     static_cast<LPCTSTR>(TableSizeText(FigureAtMost(transverseDist / 2))),
                     static_cast<LPCTSTR>(TableSizeText(std::ceil(std::max(2 * m, std::max(m + e, 2 * e)) - 1e-9))));
-        return text;
+        return Refusal(text);
     }
     return std::nullopt;
 }

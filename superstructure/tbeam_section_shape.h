@@ -51,5 +51,5 @@ std::optional<Refusal> TBeamShapeRefusal(const TBeamDimensions& b, const char* t
 // and an edge beam's (three or more), the two edge beams' (two). The refusal names both dimension
 // tables' values where they meet the layout's TransverseDist of the span, with the widths and the
 // spacing that fit; none where they fit or a type has no diaphragm.
-std::optional<CString> TBeamDiaphragmsFault(const TBeamDimensions& middle, const TBeamDimensions& edge, int beams,
-                                           double transverseDist, int span);
+std::optional<Refusal> TBeamDiaphragmsRefusal(const TBeamDimensions& middle, const TBeamDimensions& edge, int beams,
+                                               double transverseDist, int span);

@@ -91,23 +91,23 @@ TEST_F(TendonRoomTest, TendonRowsAgainstTheSections) {
         TestGirder g;
         auto drawer = Girder(g);
         std::vector<BoxTendonRows> tendons = {{1, TendonDuctRadius(0.005), c.vertical, c.horizontal}};
-        const std::optional<BoxTendonRoomRefusal> refusal = BoxTendonRoomFault(FactsOf(*drawer, tendons));
+        const std::optional<BoxTendonRefusal> refusal = BoxTendonRoomRefusal(FactsOf(*drawer, tendons));
         ASSERT_EQ(refusal.has_value(), !c.said.empty());
         if (!refusal) continue;
-        EXPECT_TRUE(Has(refusal->text, "数据错误：(1,3)箱梁：")) << refusal->text;
-        EXPECT_TRUE(Has(refusal->text, "，不能用于绘图。")) << refusal->text;
-        for (const std::string& part : c.said) EXPECT_TRUE(Has(refusal->text, part)) << part << "\n" << refusal->text;
+        EXPECT_TRUE(Has(refusal->said, "数据错误：(1,3)箱梁：")) << refusal->said;
+        EXPECT_TRUE(Has(refusal->said, "，不能用于绘图。")) << refusal->said;
+        for (const std::string& part : c.said) EXPECT_TRUE(Has(refusal->said, part)) << part << "\n" << refusal->said;
         // The values it asks for put every duct back.
         ASSERT_FALSE(refusal->changes.empty());
         std::vector<BoxTendonRows> mended = tendons;
         Apply(refusal->changes, mended);
-        const std::optional<BoxTendonRoomRefusal> again = BoxTendonRoomFault(FactsOf(*drawer, mended));
-        EXPECT_FALSE(again) << again->text;
+        const std::optional<BoxTendonRefusal> again = BoxTendonRoomRefusal(FactsOf(*drawer, mended));
+        EXPECT_FALSE(again) << again->said;
         EXPECT_EQ(refusal->boxHeight.has_value(), c.deeperMends);
         if (refusal->boxHeight) {
             g.height = *refusal->boxHeight;
             auto deeper = Girder(g);
-            EXPECT_FALSE(BoxTendonRoomFault(FactsOf(*deeper, tendons)));
+            EXPECT_FALSE(BoxTendonRoomRefusal(FactsOf(*deeper, tendons)));
         }
     }
 }
@@ -121,12 +121,12 @@ TEST_F(TendonRoomTest, OnSkewedEndsTheAnchorsStandOnTheEndFaces) {
     const Points web = {{1, 0, 0.9, 0}, {2, 15, 0.25, 20}, {3, 30, 1.5, 20}, {4, 45, 0.25, 20}, {5, 89.92, 0.9, 0}};
     std::vector<BoxTendonRows> tendons = {{1, TendonDuctRadius(0.005), web, {{1, 0, 2.775, 0}, {2, 89.92, 2.775, 0}}},
                                           {2, TendonDuctRadius(0.005), web, {{1, 0, -2.775, 0}, {2, 89.92, -2.775, 0}}}};
-    EXPECT_FALSE(BoxTendonRoomFault(FactsOf(*drawer, tendons)));
+    EXPECT_FALSE(BoxTendonRoomRefusal(FactsOf(*drawer, tendons)));
     tendons[1].vertical.front().X = -0.3;
-    const std::optional<BoxTendonRoomRefusal> refusal = BoxTendonRoomFault(FactsOf(*drawer, tendons));
+    const std::optional<BoxTendonRefusal> refusal = BoxTendonRoomRefusal(FactsOf(*drawer, tendons));
     ASSERT_TRUE(refusal);
-    EXPECT_TRUE(Has(refusal->text, "[第2号钢束竖弯几何参数表]的导线点1的X坐标为-0.3")) << refusal->text;
-    EXPECT_TRUE(Has(refusal->text, "锚点在箱梁起点端面以外30cm")) << refusal->text;
+    EXPECT_TRUE(Has(refusal->said, "[第2号钢束竖弯几何参数表]的导线点1的X坐标为-0.3")) << refusal->said;
+    EXPECT_TRUE(Has(refusal->said, "锚点在箱梁起点端面以外30cm")) << refusal->said;
 }
 
 // A designer's changes to the demo's girder (spans 3 to 5, 180 deep, webs 45 and 70, bottom slab 22
@@ -234,13 +234,13 @@ TEST_F(TendonRoomTest, ADesignersChangesToTheDemoGirder) {
         const auto facts = [&](const std::vector<BoxTendonRows>& tendons) {
             return BoxTendonRoomFactsOf("(3,5)箱梁", "连续等截面箱梁桥", drawer.Spans, 3, 0, 0, tendons, drawer.AxisOffset);
         };
-        const std::optional<BoxTendonRoomRefusal> refusal = BoxTendonRoomFault(facts(rows));
+        const std::optional<BoxTendonRefusal> refusal = BoxTendonRoomRefusal(facts(rows));
         ASSERT_TRUE(refusal);
-        EXPECT_EQ(said[0], std::string(static_cast<LPCTSTR>(refusal->text)));
+        EXPECT_EQ(said[0], std::string(static_cast<LPCTSTR>(refusal->said)));
         if (!c.mends) continue;
         Apply(refusal->changes, rows);
-        const std::optional<BoxTendonRoomRefusal> again = BoxTendonRoomFault(facts(rows));
-        EXPECT_FALSE(again) << again->text;
+        const std::optional<BoxTendonRefusal> again = BoxTendonRoomRefusal(facts(rows));
+        EXPECT_FALSE(again) << again->said;
     }
 }
 

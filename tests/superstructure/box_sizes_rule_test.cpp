@@ -31,7 +31,7 @@ TEST(BoxSizesRule, RefusesWhatNoGirderHasNamingTheField) {
         {"a negative size that may be 0", {{"CavityBotWidth", -30}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的CavityBotWidth（底板承托宽）为-30，不能小于0，不能用于绘图。"
          "请修改CavityBotWidth。"},
-        {"a girder of no length", {{"BoxLength", 0}},
+        {"a girder of no length", {{"BoxLength", 0, true}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的BoxLength（梁长）为0，须大于0，不能用于绘图。请修改BoxLength。"},
         {"a square end then an end along the axis", {{"StartPitch", 90}, {"EndPitch", 0}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的EndPitch（终点梁端斜交角）为0，须大于0且小于180（度，90为正交），"
@@ -41,24 +41,24 @@ TEST(BoxSizesRule, RefusesWhatNoGirderHasNamingTheField) {
          "不能用于绘图。请修改StartPitch。"},
         // A cantilever of no depth at its tip or at its outer part's end drew the section's outline
         // through one point twice (a knife edge, a spike under the deck).
-        {"a cantilever tip of no depth", {{"SuspendWidth1", 0}, {"SuspendHeight1", 0}},
+        {"a cantilever tip of no depth", {{"SuspendWidth1", 0}, {"SuspendHeight1", 0, true}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的SuspendHeight1（悬臂端部厚）为0，须大于0，不能用于绘图。"
          "请修改SuspendHeight1。"},
-        {"a cantilever's outer part ending in no depth", {{"SuspendHeight1", 20}, {"SuspendHeight2", 0}},
+        {"a cantilever's outer part ending in no depth", {{"SuspendHeight1", 20, true}, {"SuspendHeight2", 0, true}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的SuspendHeight2（悬臂外段末端厚）为0，须大于0，不能用于绘图。"
          "请修改SuspendHeight2。"},
-        {"the first of two faults", {{"WebPly", 0}, {"TopWidth", -1200}},
+        {"the first of two faults", {{"WebPly", 0, true}, {"TopWidth", -1200, true}},
          "数据错误：第3跨：[连续等截面箱梁立面、平面信息表]的WebPly（腹板厚）为0，须大于0，不能用于绘图。请修改WebPly。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<CString> said = BoxRowFault("第3跨", "连续等截面箱梁立面、平面信息表", c.numbers);
+        const std::optional<Refusal> refusal = BoxRowRefusal("第3跨", "连续等截面箱梁立面、平面信息表", c.numbers);
         if (!c.said) {
-            EXPECT_FALSE(said.has_value()) << static_cast<const char*>(*said);
+            EXPECT_FALSE(refusal) << static_cast<const char*>(refusal->said);
             continue;
         }
-        ASSERT_TRUE(said.has_value());
-        EXPECT_STREQ(static_cast<const char*>(*said), c.said);
+        ASSERT_TRUE(refusal);
+        EXPECT_STREQ(static_cast<const char*>(refusal->said), c.said);
     }
 }
 
@@ -98,6 +98,8 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         {"", nullptr},
         {"UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight]=-180;",
          "数据错误：第1跨：[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为-180，不能小于0，不能用于绘图。请修改BoxHeight。"},
+        {"UPDATE [连续等截面箱梁立面、平面信息表] SET [BoxHeight]=0;",
+         "数据错误：第1跨：[连续等截面箱梁立面、平面信息表]的BoxHeight（梁高）为0，须大于0，不能用于绘图。请修改BoxHeight。"},
         {"UPDATE [连续等截面箱梁立面、平面信息表] SET [StartPitch]=0;",
          "数据错误：第1跨：[连续等截面箱梁立面、平面信息表]的StartPitch（起点梁端斜交角）为0，须大于0且小于180（度，90为正交），"
          "不能用于绘图。请修改StartPitch。"},
@@ -224,7 +226,7 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         BoxGirderSpanData girder;
         CString transectType;
         ASSERT_TRUE(kind->readGirderRow(project(), 1, 2.0, &girder, &transectType));
-        std::optional<CString> said = BoxGirderSizesFault("连续等截面箱梁桥", 1, girder, 2.0, true);
+        std::optional<Refusal> refusal = BoxGirderSizesRefusal("连续等截面箱梁桥", 1, girder, 2.0, true);
         const struct {
             const char* position;
             int section;
@@ -232,15 +234,15 @@ TEST_F(BoxSizesReadTest, TheGirderAndItsSectionsAsReadByTheirKindAndType) {
         for (const auto& [position, k] : sections) {
             BoxSectionDims section;
             ASSERT_TRUE(ReadBoxSection(project(), transectType, position, 2.0, &section));
-            if (!said) said = BoxSectionSizesFault(transectType, position, section, 2.0);
-            if (!said) said = BoxSectionCellFault("连续等截面箱梁桥", 1, girder, transectType, k, section, 2.0);
+            if (!refusal) refusal = BoxSectionSizesRefusal(transectType, position, section, 2.0);
+            if (!refusal) refusal = BoxSectionCellRefusal("连续等截面箱梁桥", 1, girder, transectType, k, section, 2.0);
         }
         if (!c.said) {
-            EXPECT_FALSE(said.has_value()) << static_cast<const char*>(*said);
+            EXPECT_FALSE(refusal) << static_cast<const char*>(refusal->said);
             continue;
         }
-        ASSERT_TRUE(said.has_value());
-        EXPECT_STREQ(static_cast<const char*>(*said), c.said);
+        ASSERT_TRUE(refusal);
+        EXPECT_STREQ(static_cast<const char*>(refusal->said), c.said);
     }
 }
 

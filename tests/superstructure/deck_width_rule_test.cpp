@@ -86,10 +86,13 @@ TEST(DeckWidthRule, WidthsThatDisagreeAreRefusedNamingTheFieldsThatMustAgree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refused = static_cast<LPCTSTR>(DeckWidthRefusal(c.deck, c.spans));
+        const std::optional<Refusal> refusal = DeckWidthRefusal(c.deck, c.spans);
         if (c.said.empty()) {
-            EXPECT_EQ(refused, "");
+            EXPECT_FALSE(refusal);
+            continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         for (const std::string& part : c.said) EXPECT_NE(refused.find(part), std::string::npos) << refused;
     }
 }

@@ -87,10 +87,13 @@ TEST(GirderSpanRule, GirdersThatDoNotFitAreRefusedWithATypeOrALengthThatFits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refused = static_cast<LPCTSTR>(GirderSpanRefusal(c.spans, c.onlySpan));
+        const std::optional<Refusal> refusal = GirderSpanRefusal(c.spans, c.onlySpan);
         if (c.said.empty()) {
-            EXPECT_EQ(refused, "");
+            EXPECT_FALSE(refusal);
+            continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         for (const std::string& part : c.said) EXPECT_NE(refused.find(part), std::string::npos) << refused;
     }
 }
@@ -105,7 +108,10 @@ TEST(GirderSpanRule, ASpansBeamsOfOneLengthAreSaidTogether) {
                              {{"T20边梁", 1996}}, {{1, 30}, {2, 30}, {3, 20}}});
         spans.push_back(s);
     }
-    const std::string refused = static_cast<LPCTSTR>(GirderSpanRefusal(spans));
+    const std::optional<Refusal> refusal = GirderSpanRefusal(spans), second = GirderSpanRefusal(spans, 2);
+    ASSERT_TRUE(refusal);
+    ASSERT_TRUE(second);
+    const std::string refused = static_cast<LPCTSTR>(refusal->said);
     EXPECT_NE(refused.find("[中梁尺寸信息表]中T20中梁、[边梁尺寸信息表]中T20边梁的TBeamLength为1996，[上构布置明细表]第1、2孔的"
                            "SpanLength为30"),
               std::string::npos)
@@ -114,7 +120,7 @@ TEST(GirderSpanRule, ASpansBeamsOfOneLengthAreSaidTogether) {
                            "并将[T梁布置信息表]第1、2孔的InsideTBeamType、OutsideTBeamType改为所添梁型。"),
               std::string::npos)
         << refused;
-    EXPECT_EQ(refused, std::string(GirderSpanRefusal(spans, 2)));
+    EXPECT_EQ(refused, std::string(second->said));
 }
 
 }  // namespace

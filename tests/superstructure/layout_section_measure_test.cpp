@@ -188,9 +188,9 @@ TEST(BoxSectionLayout, EachTypeLaysItsOutlineAndAMultiBoxTooFewNone) {
         } else {
             EXPECT_EQ(laid.crown, base);
         }
-        EXPECT_EQ(laid.fault.has_value(), c.fault != nullptr);
-        if (c.fault && laid.fault) {
-            EXPECT_EQ(std::string(*laid.fault), c.fault);
+        EXPECT_EQ(laid.refusal.has_value(), c.fault != nullptr);
+        if (c.fault && laid.refusal) {
+            EXPECT_EQ(std::string(laid.refusal->said), c.fault);
         }
     }
 }

@@ -89,13 +89,13 @@ TEST(SlabCavities, HolesThatLeaveNoWallAreRefusedWithTheSizeThatKeepsThem) {
         SlabDimensions slab = *c.slab;
         slab.CavityWidth = c.width, slab.CavityHeight = c.height;
         SCOPED_TRACE(std::string(slab.SlabType) + " " + std::to_string(c.width) + " x " + std::to_string(c.height));
-        const std::optional<CString> said = SlabCavityFault(slab, "中板尺寸信息表", false);
+        const std::optional<Refusal> refusal = SlabCavityRefusal(slab, "中板尺寸信息表", false);
         if (!c.said) {
-            EXPECT_FALSE(said.has_value()) << static_cast<const char*>(*said);
+            EXPECT_FALSE(refusal) << static_cast<const char*>(refusal->said);
             continue;
         }
-        ASSERT_TRUE(said.has_value());
-        EXPECT_STREQ(static_cast<const char*>(*said), c.said);
+        ASSERT_TRUE(refusal);
+        EXPECT_STREQ(static_cast<const char*>(refusal->said), c.said);
     }
 }
 

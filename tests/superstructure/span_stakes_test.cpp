@@ -109,17 +109,23 @@ TEST(SpanStakes, RowsThatDisagreeAreRefusedWithTheValuesThatAgree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refused = static_cast<LPCTSTR>(
-            SpanStakesRefusal(Spans(c.lengths), Supports(c.stakes), c.onlySpan, c.moving, Girders(c.lengths, c.girders)));
+        const std::optional<Refusal> refusal =
+            SpanStakesRefusal(Spans(c.lengths), Supports(c.stakes), c.onlySpan, c.moving, Girders(c.lengths, c.girders));
         if (c.said.empty()) {
-            EXPECT_EQ(refused, "");
+            EXPECT_FALSE(refusal);
+            continue;
         }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
         for (const std::string& part : c.said) EXPECT_NE(refused.find(part), std::string::npos) << refused;
     }
     // The layout's words and a girder drawing's are one text.
     const std::vector<double> moved{12400, 12420, 12440, 12465, 12480, 12500};
-    EXPECT_EQ(std::string(SpanStakesRefusal(Spans(twenty), Supports(moved), 0)),
-              std::string(SpanStakesRefusal(Spans(twenty), Supports(moved), 3)));
+    const std::optional<Refusal> whole = SpanStakesRefusal(Spans(twenty), Supports(moved), 0),
+                                 third = SpanStakesRefusal(Spans(twenty), Supports(moved), 3);
+    ASSERT_TRUE(whole);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(std::string(whole->said), std::string(third->said));
 }
 
 }  // namespace
