@@ -110,7 +110,7 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
     if (r.BottomLayerHeight < 5)
         return bad(rows::LabelOf(&R::BottomLayerHeight), r.BottomLayerHeight, "须不小于保护层5（计至钢筋中心）");
     // Each run a bar apart, clear, its two end gaps too (rebarsheet/bar_room.h), the thicker bar of the
-    // two it lays; side bars in one layer at least, or they would be marked and never scheduled.
+    // two it lays. A cap too thin for a side layer (K = 0) is drawn with N5 and N6 scheduled at count 0.
     auto thicker = [&](int a, int b) { return r.Diameter(a) >= r.Diameter(b) ? a : b; };
     const double h = 0;
     const PileCapBarLayout c = ComputePileCapBarLayout(r, h);
@@ -131,10 +131,6 @@ bool CheckPileCapRecord(const PileCapRebarRecord& r) {
             return false;
         }
     }
-    if (c.K < 1)
-        return bad(side, r.SideBarSpacing,
-                   "大于CapThickness（承台厚）" + TableSizeText(r.CapThickness) + "减顶面保护层5及BottomLayerHeight " +
-                       TableSizeText(r.BottomLayerHeight) + "，排不下一层侧面钢筋");
     // The pile group stands under the cap, at least one pile each way, piles apart.
     if (r.PilesAlongLength < 1) return bad(rows::LabelOf(&R::PilesAlongLength), r.PilesAlongLength, "须不小于1");
     if (r.PilesAlongWidth < 1) return bad(rows::LabelOf(&R::PilesAlongWidth), r.PilesAlongWidth, "须不小于1");

@@ -205,7 +205,8 @@ void DrawCapFace(const CapFace& f, const PileCapRebarRecord& r, const PileCapBar
     PileChain(d, f.piles, f.pileMargin, f.pileSpacing, L, H, D, h, g, style.DimTextStyle);
     const double chain = -f.chainOffset * h;
     DimensionAlong(d, XY(0, 0), XY(0, -5), chain, nullptr, g, style.DimTextStyle);
-    DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), chain, SpacingChainText(c.K, s3), g, style.DimTextStyle);
+    // A cap too thin for a side layer (K = 0) has no spacing chain.
+    if (c.K >= 1) DimensionAlong(d, XY(0, -5), XY(0, -5 - c.K * s3), chain, SpacingChainText(c.K, s3), g, style.DimTextStyle);
     DimensionAlong(d, XY(0, -5 - c.K * s3), XY(0, -H), chain, nullptr, g, style.DimTextStyle);
     DimensionAlong(d, XY(0, 0), XY(0, -H), -f.overallOffset * h, nullptr, g, style.DimTextStyle);
 
@@ -267,9 +268,13 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
     circles.Place(XY(-3 * h, yL), AcGeVector3d(-1, 0, 0), "2");
     circles.Place(XY(L + 3 * h, yR), AcGeVector3d(1, 0, 0), "4");
 
+    // The side bars seen from above along the faces, marked only where the cap has a side layer
+    // (K = 0: N5 and N6 scheduled at count 0, no mark on the edge bars of the meshes).
     const double y5 = -5 - c.e2 - 2.5 * s2;
-    DrawArrowText(style, XY(L - 5 + 2 * h, y5), XY(L - 5, y5), "", g);
-    circles.Place(XY(L - 5 + 3 * h, y5), AcGeVector3d(1, 0, 0), "5");
+    if (c.K >= 1) {
+        DrawArrowText(style, XY(L - 5 + 2 * h, y5), XY(L - 5, y5), "", g);
+        circles.Place(XY(L - 5 + 3 * h, y5), AcGeVector3d(1, 0, 0), "5");
+    }
 
     // The bars along the length: N1 marked in the left half, N3 in the right; the outer ones N6.
     const double t = (c.m1 / 3 + 0.5) * s1, xl = 5 + c.e1 + t, xr = L - 5 - c.e1 - t;
@@ -285,8 +290,10 @@ void DrawPileCapRebarPlan(const PileCapRebarRecord& r, const PileCapBarLayout& c
     }
     circles.Place(XY(xl, 3 * h), AcGeVector3d(0, 1, 0), "1");
     circles.Place(XY(xr, 3 * h), AcGeVector3d(0, 1, 0), "3");
-    DrawArrowText(style, XY(L / 2, -5 + 2 * h), XY(L / 2, -5), "", g);
-    circles.Place(XY(L / 2, -5 + 3 * h), AcGeVector3d(0, 1, 0), "6");
+    if (c.K >= 1) {
+        DrawArrowText(style, XY(L / 2, -5 + 2 * h), XY(L / 2, -5), "", g);
+        circles.Place(XY(L / 2, -5 + 3 * h), AcGeVector3d(0, 1, 0), "6");
+    }
 
     DimensionBuilder d;
     EndBarChain(d, c.m1, c.e1, s1, [&](double x) { return XY(x, -B); },

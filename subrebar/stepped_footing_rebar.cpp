@@ -141,14 +141,6 @@ bool CheckSteppedFootingRecord(const SteppedFootingRebarRecord& r, const Stepped
     if (f.rQ > 0 && f.rQ < least - 1e-9)
         return leftOver(rows::LabelOf(&R::LengthProjection), r.LengthProjection, f.rQ, "ProjectionSpacing");
     if (f.rD < least - 1e-9) return leftOver(rows::LabelOf(&R::LowerStepHeight), r.LowerStepHeight, f.rD, "LowerSideSpacing");
-    // The ties N8 stand every fifth length spacing from each leg of N7 towards the middle: a first
-    // one past the middle leaves N8 marked in the elevation and never scheduled.
-    const double firstTie = f.eL != 0 ? 4 * r.LengthSpacing + f.eL : 5 * r.LengthSpacing;
-    if (firstTie > r.UpperStepLength / 2 - 5 + (f.o[7] + f.o[5]) / 2 + 1e-9)
-        return bad(rows::LabelOf(&R::LengthSpacing), r.LengthSpacing,
-                   "N8拉筋自N7两侧每5个间距排一道，第一道在上层台阶长" + TableSizeText(r.UpperStepLength) +
-                       "的中点以外，排不下N8",
-                   "请减小LengthSpacing");
     // N1 lie in the projection along the length: a projection without one leaves a bar marked in
     // the views that no schedule lists.
     if (f.c1 < 1)

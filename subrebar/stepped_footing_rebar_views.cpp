@@ -76,6 +76,19 @@ AcGePoint3d DotWithTick(AcGePoint3d p, double angle, double h, double w, const c
     return end;
 }
 
+// The ties N8 along the side view: every fifth length spacing from each leg of N7 (standing `t`
+// outside its dots) towards the middle, a tie on the middle drawn and counted from both sides; none
+// where the first stands past the middle of a short upper step.
+std::vector<double> TieStations(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f) {
+    const double L = r.UpperStepLength, Q = r.LengthProjection, sL = r.LengthSpacing, t = (f.o[7] + f.o[5]) / 2;
+    const double xl = Q + 5 - t, xr = Q + L - 5 + t;
+    const double first = f.eL != 0 ? 4 * sL + f.eL : 5 * sL, middleX = Q + L / 2;
+    std::vector<double> xs;
+    for (double x = xl + first; x <= middleX; x += 5 * sL) xs.push_back(x);
+    for (double x = xr - first; x >= middleX; x -= 5 * sL) xs.push_back(x);
+    return xs;
+}
+
 }  // namespace
 
 void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const SteppedFootingBarLayout& f, double h,
@@ -124,7 +137,8 @@ void DrawSteppedFootingElevation(const SteppedFootingRebarRecord& r, const Stepp
         DrawArrowText(style, XY(right + 2 * h, ym), XY(x, ym), "", g);
     }
     circles.Place(XY(right + 3 * h, ym), AcGeVector3d(1, 0, 0), "7");
-    circles.Place(XY(right + 5 * h, ym), AcGeVector3d(1, 0, 0), "8");
+    // The ties stand in the planes of the stirrups they join; none on an upper step too short for one.
+    if (!TieStations(r, f).empty()) circles.Place(XY(right + 5 * h, ym), AcGeVector3d(1, 0, 0), "8");
 
     // The left half, section Ⅰ-Ⅰ through the lower step.
     const double x4 = 5 + (f.nW / 3 + f.nP + 0.5) * sW + f.rP + f.eW;
@@ -351,18 +365,14 @@ void DrawSteppedFootingSideView(const SteppedFootingRebarRecord& r, const Steppe
     DrawArrowText(style, XY(xr - 2 * h, y7), XY(xr, y7), "", g);
     circles.Place(XY(xr - 3 * h, y7), AcGeVector3d(-1, 0, 0), "7");
 
-    // N8 every fifth length spacing from each leg of N7 towards the middle; one on the middle is
-    // drawn and counted from both sides.
-    const double first = f.eL != 0 ? 4 * sL + f.eL : 5 * sL, middleX = Q + L / 2;
+    // N8 every fifth length spacing from each leg of N7 towards the middle.
     counts.K8 = 0;
-    auto tie = [&](double x) {
+    for (double x : TieStations(r, f)) {
         SetCurrentLayer("钢筋");
         AddLinePolyline(XY(x, y7b), XY(x, yt), g, w);
         DrawLengthLabel(style, XY(x, yt), XY(x, y7b), "N8", g, 0);
         ++counts.K8;
-    };
-    for (double x = xl + first; x <= middleX; x += 5 * sL) tie(x);
-    for (double x = xr - first; x >= middleX; x -= 5 * sL) tie(x);
+    }
 
     DimensionBuilder d;
     ChainAcross(d, Q, 1, 0, 4 * h, {{5, ""}, {f.eL, ""}, {f.nL * sL, SpacingChainText(f.nL, sL)}, {f.eL, ""}, {5, ""}},

@@ -615,6 +615,10 @@ def check_marks(scheds, dets, pieces, found):
         for block in blocks:
             for r in block:
                 n = r["number"]
+                # A bar the member has none of (a cap too thin for a side layer, a footing too short for
+                # a tie) is scheduled at count 0 and marked nowhere.
+                if r.get("count") == 0:
+                    continue
                 if n not in marked and "N" + n not in marked and not (n.startswith("N") and n[1:] in marked):
                     found.append(("marks", "%s: %s is marked in no view" % (name, n)))
     held = {d["number"] for d in dets if LABEL.match(d["label"] or "x") and not d["label"].startswith("0")}

@@ -208,6 +208,7 @@ TEST_F(PileCapViewsTest, PileChainsAndWhatNoSideLayerLeavesOut) {
         const PileCapBarLayout c = ComputePileCapBarLayout(r, h);
         DrawPileCapRebarElevation(r, c, 3, g_DrawingParameters);
         DrawPileCapRebarSection(r, c, 3, g_DrawingParameters);
+        DrawPileCapRebarPlan(r, c, 3, g_DrawingParameters);
         EXPECT_EQ(ChainAt("LM_3", -k.H - 50 - 2 * h), k.chain);
         auto marks = [&](const char* group, const char* text) {
             int n = 0;
@@ -219,6 +220,9 @@ TEST_F(PileCapViewsTest, PileChainsAndWhatNoSideLayerLeavesOut) {
         EXPECT_EQ(marks("CM_3", "4"), 1);
         EXPECT_EQ(marks("CM_3", "5"), k.marksSix ? 1 : 0);
         EXPECT_EQ(marks("CM_3", "6"), k.marksSix ? 2 : 0);
+        // The plan marks the side bars along its faces only where there are any.
+        EXPECT_EQ(marks("PM_3", "5"), k.marksSix ? 1 : 0);
+        EXPECT_EQ(marks("PM_3", "6"), k.marksSix ? 1 : 0);
     }
 }
 

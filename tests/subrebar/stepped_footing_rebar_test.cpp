@@ -165,6 +165,7 @@ TEST_F(SteppedFootingViewsTest, TheExamplesLinesAndCounts) {
     EXPECT_EQ(counts.K7, 6);
     EXPECT_EQ(counts.K8, 2);
     EXPECT_EQ(Texts("CM_7", "N8"), 2);
+    EXPECT_EQ(Texts("LM_7", "8"), 1);
     const std::vector<SteppedFootingBar> bars = SteppedFootingBars(r, ComputeSteppedFootingLayout(r), counts, h);
     std::vector<int> barCounts;
     for (const SteppedFootingBar& b : bars) barCounts.push_back(b.count);
@@ -202,6 +203,11 @@ TEST_F(SteppedFootingViewsTest, AFootingWithoutSideLayersOrRoomForATie) {
     const SteppedFootingViewCounts counts = DrawAll(r);
     EXPECT_EQ(counts.K8, 0);
     EXPECT_EQ(Texts("CM_7", "N8"), 0);
+    // N8 scheduled at count 0, and no mark of it in the elevation beside N7's.
+    const std::vector<SteppedFootingBar> bars = SteppedFootingBars(r, ComputeSteppedFootingLayout(r), counts, h);
+    EXPECT_EQ(bars[7].count, 0);
+    EXPECT_EQ(Texts("LM_7", "7"), 1);
+    EXPECT_EQ(Texts("LM_7", "8"), 0);
     // Only the two projections' callouts of N4 on the side view.
     EXPECT_EQ(Texts("CM_7", "4"), 2);
     std::vector<double> lengths;
