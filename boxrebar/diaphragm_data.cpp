@@ -334,6 +334,8 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
         RefuseDiaphragm(refusal->said);
         return 0;
     }
+    SupportSection = s;
+    SupportSpan = span;
     const bool multiBox = TransectType == "多箱单室";
     CellCount = TransectType == "单箱单室" ? 1 : s.BoxNumber;
     BottomSpace = multiBox ? s.BottomSpace : 0;
@@ -398,9 +400,12 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     if (!ReportRowRead(girder, {ReadNeed::Row, "数据库中没有所需箱梁的普通钢筋信息"})) return 0;
     // The girder's slab bars and covers the diaphragm's bars keep clear of: the covers held as the
     // slab sheets hold them (its top bars under the top slab's upper and lower layers and the
-    // cantilevers' edges, its bottom bars over the bottom slab's lower layer).
+    // cantilevers' edges, its bottom bars over the bottom slab's lower layer), and the top slab at the
+    // support thick enough for its two layers at those covers: the diaphragm's cantilever stirrups
+    // stand between them, and a cover deeper than the slab leaves them upside down out of it.
     std::optional<Refusal> refusal = BoxRebarRowRefusal(row, key);
     if (!refusal) refusal = BoxCoverRefusal(row, key, false, true, false);
+    if (!refusal) refusal = SlabLayersRefusal(row, {{SupportSpan, 1, TransectType, &SupportSection}}, true, false);
     if (refusal) {
         RefuseDiaphragm(refusal->said);
         return 0;

@@ -146,10 +146,16 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
     };
     // One stirrup from the top boundary down to the lower one at x, rising from y; registered under its
     // mark, its crossing with the leader line (when given) kept.
+    // `valley`: the other inside edge of a soffit corner both of whose faces rise away from it, which
+    // the stirrup's foot stays above too.
     auto stirrup = [&](double x, double yFrom, const DiaphragmLine& top, bool topBounded, const DiaphragmLine& lower,
-                       int zone, const DiaphragmLine* leader) -> std::optional<AcGePoint3d> {
+                       int zone, const DiaphragmLine* leader,
+                       const DiaphragmLine* valley = nullptr) -> std::optional<AcGePoint3d> {
         const DiaphragmLine up = UpFrom(x, yFrom, H);
-        const std::optional<AcGePoint3d> a = CrossingOf(up, top, topBounded), b = CrossingOf(up, lower);
+        const std::optional<AcGePoint3d> a = CrossingOf(up, top, topBounded);
+        std::optional<AcGePoint3d> b = CrossingOf(up, lower);
+        if (b && valley)
+            if (const std::optional<AcGePoint3d> c = CrossingOf(up, *valley); c && c->y > b->y) b = c;
         if (!a || !b || taken(x)) return std::nullopt;
         const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
         RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
@@ -160,27 +166,36 @@ void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& vie
     };
     if (!(S > 0)) return;
 
+    // A cantilever whose outer part ends deeper than its root has its soffit's lowest corner there:
+    // the stirrups beside it keep their cover from both faces.
+    auto valley = [](AcGePoint3d a, AcGePoint3d b, AcGePoint3d c) {
+        return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 1e-9;
+    };
     // The left cantilever: its haunch ("1b") and its tip ("1a").
     const DiaphragmLine topLeft = InsideEdge(P[0], P[1], dTopUpper);
     double xs = P[n - 2].x, leftmostTip = P[n - 1].x;
-    if (P[n - 3].x != P[n - 2].x || P[n - 3].y != P[n - 2].y) {
-        const DiaphragmLine haunch = InsideEdge(P[n - 3], P[n - 2], dTopLower);
-        for (xs = P[n - 3].x; xs > P[n - 2].x; xs -= S) stirrup(xs, P[n - 3].y, topLeft, false, haunch, 1, &L2);
-    }
     const DiaphragmLine tipLeft = InsideEdge(P[n - 2], P[n - 1], dTopLower);
+    const bool hasHaunchLeft = P[n - 3].x != P[n - 2].x || P[n - 3].y != P[n - 2].y;
+    const DiaphragmLine haunchLeft = hasHaunchLeft ? InsideEdge(P[n - 3], P[n - 2], dTopLower) : tipLeft;
+    const bool valleyLeft = hasHaunchLeft && valley(P[n - 1], P[n - 2], P[n - 3]);
+    if (hasHaunchLeft)
+        for (xs = P[n - 3].x; xs > P[n - 2].x; xs -= S)
+            stirrup(xs, P[n - 3].y, topLeft, false, haunchLeft, 1, &L2, valleyLeft ? &tipLeft : nullptr);
     for (const double y0 = P[n - 2].y; xs > P[n - 1].x + cover; xs -= S)
-        if (stirrup(xs, y0, topLeft, false, tipLeft, 0, &L1)) leftmostTip = xs;
+        if (stirrup(xs, y0, topLeft, false, tipLeft, 0, &L1, valleyLeft ? &haunchLeft : nullptr)) leftmostTip = xs;
     // The right cantilever, mirrored.
     const DiaphragmLine topRight = InsideEdge(P[1], P[2], dTopUpper);
     xs = P[4].x;
     double rightmostTip = P[3].x;
-    if (P[4].x != P[5].x || P[4].y != P[5].y) {
-        const DiaphragmLine haunch = InsideEdge(P[4], P[5], dTopLower);
-        for (xs = P[5].x; xs < P[4].x; xs += S) stirrup(xs, P[5].y, topRight, false, haunch, 1, nullptr);
-    }
     const DiaphragmLine tipRight = InsideEdge(P[3], P[4], dTopLower);
+    const bool hasHaunchRight = P[4].x != P[5].x || P[4].y != P[5].y;
+    const DiaphragmLine haunchRight = hasHaunchRight ? InsideEdge(P[4], P[5], dTopLower) : tipRight;
+    const bool valleyRight = hasHaunchRight && valley(P[5], P[4], P[3]);
+    if (hasHaunchRight)
+        for (xs = P[5].x; xs < P[4].x; xs += S)
+            stirrup(xs, P[5].y, topRight, false, haunchRight, 1, nullptr, valleyRight ? &tipRight : nullptr);
     for (const double y0 = P[4].y; xs < P[3].x - cover; xs += S)
-        if (stirrup(xs, y0, topRight, false, tipRight, 0, nullptr)) rightmostTip = xs;
+        if (stirrup(xs, y0, topRight, false, tipRight, 0, nullptr, valleyRight ? &haunchRight : nullptr)) rightmostTip = xs;
 
     // The top transverse bar from tip to tip through the crown.
     {

@@ -30,6 +30,7 @@
 #include "boxrebar/bar_label_spacing.h"
 #include "boxrebar/box_sheet_commands.h"
 #include "boxrebar/diaphragm_view_records.h"
+#include "boxgirder/box_section_dims.h"
 #include "draw/dimension_text_placement.h"
 #include "platform/db/object_id.h"
 #include "platform/mfc/collections.h"
@@ -227,6 +228,10 @@ public:
     double SuspendHeight1 = 0, SuspendHeight2 = 0, SuspendHeight3 = 0, SuspendHeight4 = 0;
     double TopLeftSlope = 0, TopRightSlope = 0, BottomLeftSlope = 0, BottomRightSlope = 0;
     double DiaphragmWidth = 0;
+    // The support section as its table holds it, and its span: the girder's slab rule holds its top
+    // slab, under which the diaphragm's bars stand at the girder's covers.
+    BoxSectionDims SupportSection;
+    int SupportSpan = 0;
     // Where the diaphragm stands along the girder, cm from its support line: at the girder's start 0
     // to its thickness, at its end the thickness back to 0, over a pier each span's part to its side.
     double ThicknessFrom = 0, ThicknessTo = 0;

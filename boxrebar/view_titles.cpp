@@ -213,18 +213,25 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
     const AcGePoint3d bottomLeft = Pt(f.xL, f.yB), bottomRight = Pt(f.xR, f.yB);
     const double top = f.yT - 2 * h, bottom = f.yB + 2 * h;
 
+    // A cantilever's depths where they stand apart: an outer part of no width puts its end's depth at
+    // the tip (the tip's own depth is then no edge of the outline), an inner part of none its end's at
+    // the root, where the root's depth is dimensioned.
+    const bool tip = s.SuspendWidth1 > 0, outerEnd = s.SuspendWidth2 > 0;
     const AcGePoint3d B = Mid(p[6], p[7]);
     Dimension(Style.DimTextStyle, Dim::Vertical, B, Up(B, H), Pt(B.x - 2 * h, B.y), group);
-    Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xL + 2 * h, p[n - 1].y), Pt(f.xL + 2 * h, p[n - 2].y), topLeft, group);
+    if (tip)
+        Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xL + 2 * h, p[n - 1].y), Pt(f.xL + 2 * h, p[n - 2].y), topLeft,
+                  group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[0].x, top), Pt(p[1].x, top), topLeft, group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[1].x, top), Pt(p[2].x, top), topLeft, group);
-    Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xR - 2 * h, p[2].y), Pt(f.xR - 2 * h, p[3].y), topRight, group);
-    Dimension(Style.DimTextStyle, Dim::Vertical, p[4], Up(p[4], s.SuspendHeight2), p[4], group);
+    if (tip)
+        Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xR - 2 * h, p[2].y), Pt(f.xR - 2 * h, p[3].y), topRight, group);
+    if (outerEnd) Dimension(Style.DimTextStyle, Dim::Vertical, p[4], Up(p[4], s.SuspendHeight2), p[4], group);
     Dimension(Style.DimTextStyle, Dim::Vertical, p[5], Up(p[5], s.SuspendHeight3), p[5], group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[3].x, bottom), Pt(p[4].x, bottom), bottomRight, group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[4].x, bottom), Pt(p[5].x, bottom), bottomRight, group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[6].x, bottom), Pt(p[7].x, bottom), bottomRight, group);
-    Dimension(Style.DimTextStyle, Dim::Vertical, p[n - 3], Up(p[n - 3], s.SuspendHeight2), p[n - 3], group);
+    if (outerEnd) Dimension(Style.DimTextStyle, Dim::Vertical, p[n - 3], Up(p[n - 3], s.SuspendHeight2), p[n - 3], group);
     Dimension(Style.DimTextStyle, Dim::Vertical, p[n - 4], Up(p[n - 4], s.SuspendHeight3), p[n - 4], group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[n - 2].x, bottom), Pt(p[n - 3].x, bottom), bottomLeft, group);
     Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(p[n - 3].x, bottom), Pt(p[n - 4].x, bottom), bottomLeft, group);

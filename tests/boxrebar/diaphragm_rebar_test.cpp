@@ -272,6 +272,13 @@ TEST_F(DiaphragmRebar, ValuesNoDiaphragmHoldsAreRefusedNamingTheColumn) {
         {"顶板上层钢筋保护层厚度", "2.25", "数据错误：(1,3)箱梁：[钢筋混凝土箱梁普通钢筋布置信息表]的顶板上层钢筋保护层厚度为2.25（至顶板上层纵向受力钢筋中心，"
          "该筋外径1.6），外绕顶板上层横向受力钢筋（外径1.6），其外缘伸出表面0.2，钢筋不在混凝土内，不能绘图。请将顶板上层钢筋保护层厚度改为不小于3.9。",
          BoxRebarTable::kTable},
+        // A top cover deeper than the cantilever left its stirrups upside down under the soffit: the
+        // slab sheets' rule of the top slab's two layers, at the support section.
+        {"顶板上层钢筋保护层厚度", "45",
+         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为20，放不下两层纵向钢筋：两层保护层"
+         "（顶板上层、下层钢筋保护层厚度，至钢筋中心）共49.5，加两层钢筋各半个外径与其间一倍直径的净距共3，须厚52.5，不能用于绘图。"
+         "请将各断面的SuspendHeight1改为不小于52.5，或减小顶板上层、下层钢筋保护层厚度，使两者之和不大于17。",
+         BoxRebarTable::kTable},
         {"侧面保护层厚度", "50",
          "数据错误：(1,3)箱梁第1号支点：[钢筋混凝土横隔梁普通钢筋布置信息表]的侧面保护层厚度为50，两侧保护层、箍筋与骨架钢筋共宽105.3cm，大于横隔梁厚100cm，"
          "不能用于绘图。请减小侧面保护层厚度。"},
@@ -425,6 +432,42 @@ TEST_F(DiaphragmRebar, ElevationStirrupZonesFollowTheSection) {
             EXPECT_EQ(bottom->count, 59);
         }
         for (const char* joint : {"1e", "1f"}) EXPECT_FALSE(ReadRebarBar(joint).has_value());
+    }
+}
+
+// The cantilevers' stirrups keep their cover from the soffit, also where the outer part ends deeper
+// than the root and the soffit's lowest corner stands between them (a stirrup there stood 0.8 clear
+// of the face it does not stand on).
+TEST_F(DiaphragmRebar, CantileverStirrupsKeepTheirCoverAtTheSoffitsLowestCorner) {
+    for (const double h2 : {35.0, 150.0}) {
+        SCOPED_TRACE(h2);
+        TestGirder g;
+        g.h2 = h2;
+        OpenWithDiaphragms({}, true, 4, 7, g);
+        auto d = Elevation(1);
+        const std::vector<AcGePoint3d>& P = views.elevationOutline;
+        const std::size_t n = P.size();
+        ASSERT_GT(n, 6u);
+        const auto clearOf = [&](AcGePoint3d q) {
+            double least = 1e9;
+            for (std::size_t i = 0; i < n; ++i) {
+                const AcGePoint3d a = P[i], b = P[(i + 1) % n];
+                const double dx = b.x - a.x, dy = b.y - a.y, L2 = dx * dx + dy * dy;
+                const double t = L2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / L2, 0.0, 1.0) : 0;
+                least = std::min(least, std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy));
+            }
+            return least;
+        };
+        int stirrups = 0;
+        for (const DrawnPolyline& p : GroupPolylines("HGL_1_3_1_V")) {
+            if (p.layer != "钢筋" || p.width < 0.5 || p.points.size() != 2 || std::fabs(p.points[0].x - p.points[1].x) > 1e-9)
+                continue;
+            const double x = p.points[0].x;
+            if (x >= P[n - 3].x && x <= P[5].x) continue;  // under the cantilevers only
+            ++stirrups;
+            for (const AcGePoint3d& end : p.points) EXPECT_GE(clearOf(end) - p.width / 2, 1.5 - 1e-6) << "at x " << x;
+        }
+        EXPECT_GT(stirrups, 0);
     }
 }
 

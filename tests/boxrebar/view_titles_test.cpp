@@ -2,6 +2,7 @@
 // section's margins by the drawing's mode and its further boxes, the elevation's span chain and
 // its overall length, the plan's pairs of points, with h = 6 and titles 5 high.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 #include "draw/dimension_text_placement.h"
@@ -36,7 +37,10 @@ protected:
         g_DrawingParameters.TitleTextStyle = "t5";
         drawer = std::make_unique<CBoxGirderRebarDrawer>(g_ProjectDatabase, 1, 3, 0, g_DrawingParameters);
         record.CenterHeight = record.EndHeightL = record.EndHeightR = 210;
-        for (BoxSectionDims& s : record.Section) s.SuspendHeight2 = s.SuspendHeight3 = s.SuspendHeight4 = 20;
+        for (BoxSectionDims& s : record.Section) {
+            s.SuspendHeight2 = s.SuspendHeight3 = s.SuspendHeight4 = 20;
+            s.SuspendWidth1 = 250, s.SuspendWidth2 = 50;
+        }
     }
     // A clockwise section of one box, or of three with the further boxes' six points each.
     static BoxPointList Section(int boxes) {
@@ -116,6 +120,42 @@ TEST_F(ViewTitles, SectionFrameByModeAndTheFurtherBoxes) {
     ASSERT_TRUE(TitleAt("S3", &title, &at));
     EXPECT_EQ("第2跨右支点横断面", title);
     EXPECT_EQ("0", CurrentLayer());
+}
+
+// A cantilever's depths each on a line of their own: where its outer part has no width its end's
+// depth stands at the tip, where its inner part has none at the root, and no two vertical dimensions
+// of the section then lie over each other on one line.
+TEST_F(ViewTitles, ACantileversDepthsStandOnLinesOfTheirOwn) {
+    const struct {
+        const char* what;
+        double outer, inner;  // SuspendWidth1, SuspendWidth2
+        std::size_t dimensions;  // the part of no width has no width dimensioned either
+    } cases[] = {{"both parts", 250, 50, 16}, {"no outer part", 0, 300, 12}, {"no inner part", 300, 0, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The depths as the outline of Section(1) stands them under its deck (about 205 high there).
+        for (BoxSectionDims& s : record.Section)
+            s.SuspendWidth1 = c.outer, s.SuspendWidth2 = c.inner, s.SuspendHeight2 = 55, s.SuspendHeight3 = 85;
+        // The outline with the outer end at the tip's or the root's x.
+        BoxPointList p = Section(1);
+        const double end = 1200 - c.outer;
+        p[4].x = end, p[p.size() - 3].x = 1200 - end;
+        SectionFaces section{p, {}, {}};
+        drawer->Mode = 0;
+        EraseNamedGroup("S");
+        drawer->DrawSectionTitle(record, 2, 0, section, "S");
+        const Dims d = DimensionsOf("S");
+        EXPECT_EQ(d.line.size(), c.dimensions);
+        for (std::size_t i = 0; i < d.line.size(); ++i)
+            for (std::size_t j = i + 1; j < d.line.size(); ++j) {
+                const auto vertical = [&](std::size_t k) { return std::fabs(d.first[k].y - d.second[k].y) > 1e-6; };
+                if (!vertical(i) || !vertical(j) || std::fabs(d.line[i].x - d.line[j].x) > 1e-6) continue;
+                const double lowI = std::min(d.first[i].y, d.second[i].y), highI = std::max(d.first[i].y, d.second[i].y);
+                const double lowJ = std::min(d.first[j].y, d.second[j].y), highJ = std::max(d.first[j].y, d.second[j].y);
+                EXPECT_FALSE(lowI < highJ - 1e-6 && lowJ < highI - 1e-6)
+                    << "two depths over each other at x " << d.line[i].x;
+            }
+    }
 }
 
 TEST_F(ViewTitles, ElevationSpanChainAndOverallLength) {
