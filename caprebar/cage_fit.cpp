@@ -255,7 +255,7 @@ public:
         *text = bars_[j].bent ? t_.bentText : t_.shortText;
         return false;
     }
-    bool Fault(Found* found) {
+    bool Refusal(Found* found) {
         for (int round = 0; round < kMostRounds; ++round) {
             CString why;
             std::size_t j = 0, other = 0;
@@ -314,8 +314,7 @@ private:
                        (m->concrete ? (m->clearance.clear < 0 ? "伸出混凝土，于x=" + FigureText(m->clearance.at.x) + "处外缘在表面以外" +
                                                                     FigureText(-m->clearance.clear)
                                                               : "于x=" + FigureText(m->clearance.at.x) + "处外缘距混凝土表面仅" +
-                                                                    FigureText(m->clearance.clear) + "，小于保护层" +
-                                                                    FigureText(kLeastStirrupCover))
+                                                                    FigureText(m->clearance.clear) + "，" + ShortOfClearCover())
                         : p.x < l_.left - 1e-6 || p.x > l_.right + 1e-6
                             ? "伸出骨架，至x=" + FigureText(p.x) + "（主筋端部竖段在" + FigureText(l_.left) + "与" +
                                   FigureText(l_.right) + "）"
@@ -561,7 +560,7 @@ std::optional<NearestDrawing> NearestFieldThatDraws(const std::vector<BeamFieldT
     return best;
 }
 
-std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* table, const std::vector<CageOfType>& cages,
+std::optional<Refusal> CageBarsRefusal(const CString& member, const char* table, const std::vector<CageOfType>& cages,
                                             const std::vector<BeamFieldThatDraws>& beam) {
     // Worked out for another refusal's advice: whether the cages are whole, no advice of their own.
     if (AdviceSearch::Active()) {
@@ -569,7 +568,7 @@ std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* t
             const char* field = nullptr;
             CString text, why;
             if (!CageCheck(cage.texts, cage.laying).Whole(&field, &text, &why))
-                return CapLayoutFault::Said(field, BadValueText(member, table, field, QuotedValue(text), why, ""));
+                return Refusal(BadValueText(member, table, field, QuotedValue(text), why, ""), field);
         }
         return std::nullopt;
     }
@@ -577,7 +576,7 @@ std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* t
     std::vector<CString> changes, unmended;
     for (const CageOfType& cage : cages) {
         CageCheck::Found found;
-        if (!CageCheck(cage.texts, cage.laying).Fault(&found)) continue;
+        if (!CageCheck(cage.texts, cage.laying).Refusal(&found)) continue;
         if (!first) first = found;
         changes.insert(changes.end(), found.changes.begin(), found.changes.end());
         if (found.unmended) unmended.push_back(found.unmended);
@@ -587,18 +586,16 @@ std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* t
     // texts as they stand.
     if (!unmended.empty())
         if (const std::optional<NearestDrawing> field = NearestFieldThatDraws(beam))
-            return CapLayoutFault::Said(
-                first->field,
-                BadValueText(member, table, first->field, QuotedValue(first->text),
+            return Refusal(BadValueText(member, table, first->field, QuotedValue(first->text),
                              first->why + "，移动弯起点或改变层号都不能使各筋留在骨架内；该行其余各项不变时" + field->label +
                                  field->range,
-                             CString("请将") + field->label + "改为" + TableSizeText(field->value)));
+                             CString("请将") + field->label + "改为" + TableSizeText(field->value)), first->field);
     CString change;
     for (std::size_t k = 0; k < changes.size(); ++k) change += (k == 0 ? "请将" : "；另将") + changes[k];
     for (std::size_t k = 0; k < unmended.size(); ++k)
         change += (k == 0 ? (change.IsEmpty() ? "请改写" : "；并改写") : "、") + unmended[k];
     if (!unmended.empty()) change += "，使各筋在骨架内各占其层、斜段不相交";
-    return CapLayoutFault::Said(first->field, BadValueText(member, table, first->field, QuotedValue(first->text), first->why, change));
+    return Refusal(BadValueText(member, table, first->field, QuotedValue(first->text), first->why, change), first->field);
 }
 
 CString CageMeetingsNote(const std::vector<CageViewBar>& bars, const std::vector<std::array<AcGePoint3d, 2>>& runs) {

@@ -110,7 +110,7 @@ struct CageOfType {
     CageTexts texts;
     CageLaying laying;
 };
-std::optional<CapLayoutFault> CageBarsFault(const CString& member, const char* table, const std::vector<CageOfType>& cages,
+std::optional<Refusal> CageBarsRefusal(const CString& member, const char* table, const std::vector<CageOfType>& cages,
                                             const std::vector<BeamFieldThatDraws>& beam = {});
 
 // A bar of a cage as its view draws it: its points, nominal diameter (mm) and number (1 N1, 2 N2).

@@ -19,7 +19,6 @@
 namespace {
 
 // A column of the row no beam is drawn from.
-using Fault = CapLayoutFault;
 
 // A tail from `from` towards `end` cut back where it crosses the line cd ahead of it, when that is
 // nearer than the tail is long.
@@ -102,7 +101,7 @@ CString CageTextsForOtherColumns(const CapBeamRebarLayout& c) {
 
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     using R = CapBeamRebarRecord;
-    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNegative(record)) return Refusal(size->field, size->value, kNotBelowZeroWhy);
     CapBeamLayoutResult result;
     CapBeamRebarLayout c;
     c.row = record;
@@ -116,28 +115,26 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     }
     c.n = r.ColumnCount;
     c.cages = static_cast<int>(std::string(static_cast<LPCTSTR>(r.Cages)).size());
-    if (!(r.L > 0)) return Fault(rows::LabelOf(&R::L), r.L, "须大于0");
-    if (!(r.W > 0)) return Fault(rows::LabelOf(&R::W), r.W, "须大于0");
-    if (!(r.H > 0)) return Fault(rows::LabelOf(&R::H), r.H, "须大于0");
-    if (c.n < 1) return Fault(rows::LabelOf(&R::ColumnCount), c.n, "须不小于1");
-    if (!(r.Skew > 0 && r.Skew < 180)) return Fault(rows::LabelOf(&R::Skew), r.Skew, "须大于0且小于180（度）");
-    if (c.cages < 2) return Fault("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
+    if (const auto size = FirstNotAbove(r)) return Refusal(size->field, size->value, kAboveZeroWhy);
+    if (c.n < 1) return Refusal(rows::LabelOf(&R::ColumnCount), c.n, "须不小于1");
+    if (!(r.Skew > 0 && r.Skew < 180)) return Refusal(rows::LabelOf(&R::Skew), r.Skew, "须大于0且小于180（度）");
+    if (c.cages < 2) return Refusal("骨架布置方式", QuotedValue(r.Cages), "须至少给出两片骨架（每片一个字母A～D）");
     for (char letter : std::string(static_cast<LPCTSTR>(r.Cages)))
-        if (letter < 'A' || letter > 'D') return Fault("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
-    if (r.Legs < 2) return Fault(rows::LabelOf(&R::Legs), r.Legs, "须不小于2");
-    if (c.hasTop && r.TopLegs < 2) return Fault(rows::LabelOf(&R::TopLegs), r.TopLegs, "帽梁顶部有台阶时须不小于2");
-    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
-        return *fault;
-    if (r.SideBars < 1) return Fault(rows::LabelOf(&R::SideBars), r.SideBars, "须不小于1");
+        if (letter < 'A' || letter > 'D') return Refusal("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
+    if (r.Legs < 2) return Refusal(rows::LabelOf(&R::Legs), r.Legs, "须不小于2");
+    if (c.hasTop && r.TopLegs < 2) return Refusal(rows::LabelOf(&R::TopLegs), r.TopLegs, "帽梁顶部有台阶时须不小于2");
+    if (const std::optional<Refusal> refusal = CapStirrupPitchRefusal(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
+        return *refusal;
+    if (r.SideBars < 1) return Refusal(rows::LabelOf(&R::SideBars), r.SideBars, "须不小于1");
     if (r.SideBars > 1 && !(r.SideBarPitch > 0))
-        return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
-    if (c.hasTop && !(r.TopBarPitch > 0)) return Fault(rows::LabelOf(&R::TopBarPitch), r.TopBarPitch, "帽梁顶部有台阶时须大于0");
+        return Refusal(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+    if (c.hasTop && !(r.TopBarPitch > 0)) return Refusal(rows::LabelOf(&R::TopBarPitch), r.TopBarPitch, "帽梁顶部有台阶时须大于0");
     if (!(c.CageHeight() > 0))
-        return Fault(rows::LabelOf(&R::H), r.H,
+        return Refusal(rows::LabelOf(&R::H), r.H,
                      "不大于帽梁顶部高度" + TableSizeText(r.StepDepth) + "、上缘保护层" + TableSizeText(r.TopCover) +
                          "与下缘保护层" + TableSizeText(r.BottomCover) + "之和，骨架没有高度");
     if (!(r.W - r.StepWidth - 2 * r.SideCover > 0))
-        return Fault(rows::LabelOf(&R::SideCover), r.SideCover,
+        return Refusal(rows::LabelOf(&R::SideCover), r.SideCover,
                      "两侧之和不小于帽梁宽度" + TableSizeText(r.W) + "减帽梁顶部宽度" + TableSizeText(r.StepWidth) +
                          "，骨架没有宽度");
 
@@ -164,7 +161,7 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
                 changed.FirstColumn = first;
                 return ComputeCapBeamLayout(changed).layout.has_value();
             };
-        if (const auto fault = CapColumnsFault(columns)) return *fault;
+        if (const std::optional<Refusal> refusal = CapColumnsRefusal(columns)) return *refusal;
         const char *outer = rows::LabelOf(&R::EdgeOuterDense), *edge = rows::LabelOf(&R::EdgeInnerDense),
                    *inner = rows::LabelOf(&R::InnerDense);
         std::vector<CapDenseZone> zones = {{outer, r.EdgeOuterDense, "", 0, r.FirstColumn, false, c.endKeep},
@@ -173,7 +170,7 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
             zones.push_back(SpanDenseZone(i == 0 ? edge : inner, i == 0 ? r.EdgeInnerDense : r.InnerDense,
                                           i == c.n - 2 ? edge : inner, i == c.n - 2 ? r.EdgeInnerDense : r.InnerDense,
                                           r.ColumnSpacing));
-        if (const auto fault = CapDenseZonesFault(zones, reach, r.DensePitch)) return *fault;
+        if (const std::optional<Refusal> refusal = CapDenseZonesRefusal(zones, reach, r.DensePitch)) return *refusal;
     }
     c.Dstirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
     c.DtopBar = c.hasTop ? OuterDiameter(r.TopBarDiameter, CapBeamBarKind(r.TopBarGrade)) : 0;
@@ -181,7 +178,7 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
     // The stirrups round the main bars inside the concrete by their cover.
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dtop}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Dbot},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dtop, c.Dbot)}})
-        if (const auto fault = CapCoverFault(field, cover, bar, c.Dstirrup)) return *fault;
+        if (const std::optional<Refusal> refusal = CapCoverRefusal(field, cover, bar, c.Dstirrup)) return *refusal;
     c.beam = {c.n, r.L, r.FirstColumn, r.ColumnSpacing, c.rightEnd, r.TopCover, r.BottomCover, r.ChamferLength,
               r.ChamferHeight, c.Dtop, c.Dbot, c.theta, c.squareEnds, true};
     c.volume = ((r.L - r.ChamferLength) * r.ChamferHeight + r.L * (r.H - r.ChamferHeight)) * r.W * 0.000001;
@@ -194,16 +191,15 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         type.cages = static_cast<int>(std::count(static_cast<LPCTSTR>(r.Cages),
                                                  static_cast<LPCTSTR>(r.Cages) + r.Cages.GetLength(), type.letter));
     }
-    result.why = CageTextsForOtherColumns(c);
-    if (!result.why.IsEmpty()) return result;
+    if (const CString said = CageTextsForOtherColumns(c); !said.IsEmpty()) return Refusal(said);
     for (int t = 0; t < 4; ++t) {
         CageType& type = c.types[t];
         if (type.cages == 0) continue;
         if (!ParseBentBarText(r.BentBars(t), c.n, &type.bent) || !BendsOnBeam(type.bent, axes, r.L))
-            return Fault(kBentBarColumns[t], QuotedValue(r.BentBars(t)),
+            return Refusal(kBentBarColumns[t], QuotedValue(r.BentBars(t)),
                          "不能读作每根一行的“直径@各立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
         if (!ParseShortBarText(r.ShortBars(t), c.n, &type.shortBars) || !BendsOnBeam(type.shortBars, axes, r.L))
-            return Fault(kShortBarColumns[t], QuotedValue(r.ShortBars(t)), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
+            return Refusal(kShortBarColumns[t], QuotedValue(r.ShortBars(t)), "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
         for (const BentBarLine& line : type.bent) {
             type.maxKT = std::max(type.maxKT, line.kT);
             type.maxKB = std::max(type.maxKB, line.kB);
@@ -218,15 +214,15 @@ CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& record) {
         cages.push_back({{kBentBarColumns[t], r.BentBars(t), kShortBarColumns[t], r.ShortBars(t), type.bent, type.shortBars},
                          CapCageLaying(c.beam, view, r.TopMainDiameter, r.BottomMainDiameter)});
     }
-    if (const auto fault = CageBarsFault(r.Name, R::kTable, cages,
+    if (const std::optional<Refusal> refusal = CageBarsRefusal(r.Name, R::kTable, cages,
                                          RowFieldsThatDraw(r, {&R::H, &R::L, &R::FirstColumn, &R::ColumnSpacing}, [](const R& changed) {
                                              // The sheet draws where its side bars stand between the main bars too.
                                              CapBeamLayoutResult computed = ComputeCapBeamLayout(changed);
-                                             if (computed.layout && !CapBeamSideBarsFault(*computed.layout).IsEmpty())
+                                             if (computed.layout && CapBeamSideBarsRefusal(*computed.layout))
                                                  computed.layout.reset();
                                              return computed;
                                          })))
-        return *fault;
+        return *refusal;
     result.layout = std::move(c);
     return result;
 }

@@ -84,15 +84,13 @@ int CapBeamBarKind(const CString& text);
 // fewer than two cages, a cage letter other than A to D, fewer than two stirrup legs (top legs with
 // the step), a spacing or pitch of 0 or less, a skew outside 0° to 180°, a negative chamfer, no
 // room for the cage between the covers, no column or no horizontal distribution bar, a cage text
-// that does not parse.
+// that does not parse; a cage text written for another number of columns than the beam has, said
+// whole, naming the table, the text and both counts.
 struct CapBeamLayoutResult {
     CapBeamLayoutResult() = default;
-    CapBeamLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
+    CapBeamLayoutResult(Refusal refusal) : refusal(std::move(refusal)) {}
     std::optional<CapBeamRebarLayout> layout;
-    CapLayoutFault fault;
-    // The refusal in full where naming the column would not say why: a cage text written for another
-    // number of columns than the beam has, with the table, the text and both counts.
-    CString why;
+    std::optional<Refusal> refusal;
 };
 CapBeamLayoutResult ComputeCapBeamLayout(const CapBeamRebarRecord& row);
 

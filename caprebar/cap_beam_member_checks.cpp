@@ -89,7 +89,7 @@ CString CageText(const CapBeamRebarRecord& r) {
 
 }  // namespace
 
-CString CapBeamSideBarsFault(const CapBeamRebarLayout& c) {
+std::optional<Refusal> CapBeamSideBarsRefusal(const CapBeamRebarLayout& c) {
     using R = CapBeamRebarRecord;
     const CapBeamRebarRecord& r = c.row;
     auto outer = [](double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; };
@@ -108,7 +108,7 @@ CString CapBeamSideBarsFault(const CapBeamRebarLayout& c) {
     const CString top = "帽梁高度" + TableSizeText(r.H) +
                         (r.StepDepth > 0 ? "减帽梁顶部高度" + TableSizeText(r.StepDepth) : CString("")) + "减上缘保护层" +
                         TableSizeText(r.TopCover) + stackedTop;
-    const auto fault = CapSideBarsFault(
+    return CapSideBarsRefusal(
         r.Name, R::kTable,
         {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
          rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, outer(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade)),
@@ -116,8 +116,6 @@ CString CapBeamSideBarsFault(const CapBeamRebarLayout& c) {
         {r.BottomCover + (bottomRows - 1) * dBottom, "下缘保护层" + TableSizeText(r.BottomCover) + stackedBottom,
          outer(r.BottomMainDiameter, 1), dBottom},
         {r.H - r.StepDepth - r.TopCover - (topRows - 1) * dTop, top, outer(r.TopMainDiameter, 1), dTop});
-    if (!fault) return "";
-    return fault->said.IsEmpty() ? BadValueText(r.Name, R::kTable, fault->column, fault->value, fault->why) : fault->said;
 }
 
 std::vector<BarGap> CapBeamSideBarGaps(const CapBeamRebarRecord& r) {

@@ -18,11 +18,11 @@ std::optional<int> CapBeamPierNumber(const CapBeamRebarRecord& row);
 // BodyType (count, spacing, width across and along the bridge); none for a row naming no support.
 std::vector<RepeatedLayoutSize> CapBeamLayoutSizes(CDaoDatabase* project, const CapBeamRebarRecord& row);
 
-// The refusal in the one form of distribution bars not a bar's room from each other and from the
-// bottom and the top main bars (the top ones their cover under the top of the cage under any lowered
-// strip) and the stacked bars of the outermost cages, which stand by the faces: every cap beam's
-// rule (CapSideBarsFault). "" when they stand between.
-CString CapBeamSideBarsFault(const CapBeamRebarLayout& layout);
+// Distribution bars not a bar's room from each other and from the bottom and the top main bars (the
+// top ones their cover under the top of the cage under any lowered strip) and the stacked bars of the
+// outermost cages, which stand by the faces: every cap beam's rule (CapSideBarsRefusal) on this
+// beam's row; none when they stand between.
+std::optional<Refusal> CapBeamSideBarsRefusal(const CapBeamRebarLayout& layout);
 // The gaps (BarGap) of two rows or more of distribution bars to the bottom and to the top main bars:
 // said where wider than their spacing.
 std::vector<BarGap> CapBeamSideBarGaps(const CapBeamRebarRecord& row);

@@ -21,16 +21,11 @@ void DrawCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer&
     const std::optional<CapBeamRebarRecord> row =
         StartMemberSheet<CapBeamRebarRecord>(context.project, kCapBeamTexts, [&](const CapBeamRebarRecord& r) {
             CapBeamLayoutResult result = ComputeCapBeamLayout(r);
-            if (!result.layout) {
-                if (result.why.IsEmpty()) return RefuseCapLayoutFault(r.Name, CapBeamRebarRecord::kTable, result.fault);
-                RefuseInMessageBox(result.why);
-                return false;
-            }
+            if (!result.layout) return RefuseCapBeam(r.Name, CapBeamRebarRecord::kTable, *result.refusal);
             computed = std::move(result.layout);
-            const CString sideBars = CapBeamSideBarsFault(*computed);
-            if (sideBars.IsEmpty()) return true;
-            RefuseInMessageBox(sideBars);
-            return false;
+            if (const std::optional<Refusal> refusal = CapBeamSideBarsRefusal(*computed))
+                return RefuseCapBeam(r.Name, CapBeamRebarRecord::kTable, *refusal);
+            return true;
         });
     if (!row) return;
     const CapBeamRebarLayout& layout = *computed;

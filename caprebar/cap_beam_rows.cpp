@@ -4,11 +4,12 @@ std::span<const rows::Column<CapBeamRebarRecord>> CapBeamRebarRecord::Columns() 
     using R = CapBeamRebarRecord;
     constexpr unsigned q = rows::kRequired;
     constexpr unsigned size = q | rows::kNotBelowZero;  // a length, count or spacing
+    constexpr unsigned above = size | rows::kAboveZero;  // a length no beam has at 0
     static const rows::Column<R> columns[] = {
         {"帽梁名称", &R::Name},
-        {"帽梁长度", &R::L, size},
-        {"帽梁宽度", &R::W, size},
-        {"帽梁高度", &R::H, size},
+        {"帽梁长度", &R::L, above},
+        {"帽梁宽度", &R::W, above},
+        {"帽梁高度", &R::H, above},
         {"帽梁顶部宽度", &R::StepWidth, size},
         {"帽梁顶部高度", &R::StepDepth, size},
         {"抹角长度", &R::ChamferLength, size},

@@ -80,8 +80,8 @@ void PutCapBeamSolid(const CapBeamSolidShape& shape, const char* group) {
 // Whether a row's sizes make a beam, said when they do not: a size no beam has named in "数据错误" (a
 // height of -1 swept a solid of its own), a section no beam has as the sheets say it.
 bool SizesFit(const DoubleColumnCapBeamRecord& row) {
-    if (const TCapBeamLayoutResult sizes = TCapBeamSizeFault(row); sizes.fault)
-        return RefuseCapLayoutFault(row.Name, DoubleColumnCapBeamRecord::kTable, sizes.fault);
+    if (const std::optional<Refusal> refusal = TCapBeamSizeRefusal(row))
+        return RefuseCapBeam(row.Name, DoubleColumnCapBeamRecord::kTable, *refusal);
     return true;
 }
 bool SizesFit(const InvertedTCapBeamRebarRecord& row) {
@@ -90,7 +90,7 @@ bool SizesFit(const InvertedTCapBeamRebarRecord& row) {
         SayUnreasonableSection(row);
         return false;
     }
-    if (check.fault) return RefuseCapLayoutFault(row.Name, InvertedTCapBeamRebarRecord::kTable, check.fault);
+    if (check.refusal) return RefuseCapBeam(row.Name, InvertedTCapBeamRebarRecord::kTable, *check.refusal);
     return true;
 }
 

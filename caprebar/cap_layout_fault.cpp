@@ -11,7 +11,7 @@
 #include "rebarsheet/bar_outline.h"
 #include "rebarsheet/bar_room.h"
 
-std::optional<CapLayoutFault> SingleColumnOnBeamFault(const SingleColumnArms& a) {
+std::optional<Refusal> SingleColumnOnBeamRefusal(const SingleColumnArms& a) {
     const double w = std::max(0.0, a.width), half = w / 2, left = a.B1 + a.B2, right = a.B3 + a.B4;
     // The column stands under the bottom's middle part (B2 and B3 about its axis; the end parts rise);
     // on the rebar sheet its top's stirrups end the keep inside each end, and the value asked for keeps
@@ -30,54 +30,54 @@ std::optional<CapLayoutFault> SingleColumnOnBeamFault(const SingleColumnArms& a)
         double most = 2 * std::min(a.B2, a.B3);
         const double zone = std::min(left, right) - a.keep - a.zone > 0 ? a.zone : 0;
         if (ends > 0) most = std::min(most, 2 * (std::min(left, right) - a.keep - zone));
-        return CapLayoutFault(a.widthField, w,
+        return Refusal(a.widthField, w,
                               "立柱伸出帽梁底面中段两端（帽梁长度B2 " + TableSizeText(a.B2) + "、B3 " + TableSizeText(a.B3) +
                                   "均小于立柱半宽" + FigureText(half) + "）" + under + "；须不大于" + FigureText(FigureAtMost(most, false)));
     }
     if (shortLeft)
-        return CapLayoutFault(a.b2Field, a.B2,
+        return Refusal(a.b2Field, a.B2,
                               "小于立柱半宽" + FigureText(half) + "，立柱伸出帽梁底面中段左端" + under + "；须不小于" +
                                   FigureText(FigureAtLeast(std::max(half, ends + zoneBy(right) - a.B1), false)));
     if (shortRight)
-        return CapLayoutFault(a.b3Field, a.B3,
+        return Refusal(a.b3Field, a.B3,
                               "小于立柱半宽" + FigureText(half) + "，立柱伸出帽梁底面中段右端" + under + "；须不小于" +
                                   FigureText(FigureAtLeast(std::max(half, ends + zoneBy(left) - a.B4), false)));
     if (left < ends - 1e-9)
-        return CapLayoutFault(a.b2Field, a.B2,
+        return Refusal(a.b2Field, a.B2,
                               "加帽梁长度B1 " + TableSizeText(a.B1) + "，柱顶箍筋距帽梁左端仅" + FigureText(left - a.reach) + "；" +
                                   kept(zoneBy(right)) + "，须不小于" + FigureText(FigureAtLeast(ends + zoneBy(right) - a.B1, false)));
     if (right < ends - 1e-9)
-        return CapLayoutFault(a.b3Field, a.B3,
+        return Refusal(a.b3Field, a.B3,
                               "加帽梁长度B4 " + TableSizeText(a.B4) + "，柱顶箍筋距帽梁右端仅" + FigureText(right - a.reach) + "；" +
                                   kept(zoneBy(left)) + "，须不小于" + FigureText(FigureAtLeast(ends + zoneBy(left) - a.B4, false)));
     return std::nullopt;
 }
 
-bool RefuseCapLayoutFault(const CString& beam, const char* table, const CapLayoutFault& fault) {
-    if (!fault.said.IsEmpty()) {
-        RefuseInMessageBox(fault.said);
+bool RefuseCapBeam(const CString& beam, const char* table, const Refusal& refusal) {
+    if (!refusal.said.IsEmpty()) {
+        RefuseInMessageBox(refusal.said);
         return false;
     }
-    return BadValue{beam, table}(fault.column, fault.value, fault.why);
+    return BadValue{beam, table}(refusal.field, refusal.value, refusal.why);
 }
 
-std::optional<CapLayoutFault> CapCoverFault(const char* field, double cover, double mainOuter, double stirrupOuter) {
+std::optional<Refusal> CapCoverRefusal(const char* field, double cover, double mainOuter, double stirrupOuter) {
     const double clear = cover - mainOuter / 2 - stirrupOuter;
-    if (clear >= kLeastStirrupCover - 1e-9) return std::nullopt;
-    const double least = FigureAtLeast(kLeastStirrupCover + mainOuter / 2 + stirrupOuter);
-    return CapLayoutFault(field, cover,
+    if (KeepsClearCover(clear)) return std::nullopt;
+    const double least = LeastCoverToCentre(mainOuter / 2 + stirrupOuter);
+    return Refusal(field, cover,
                           "量至主筋中心，减主筋半径" + FigureText(mainOuter / 2) + "与箍筋外径" + FigureText(stirrupOuter) +
-                              "，箍筋外缘距表面仅" + FigureText(clear) + "，小于保护层" + FigureText(kLeastStirrupCover) +
+                              "，箍筋外缘距表面仅" + FigureText(clear) + "，" + ShortOfClearCover() +
                               "（须不小于" + FigureText(least) + "）");
 }
 
-std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char* table, const CapSideBarRows& s,
+std::optional<Refusal> CapSideBarsRefusal(const CString& member, const char* table, const CapSideBarRows& s,
                                                const CapMainBarLevel& bottom, const CapMainBarLevel& top) {
     if (s.count < 1) return std::nullopt;
     if (s.count > 1)
         if (const std::optional<Refusal> refusal =
                 BarRunRefusal(member, table, {s.pitchField, s.pitch, s.pitch, "水平分布钢筋", s.nominal * 10, s.outer * 10}))
-            return CapLayoutFault::Said(s.pitchField, refusal->said);
+            return Refusal(refusal->said, s.pitchField);
     // Centre to centre: half of each outer diameter and the clear room between them.
     auto room = [&](const CapMainBarLevel& level) {
         return (s.outer + level.outer) / 2 + BarRoomNeeded(s.nominal, level.nominal);
@@ -85,7 +85,7 @@ std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char
     const CString rule = "（两筋外径之半与一倍钢筋直径的净距之和）";
     const double low = bottom.height + room(bottom);
     if (s.lowest < low - 1e-9)
-        return CapLayoutFault(s.lowestField, s.lowest,
+        return Refusal(s.lowestField, s.lowest,
                               (s.lowest >= bottom.height ? "距下缘主筋中心（" + bottom.given + "）仅" + FigureText(s.lowest - bottom.height) +
                                                                "，小于" + FigureText(room(bottom)) + rule
                                                          : "低于下缘主筋中心（帽梁底以上" + FigureText(bottom.height) + "：" +
@@ -93,7 +93,7 @@ std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char
                                   "，须不小于" + FigureText(FigureAtLeast(low, false)));
     const double highest = s.lowest + (s.count - 1) * s.pitch, high = top.height - room(top);
     if (highest > high + 1e-9)
-        return CapLayoutFault(s.countField, s.count,
+        return Refusal(s.countField, s.count,
                               CString("自帽梁底以上") + TableSizeText(s.lowest) + "（" + s.lowestField + "）起按" +
                                   TableSizeText(s.pitch) + "（" + s.pitchField + "）排至帽梁底以上" + FigureText(highest) +
                                   "，距上缘主筋中心（帽梁底以上" + FigureText(top.height) + "：" + top.given + "）不足" +
@@ -101,15 +101,15 @@ std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char
     return std::nullopt;
 }
 
-std::optional<CapLayoutFault> CapOtherBarsFault(std::initializer_list<CapOtherBars> faces) {
+std::optional<Refusal> CapOtherBarsRefusal(std::initializer_list<CapOtherBars> faces) {
     for (const CapOtherBars& f : faces)
         if (f.other > f.cage)
-            return CapLayoutFault(f.field, f.other,
+            return Refusal(f.field, f.other,
                                   "大于" + CString(f.cageField) + TableSizeText(f.cage) + "，箍筋按骨架钢筋绕过，穿过此筋");
     return std::nullopt;
 }
 
-std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char* table, const char* field, double value,
+std::optional<Refusal> CapFaceBarsRefusal(const CString& member, const char* table, const char* field, double value,
                                                const CapFaceBars& bars, const char* what, const CString& change) {
     std::vector<std::pair<double, bool>> across;  // x, a cage's
     for (double x : bars.cages) across.push_back({x, true});
@@ -126,7 +126,7 @@ std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char
         if (shortBy > 1e-9 && (!worst || shortBy > most)) worst = BarRun{field, value, spacing, what, nominal, outer}, most = shortBy;
     }
     if (!worst) return std::nullopt;
-    return CapLayoutFault::Said(field, BarRunRefusal(member, table, *worst, change)->said);
+    return Refusal(BarRunRefusal(member, table, *worst, change)->said, field);
 }
 
 namespace {
@@ -146,13 +146,13 @@ CString Named(const char* field, double value) { return FieldFigure(field, Table
 
 }  // namespace
 
-std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
-    if (!(c.length > 0)) return CapLayoutFault(c.lengthField, c.length, "须大于0");
+std::optional<Refusal> CapColumnsRefusal(const CapColumns& c) {
+    if (!(c.length > 0)) return Refusal(c.lengthField, c.length, "须大于0");
     const int n = std::max(1, c.count);
     const double w = std::max(0.0, c.width);
-    if (n > 1 && !(c.spacing > 0)) return CapLayoutFault(c.spacingField, c.spacing, "须大于0");
+    if (n > 1 && !(c.spacing > 0)) return Refusal(c.spacingField, c.spacing, "须大于0");
     if (n > 1 && c.spacing < w - 1e-9)
-        return CapLayoutFault(c.spacingField, c.spacing,
+        return Refusal(c.spacingField, c.spacing,
                               "小于" + Named(c.widthField, w) + "，相邻两立柱相交；须不小于" + FigureText(w));
     // Each end keeps a column's half, and where stirrups stand over the column tops, their reach and
     // the end's keep beyond them; the value asked for keeps the outer dense zone between them too,
@@ -169,12 +169,12 @@ std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
     if (c.length - spread < 2 * least - 1e-9) {
         const CString ends = "立柱中线距帽梁两端各须不小于" + FigureText(least) + "（" +
                              (c.reach + c.keep > w / 2 + 1e-9 ? kept : CString("立柱半宽")) + "）";
-        if (n == 1) return CapLayoutFault(c.lengthField, c.length, "小于" + FigureText(2 * least) + "，" + ends);
+        if (n == 1) return Refusal(c.lengthField, c.length, "小于" + FigureText(2 * least) + "，" + ends);
         // No spacing of columns that do not stand through each other keeps them on so short a beam:
         // the length, as long as the columns where they stand and the right end's keep beyond them.
         const double most = (c.length - 2 * least) / (n - 1);
         if (most < std::max(w, 1e-6) - 1e-9)
-            return CapLayoutFault(c.lengthField, c.length,
+            return Refusal(c.lengthField, c.length,
                                   "不足" + Named(c.spacingField, c.spacing) + "乘" + FormatNumber("%d", n - 1) + "加两端各" +
                                       FigureText(least) + "（" + (c.reach + c.keep > w / 2 + 1e-9 ? kept : CString("立柱半宽")) +
                                       "），立柱不能都在帽梁上，立柱间距取任何不小于" +
@@ -182,7 +182,7 @@ std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
                                       FigureText(FigureAtLeast(std::max(c.first, least) + spread +
                                                                    std::max(least, c.reach + c.outerZone + c.keep),
                                                                false)));
-        return CapLayoutFault(c.spacingField, c.spacing,
+        return Refusal(c.spacingField, c.spacing,
                               "乘" + FormatNumber("%d", n - 1) + "大于" + Named(c.lengthField, c.length) + "减两端各" +
                                   FigureText(least) + "，立柱不能都在帽梁上（" + ends + "）；须不大于" +
                                   FigureText(FigureAtMost((c.length - 2 * least) / (n - 1), false)));
@@ -206,7 +206,7 @@ std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
                                 ? which + "自" + FigureText(c.first - w / 2) + "至" + FigureText(c.first + w / 2) + "（" +
                                       Named(c.widthField, w) + "），伸出帽梁左端"
                                 : which + "柱顶箍筋距帽梁左端仅" + FigureText(c.first - c.reach);
-        return CapLayoutFault(c.firstField, c.first, why + because + asked(FigureAtLeast(drawn, false), false));
+        return Refusal(c.firstField, c.first, why + because + asked(FigureAtLeast(drawn, false), false));
     }
     if (c.first > c.length - spread - least + 1e-9) {
         const CString which = n == 1 ? CString("立柱") : "右立柱（中线距帽梁左端" + FigureText(last) + "）";
@@ -214,7 +214,7 @@ std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& c) {
                                 ? which + "自" + FigureText(last - w / 2) + "至" + FigureText(last + w / 2) + "（" +
                                       Named(c.widthField, w) + "），伸出帽梁右端（" + Named(c.lengthField, c.length) + "）"
                                 : which + "柱顶箍筋距帽梁右端仅" + FigureText(c.length - last - c.reach);
-        return CapLayoutFault(c.firstField, c.first, why + because + asked(FigureAtMost(c.length - spread - drawn, false), true));
+        return Refusal(c.firstField, c.first, why + because + asked(FigureAtMost(c.length - spread - drawn, false), true));
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
-// The column of a cap beam's row that no beam is drawn from, as each cap-beam layout hands it to its
-// sheet, which refuses it in the one form (rebarsheet/member_rebar_frame.h, BadValue): the column,
-// its value as read and why no beam is drawn from it.
+// The rules a cap beam's rows keep on every cap-beam sheet. Each hands why the row draws no beam to
+// its sheet as a Refusal (draw/refusal.h): the column, its value as read and why, which the sheet
+// refuses in the one form (rebarsheet/member_rebar_frame.h, BadValue), or the refusal worded whole
+// where a rule of its own words it (the bar room's).
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -9,32 +10,14 @@
 #include <vector>
 
 #include "draw/number_text.h"
+#include "draw/refusal.h"
 #include "platform/mfc/cstring.h"
-
-struct CapLayoutFault {
-    const char* column = nullptr;
-    CString value;  // a size as the table holds it, a text in quotes
-    CString why;    // "须大于0"
-    CapLayoutFault() = default;
-    CapLayoutFault(const char* column, double value, CString why)
-        : column(column), value(TableSizeText(value)), why(std::move(why)) {}
-    CapLayoutFault(const char* column, CString value, CString why)
-        : column(column), value(std::move(value)), why(std::move(why)) {}
-    // The whole refusal where a rule of its own words it (the bar room's), else empty.
-    CString said;
-    static CapLayoutFault Said(const char* column, CString said) {
-        CapLayoutFault fault;
-        fault.column = column, fault.said = std::move(said);
-        return fault;
-    }
-    explicit operator bool() const { return column != nullptr; }
-};
 
 // A cover a cap beam's row gives to its main bars' centres (`field`, `cover`) that leaves the stirrup
 // round those bars (of outer diameter `mainOuter`, the stirrup's `stirrupOuter`, cm) less than the
-// least cover to the face (rebarsheet's kLeastStirrupCover), with the least cover that keeps it;
-// none where it keeps it.
-std::optional<CapLayoutFault> CapCoverFault(const char* field, double cover, double mainOuter, double stirrupOuter);
+// least cover to the face (the stirrups' one rule, KeepsClearCover in rebarsheet/member_rebar_frame.h,
+// which CoverRefusal makes), with the least cover that keeps it; none where it keeps it.
+std::optional<Refusal> CapCoverRefusal(const char* field, double cover, double mainOuter, double stirrupOuter);
 
 // A cap beam's side bars (horizontal distribution bars) up each face as its row lays them, each
 // figure with its field, and their outer and nominal diameters (cm).
@@ -61,7 +44,7 @@ struct CapMainBarLevel {
 // lowest row stands closer to the bottom bars, its field with the least it may be; where the highest
 // stands closer to the top bars (or above them), the count with the rows as laid and the highest
 // they may reach; none where they stand between (or the row has no side bar).
-std::optional<CapLayoutFault> CapSideBarsFault(const CString& member, const char* table, const CapSideBarRows& rows,
+std::optional<Refusal> CapSideBarsRefusal(const CString& member, const char* table, const CapSideBarRows& rows,
                                                const CapMainBarLevel& bottom, const CapMainBarLevel& top);
 
 // Bars outside the cages (`field`, diameter `other` mm) thicker than the cages' at their face
@@ -73,7 +56,7 @@ struct CapOtherBars {
     const char* cageField;
     double cage;
 };
-std::optional<CapLayoutFault> CapOtherBarsFault(std::initializer_list<CapOtherBars> faces);
+std::optional<Refusal> CapOtherBarsRefusal(std::initializer_list<CapOtherBars> faces);
 
 // The main bars across one face of a section at their places (cm across): the cages' and the others
 // of the face's list (a listed bar standing on a cage's place is the cage's), with their nominal
@@ -86,7 +69,7 @@ struct CapFaceBars {
 // BarRunRefusal: the outer diameter and one diameter clear), that refusal naming `field` (the cages'
 // spacing) with its value and the spacing the two make, the bars (`what`) and what a designer
 // changes; none where every two keep it.
-std::optional<CapLayoutFault> CapFaceBarsFault(const CString& member, const char* table, const char* field, double value,
+std::optional<Refusal> CapFaceBarsRefusal(const CString& member, const char* table, const char* field, double value,
                                                const CapFaceBars& bars, const char* what, const CString& change);
 
 // A cap beam stands on its columns, each whole under it: `count` columns, the first's axis `first`
@@ -118,7 +101,7 @@ struct CapColumns {
 // with the least or the most it may be: the value that keeps the outer dense zone too where the beam
 // has room for it); none where every column and its stirrups stand on the beam. The sheets draw their sections over the columns and between them, and their dense zones
 // from the column tops, from these.
-std::optional<CapLayoutFault> CapColumnsFault(const CapColumns& columns);
+std::optional<Refusal> CapColumnsRefusal(const CapColumns& columns);
 
 // A refusal's advice worked out by computing the beam again on its row changed: while one is (a scope
 // of this kind lives), the rules the computing meets ask no advice of their own.
@@ -142,7 +125,7 @@ struct SingleColumnArms {
     double B1, B2, B3, B4, width;
     double reach = 0, keep = 0, zone = 0;
 };
-std::optional<CapLayoutFault> SingleColumnOnBeamFault(const SingleColumnArms& arms);
+std::optional<Refusal> SingleColumnOnBeamRefusal(const SingleColumnArms& arms);
 
-// The fault refused in the one form, naming the beam (its row's Name) and the table: always false.
-bool RefuseCapLayoutFault(const CString& beam, const char* table, const CapLayoutFault& fault);
+// The refusal said in the one form, naming the beam (its row's Name) and the table: always false.
+bool RefuseCapBeam(const CString& beam, const char* table, const Refusal& refusal);

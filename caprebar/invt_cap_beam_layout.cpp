@@ -16,7 +16,6 @@
 namespace {
 
 // A column of the row no beam is drawn from.
-using Fault = CapLayoutFault;
 
 // How far a list may run past its ledge's, stem's or bottom's far cover (rounded spacings), cm.
 constexpr double kListSlack = 0.5;
@@ -53,7 +52,7 @@ AcGePoint3d Cross(const Line& l, const Line& m) { return CrossingOr(l.a, l.b, m.
 
 InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord& record) {
     using R = InvertedTCapBeamRebarRecord;
-    if (const auto size = FirstNegative(record)) return Fault(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNegative(record)) return Refusal(size->field, size->value, kNotBelowZeroWhy);
     InvtCapBeamLayoutResult result;
     if ((record.W1 == 0 && record.H2 != 0) || record.W2 > record.W) {
         result.unreasonable = true;
@@ -61,18 +60,17 @@ InvtCapBeamLayoutResult CheckInvtCapBeamSizes(const InvertedTCapBeamRebarRecord&
     }
     InvertedTCapBeamRebarRecord r = record;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.B1 > 0)) return Fault(rows::LabelOf(&R::B1), r.B1, "须大于0");
-    if (!(r.W > 0)) return Fault(rows::LabelOf(&R::W), r.W, "须大于0");
-    if (!(r.W2 > 0)) return Fault(rows::LabelOf(&R::W2), r.W2, "须大于0");
-    if (r.W1 > r.W) return Fault(rows::LabelOf(&R::W1), r.W1, "大于帽梁全宽W " + TableSizeText(r.W));
-    if (!(r.H1 > 0)) return Fault(rows::LabelOf(&R::H1), r.H1, "须大于0");
-    if (!(r.H3 > 0)) return Fault(rows::LabelOf(&R::H3), r.H3, "须大于0");
-    if (!(r.H1 + r.H2 > 0)) return Fault(rows::LabelOf(&R::H2), r.H2, "与帽梁高度H1 " + TableSizeText(r.H1) + "之和须大于0");
+    if (const auto size = FirstNotAbove(r)) return Refusal(size->field, size->value, kAboveZeroWhy);
+    // The bottom as drawn: one the row leaves narrower than the whole width under no H4 is the whole
+    // width, so the row's own is not held above 0.
+    if (!(r.W2 > 0)) return Refusal(rows::LabelOf(&R::W2), r.W2, "须大于0");
+    if (r.W1 > r.W) return Refusal(rows::LabelOf(&R::W1), r.W1, "大于帽梁全宽W " + TableSizeText(r.W));
+    if (!(r.H1 + r.H2 > 0)) return Refusal(rows::LabelOf(&R::H2), r.H2, "与帽梁高度H1 " + TableSizeText(r.H1) + "之和须大于0");
     if (r.H4 > std::min(r.H1, r.H3))
-        return Fault(rows::LabelOf(&R::H4), r.H4,
+        return Refusal(rows::LabelOf(&R::H4), r.H4,
                      "大于帽梁高度H1 " + TableSizeText(r.H1) + "与H3 " + TableSizeText(r.H3) + "中的较小者");
-    if (2 * r.B2 > r.B1) return Fault(rows::LabelOf(&R::B2), r.B2, "两端之和大于帽梁长度B1 " + TableSizeText(r.B1));
-    if (!(r.H5 < r.H1)) return Fault(rows::LabelOf(&R::H5), r.H5, "不小于帽梁高度H1 " + TableSizeText(r.H1));
+    if (2 * r.B2 > r.B1) return Refusal(rows::LabelOf(&R::B2), r.B2, "两端之和大于帽梁长度B1 " + TableSizeText(r.B1));
+    if (!(r.H5 < r.H1)) return Refusal(rows::LabelOf(&R::H5), r.H5, "不小于帽梁高度H1 " + TableSizeText(r.H1));
     return result;
 }
 
@@ -84,18 +82,18 @@ double InvtEndStirrupKeep(const InvertedTCapBeamRebarRecord& r) {
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
     using R = InvertedTCapBeamRebarRecord;
     InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
-    if (result.unreasonable || result.fault) return result;
+    if (result.unreasonable || result.refusal) return result;
     InvtCapBeamLayout c;
     c.row = record;
     InvertedTCapBeamRebarRecord& r = c.row;
     if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
     if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
-        return Fault(rows::LabelOf(&R::TopCover), r.TopCover,
+        return Refusal(rows::LabelOf(&R::TopCover), r.TopCover,
                      "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
                          TableSizeText(r.H1 + r.H2) + "，骨架没有高度");
-    if (r.Legs < 2 || r.Legs > 9) return Fault(rows::LabelOf(&R::Legs), r.Legs, "须在2至9之间");
-    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::B1), r.B1))
-        return *fault;
+    if (r.Legs < 2 || r.Legs > 9) return Refusal(rows::LabelOf(&R::Legs), r.Legs, "须在2至9之间");
+    if (const std::optional<Refusal> refusal = CapStirrupPitchRefusal(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::B1), r.B1))
+        return *refusal;
     // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
     // clear of each other.
     const double endKeep = InvtEndStirrupKeep(r);
@@ -109,11 +107,11 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
             changed.A = first;
             return ComputeInvtCapBeamLayout(changed).layout.has_value();
         };
-    if (const auto fault = CapColumnsFault(columns)) return *fault;
-    if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
+    if (const std::optional<Refusal> refusal = CapColumnsRefusal(columns)) return *refusal;
+    if (const std::optional<Refusal> refusal = TwoColumnDenseZonesRefusal(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
                                                     r.DensePitch, endKeep))
-        return *fault;
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+        return *refusal;
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Refusal(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
     // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
     // the concrete (a list may stop short).
     const double ledge = (r.W - r.W1) / 2 - 2 * r.SideCover;
@@ -132,7 +130,7 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
                  {"下缘主筋布置方式", r.BottomBars, &c.bottom, r.W2 - 2 * r.SideCover, "帽梁底宽W2"}};
     for (const auto& l : lists) {
         if (!ParseMainBarSpacingList(l.list, l.parsed))
-            return Fault(l.column, QuotedValue(l.list),
+            return Refusal(l.column, QuotedValue(l.list),
                          "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）");
         if (!within(*l.parsed, l.room)) {
             const CString why = "共宽" + TableSizeText(l.parsed->Sum(0, l.parsed->Bars())) + "，大于" + l.where +
@@ -140,7 +138,7 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
             // A list that stood in the widths as they were: the width that holds it, its part as wide
             // as the list and the covers (a ledge's taken from the stem or added to the whole), the
             // one of least change that draws.
-            if (AdviceSearch::Active()) return Fault(l.column, QuotedValue(l.list), why);
+            if (AdviceSearch::Active()) return Refusal(l.column, QuotedValue(l.list), why);
             const double need = l.parsed->Sum(0, l.parsed->Bars()) + 2 * r.SideCover;
             std::vector<std::pair<double R::*, double>> widths;
             if (l.room == ledge)
@@ -157,19 +155,18 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
                 changed.*member = value;
                 if (ComputeInvtCapBeamLayout(changed).layout) asked = std::pair{member, value};
             }
-            if (!asked) return Fault(l.column, QuotedValue(l.list), why);
-            return CapLayoutFault::Said(
-                l.column, BadValueText(r.Name, R::kTable, l.column, QuotedValue(l.list), why,
+            if (!asked) return Refusal(l.column, QuotedValue(l.list), why);
+            return Refusal(BadValueText(r.Name, R::kTable, l.column, QuotedValue(l.list), why,
                                        CString("请修改") + l.column + "，或将" + rows::LabelOf(asked->first) + "改为" +
-                                           TableSizeText(asked->second)));
+                                           TableSizeText(asked->second)), l.column);
         }
     }
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();
     // The cages carry the beam's main bars along it (N1, N2 and the bent bars): a beam of none has
     // nothing for its cage view, elevation and schedule to show, as the T cap's.
-    if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
-    if (r.Cages > stemBars) return Fault(rows::LabelOf(&R::Cages), r.Cages, "多于上缘中部主筋的根数" + TableSizeText(stemBars));
+    if (r.Cages < 1) return Refusal(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
+    if (r.Cages > stemBars) return Refusal(rows::LabelOf(&R::Cages), r.Cages, "多于上缘中部主筋的根数" + TableSizeText(stemBars));
     for (int k = 0; k < r.Cages; ++k) {
         const int i = r.Cages == 1 ? (stemBars - 1) / 2
                                    : static_cast<int>(std::lround(static_cast<double>(k) * (stemBars - 1) / (r.Cages - 1)));
@@ -177,7 +174,7 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     }
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
     if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.B1))
-        return Fault("骨架弯起钢筋位置", QuotedValue(r.BentBars),
+        return Refusal("骨架弯起钢筋位置", QuotedValue(r.BentBars),
                      "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
     // The left column's line and the right column's; a third is not read.
     std::vector<std::string> lines = CageTextLines(r.ShortBars);
@@ -185,7 +182,7 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     std::string two;
     for (const std::string& line : lines) two += line + "\n";
     if (!ParseShortBarText(two.c_str(), 2, &c.shortBars) || !BendsOnBeam(c.shortBars, axes, r.B1))
-        return Fault("骨架短斜筋位置", QuotedValue(r.ShortBars),
+        return Refusal("骨架短斜筋位置", QuotedValue(r.ShortBars),
                      "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
     for (const BentBarLine& line : c.bent) {
         c.maxI = std::max(c.maxI, line.kT);
@@ -202,7 +199,7 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     const double stirrup = GetRebarOuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade)) * 0.1;
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dt}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Db},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dt, c.Db)}})
-        if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
+        if (const std::optional<Refusal> refusal = CapCoverRefusal(field, cover, bar, stirrup)) return *refusal;
     // The side bars up the bottom flange's outer faces, between the bottom main bars and the lower
     // ledge's top bars, a bar's room from each.
     const bool leftLower = r.H1 <= r.H3;
@@ -215,21 +212,21 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
                                   CString(leftLower ? "帽梁高度H1 " : "帽梁高度H3 ") + TableSizeText(std::min(r.H1, r.H3)) +
                                       "减上缘保护层" + TableSizeText(r.TopCover),
                                   std::max(c.Dt, RibbedOuterCm(r.TopOtherDiameter)), std::max(c.dt, c.dtOther)};
-    if (const auto fault = CapSideBarsFault(r.Name, R::kTable, side, bottomBars, topBars)) return *fault;
+    if (const std::optional<Refusal> refusal = CapSideBarsRefusal(r.Name, R::kTable, side, bottomBars, topBars)) return *refusal;
     // Thicker bars than the cages' at a face stand through the stirrups, which wrap the cages' bars.
-    if (const auto fault = CapOtherBarsFault(
+    if (const std::optional<Refusal> refusal = CapOtherBarsRefusal(
             {{rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter, rows::LabelOf(&R::TopCageDiameter), r.TopCageDiameter},
              {rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter, rows::LabelOf(&R::BottomCageDiameter), r.BottomCageDiameter}}))
-        return *fault;
+        return *refusal;
     // The cages' bottom bars (under their stem bars) and the bottom list's others a bar run's room apart.
     std::vector<double> bottomOthers;
     for (const InvtOtherBar& bar : InvtBottomOtherBars(c)) bottomOthers.push_back(bar.x);
-    if (const auto fault = CapFaceBarsFault(
+    if (const std::optional<Refusal> refusal = CapFaceBarsRefusal(
             r.Name, R::kTable, rows::LabelOf(&R::Cages), r.Cages,
             {c.cageX, bottomOthers, r.BottomCageDiameter, GetRebarOuterDiameter(r.BottomCageDiameter, 1), r.BottomOtherDiameter,
              GetRebarOuterDiameter(r.BottomOtherDiameter, 1)},
             "骨架主筋与下缘主筋", "请修改骨架片数、上缘中部主筋布置方式、下缘主筋布置方式或边缘保护层，使骨架主筋与下缘主筋重合或留足净距"))
-        return *fault;
+        return *refusal;
     c.Dc = r.H1 + r.H2 - r.TopCover - r.BottomCover;
     c.chamfered = r.B2 > 0 && r.H5 > 0;
     c.a = r.B2 != 0 ? std::atan(r.H5 / r.B2) : 0;
@@ -243,11 +240,11 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
     b.squareEnds = !c.chamfered;
     b.cutTailsAtLegs = false;
     // The cage's bars each in its own place, inside the cage.
-    if (const auto fault = CageBarsFault(r.Name, R::kTable,
+    if (const std::optional<Refusal> refusal = CageBarsRefusal(r.Name, R::kTable,
                                          {{{"骨架弯起钢筋位置", r.BentBars, "骨架短斜筋位置", r.ShortBars, c.bent, c.shortBars},
                                            CapCageLaying(c.beam, InvtCageViewFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}},
                                          RowFieldsThatDraw(r, {&R::H1, &R::B1, &R::A, &R::C}, ComputeInvtCapBeamLayout)))
-        return *fault;
+        return *refusal;
     c.volume = InvtCapBeamVolume(r);
     result.layout = std::move(c);
     return result;

@@ -61,10 +61,10 @@ std::vector<InvtOtherBar> InvtBottomOtherBars(const InvtCapBeamLayout& layout);
 // bar off its ledge, stem or bottom, a position text that does not parse.
 struct InvtCapBeamLayoutResult {
     InvtCapBeamLayoutResult() = default;
-    InvtCapBeamLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
+    InvtCapBeamLayoutResult(Refusal refusal) : refusal(std::move(refusal)) {}
     std::optional<InvtCapBeamLayout> layout;
     bool unreasonable = false;
-    CapLayoutFault fault;
+    std::optional<Refusal> refusal;
 };
 InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& row);
 // How far inside each end the outermost stirrups stand at least (CapEndStirrupKeep).

@@ -53,7 +53,7 @@ void DrawInvtCapBeamRebarSheet(const DrawingContext& context, const BarDetailPla
                 SayUnreasonableSection(r);
                 return false;
             }
-            if (!result.layout) return RefuseCapLayoutFault(r.Name, InvertedTCapBeamRebarRecord::kTable, result.fault);
+            if (!result.layout) return RefuseCapBeam(r.Name, InvertedTCapBeamRebarRecord::kTable, *result.refusal);
             computed = std::move(result.layout);
             return true;
         },

@@ -4,15 +4,16 @@ std::span<const rows::Column<InvertedTCapBeamRebarRecord>> InvertedTCapBeamRebar
     using R = InvertedTCapBeamRebarRecord;
     constexpr unsigned q = rows::kRequired;
     constexpr unsigned size = q | rows::kNotBelowZero;  // a length, count or spacing
+    constexpr unsigned above = size | rows::kAboveZero;  // a length no beam has at 0
     static const rows::Column<R> columns[] = {
         {"帽梁名称", &R::Name},
-        {"帽梁长度B1", &R::B1, size},
+        {"帽梁长度B1", &R::B1, above},
         {"帽梁顶宽W1", &R::W1, size},
         {"帽梁底宽W2", &R::W2, size},
-        {"帽梁全宽W", &R::W, size},
-        {"帽梁高度H1", &R::H1, size},
+        {"帽梁全宽W", &R::W, above},
+        {"帽梁高度H1", &R::H1, above},
         {"帽梁高度H2", &R::H2, q},  // the stem's top above the left ledge's, below it where negative: no size
-        {"帽梁高度H3", &R::H3, size},
+        {"帽梁高度H3", &R::H3, above},
         {"帽梁高度H4", &R::H4, size},
         {"抹角长度B2", &R::B2, size},
         {"抹角高度H5", &R::H5, size},

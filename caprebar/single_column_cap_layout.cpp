@@ -22,7 +22,6 @@
 namespace {
 
 // A column of the row no beam is drawn from.
-using Fault = CapLayoutFault;
 
 constexpr double kQuarterPi = 0.785398163397;
 
@@ -96,7 +95,7 @@ std::vector<AcGePoint2d> Concrete(const SingleColumnCapLayout& c) {
 
 // The elevation's main bars, side bars and stirrups, each with its outer face kLeastStirrupCover inside
 // the beam: the first that is not, with the value of the shape's field nearest its own that keeps them.
-std::optional<CapLayoutFault> BarsInBeamFault(const SingleColumnCapLayout& c) {
+std::optional<Refusal> BarsInBeamRefusal(const SingleColumnCapLayout& c) {
     using R = SingleColumnCapBeamRecord;
     const std::vector<AcGePoint2d> outline = Concrete(c);
     struct Bar {
@@ -126,17 +125,16 @@ std::optional<CapLayoutFault> BarsInBeamFault(const SingleColumnCapLayout& c) {
         if (clear.clear >= kLeastStirrupCover - 1e-6 && !back) continue;
         const CString why = bar.what + (back ? CString("沿端段底面折回，与上缘主筋N1的端部竖段相交") : clear.clear < 0 ? "伸出混凝土，于x=" + FigureText(clear.at.x) + "处外缘在表面以外" + FigureText(-clear.clear)
                                                         : "于x=" + FigureText(clear.at.x) + "处外缘距混凝土表面仅" +
-                                                              FigureText(clear.clear) + "，小于保护层" + FigureText(kLeastStirrupCover));
-        if (AdviceSearch::Active()) return CapLayoutFault(rows::LabelOf(&R::H1), c.row.H1, why);
+                                                              FigureText(clear.clear) + "，" + ShortOfClearCover());
+        if (AdviceSearch::Active()) return Refusal(rows::LabelOf(&R::H1), c.row.H1, why);
         const std::optional<NearestDrawing> field = NearestFieldThatDraws(ShapeFields(c.row));
-        if (!field) return CapLayoutFault(rows::LabelOf(&R::H1), c.row.H1, why + "，帽梁各部尺寸单改一项都不能使各筋留在混凝土内");
+        if (!field) return Refusal(rows::LabelOf(&R::H1), c.row.H1, why + "，帽梁各部尺寸单改一项都不能使各筋留在混凝土内");
         double value = 0;
         for (double R::*m : {&R::B1, &R::B2, &R::B3, &R::B4, &R::H1, &R::H2, &R::EndDistance, &R::LowestSideBar, &R::SideBarPitch})
             if (CString(rows::LabelOf(m)) == field->label) value = c.row.*m;
-        return CapLayoutFault::Said(field->label,
-                                    BadValueText(c.row.Name, R::kTable, field->label, TableSizeText(value),
+        return Refusal(BadValueText(c.row.Name, R::kTable, field->label, TableSizeText(value),
                                                  why + "；该行其余各项不变时" + field->label + field->range,
-                                                 CString("请将") + field->label + "改为" + TableSizeText(field->value)));
+                                                 CString("请将") + field->label + "改为" + TableSizeText(field->value)), field->label);
     }
     return std::nullopt;
 }
@@ -179,23 +177,20 @@ const SingleColumnCageType* SingleColumnCapLayout::TypeOf(char letter) const {
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& r) {
     using R = SingleColumnCapBeamRecord;
     SingleColumnCapLayoutResult result;
-    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZeroWhy);
-    if (!(r.B2 > 0)) return Fault(rows::LabelOf(&R::B2), r.B2, "须大于0");
-    if (!(r.B3 > 0)) return Fault(rows::LabelOf(&R::B3), r.B3, "须大于0");
-    if (!(r.H1 > 0)) return Fault(rows::LabelOf(&R::H1), r.H1, "须大于0");
-    if (!(r.C > 0)) return Fault(rows::LabelOf(&R::C), r.C, "须大于0");
-    if (r.Legs < 2) return Fault(rows::LabelOf(&R::Legs), r.Legs, "须不小于2");
+    if (const auto size = FirstNegative(r)) return Refusal(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNotAbove(r)) return Refusal(size->field, size->value, kAboveZeroWhy);
+    if (r.Legs < 2) return Refusal(rows::LabelOf(&R::Legs), r.Legs, "须不小于2");
     // The beam's length is its four parts'.
-    if (const auto fault = CapStirrupPitchFault(
+    if (const std::optional<Refusal> refusal = CapStirrupPitchRefusal(
             {{rows::LabelOf(&R::ColumnTopPitch), r.ColumnTopPitch}, {rows::LabelOf(&R::DensePitch), r.DensePitch}, {rows::LabelOf(&R::ArmPitch), r.ArmPitch}}, nullptr,
             r.B1 + r.B2 + r.B3 + r.B4))
-        return *fault;
+        return *refusal;
     const std::string letters = static_cast<LPCTSTR>(r.Cages);
     if (letters.size() < 2 || letters == "NULL")
-        return Fault("骨架布置方式", QuotedValue(letters == "NULL" ? CString() : r.Cages),
+        return Refusal("骨架布置方式", QuotedValue(letters == "NULL" ? CString() : r.Cages),
                      "须至少给出两片骨架（每片一个字母A～D）");
     if (letters.find_first_not_of("ABCD") != std::string::npos)
-        return Fault("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
+        return Refusal("骨架布置方式", QuotedValue(r.Cages), "只能由字母A～D组成");
 
     SingleColumnCapLayout c;
     c.row = r;
@@ -208,12 +203,12 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     c.sR = c.B4 == 0 ? c.i3 : ((c.B4 + c.B3) * c.i2 + c.H1 - c.HR - c.i3 * c.B3) / c.B4;
     // Without a left arm the left end's height follows from the slopes.
     if (!(c.H2 > 0))
-        return Fault(rows::LabelOf(&R::H2), r.H2,
+        return Refusal(rows::LabelOf(&R::H2), r.H2,
                      c.B1 == 0 ? "（帽梁长度B1为0）按帽梁高度H1及坡度算得左端高" + FigureText(c.H2) + "，须大于0"
                                : CString("须大于0"));
     if (!(c.HR > 0))
-        return c.B4 == 0 ? Fault(rows::LabelOf(&R::i2), r.i2, "（帽梁长度B4为0）使右端高算得" + FigureText(c.HR) + "，须大于0")
-                         : Fault(rows::LabelOf(&R::H2), r.H2, "须大于0");
+        return c.B4 == 0 ? Refusal(rows::LabelOf(&R::i2), r.i2, "（帽梁长度B4为0）使右端高算得" + FigureText(c.HR) + "，须大于0")
+                         : Refusal(rows::LabelOf(&R::H2), r.H2, "须大于0");
     c.oT = OuterCm(r.TopBarDiameter, 1);
     c.oB = OuterCm(r.BottomBarDiameter, 1);
     c.oS = OuterCm(r.SideBarDiameter, CapBeamBarKind(r.SideBarGrade));
@@ -222,7 +217,7 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     // beam's ends, and the dense zones either side of the column short of the outermost.
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.oT}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.oB},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.oT, c.oB)}})
-        if (const auto fault = CapCoverFault(field, cover, bar, c.oG)) return *fault;
+        if (const std::optional<Refusal> refusal = CapCoverRefusal(field, cover, bar, c.oG)) return *refusal;
     // The cages across the width between the side covers, a bar run's room apart.
     const int cages = static_cast<int>(letters.size());
     if (const std::optional<Refusal> refusal = BarRunRefusal(
@@ -230,32 +225,32 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
             {rows::LabelOf(&R::C), r.C, (r.C - 2 * r.SideCover) / (cages - 1), "骨架主筋",
              std::max(r.TopBarDiameter, r.BottomBarDiameter), 10 * std::max(c.oT, c.oB)},
             "请加大帽梁宽度C、减少骨架片数（骨架布置方式）或减小边缘保护层"))
-        return CapLayoutFault::Said(rows::LabelOf(&R::C), refusal->said);
+        return Refusal(refusal->said, rows::LabelOf(&R::C));
     {
         // The outermost stirrups stand the distance in, and the side bars run past N1's end legs
         // there by half their and the top bar's outer diameters: both keep the cover to the end.
         const double sideReach = (c.oS + c.oT) / 2;
-        const double least = FigureAtLeast(std::max(kLeastStirrupCover + c.oG / 2, kLeastStirrupCover + c.oS / 2 + sideReach));
+        const double least = LeastCoverToCentre(std::max(c.oG / 2, c.oS / 2 + sideReach));
         if (r.EndDistance < least - 1e-9)
-            return Fault(rows::LabelOf(&R::EndDistance), r.EndDistance,
-                         r.EndDistance - c.oG / 2 < kLeastStirrupCover - 1e-9
-                             ? "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，小于保护层" + FigureText(kLeastStirrupCover) +
+            return Refusal(rows::LabelOf(&R::EndDistance), r.EndDistance,
+                         !KeepsClearCover(r.EndDistance - c.oG / 2)
+                             ? "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，" + ShortOfClearCover() +
                                    "（须不小于" + FigureText(least) + "）"
-                             : "水平分布钢筋伸出主筋端部竖段" + FigureText(sideReach) + "，其端头距梁端小于保护层" +
-                                   FigureText(kLeastStirrupCover) + "（须不小于" + FigureText(least) + "）");
+                             : "水平分布钢筋伸出主筋端部竖段" + FigureText(sideReach) + "，其端头距梁端" +
+                                   ShortOfClearCover() + "（须不小于" + FigureText(least) + "）");
     }
     {
         const double g = (c.oT + c.oB) / 2, reach = WholePart(r.ColumnAcross / r.ColumnTopPitch) * r.ColumnTopPitch / 2;
         const double keep = r.EndDistance + g;
         // The column and its top's stirrups on the beam, then the dense zones beside them.
-        if (const auto fault = SingleColumnOnBeamFault({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
+        if (const std::optional<Refusal> refusal = SingleColumnOnBeamRefusal({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
                                                         r.B1, r.B2, r.B3, r.B4, r.ColumnAcross, reach, keep,
                                                         r.Dense * r.DensePitch}))
-            return *fault;
-        if (const auto fault = CapDenseZonesFault({{rows::LabelOf(&R::Dense), r.Dense, "", 0, c.L1, false, keep},
+            return *refusal;
+        if (const std::optional<Refusal> refusal = CapDenseZonesRefusal({{rows::LabelOf(&R::Dense), r.Dense, "", 0, c.L1, false, keep},
                                                    {rows::LabelOf(&R::Dense), r.Dense, "", 0, c.L2, false, keep}},
                                                   reach, r.DensePitch))
-            return *fault;
+            return *refusal;
     }
     c.g = (c.oT + c.oB) / 2;
     c.e = r.EndDistance;
@@ -270,14 +265,14 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         type.cages = static_cast<int>(std::count(letters.begin(), letters.end(), type.letter));
         if (type.cages == 0) continue;
         if (!ParseBentBarText(r.BentBars(t), 1, &type.bent) || !BendsOnBeam(type.bent, {c.xA()}, c.xE()))
-            return Fault(kBent[t], QuotedValue(r.BentBars(t)),
+            return Refusal(kBent[t], QuotedValue(r.BentBars(t)),
                          "不能读作每根一行的“直径@立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
         // Only the first line: the beam has one column.
         const std::vector<std::string> lines = CageTextLines(r.ShortBars(t));
         std::vector<std::vector<ShortBarItem>> items;
         if (!ParseShortBarText(lines.empty() ? "" : lines.front().c_str(), 1, &items) ||
             !BendsOnBeam(items, {c.xA()}, c.xE()))
-            return Fault(kShort[t], QuotedValue(r.ShortBars(t)), "首行不能读作立柱的短斜筋位置，或其位置不在帽梁上");
+            return Refusal(kShort[t], QuotedValue(r.ShortBars(t)), "首行不能读作立柱的短斜筋位置，或其位置不在帽梁上");
         type.shortBars = items.front();
         for (const BentBarLine& bar : type.bent) type.topLayers = std::max(type.topLayers, bar.kT);
         for (const ShortBarItem& item : type.shortBars)
@@ -289,7 +284,7 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
     int topRows = 1;
     for (const char letter : {letters.front(), letters.back()})
         if (const SingleColumnCageType* type = c.TypeOf(letter)) topRows = std::max(topRows, type->topLayers);
-    if (const auto fault = CapSideBarsFault(
+    if (const std::optional<Refusal> refusal = CapSideBarsRefusal(
             r.Name, R::kTable,
             {rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
              rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, c.oS, r.SideBarDiameter * 0.1},
@@ -298,7 +293,7 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
              "帽梁高度H1 " + TableSizeText(r.H1) + "减上缘保护层" + TableSizeText(r.TopCover) +
                  (topRows > 1 ? "减骨架上层叠筋" + TableSizeText(topRows - 1) + "层" : CString("")),
              c.oT, r.TopBarDiameter * 0.1}))
-        return *fault;
+        return *refusal;
     // Every cage's bars each in its own place, inside the cage between N1's end legs.
     std::vector<CageOfType> laid;
     for (int t = 0; t < 4; ++t) {
@@ -327,8 +322,8 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
         laying.offMainBars = true;
         laid.push_back({{kBent[t], r.BentBars(t), kShort[t], r.ShortBars(t), type.bent, {type.shortBars}}, laying});
     }
-    if (const auto fault = CageBarsFault(r.Name, R::kTable, laid, ShapeFields(r))) return *fault;
-    if (const auto fault = BarsInBeamFault(c)) return *fault;
+    if (const std::optional<Refusal> refusal = CageBarsRefusal(r.Name, R::kTable, laid, ShapeFields(r))) return *refusal;
+    if (const std::optional<Refusal> refusal = BarsInBeamRefusal(c)) return *refusal;
     c.volume = SingleColumnCapVolume(c);
     result.layout = std::move(c);
     return result;

@@ -65,9 +65,9 @@ struct SingleColumnCapLayout {
 // them, a cage text that does not parse.
 struct SingleColumnCapLayoutResult {
     SingleColumnCapLayoutResult() = default;
-    SingleColumnCapLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
+    SingleColumnCapLayoutResult(Refusal refusal) : refusal(std::move(refusal)) {}
     std::optional<SingleColumnCapLayout> layout;
-    CapLayoutFault fault;
+    std::optional<Refusal> refusal;
 };
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& row);
 

@@ -25,7 +25,7 @@ void DrawSingleColumnCapRebarSheet(const DrawingContext& context, const BarDetai
     const std::optional<SingleColumnCapBeamRecord> row = StartMemberSheet<SingleColumnCapBeamRecord>(
         context.project, kSingleColumnCapTexts, [&](const SingleColumnCapBeamRecord& r) {
             SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
-            if (!result.layout) return RefuseCapLayoutFault(r.Name, SingleColumnCapBeamRecord::kTable, result.fault);
+            if (!result.layout) return RefuseCapBeam(r.Name, SingleColumnCapBeamRecord::kTable, *result.refusal);
             computed = std::move(result.layout);
             return true;
         });

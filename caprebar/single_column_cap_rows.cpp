@@ -4,15 +4,16 @@ std::span<const rows::Column<SingleColumnCapBeamRecord>> SingleColumnCapBeamReco
     using R = SingleColumnCapBeamRecord;
     constexpr unsigned q = rows::kRequired;
     constexpr unsigned size = q | rows::kNotBelowZero;  // a length, count or spacing
+    constexpr unsigned above = size | rows::kAboveZero;  // a length no beam has at 0
     static const rows::Column<R> columns[] = {
         {"帽梁名称", &R::Name},
         {"帽梁长度B1", &R::B1, size},
-        {"帽梁长度B2", &R::B2, size},
-        {"帽梁长度B3", &R::B3, size},
+        {"帽梁长度B2", &R::B2, above},
+        {"帽梁长度B3", &R::B3, above},
         {"帽梁长度B4", &R::B4, size},
-        {"帽梁高度H1", &R::H1, size},
+        {"帽梁高度H1", &R::H1, above},
         {"帽梁高度H2", &R::H2, size},
-        {"帽梁宽度C", &R::C, size},
+        {"帽梁宽度C", &R::C, above},
         {"帽梁坡度i1", &R::i1, q},
         {"帽梁坡度i2", &R::i2, q},
         {"帽梁坡度i3", &R::i3, q},

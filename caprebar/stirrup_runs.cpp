@@ -76,24 +76,24 @@ std::vector<StirrupChainPiece> StirrupChainPieces(std::vector<StirrupStation> st
     return pieces;
 }
 
-std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStirrupPitch> pitches,
+std::optional<Refusal> CapStirrupPitchRefusal(std::initializer_list<CapStirrupPitch> pitches,
                                                    const char* lengthField, double length) {
     for (const CapStirrupPitch& p : pitches)
-        if (!(p.pitch > 0)) return CapLayoutFault(p.field, p.pitch, "须大于0");
+        if (!(p.pitch > 0)) return Refusal(p.field, p.pitch, "须大于0");
     const CapStirrupPitch* closest = nullptr;
     for (const CapStirrupPitch& p : pitches)
         if (!closest || p.pitch < closest->pitch) closest = &p;
     if (!closest || !(length / closest->pitch > kMostCapStirrups)) return std::nullopt;
     if (!lengthField)
-        return CapLayoutFault(closest->field, closest->pitch, "使箍筋多于" + TableSizeText(kMostCapStirrups) + "道");
-    return CapLayoutFault(
+        return Refusal(closest->field, closest->pitch, "使箍筋多于" + TableSizeText(kMostCapStirrups) + "道");
+    return Refusal(
         lengthField, length,
         "按最小的箍筋间距" + TableSizeText(closest->pitch) + "排多于" + TableSizeText(kMostCapStirrups) + "道箍筋");
 }
 
-std::optional<CapLayoutFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
+std::optional<Refusal> CapStirrupPitchRefusal(double columnTop, double dense, double cantilever, double span,
                                                    const char* lengthField, double length) {
-    return CapStirrupPitchFault(
+    return CapStirrupPitchRefusal(
         {{"柱顶箍筋间距", columnTop}, {"箍筋加密间距", dense}, {"悬臂箍筋间距", cantilever}, {"跨中箍筋间距", span}},
         lengthField, length);
 }
@@ -103,7 +103,7 @@ CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightFie
                          : CapDenseZone{rightField, right, leftField, left, spacing, true};
 }
 
-std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch) {
+std::optional<Refusal> CapDenseZonesRefusal(const std::vector<CapDenseZone>& zones, double reach, double pitch) {
     for (const CapDenseZone& z : zones) {
         // An end keeps its 5 of cover; a span's two column tops each take their reach.
         const double room = z.span ? z.room - 2 * reach : z.room - reach - z.keep;
@@ -123,16 +123,16 @@ std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>
                   FigureText(reach) + "）至帽梁端（距立柱中线" + TableSizeText(z.room) + "，梁端留" + FigureText(z.keep) + "）的" +
                   FigureText(room) +
                   "，箍筋伸出帽梁（至多" + TableSizeText(most) + "个）";
-        return CapLayoutFault(z.field, z.count, why);
+        return Refusal(z.field, z.count, why);
     }
     return std::nullopt;
 }
 
-std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
+std::optional<Refusal> TwoColumnDenseZonesRefusal(int outer, int inner, double first, double spacing,
                                                        double length, double across, double topPitch,
                                                        double densePitch, double keep) {
     const char *out = "边柱外侧箍筋加密个数", *in = "边柱内侧箍筋加密个数";
-    return CapDenseZonesFault({{out, outer, "", 0, first, false, keep},
+    return CapDenseZonesRefusal({{out, outer, "", 0, first, false, keep},
                                {out, outer, "", 0, length - first - spacing, false, keep},
                                SpanDenseZone(in, inner, in, inner, spacing)},
                               ColumnTopReach(WholePart(across / topPitch), topPitch), densePitch);

@@ -55,7 +55,7 @@ struct CapStirrupPitch {
 // zeros too many, not minutes of drawing), as the field, its value and why; none when every pitch can
 // be drawn. The beam's length is named by its field, `lengthField`, or where the row gives it in no
 // one field (null), the closest pitch is.
-std::optional<CapLayoutFault> CapStirrupPitchFault(std::initializer_list<CapStirrupPitch> pitches,
+std::optional<Refusal> CapStirrupPitchRefusal(std::initializer_list<CapStirrupPitch> pitches,
                                                    const char* lengthField, double length);
 // A cap beam's dense stirrup zones, each `count` stirrups at the dense pitch running on from a column
 // top's outermost stirrup (`reach` from its axis): beside an edge column outwards, stopping `keep`
@@ -72,17 +72,17 @@ struct CapDenseZone {
     bool span;
     double keep = 5;  // what an end keeps beyond the zone's last stirrup
 };
-std::optional<CapLayoutFault> CapDenseZonesFault(const std::vector<CapDenseZone>& zones, double reach, double pitch);
+std::optional<Refusal> CapDenseZonesRefusal(const std::vector<CapDenseZone>& zones, double reach, double pitch);
 // The same for a beam on two columns (the T-section and the inverted-T caps): `outer` stirrups beside
 // each column outwards, `inner` beside each towards the other; the first column `first` from the
 // beam's left end, the two `spacing` apart, the beam `length` long; a column top of columns
 // `across` wide at `topPitch`; each end keeping `keep` (CapEndStirrupKeep).
-std::optional<CapLayoutFault> TwoColumnDenseZonesFault(int outer, int inner, double first, double spacing,
+std::optional<Refusal> TwoColumnDenseZonesRefusal(int outer, int inner, double first, double spacing,
                                                        double length, double across, double topPitch,
                                                        double densePitch, double keep);
 // A span's zone between two columns, its larger side first.
 CapDenseZone SpanDenseZone(const char* leftField, int left, const char* rightField, int right, double spacing);
 
 // The four every multi-column cap beam's row gives: column top, dense zones, cantilevers, span.
-std::optional<CapLayoutFault> CapStirrupPitchFault(double columnTop, double dense, double cantilever, double span,
+std::optional<Refusal> CapStirrupPitchRefusal(double columnTop, double dense, double cantilever, double span,
                                                    const char* lengthField, double length);

@@ -21,7 +21,6 @@
 namespace {
 
 // A column of the row no beam is drawn from.
-using Fault = CapLayoutFault;
 
 // A list longer than this is no beam's: a cap holds a few dozen bars across its width. Its text,
 // written whole on a dimension (three of them on the inverted T's plan), stays within the strings a
@@ -52,7 +51,7 @@ AcGePoint3d Up(AcGePoint3d p, double angle, double distance) {
 
 double OuterDiameter(double diameter, int kind) { return GetRebarOuterDiameter(diameter, kind) * 0.1; }
 
-std::optional<CapLayoutFault> TSectionStirrupFault(const TCapBeamLayout& c);
+std::optional<Refusal> TSectionStirrupRefusal(const TCapBeamLayout& c);
 
 }  // namespace
 
@@ -97,37 +96,34 @@ double TEndStirrupKeep(const DoubleColumnCapBeamRecord& r) {
                              r.BottomCageDiameter * 0.1, r.StirrupDiameter * 0.1);
 }
 
-TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& r) {
+std::optional<Refusal> TCapBeamSizeRefusal(const DoubleColumnCapBeamRecord& r) {
     using R = DoubleColumnCapBeamRecord;
-    if (const auto size = FirstNegative(r)) return Fault(size->field, size->value, kNotBelowZeroWhy);
-    if (!(r.L > 0)) return Fault(rows::LabelOf(&R::L), r.L, "须大于0");
-    if (!(r.TopWidth > 0)) return Fault(rows::LabelOf(&R::TopWidth), r.TopWidth, "须大于0");
-    if (!(r.BottomWidth > 0)) return Fault(rows::LabelOf(&R::BottomWidth), r.BottomWidth, "须大于0");
-    if (!(r.H > 0)) return Fault(rows::LabelOf(&R::H), r.H, "须大于0");
-    if (!(r.H - r.ChamferHeight > 0)) return Fault(rows::LabelOf(&R::ChamferHeight), r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
+    if (const auto size = FirstNegative(r)) return Refusal(size->field, size->value, kNotBelowZeroWhy);
+    if (const auto size = FirstNotAbove(r)) return Refusal(size->field, size->value, kAboveZeroWhy);
+    if (!(r.H - r.ChamferHeight > 0)) return Refusal(rows::LabelOf(&R::ChamferHeight), r.ChamferHeight, "不小于帽梁高度" + TableSizeText(r.H));
     // Ledges meeting under the flange make an outline crossing itself: no solid, no section.
     if (!(2 * r.Ledge < r.TopWidth))
-        return Fault(rows::LabelOf(&R::Ledge), r.Ledge, "两侧之和不小于上缘宽度" + TableSizeText(r.TopWidth) + "，两侧襟边相交");
-    return {};
+        return Refusal(rows::LabelOf(&R::Ledge), r.Ledge, "两侧之和不小于上缘宽度" + TableSizeText(r.TopWidth) + "，两侧襟边相交");
+    return std::nullopt;
 }
 
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     using R = DoubleColumnCapBeamRecord;
-    if (TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) return sizes;
+    if (std::optional<Refusal> refusal = TCapBeamSizeRefusal(r)) return *refusal;
     // The lower part narrows from under the ledges to the bottom, or keeps its width: a bottom wider
     // than the flange less its ledges has its slopes, their bars and stirrups outside the flange.
     if (r.BottomWidth > r.TopWidth - 2 * r.Ledge)
-        return Fault(rows::LabelOf(&R::BottomWidth), r.BottomWidth,
+        return Refusal(rows::LabelOf(&R::BottomWidth), r.BottomWidth,
                      "大于上缘宽度" + TableSizeText(r.TopWidth) + "减两侧襟边宽度" + TableSizeText(r.Ledge) + "所余的" +
                          FigureText(r.TopWidth - 2 * r.Ledge) + "，腹板不能上窄下宽");
     if (!(r.H - r.TopCover - r.BottomCover > 0))
-        return Fault(rows::LabelOf(&R::H), r.H,
+        return Refusal(rows::LabelOf(&R::H), r.H,
                      "不大于上缘保护层" + TableSizeText(r.TopCover) + "与下缘保护层" + TableSizeText(r.BottomCover) +
                          "之和，骨架没有高度");
-    if (r.Cages < 1) return Fault(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
-    if (r.Cages > 1 && !(r.CageSpacing > 0)) return Fault(rows::LabelOf(&R::CageSpacing), r.CageSpacing, "骨架多于一片时须大于0");
-    if (const auto fault = CapStirrupPitchFault(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
-        return *fault;
+    if (r.Cages < 1) return Refusal(rows::LabelOf(&R::Cages), r.Cages, "须不小于1");
+    if (r.Cages > 1 && !(r.CageSpacing > 0)) return Refusal(rows::LabelOf(&R::CageSpacing), r.CageSpacing, "骨架多于一片时须大于0");
+    if (const std::optional<Refusal> refusal = CapStirrupPitchRefusal(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::L), r.L))
+        return *refusal;
     // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
     // clear of each other.
     const double endKeep = TEndStirrupKeep(r);
@@ -142,11 +138,11 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
             changed.FirstColumn = first;
             return ComputeTCapBeamLayout(changed).layout.has_value();
         };
-    if (const auto fault = CapColumnsFault(columns)) return *fault;
-    if (const auto fault = TwoColumnDenseZonesFault(r.OuterDense, r.InnerDense, r.FirstColumn, r.ColumnSpacing, r.L,
+    if (const std::optional<Refusal> refusal = CapColumnsRefusal(columns)) return *refusal;
+    if (const std::optional<Refusal> refusal = TwoColumnDenseZonesRefusal(r.OuterDense, r.InnerDense, r.FirstColumn, r.ColumnSpacing, r.L,
                                                     r.ColumnAcross, r.ColumnTopPitch, r.DensePitch, endKeep))
-        return *fault;
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Fault(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+        return *refusal;
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Refusal(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
 
     TCapBeamLayoutResult result;
     TCapBeamLayout c;
@@ -154,27 +150,27 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     // A list may stop short of the far cover; past it, its bars stand outside the concrete.
     const CString spacingList = "不能读作主筋间距表（如“10+3*12.5+10”，各间距大于0，至多100个）";
     if (!ParseMainBarSpacingList(r.TopBars, &c.top))
-        return Fault("上缘主筋布置方式", QuotedValue(r.TopBars), spacingList);
+        return Refusal("上缘主筋布置方式", QuotedValue(r.TopBars), spacingList);
     if (!(c.top.Sum(0, c.top.Bars()) <= r.TopWidth - 2 * r.SideCover + kListSlack))
-        return Fault("上缘主筋布置方式", QuotedValue(r.TopBars),
+        return Refusal("上缘主筋布置方式", QuotedValue(r.TopBars),
                      "共宽" + TableSizeText(c.top.Sum(0, c.top.Bars())) + "，大于上缘宽度" + TableSizeText(r.TopWidth) +
                          "减两侧边缘保护层" + TableSizeText(r.SideCover));
     if (!ParseMainBarSpacingList(r.BottomBars, &c.bottom))
-        return Fault("下缘主筋布置方式", QuotedValue(r.BottomBars), spacingList);
+        return Refusal("下缘主筋布置方式", QuotedValue(r.BottomBars), spacingList);
     if (!(c.bottom.Sum(0, c.bottom.Bars()) <= r.BottomWidth - 2 * r.SideCover + kListSlack))
-        return Fault("下缘主筋布置方式", QuotedValue(r.BottomBars),
+        return Refusal("下缘主筋布置方式", QuotedValue(r.BottomBars),
                      "共宽" + TableSizeText(c.bottom.Sum(0, c.bottom.Bars())) + "，大于下缘宽度" +
                          TableSizeText(r.BottomWidth) + "减两侧边缘保护层" + TableSizeText(r.SideCover));
     // The cages centred on the axis; their bottom bars stand in the web.
     for (int k = 0; k < r.Cages; ++k) c.cageX.push_back(r.TopWidth / 2 - ((r.Cages - 1) / 2) * r.CageSpacing + k * r.CageSpacing);
     for (double x : c.cageX)
         if (std::fabs(x - r.TopWidth / 2) > r.BottomWidth / 2 - r.SideCover + kListSlack)
-            return Fault(rows::LabelOf(&R::CageSpacing), r.CageSpacing,
+            return Refusal(rows::LabelOf(&R::CageSpacing), r.CageSpacing,
                          "乘骨架片数" + TableSizeText(r.Cages) + "减1，使外侧骨架伸出下缘宽度" +
                              TableSizeText(r.BottomWidth) + "的边缘保护层" + TableSizeText(r.SideCover) + "以外");
     const std::vector<double> axes = {c.Axis(0), c.Axis(1)};
     if (!ParseBentBarText(r.BentBars, 2, &c.bent) || !BendsOnBeam(c.bent, axes, r.L))
-        return Fault("骨架弯起钢筋位置", QuotedValue(r.BentBars),
+        return Refusal("骨架弯起钢筋位置", QuotedValue(r.BentBars),
                      "不能读作每根一行的“直径@两立柱左、右弯起点距柱轴的距离/上、下层号”，或其弯起点不在帽梁上");
     // The left column's line and the right column's; a third is not read.
     std::vector<std::string> lines = CageTextLines(r.ShortBars);
@@ -182,7 +178,7 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     std::string two;
     for (const std::string& line : lines) two += line + "\n";
     if (!ParseShortBarText(two.c_str(), 2, &c.shortBars) || !BendsOnBeam(c.shortBars, axes, r.L))
-        return Fault("骨架短斜筋位置", QuotedValue(r.ShortBars),
+        return Refusal("骨架短斜筋位置", QuotedValue(r.ShortBars),
                      "不能读作每根立柱一行的短斜筋位置，或其位置不在帽梁上");
     for (const BentBarLine& line : c.bent) {
         c.mmax = std::max(c.mmax, line.kT);
@@ -199,7 +195,7 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     const double stirrup = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade));
     for (const auto& [field, cover, bar] : {std::tuple{rows::LabelOf(&R::TopCover), r.TopCover, c.Dt}, {rows::LabelOf(&R::BottomCover), r.BottomCover, c.Db},
                                             {rows::LabelOf(&R::SideCover), r.SideCover, std::max(c.Dt, c.Db)}})
-        if (const auto fault = CapCoverFault(field, cover, bar, stirrup)) return *fault;
+        if (const std::optional<Refusal> refusal = CapCoverRefusal(field, cover, bar, stirrup)) return *refusal;
     // The side bars between the bottom and the top main bars, a bar's room from each.
     const CapSideBarRows side{rows::LabelOf(&R::LowestSideBar), r.LowestSideBar, rows::LabelOf(&R::SideBars), r.SideBars,
                               rows::LabelOf(&R::SideBarPitch), r.SideBarPitch,
@@ -209,13 +205,13 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     const CapMainBarLevel topBars{r.H - r.TopCover,
                                   "帽梁高度" + TableSizeText(r.H) + "减上缘保护层" + TableSizeText(r.TopCover),
                                   std::max(c.Dt, OuterDiameter(r.TopOtherDiameter, 1)), std::max(c.dt, c.dtOther)};
-    if (const auto fault = CapSideBarsFault(r.Name, R::kTable, side, bottomBars, topBars)) return *fault;
-    if (const auto fault = TSectionStirrupFault(c)) return *fault;
+    if (const std::optional<Refusal> refusal = CapSideBarsRefusal(r.Name, R::kTable, side, bottomBars, topBars)) return *refusal;
+    if (const std::optional<Refusal> refusal = TSectionStirrupRefusal(c)) return *refusal;
     // Thicker bars than the cages' at a face stand through the stirrups, which wrap the cages' bars.
-    if (const auto fault = CapOtherBarsFault(
+    if (const std::optional<Refusal> refusal = CapOtherBarsRefusal(
             {{rows::LabelOf(&R::TopOtherDiameter), r.TopOtherDiameter, rows::LabelOf(&R::TopCageDiameter), r.TopCageDiameter},
              {rows::LabelOf(&R::BottomOtherDiameter), r.BottomOtherDiameter, rows::LabelOf(&R::BottomCageDiameter), r.BottomCageDiameter}}))
-        return *fault;
+        return *refusal;
     // The cages' main bars and the lists' others a bar run's room apart across each face.
     const CString apart = "请修改骨架间距、骨架片数、上、下缘主筋布置方式或边缘保护层，使骨架主筋与其余主筋重合或留足净距";
     const struct {
@@ -225,11 +221,11 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     } faces[] = {{TopFaceBars(c), r.TopCageDiameter, r.TopOtherDiameter, "骨架主筋与上缘主筋"},
                  {BottomFaceBars(c), r.BottomCageDiameter, r.BottomOtherDiameter, "骨架主筋与下缘主筋"}};
     for (const auto& f : faces)
-        if (const auto fault = CapFaceBarsFault(r.Name, R::kTable, rows::LabelOf(&R::CageSpacing), r.CageSpacing,
+        if (const std::optional<Refusal> refusal = CapFaceBarsRefusal(r.Name, R::kTable, rows::LabelOf(&R::CageSpacing), r.CageSpacing,
                                                 {f.bars.cages, f.bars.others, f.cage, GetRebarOuterDiameter(f.cage, 1),
                                                  f.other, GetRebarOuterDiameter(f.other, 1)},
                                                 f.what, apart))
-            return *fault;
+            return *refusal;
     CageBeam& b = c.beam;
     b.n = 2, b.L = r.L, b.firstColumn = r.FirstColumn, b.spacing = r.ColumnSpacing;
     b.rightEnd = r.L - r.FirstColumn - r.ColumnSpacing;
@@ -240,11 +236,11 @@ TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& r) {
     b.squareEnds = !(r.ChamferLength > 0 && r.ChamferHeight > 0);
     b.cutTailsAtLegs = false;
     // The cage's bars each in its own place, inside the cage.
-    if (const auto fault = CageBarsFault(r.Name, R::kTable,
+    if (const std::optional<Refusal> refusal = CageBarsRefusal(r.Name, R::kTable,
                                          {{{"骨架弯起钢筋位置", r.BentBars, "骨架短斜筋位置", r.ShortBars, c.bent, c.shortBars},
                                            CapCageLaying(c.beam, TCageFrame(c), r.TopCageDiameter, r.BottomCageDiameter)}},
                                          RowFieldsThatDraw(r, {&R::H, &R::L, &R::FirstColumn, &R::ColumnSpacing}, ComputeTCapBeamLayout)))
-        return *fault;
+        return *refusal;
     c.volume = TCapBeamVolume(r);
     result.layout = std::move(c);
     return result;
@@ -424,26 +420,26 @@ double DepthInsideT(const DoubleColumnCapBeamRecord& r, const AcGePoint3d& p) {
 // web legs' upper ends out through the flange's side faces. Every corner and end keeps the least
 // clear cover of every stirrup; the refusal names the ledge width where the web legs' ends are out,
 // else the slopes' height, with the values that keep it, the rest of the row as it is.
-std::optional<CapLayoutFault> TSectionStirrupFault(const TCapBeamLayout& c) {
+std::optional<Refusal> TSectionStirrupRefusal(const TCapBeamLayout& c) {
     using R = DoubleColumnCapBeamRecord;
     const R& r = c.row;
     const double half = OuterDiameter(r.StirrupDiameter, CapBeamBarKind(r.StirrupGrade)) / 2;
     const bool tails = r.Ledge > 0 && r.Legs >= 2 && r.Legs <= 7;
     const double tailClear = tails && r.ChamferHeight > 0 ? DepthInsideT(r, WebTailLeft(c, StirrupLines(c))) - half : 0;
-    if (tails && r.ChamferHeight > 0 && tailClear < kLeastStirrupCover - 1e-9) {
+    if (tails && r.ChamferHeight > 0 && !KeepsClearCover(tailClear)) {
         const char* field = rows::LabelOf(&R::Ledge);
         const CString what = "：[" + CString(R::kTable) + "]的" + field + "为" + TableSizeText(r.Ledge) +
                              "，腹板箍筋沿斜面伸入翼缘" + FigureText(r.SideCover) + "（" + rows::LabelOf(&R::SideCover) + "）";
         const CString change = CString("请修改") + field +
                                (AdviceSearch::Active() ? CString()
                                                        : "，该行其余各项不变时" + RangeText(RangeThatDrawsOf(r, &R::Ledge, r.TopWidth / 2)));
-        return CapLayoutFault::Said(field, CoverRefusal(r.Name, what, tailClear, change)->said);
+        return Refusal(CoverRefusal(r.Name, what, tailClear, change)->said, field);
     }
     double clear = r.ChamferHeight > 0 ? kLeastStirrupCover : -1;
     if (r.ChamferHeight > 0)
         for (const TStirrupShape& shape : TSectionStirrups(c))
             for (const AcGePoint3d& p : shape.points) clear = std::min(clear, DepthInsideT(r, p) - half);
-    if (clear >= kLeastStirrupCover - 1e-9) return std::nullopt;
+    if (KeepsClearCover(clear)) return std::nullopt;
     const char* field = rows::LabelOf(&R::ChamferHeight);
     const CString why = r.ChamferHeight > 0 ? "横断面上缘两侧面以下至梁底的斜面过平，箍筋转角伸出腹板"
                                             : "横断面上缘两侧面以下至梁底的斜面没有高度，箍筋不能沿斜面布置";
@@ -453,7 +449,7 @@ std::optional<CapLayoutFault> TSectionStirrupFault(const TCapBeamLayout& c) {
         const std::optional<FieldRange> range = RangeThatDrawsOf(r, &R::ChamferHeight, r.H);
         asked = "；该行其余各项不变时" + (range && !range->fromLow ? "须不小于" + FigureText(range->low) : RangeText(range));
     }
-    return Fault(field, r.ChamferHeight, why + asked);
+    return Refusal(field, r.ChamferHeight, why + asked);
 }
 
 // A leg's end beside a cage's bar (`bx`, within the leg's inset `reach` of it and a little) with the

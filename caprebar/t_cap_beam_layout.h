@@ -68,16 +68,16 @@ FaceMainBars BottomFaceBars(const TCapBeamLayout& layout);
 // thicker than theirs or closer to them than a bar run keeps (those two in the bar room's words).
 struct TCapBeamLayoutResult {
     TCapBeamLayoutResult() = default;
-    TCapBeamLayoutResult(CapLayoutFault fault) : fault(std::move(fault)) {}
+    TCapBeamLayoutResult(Refusal refusal) : refusal(std::move(refusal)) {}
     std::optional<TCapBeamLayout> layout;
-    CapLayoutFault fault;
+    std::optional<Refusal> refusal;
 };
 TCapBeamLayoutResult ComputeTCapBeamLayout(const DoubleColumnCapBeamRecord& row);
 // How far inside each end the outermost stirrups stand at least (CapEndStirrupKeep).
 double TEndStirrupKeep(const DoubleColumnCapBeamRecord& row);
-// The size of the row the beam's solid cannot take (the first of those above: its fault; first of
-// all a length, count or spacing below 0), or a result with no fault; either way no layout.
-TCapBeamLayoutResult TCapBeamSizeFault(const DoubleColumnCapBeamRecord& row);
+// The size of the row the beam's solid cannot take (the first of those above; first of all a length,
+// count or spacing below 0), none where the solid can be drawn.
+std::optional<Refusal> TCapBeamSizeRefusal(const DoubleColumnCapBeamRecord& row);
 
 // The elevation's frame: the cage top at the beam top.
 CageFrame TCageFrame(const TCapBeamLayout& layout);

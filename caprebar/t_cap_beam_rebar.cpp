@@ -35,7 +35,7 @@ void DrawTCapBeamRebarSheet(const DrawingContext& context, const BarDetailPlacer
         context.project, kTCapBeamTexts,
         [&](const DoubleColumnCapBeamRecord& r) {
             TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
-            if (!result.layout) return RefuseCapLayoutFault(r.Name, DoubleColumnCapBeamRecord::kTable, result.fault);
+            if (!result.layout) return RefuseCapBeam(r.Name, DoubleColumnCapBeamRecord::kTable, *result.refusal);
             computed = std::move(result.layout);
             return true;
         },

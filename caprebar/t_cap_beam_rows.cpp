@@ -4,13 +4,14 @@ std::span<const rows::Column<DoubleColumnCapBeamRecord>> DoubleColumnCapBeamReco
     using R = DoubleColumnCapBeamRecord;
     constexpr unsigned q = rows::kRequired;
     constexpr unsigned size = q | rows::kNotBelowZero;  // a length, count or spacing
+    constexpr unsigned above = size | rows::kAboveZero;  // a length no beam has at 0
     static const rows::Column<R> columns[] = {
         {"帽梁名称", &R::Name},
-        {"帽梁长度", &R::L, size},
-        {"上缘宽度", &R::TopWidth, size},
-        {"下缘宽度", &R::BottomWidth, size},
+        {"帽梁长度", &R::L, above},
+        {"上缘宽度", &R::TopWidth, above},
+        {"下缘宽度", &R::BottomWidth, above},
         {"襟边宽度", &R::Ledge, size},
-        {"帽梁高度", &R::H, size},
+        {"帽梁高度", &R::H, above},
         {"抹角长度", &R::ChamferLength, size},
         {"抹角高度", &R::ChamferHeight, size},
         {"挡块厚度", &R::BlockThickness, size},

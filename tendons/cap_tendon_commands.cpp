@@ -92,14 +92,14 @@ void DrawTCapTendonSheet(const DrawingContext& context) {
     const DoubleColumnCapBeamRecord& r = *row;
     using R = DoubleColumnCapBeamRecord;
     // The beam's sizes by the rule its rebar sheet and its solid refuse them by.
-    if (const TCapBeamLayoutResult sizes = TCapBeamSizeFault(r); sizes.fault) {
-        RefuseCapLayoutFault(r.Name, R::kTable, sizes.fault);
+    if (const std::optional<Refusal> refusal = TCapBeamSizeRefusal(r)) {
+        RefuseCapBeam(r.Name, R::kTable, *refusal);
         return;
     }
-    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
+    if (const std::optional<Refusal> refusal = CapColumnsRefusal({rows::LabelOf(&R::FirstColumn), r.FirstColumn, rows::LabelOf(&R::ColumnSpacing),
                                             r.ColumnSpacing, rows::LabelOf(&R::L), r.L, rows::LabelOf(&R::ColumnAcross),
                                             r.ColumnAcross})) {
-        RefuseCapLayoutFault(r.Name, R::kTable, *fault);
+        RefuseCapBeam(r.Name, R::kTable, *refusal);
         return;
     }
     CapTendonBeam& b = d.beam;
@@ -122,13 +122,13 @@ void DrawInvertedTCapTendonSheet(const DrawingContext& context) {
     if (const InvtCapBeamLayoutResult sizes = CheckInvtCapBeamSizes(r); sizes.unreasonable) {
         SayUnreasonableSection(r);
         return;
-    } else if (sizes.fault) {
-        RefuseCapLayoutFault(r.Name, R::kTable, sizes.fault);
+    } else if (sizes.refusal) {
+        RefuseCapBeam(r.Name, R::kTable, *sizes.refusal);
         return;
     }
-    if (const auto fault = CapColumnsFault({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1,
+    if (const std::optional<Refusal> refusal = CapColumnsRefusal({rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1,
                                             rows::LabelOf(&R::E), r.E})) {
-        RefuseCapLayoutFault(r.Name, R::kTable, *fault);
+        RefuseCapBeam(r.Name, R::kTable, *refusal);
         return;
     }
     CapTendonBeam& b = d.beam;
@@ -157,12 +157,12 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
         return;
     using R = SingleColumnCapBeamRecord;
     if (const auto size = FirstNegative(r)) {
-        RefuseCapLayoutFault(r.Name, R::kTable, CapLayoutFault(size->field, size->value, kNotBelowZeroWhy));
+        RefuseCapBeam(r.Name, R::kTable, Refusal(size->field, size->value, kNotBelowZeroWhy));
         return;
     }
-    if (const auto fault = SingleColumnOnBeamFault({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
+    if (const std::optional<Refusal> refusal = SingleColumnOnBeamRefusal({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
                                                     r.B1, r.B2, r.B3, r.B4, r.ColumnAcross})) {
-        RefuseCapLayoutFault(r.Name, R::kTable, *fault);
+        RefuseCapBeam(r.Name, R::kTable, *refusal);
         return;
     }
     CapTendonDrawing d;

@@ -3,7 +3,7 @@
 // chosen from the list of the table's rows by name. A row whose tendon fields are empty names the
 // first of them after the command's missing-data line, and nothing is drawn; a double-column row
 // whose columns do not both stand on the beam is refused as its rebar sheet refuses it
-// (caprebar/cap_layout_fault.h, CapColumnsFault), before anything is drawn.
+// (caprebar/cap_layout_fault.h, CapColumnsRefusal), before anything is drawn.
 #pragma once
 #include "project/drawing_context.h"
 

@@ -143,17 +143,18 @@ TEST(CageFit, EveryBarInItsOwnPlaceOrRefusedWithTheChangesThatDraw) {
         k.change(r);
         const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
         if (k.said.empty()) {
-            EXPECT_TRUE(result.layout) << text::toUtf8(Text(result.fault.said));
+            EXPECT_TRUE(result.layout) << text::toUtf8(Text(result.refusal ? result.refusal->said : CString()));
             continue;
         }
         ASSERT_FALSE(result.layout);
-        const std::string refusal = Text(result.fault.said);
+        ASSERT_TRUE(result.refusal);
+        const std::string refusal = Text(result.refusal->said);
         EXPECT_EQ(refusal.rfind("数据错误：1号墩帽梁：", 0), 0u) << refusal;
         for (const char* said : k.said)
             EXPECT_NE(refusal.find(said), std::string::npos) << text::toUtf8(said) << "\n" << text::toUtf8(refusal);
         // The changes applied as written draw.
         const CapBeamLayoutResult again = ComputeCapBeamLayout(Applied(r, refusal));
-        EXPECT_TRUE(again.layout) << text::toUtf8(refusal) << "\n" << text::toUtf8(Text(again.fault.said));
+        EXPECT_TRUE(again.layout) << text::toUtf8(refusal) << "\n" << text::toUtf8(Text(again.refusal ? again.refusal->said : CString()));
     }
 }
 

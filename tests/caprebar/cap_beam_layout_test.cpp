@@ -42,7 +42,7 @@ CapBeamRebarRecord Cap() {
 
 CapBeamRebarLayout Layout(const CapBeamRebarRecord& r) {
     const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
-    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column;
+    EXPECT_FALSE(result.refusal) << (result.refusal ? text::toUtf8(static_cast<LPCTSTR>(result.refusal->said + result.refusal->why)) : "");
     return result.layout ? *result.layout : CapBeamRebarLayout();
 }
 
@@ -100,13 +100,14 @@ TEST(CapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         k.spoil(r);
         const CapBeamLayoutResult result = ComputeCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
+        ASSERT_TRUE(result.refusal);
         // A cage text written for another number of columns is said in full, naming its column.
-        if (!result.why.IsEmpty()) {
-            EXPECT_NE(result.why.Find(k.column), -1) << text::toUtf8(static_cast<LPCTSTR>(result.why));
+        if (!result.refusal->field) {
+            EXPECT_NE(result.refusal->said.Find(k.column), -1) << text::toUtf8(static_cast<LPCTSTR>(result.refusal->said));
             continue;
         }
-        ASSERT_NE(result.fault.column, nullptr);
-        EXPECT_STREQ(result.fault.column, k.column);
+        ASSERT_TRUE(result.refusal);
+        EXPECT_STREQ(result.refusal->field, k.column);
     }
     // The texts of a type no cage has are not read.
     CapBeamRebarRecord r = Cap();

@@ -123,7 +123,7 @@ TEST_F(CapBeamRebarTest, TheElevationsChainsOverTheBlocksAndTheColumns) {
         CapBeamRebarRecord row = DemoRow();
         k.change(row);
         const CapBeamLayoutResult computed = ComputeCapBeamLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.fault.column;
+        ASSERT_TRUE(computed.layout) << (computed.refusal && computed.refusal->field ? computed.refusal->field : "");
         CapBars bars;
         CapBeamRun run(*computed.layout, bars, h, g_DrawingParameters);
         DrawCapBeamElevation(run);

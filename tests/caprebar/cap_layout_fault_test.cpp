@@ -38,14 +38,14 @@ TEST(CapSideBars, StandABarsRoomFromTheMainBars) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const auto fault = CapSideBarsFault("1号墩帽梁", "表", {"最低", k.lowest, "根数", k.count, "间距", k.pitch, 1.4, 1.2},
+        const auto fault = CapSideBarsRefusal("1号墩帽梁", "表", {"最低", k.lowest, "根数", k.count, "间距", k.pitch, 1.4, 1.2},
                                             bottom, top);
         if (!k.column) {
             EXPECT_FALSE(fault);
             continue;
         }
         ASSERT_TRUE(fault);
-        EXPECT_STREQ(fault->column, k.column);
+        EXPECT_STREQ(fault->field, k.column);
         const std::string why = static_cast<LPCTSTR>(fault->said.IsEmpty() ? fault->why : fault->said);
         for (const char* part : k.said) EXPECT_NE(why.find(part), std::string::npos) << part << "\n" << why;
     }
@@ -98,14 +98,14 @@ TEST(CapColumns, EveryColumnStandsOnTheBeam) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const auto fault = CapColumnsFault({"左立柱距离A", k.first, "立柱间距C", k.spacing, "帽梁长度B1", k.length,
+        const auto fault = CapColumnsRefusal({"左立柱距离A", k.first, "立柱间距C", k.spacing, "帽梁长度B1", k.length,
                                             "立柱横桥向宽E", 120, k.count, k.reach, k.keep, k.zone});
         if (!k.column) {
             EXPECT_FALSE(fault) << (fault ? static_cast<LPCTSTR>(fault->why) : "");
             continue;
         }
         ASSERT_TRUE(fault);
-        EXPECT_STREQ(fault->column, k.column);
+        EXPECT_STREQ(fault->field, k.column);
         EXPECT_EQ(std::string(static_cast<LPCTSTR>(fault->why)), k.why);
     }
 }
@@ -131,14 +131,14 @@ TEST(CapColumns, TheSingleColumnStandsUnderTheMiddleOfTheBottom) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const auto fault = SingleColumnOnBeamFault({"帽梁长度B2", "帽梁长度B3", "立柱横桥向宽W", k.B1, k.B2, 350, 150, k.width,
+        const auto fault = SingleColumnOnBeamRefusal({"帽梁长度B2", "帽梁长度B3", "立柱横桥向宽W", k.B1, k.B2, 350, 150, k.width,
                                                     k.rebar ? 75.0 : 0.0, k.rebar ? 8.0 : 0.0, k.rebar ? 40.0 : 0.0});
         if (!k.column) {
             EXPECT_FALSE(fault) << (fault ? static_cast<LPCTSTR>(fault->why) : "");
             continue;
         }
         ASSERT_TRUE(fault);
-        EXPECT_STREQ(fault->column, k.column);
+        EXPECT_STREQ(fault->field, k.column);
         EXPECT_NE(std::string(static_cast<LPCTSTR>(fault->why)).find(k.said), std::string::npos) << static_cast<LPCTSTR>(fault->why);
     }
 }

@@ -39,7 +39,7 @@ InvertedTCapBeamRebarRecord InvtCap() {
 InvtCapBeamLayout Layout(const InvertedTCapBeamRebarRecord& r) {
     const InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
     EXPECT_FALSE(result.unreasonable);
-    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column << " " << text::toUtf8(static_cast<LPCTSTR>(result.fault.said));
+    EXPECT_FALSE(result.refusal) << (result.refusal ? text::toUtf8(static_cast<LPCTSTR>(result.refusal->said + result.refusal->why)) : "");
     return result.layout ? *result.layout : InvtCapBeamLayout();
 }
 
@@ -82,7 +82,7 @@ TEST(InvtCapBeamLayout, SectionsNoBeamHasAndTheFlatUnderside) {
         k.change(r);
         const InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
         EXPECT_EQ(result.unreasonable, k.unreasonable);
-        EXPECT_EQ(result.layout.has_value(), !k.unreasonable) << result.fault.column;
+        EXPECT_EQ(result.layout.has_value(), !k.unreasonable) << (result.refusal && result.refusal->field ? result.refusal->field : "");
         if (result.layout) {
             EXPECT_EQ(result.layout->row.W2, k.W2);
         }
@@ -159,8 +159,9 @@ TEST(InvtCapBeamLayout, RowsNoDrawingCanTake) {
         k.change(r);
         const InvtCapBeamLayoutResult result = ComputeInvtCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.fault.column, nullptr);
-        EXPECT_STREQ(result.fault.column, k.column);
+        ASSERT_TRUE(result.refusal);
+        ASSERT_NE(result.refusal->field, nullptr);
+        EXPECT_STREQ(result.refusal->field, k.column);
     }
 }
 
@@ -433,14 +434,15 @@ TEST(InvtCapBeamLayout, ACageNoBendKeepsInAsksTheBeamsFieldThatDraws) {
         SCOPED_TRACE(h);
         const InvtCapBeamLayoutResult refused = ComputeInvtCapBeamLayout(r);
         ASSERT_FALSE(refused.layout);
-        const std::string said = static_cast<LPCTSTR>(refused.fault.said);
+        ASSERT_TRUE(refused.refusal);
+        const std::string said = static_cast<LPCTSTR>(refused.refusal->said);
         const AskedValue asked = AskedValueOf(said);
         bool applied = false;
         for (double R::*m : {&R::H1, &R::B1, &R::A, &R::C})
             if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
         ASSERT_TRUE(applied) << text::toUtf8(said);
         const InvtCapBeamLayoutResult drawn = ComputeInvtCapBeamLayout(r);
-        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said));
+        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.refusal ? drawn.refusal->said : CString()));
     }
 }
 
@@ -464,14 +466,15 @@ TEST(InvtCapBeamLayout, AListPastItsWidthAsksTheWidthThatHoldsIt) {
         SCOPED_TRACE(text::toUtf8(rows::LabelOf(k.field)) + " " + std::to_string(k.value));
         const InvtCapBeamLayoutResult refused = ComputeInvtCapBeamLayout(r);
         ASSERT_FALSE(refused.layout);
-        EXPECT_STREQ(refused.fault.column, k.list);
-        const std::string said = static_cast<LPCTSTR>(refused.fault.said);
+        ASSERT_TRUE(refused.refusal);
+        EXPECT_STREQ(refused.refusal->field, k.list);
+        const std::string said = static_cast<LPCTSTR>(refused.refusal->said);
         const AskedValue asked = AskedValueOf(said);
         bool applied = false;
         for (double R::*m : {&R::W1, &R::W, &R::W2})
             if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
         ASSERT_TRUE(applied) << text::toUtf8(said);
         const InvtCapBeamLayoutResult drawn = ComputeInvtCapBeamLayout(r);
-        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said));
+        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.refusal ? drawn.refusal->said : CString()));
     }
 }

@@ -47,7 +47,7 @@ protected:
     };
     void DrawViews(Views& v, const InvertedTCapBeamRebarRecord& row) {
         const InvtCapBeamLayoutResult computed = ComputeInvtCapBeamLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.fault.column;
+        ASSERT_TRUE(computed.layout) << (computed.refusal && computed.refusal->field ? computed.refusal->field : "");
         v.layout = computed.layout;
         const DrawingParameters& style = g_DrawingParameters;
         v.run = std::make_unique<InvtCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);
@@ -196,7 +196,8 @@ TEST_F(InvtCapBeamRebarTest, TheDemoCapsCountsAndNumbers) {
     none.Cages = 0;
     const InvtCapBeamLayoutResult refused = ComputeInvtCapBeamLayout(none);
     EXPECT_FALSE(refused.layout);
-    EXPECT_STREQ(refused.fault.column, "骨架片数");
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_STREQ(refused.refusal->field, "骨架片数");
 }
 
 // What a list of spacings adds up to: "4×12.5+10+6×15" is 4 × 12.5 + 10 + 6 × 15.

@@ -40,7 +40,7 @@ SingleColumnCapBeamRecord SingleCap() {
 
 SingleColumnCapLayout SingleLayout(const SingleColumnCapBeamRecord& r) {
     const SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
-    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column << " " << text::toUtf8(static_cast<LPCTSTR>(result.fault.said));
+    EXPECT_FALSE(result.refusal) << (result.refusal ? text::toUtf8(static_cast<LPCTSTR>(result.refusal->said + result.refusal->why)) : "");
     return result.layout ? *result.layout : SingleColumnCapLayout();
 }
 
@@ -133,8 +133,9 @@ TEST(SingleColumnCapLayout, RowsNoDrawingCanTake) {
         k.change(r);
         const SingleColumnCapLayoutResult result = ComputeSingleColumnCapLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.fault.column, nullptr);
-        EXPECT_STREQ(result.fault.column, k.column);
+        ASSERT_TRUE(result.refusal);
+        ASSERT_NE(result.refusal->field, nullptr);
+        EXPECT_STREQ(result.refusal->field, k.column);
     }
     // A type that does not stand in the arrangement is not read: C's text may be anything.
     SingleColumnCapBeamRecord r = SingleCap();
@@ -388,7 +389,8 @@ TEST(SingleColumnCapLayout, BarsOutOfTheirConcreteAreRefusedWithAValueThatDraws)
         SCOPED_TRACE(text::toUtf8(rows::LabelOf(k.field)) + " " + std::to_string(k.value));
         const SingleColumnCapLayoutResult refused = ComputeSingleColumnCapLayout(r);
         ASSERT_FALSE(refused.layout);
-        const std::string said = static_cast<LPCTSTR>(refused.fault.said), shown = text::toUtf8(said);
+        ASSERT_TRUE(refused.refusal);
+        const std::string said = static_cast<LPCTSTR>(refused.refusal->said), shown = text::toUtf8(said);
         EXPECT_NE(said.find(k.says), std::string::npos) << shown;
         const AskedValue asked = AskedValueOf(said);
         bool applied = false;
@@ -396,7 +398,7 @@ TEST(SingleColumnCapLayout, BarsOutOfTheirConcreteAreRefusedWithAValueThatDraws)
             if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
         ASSERT_TRUE(applied) << shown;
         const SingleColumnCapLayoutResult drawn = ComputeSingleColumnCapLayout(r);
-        EXPECT_TRUE(drawn.layout) << shown << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said))
-                                  << (drawn.fault.column ? drawn.fault.column : "");
+        EXPECT_TRUE(drawn.layout) << shown << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.refusal ? drawn.refusal->said : CString()))
+                                  << (drawn.refusal && drawn.refusal->field ? drawn.refusal->field : "");
     }
 }

@@ -52,7 +52,7 @@ protected:
     };
     void DrawViews(Views& v, const SingleColumnCapBeamRecord& row) {
         const SingleColumnCapLayoutResult computed = ComputeSingleColumnCapLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.fault.column;
+        ASSERT_TRUE(computed.layout) << (computed.refusal && computed.refusal->field ? computed.refusal->field : "");
         v.layout = computed.layout;
         const DrawingParameters& style = g_DrawingParameters;
         v.run = std::make_unique<SingleColumnCapRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);

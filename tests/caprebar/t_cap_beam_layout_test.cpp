@@ -44,7 +44,7 @@ DoubleColumnCapBeamRecord TCap() {
 
 TCapBeamLayout TLayout(const DoubleColumnCapBeamRecord& r) {
     const TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
-    EXPECT_EQ(result.fault.column, nullptr) << result.fault.column << " " << text::toUtf8(static_cast<LPCTSTR>(result.fault.said));
+    EXPECT_FALSE(result.refusal) << (result.refusal ? text::toUtf8(static_cast<LPCTSTR>(result.refusal->said + result.refusal->why)) : "");
     return result.layout ? *result.layout : TCapBeamLayout();
 }
 
@@ -142,8 +142,9 @@ TEST(TCapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         k.spoil(r);
         const TCapBeamLayoutResult result = ComputeTCapBeamLayout(r);
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.fault.column, nullptr);
-        EXPECT_STREQ(result.fault.column, k.column);
+        ASSERT_TRUE(result.refusal);
+        ASSERT_NE(result.refusal->field, nullptr);
+        EXPECT_STREQ(result.refusal->field, k.column);
     }
     // Taken: one cage (its spacing unused), one side-bar row or none (their spacing unused), any leg
     // count, a third short-bar line (not read), NULL texts.
@@ -472,9 +473,11 @@ TEST(TCapBeamLayout, SectionStirrupsKeepTheirCoverInsideTheT) {
             continue;
         }
         EXPECT_FALSE(result.layout);
-        ASSERT_NE(result.fault.column, nullptr);
-        EXPECT_STREQ(result.fault.column, k.refused);
-        const std::string said = static_cast<LPCTSTR>(result.fault.said + result.fault.why);  // as compiled
+        ASSERT_TRUE(result.refusal);
+        ASSERT_NE(result.refusal->field, nullptr);
+        EXPECT_STREQ(result.refusal->field, k.refused);
+        ASSERT_TRUE(result.refusal);
+        const std::string said = static_cast<LPCTSTR>(result.refusal->said + result.refusal->why);  // as compiled
         // "须在3.4至30之间" or "须不小于0.3"
         const std::string asked = said.find("须在") != std::string::npos ? "须在" : "须不小于";
         const std::size_t at = said.find(asked);
@@ -570,13 +573,14 @@ TEST(TCapBeamLayout, ACageNoBendKeepsInAsksTheBeamsFieldThatDraws) {
         SCOPED_TRACE(h);
         const TCapBeamLayoutResult refused = ComputeTCapBeamLayout(r);
         ASSERT_FALSE(refused.layout);
-        const std::string said = static_cast<LPCTSTR>(refused.fault.said);
+        ASSERT_TRUE(refused.refusal);
+        const std::string said = static_cast<LPCTSTR>(refused.refusal->said);
         const AskedValue asked = AskedValueOf(said);
         bool applied = false;
         for (double R::*m : {&R::H, &R::L, &R::FirstColumn, &R::ColumnSpacing})
             if (asked.label == rows::LabelOf(m)) r.*m = asked.value, applied = true;
         ASSERT_TRUE(applied) << text::toUtf8(said);
         const TCapBeamLayoutResult drawn = ComputeTCapBeamLayout(r);
-        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.fault.said));
+        EXPECT_TRUE(drawn.layout) << text::toUtf8(said) << "\n  then: " << text::toUtf8(static_cast<LPCTSTR>(drawn.refusal ? drawn.refusal->said : CString()));
     }
 }

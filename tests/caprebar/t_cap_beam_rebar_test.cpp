@@ -50,7 +50,7 @@ protected:
     };
     void DrawViews(Views& v, const DoubleColumnCapBeamRecord& row) {
         const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.fault.column;
+        ASSERT_TRUE(computed.layout) << (computed.refusal && computed.refusal->field ? computed.refusal->field : "");
         v.layout = computed.layout;
         const DrawingParameters& style = g_DrawingParameters;
         v.run = std::make_unique<TCapBeamRun>(*v.layout, v.bars, AnnotationTextHeight(style), style);
@@ -96,7 +96,7 @@ TEST_F(TCapBeamRebarTest, TheElevationsChains) {
         DoubleColumnCapBeamRecord row = DemoRow();
         k.change(row);
         const TCapBeamLayoutResult computed = ComputeTCapBeamLayout(row);
-        ASSERT_TRUE(computed.layout) << computed.fault.column;
+        ASSERT_TRUE(computed.layout) << (computed.refusal && computed.refusal->field ? computed.refusal->field : "");
         CapBars bars;
         TCapBeamRun run(*computed.layout, bars, h, g_DrawingParameters);
         DrawTCapBeamElevation(run);
