@@ -79,41 +79,15 @@ double InvtEndStirrupKeep(const InvertedTCapBeamRebarRecord& r) {
                              r.BottomCageDiameter * 0.1, r.StirrupDiameter * 0.1);
 }
 
-InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
+namespace {
+
+// The four main bar lists read into the layout, each within its ledge, stem or bottom between the
+// covers: past them its bars stand outside the concrete (a list may stop short). A list that does not
+// read, or one wider than its part, is refused naming it, with the width that holds it where one
+// draws; none where every list stands.
+std::optional<Refusal> InvtMainBarListsRefusal(const InvertedTCapBeamRebarRecord& record, InvtCapBeamLayout& c) {
     using R = InvertedTCapBeamRebarRecord;
-    InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
-    if (result.unreasonable || result.refusal) return result;
-    InvtCapBeamLayout c;
-    c.row = record;
-    InvertedTCapBeamRebarRecord& r = c.row;
-    if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
-    if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
-        return Refusal(rows::LabelOf(&R::TopCover), r.TopCover,
-                     "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
-                         TableSizeText(r.H1 + r.H2) + "，骨架没有高度");
-    if (r.Legs < 2 || r.Legs > 9) return Refusal(rows::LabelOf(&R::Legs), r.Legs, "须在2至9之间");
-    if (const std::optional<Refusal> refusal = CapStirrupPitchRefusal(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::B1), r.B1))
-        return *refusal;
-    // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
-    // clear of each other.
-    const double endKeep = InvtEndStirrupKeep(r);
-    CapColumns columns{rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1,
-                       rows::LabelOf(&R::E), r.E, 2, ColumnTopReach(WholePart(r.E / r.ColumnTopPitch), r.ColumnTopPitch),
-                       endKeep, r.OuterDense * r.DensePitch, {}};
-    if (!AdviceSearch::Active())
-        columns.draws = [&record](double first) {
-            const AdviceSearch search;
-            InvertedTCapBeamRebarRecord changed = record;
-            changed.A = first;
-            return ComputeInvtCapBeamLayout(changed).layout.has_value();
-        };
-    if (const std::optional<Refusal> refusal = CapColumnsRefusal(columns)) return *refusal;
-    if (const std::optional<Refusal> refusal = TwoColumnDenseZonesRefusal(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
-                                                    r.DensePitch, endKeep))
-        return *refusal;
-    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Refusal(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
-    // Each list within its ledge, stem or bottom between the covers: past them its bars stand outside
-    // the concrete (a list may stop short).
+    const InvertedTCapBeamRebarRecord& r = c.row;
     const double ledge = (r.W - r.W1) / 2 - 2 * r.SideCover;
     auto within = [](const MainBarSpacingList& list, double room) { return list.Sum(0, list.Bars()) <= room + kListSlack; };
     // Without a stem its list runs from the middle of the top towards the right face.
@@ -161,6 +135,45 @@ InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarReco
                                            TableSizeText(asked->second)), l.column);
         }
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+InvtCapBeamLayoutResult ComputeInvtCapBeamLayout(const InvertedTCapBeamRebarRecord& record) {
+    using R = InvertedTCapBeamRebarRecord;
+    InvtCapBeamLayoutResult result = CheckInvtCapBeamSizes(record);
+    if (result.unreasonable || result.refusal) return result;
+    InvtCapBeamLayout c;
+    c.row = record;
+    InvertedTCapBeamRebarRecord& r = c.row;
+    if (r.W2 < r.W && r.H4 == 0) r.W2 = r.W;
+    if (!(r.H1 + r.H2 - r.TopCover - r.BottomCover > 0))
+        return Refusal(rows::LabelOf(&R::TopCover), r.TopCover,
+                     "与下缘保护层" + TableSizeText(r.BottomCover) + "之和不小于帽梁高度H1+H2 " +
+                         TableSizeText(r.H1 + r.H2) + "，骨架没有高度");
+    if (r.Legs < 2 || r.Legs > 9) return Refusal(rows::LabelOf(&R::Legs), r.Legs, "须在2至9之间");
+    if (const std::optional<Refusal> refusal = CapStirrupPitchRefusal(r.ColumnTopPitch, r.DensePitch, r.CantileverPitch, r.SpanPitch, rows::LabelOf(&R::B1), r.B1))
+        return *refusal;
+    // Both columns and their tops' stirrups on the beam, every dense zone inside it, and the span's two
+    // clear of each other.
+    const double endKeep = InvtEndStirrupKeep(r);
+    CapColumns columns{rows::LabelOf(&R::A), r.A, rows::LabelOf(&R::C), r.C, rows::LabelOf(&R::B1), r.B1,
+                       rows::LabelOf(&R::E), r.E, 2, ColumnTopReach(WholePart(r.E / r.ColumnTopPitch), r.ColumnTopPitch),
+                       endKeep, r.OuterDense * r.DensePitch, {}};
+    if (!AdviceSearch::Active())
+        columns.draws = [&record](double first) {
+            const AdviceSearch search;
+            InvertedTCapBeamRebarRecord changed = record;
+            changed.A = first;
+            return ComputeInvtCapBeamLayout(changed).layout.has_value();
+        };
+    if (const std::optional<Refusal> refusal = CapColumnsRefusal(columns)) return *refusal;
+    if (const std::optional<Refusal> refusal = TwoColumnDenseZonesRefusal(r.OuterDense, r.InnerDense, r.A, r.C, r.B1, r.E, r.ColumnTopPitch,
+                                                    r.DensePitch, endKeep))
+        return *refusal;
+    if (r.SideBars > 1 && !(r.SideBarPitch > 0)) return Refusal(rows::LabelOf(&R::SideBarPitch), r.SideBarPitch, "水平分布钢筋多于一根时须大于0");
+    if (const std::optional<Refusal> refusal = InvtMainBarListsRefusal(record, c)) return *refusal;
     // The cages stand at stem bars spread evenly from the first to the last (one: the middle one).
     const int stemBars = c.topMiddle.Bars();
     // The cages carry the beam's main bars along it (N1, N2 and the bent bars): a beam of none has

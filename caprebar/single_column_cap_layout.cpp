@@ -174,6 +174,28 @@ const SingleColumnCageType* SingleColumnCapLayout::TypeOf(char letter) const {
     return nullptr;
 }
 
+namespace {
+
+// The outermost stirrups stand the row's end distance in, and the side bars run past N1's end legs
+// there by half their and the top bar's outer diameters: both keep the cover to the end. The end
+// distance with the least that keeps both where it falls short; none where it keeps them.
+std::optional<Refusal> EndStirrupCoverRefusal(const SingleColumnCapLayout& c) {
+    using R = SingleColumnCapBeamRecord;
+    const SingleColumnCapBeamRecord& r = c.row;
+    const double sideReach = (c.oS + c.oT) / 2;
+    const double least = LeastCoverToCentre(std::max(c.oG / 2, c.oS / 2 + sideReach));
+    if (r.EndDistance < least - 1e-9)
+        return Refusal(rows::LabelOf(&R::EndDistance), r.EndDistance,
+                     !KeepsClearCover(r.EndDistance - c.oG / 2)
+                         ? "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，" + ShortOfClearCover() +
+                               "（须不小于" + FigureText(least) + "）"
+                         : "水平分布钢筋伸出主筋端部竖段" + FigureText(sideReach) + "，其端头距梁端" +
+                               ShortOfClearCover() + "（须不小于" + FigureText(least) + "）");
+    return std::nullopt;
+}
+
+}  // namespace
+
 SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBeamRecord& r) {
     using R = SingleColumnCapBeamRecord;
     SingleColumnCapLayoutResult result;
@@ -226,19 +248,7 @@ SingleColumnCapLayoutResult ComputeSingleColumnCapLayout(const SingleColumnCapBe
              std::max(r.TopBarDiameter, r.BottomBarDiameter), 10 * std::max(c.oT, c.oB)},
             "请加大帽梁宽度C、减少骨架片数（骨架布置方式）或减小边缘保护层"))
         return Refusal(refusal->said, rows::LabelOf(&R::C));
-    {
-        // The outermost stirrups stand the distance in, and the side bars run past N1's end legs
-        // there by half their and the top bar's outer diameters: both keep the cover to the end.
-        const double sideReach = (c.oS + c.oT) / 2;
-        const double least = LeastCoverToCentre(std::max(c.oG / 2, c.oS / 2 + sideReach));
-        if (r.EndDistance < least - 1e-9)
-            return Refusal(rows::LabelOf(&R::EndDistance), r.EndDistance,
-                         !KeepsClearCover(r.EndDistance - c.oG / 2)
-                             ? "（量至箍筋中心）减箍筋半径" + FigureText(c.oG / 2) + "，" + ShortOfClearCover() +
-                                   "（须不小于" + FigureText(least) + "）"
-                             : "水平分布钢筋伸出主筋端部竖段" + FigureText(sideReach) + "，其端头距梁端" +
-                                   ShortOfClearCover() + "（须不小于" + FigureText(least) + "）");
-    }
+    if (const std::optional<Refusal> refusal = EndStirrupCoverRefusal(c)) return *refusal;
     {
         const double g = (c.oT + c.oB) / 2, reach = WholePart(r.ColumnAcross / r.ColumnTopPitch) * r.ColumnTopPitch / 2;
         const double keep = r.EndDistance + g;
