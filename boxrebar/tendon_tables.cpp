@@ -139,13 +139,13 @@ CString BadBends(const CString& girder, const char* format, int number, const st
     std::vector<AcGePoint3d> points;
     std::vector<double> radii;
     for (const TendonControlPoint& c : control) points.emplace_back(c.X, c.YorZ, 0), radii.push_back(c.R);
-    const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, radii, kBendRadiusUnit);
+    const std::optional<BendTableFlaw> fault = BendTableFlawOf(points, radii, kBendRadiusUnit);
     if (!fault) return "";
     CString table;
     table.Format(format, number);
     const TendonBendNames names{[&](int k) { return FormatNumber("导线点%d", control[static_cast<std::size_t>(k)].Number); },
                                 "导线点数", "的半径R", "的X坐标", 1};
-    const TendonBendWords words = TendonBendFaultWords(*fault, points, radii, names);
+    const TendonBendWords words = BendTableFlawWords(*fault, points, radii, names);
     return BadValueText(girder, table, words.field, TableSizeText(words.value), words.why, words.change);
 }
 

@@ -309,11 +309,11 @@ using CapChange = DuctChange<CapKey, CapMiss>;
 
 }  // namespace
 
-std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts& f) {
+std::optional<CapTendonRefusal> CapTendonRoomRefusal(const CapTendonRoomFacts& f) {
     // An anchor beyond the beam's end stands in the air: the first named, every such anchor moved
     // onto its end face in the one refusal.
     const auto [start, end] = CapBeamEnds(f.beam);
-    std::optional<CapTendonRoomRefusal> anchors;
+    std::optional<CapTendonRefusal> anchors;
     CString anchorField, anchorWhy, anchorChanges;
     double anchorX = 0;
     for (const CapBeamTendonType& t : f.types) {
@@ -325,7 +325,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
             const double face = left ? start : end;
             const CString field = CapFieldOf(f, t.number, {-1, point}, 'X');
             if (!anchors) {
-                anchors = CapTendonRoomRefusal{};
+                anchors = CapTendonRefusal{};
                 anchorField = field, anchorX = X;
                 anchorWhy = "N" + FormatNumber("%d", t.number) + "的锚点在帽梁" + (left ? "左" : "右") + "端以外" + FigureText(beyond) + "cm";
             }
@@ -334,7 +334,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
         }
     }
     if (anchors) {
-        anchors->text = BadValueText(f.member, f.table, anchorField, TableSizeText(anchorX), anchorWhy, anchorChanges + "，使锚点在端面上");
+        anchors->said = BadValueText(f.member, f.table, anchorField, TableSizeText(anchorX), anchorWhy, anchorChanges + "，使锚点在端面上");
         return anchors;
     }
     // Every value some duct leaves the concrete by, type by type, the sections' lateral places first,
@@ -373,7 +373,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
             needed[k] = false;
             if (!stands()) needed[k] = true;
         }
-    CapTendonRoomRefusal refusal;
+    CapTendonRefusal refusal;
     std::vector<CString> asked, unmendable;
     for (std::size_t k = 0; k < changes.size(); ++k) {
         if (!needed[k]) continue;
@@ -389,7 +389,7 @@ std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts&
     const CapBeamTendonType& t = f.types[first.member];
     const CString why = "N" + FormatNumber("%d", t.number) + "的孔道（波纹管直径" + FigureText(20 * f.ductRadius) + "mm）" +
                         CapPlaceOf(f, first.miss.place) + "，" + CapFaceOf(first.miss);
-    refusal.text = BadValueText(f.member, f.table, CapFieldOf(f, t.number, first.key), TableSizeText(CapValueOf(t, first.key)), why,
+    refusal.said = BadValueText(f.member, f.table, CapFieldOf(f, t.number, first.key), TableSizeText(CapValueOf(t, first.key)), why,
                                DuctChangesAsked(asked, unmendable, "须修改该类钢束的其余导线点或帽梁的尺寸"));
     return refusal;
 }

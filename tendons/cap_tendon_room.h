@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/mfc/cstring.h"
 #include "tendons/cap_tendon_beam.h"
 #include "tendons/cap_tendon_types.h"
@@ -42,10 +43,9 @@ struct CapTendonChange {
 // 55，…，不能用于绘图。请将钢束立面中N1第3点的Y改为…。") for the first place a duct leaves the
 // concrete, with the change of every place that does, each the nearest value that puts its ducts
 // back.
-struct CapTendonRoomRefusal {
-    CString text;
+struct CapTendonRefusal : Refusal {
     std::vector<CapTendonChange> changes;
 };
 
 // None where every duct stands.
-std::optional<CapTendonRoomRefusal> CapTendonRoomFault(const CapTendonRoomFacts& facts);
+std::optional<CapTendonRefusal> CapTendonRoomRefusal(const CapTendonRoomFacts& facts);

@@ -78,18 +78,18 @@ std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, s
     return parsed.types;
 }
 
-std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
+std::optional<Refusal> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
     const ParsedTendonTypes parsed = ParseTendonElevationText(drawing.elevation);
     const auto refused = [&](const CString& field, std::string_view text, const std::vector<std::string>& said,
-                             const char* holds) -> std::optional<CString> {
+                             const char* holds) -> std::optional<Refusal> {
         const std::vector<std::string_view> lines = TendonTextLines(text);
         for (const std::string& line : said) {
             if (line.find("无效") == std::string::npos) continue;  // a blank line places no type: said only
             const int j = std::atoi(line.c_str() + line.find("第") + std::strlen("第"));
             if (j < 1 || j > static_cast<int>(lines.size())) continue;
             const CString where = field + "中第" + FormatNumber("%d", j) + "行（N" + FormatNumber("%d", j) + "）";
-            return BadValueText(drawing.member, drawing.table, where, std::string(lines[static_cast<std::size_t>(j - 1)]).c_str(),
-                                CString("不是") + holds, "请改正" + where);
+            return Refusal(BadValueText(drawing.member, drawing.table, where, std::string(lines[static_cast<std::size_t>(j - 1)]).c_str(),
+                                CString("不是") + holds, "请改正" + where));
         }
         return std::nullopt;
     };
@@ -120,8 +120,8 @@ std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
             if (!why) continue;
             const CString number = FormatNumber("%d", static_cast<int>(j + 1));
             const CString where = drawing.sectionFields[k] + "中第" + number + "行（N" + number + "）";
-            return BadValueText(drawing.member, drawing.table, where, std::string(lines[j]).c_str(), why,
-                                "请改正" + where);
+            return Refusal(BadValueText(drawing.member, drawing.table, where, std::string(lines[j]).c_str(), why,
+                                "请改正" + where));
         }
     }
     // A type the elevation draws that no section places: its tendon would stand in the elevation, its
@@ -137,18 +137,18 @@ std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing) {
         const CString why = (counted > 1 ? CString("各横断面上都没有N") : CString("横断面上没有N")) + number +
                             "，立面和大样中有此钢束而横断面和数量表中没有";
         const CString format = single ? "“束数,每束股数@间距”" : "“束数*每束股数@各束横向位置”";
-        return BadValueText(drawing.member, drawing.table, where, j < lines.size() ? std::string(lines[j]).c_str() : "",
+        return Refusal(BadValueText(drawing.member, drawing.table, where, j < lines.size() ? std::string(lines[j]).c_str() : "",
                             why,
                             "请在" + where + "写入N" + number + "的布置（" + format + "），或将" + drawing.elevationField +
-                                "中第" + number + "行（N" + number + "）改为空行");
+                                "中第" + number + "行（N" + number + "）改为空行"));
     }
     return std::nullopt;
 }
 
 void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& drawing,
                         std::map<int, int>& ordinals) {
-    if (const std::optional<CString> text = CapTendonTextRefusal(drawing)) {
-        RefuseInMessageBox(*text);
+    if (const std::optional<Refusal> refusal = CapTendonTextRefusal(drawing)) {
+        RefuseInMessageBox(refusal->said);
         return;
     }
     std::vector<std::string> lines;
@@ -160,15 +160,15 @@ void DrawCapTendonSheet(const DrawingContext& context, const CapTendonDrawing& d
         NoteRefusal("钢束立面中没有可绘制的钢束。");
         return;
     }
-    if (const std::optional<CString> bends =
+    if (const std::optional<Refusal> refusal =
             CapTendonBendRefusal(drawing.member, drawing.table, drawing.elevationField, types)) {
-        RefuseInMessageBox(*bends);
+        RefuseInMessageBox(refusal->said);
         return;
     }
-    if (const std::optional<CapTendonRoomRefusal> fault =
-            CapTendonRoomFault({drawing.member, drawing.table, drawing.beam, types, drawing.elevationField,
-                                drawing.sectionFields, drawing.ductDiameter * 0.05})) {
-        RefuseInMessageBox(fault->text);
+    if (const std::optional<CapTendonRefusal> refusal =
+            CapTendonRoomRefusal({drawing.member, drawing.table, drawing.beam, types, drawing.elevationField,
+                                  drawing.sectionFields, drawing.ductDiameter * 0.05})) {
+        RefuseInMessageBox(refusal->said);
         return;
     }
     if (!EmptyModelSpaceForSheet()) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "project/drawing_context.h"
 #include "tendons/cap_tendon_tables.h"
 #include "tendons/cap_tendon_views.h"
@@ -39,7 +40,7 @@ std::vector<CapBeamTendonType> CapTendonTypes(const CapTendonDrawing& drawing, s
 // column's one section a count of 0, or tendons more than one at a spacing of 0), or a type of the
 // elevation no section text places (its line empty in each), naming the row, the text, the type's
 // line and what it holds; none where every line can be drawn.
-std::optional<CString> CapTendonTextRefusal(const CapTendonDrawing& drawing);
+std::optional<Refusal> CapTendonTextRefusal(const CapTendonDrawing& drawing);
 
 // The sheet from the parsed row on: its tendon types parsed, then model space emptied and the
 // drawing made; ordinals are the command's kind counters. An elevation text without a type to draw: a

@@ -240,10 +240,10 @@ std::optional<double> TendonOrdinateAt(const CapBeamTendonType& type, double x) 
 bool CapTendonBendsFit(const CapBeamTendonType& type) {
     std::vector<AcGePoint3d> points;
     for (int k = 0; k < type.Points(); ++k) points.emplace_back(type.X[k], type.Y[k], 0);
-    return !TendonBendFaultOf(points, type.R, 0, false);
+    return !BendTableFlawOf(points, type.R, 0, false);
 }
 
-std::optional<CString> CapTendonBendRefusal(const CString& member, const char* table, const CString& elevationField,
+std::optional<Refusal> CapTendonBendRefusal(const CString& member, const char* table, const CString& elevationField,
                                             const std::vector<CapBeamTendonType>& types) {
     // The first type that makes no tendon speaks; the radii of every type whose fillets overrun their
     // legs are asked for together.
@@ -254,13 +254,13 @@ std::optional<CString> CapTendonBendRefusal(const CString& member, const char* t
         for (int k = 0; k < t.Points(); ++k) points.emplace_back(t.X[k], t.Y[k], 0);
         // The fillets the elevation draws, laid along their legs: the tendon's line and every
         // ordinate the sheet takes of it are that line's.
-        const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, t.R, 1, false);
+        const std::optional<BendTableFlaw> fault = BendTableFlawOf(points, t.R, 1, false);
         if (!fault) continue;
         const CString type = elevationField + "中N" + FormatNumber("%d", t.number);
         const TendonBendNames names{[&](int k) { return type + "第" + FormatNumber("%d", k + 1) + "点"; },
                                     type + "的点数", "的R", "的X", 1};
-        const TendonBendWords words = TendonBendFaultWords(*fault, points, t.R, names);
-        const bool radii = fault->kind == TendonBendFault::Kind::FilletsOverlap || fault->kind == TendonBendFault::Kind::NegativeRadius;
+        const TendonBendWords words = BendTableFlawWords(*fault, points, t.R, names);
+        const bool radii = fault->kind == BendTableFlaw::Kind::FilletsOverlap || fault->kind == BendTableFlaw::Kind::NegativeRadius;
         if (!first) {
             first = words;
             if (!radii) break;  // a type that is no tendon at all: its own change alone
@@ -271,6 +271,6 @@ std::optional<CString> CapTendonBendRefusal(const CString& member, const char* t
             if (fault->fitting[k] != t.R[k]) asked.push_back(names.point(static_cast<int>(k)) + names.radius + "改为" + TableSizeText(fault->fitting[k]));
     }
     if (!first) return std::nullopt;
-    return BadValueText(member, table, first->field, TableSizeText(first->value), first->why,
-                        asked.empty() ? first->change : DuctChangesAsked(asked));
+    return Refusal(BadValueText(member, table, first->field, TableSizeText(first->value), first->why,
+                        asked.empty() ? first->change : DuctChangesAsked(asked)));
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/mfc/cstring.h"
 #include "tendons/tendon_detail.h"
 
@@ -93,5 +94,5 @@ bool CapTendonBendsFit(const CapBeamTendonType& type);
 // single point, X not rising, a radius below 0, fillets that do not fit between their points), in
 // the one form naming the row, the elevation text's type and point ("钢束立面中N1第3点的R"), its
 // value and the values that mend it; none where every type makes one.
-std::optional<CString> CapTendonBendRefusal(const CString& member, const char* table, const CString& elevationField,
+std::optional<Refusal> CapTendonBendRefusal(const CString& member, const char* table, const CString& elevationField,
                                             const std::vector<CapBeamTendonType>& types);

@@ -112,11 +112,11 @@ TBeamTendonShape DeriveTBeamTendonShape(const TBeamTendonRow& row, AcGePoint3d b
     return s;
 }
 
-std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, const CString& type) {
+std::optional<Refusal> TBeamTendonRowRefusal(const TBeamTendonRow& row, const CString& type) {
     const CString table = TBeamTendonTableName(type);
     const CString name = "第" + FormatNumber("%d", row.Row) + "行（N" + FormatNumber("%d", row.Number) + "）";
     const auto bad = [&](const char* field, double value, const CString& why, const CString& change) {
-        return BadValueText(type, table, name + "的" + field, TableSizeText(value), why, "请将" + name + "的" + field + change);
+        return Refusal(BadValueText(type, table, name + "的" + field, TableSizeText(value), why, "请将" + name + "的" + field + change));
     };
     if (!(row.BendAngle > 0 && row.BendAngle < kRightAngle))
         return bad("弯起角", row.BendAngle / kDegree, "不在0°与90°之间", "改为大于0°且小于90°的值");

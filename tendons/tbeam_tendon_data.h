@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/dao/dao.h"
 #include "platform/ge/point.h"
 #include "platform/mfc/cstring.h"
@@ -78,7 +79,7 @@ TBeamTendonShape DeriveTBeamTendonShape(const TBeamTendonRow& row, AcGePoint3d b
 // type's table, the row and tendon, the field, its value and the value to write. Whether its bend
 // fits between the anchor and mid-span is TBeamTendonBendRefusal's
 // (tendons/tbeam_tendon_geometry.h).
-std::optional<CString> TBeamTendonRowFault(const TBeamTendonRow& row, const CString& type);
+std::optional<Refusal> TBeamTendonRowRefusal(const TBeamTendonRow& row, const CString& type);
 
 struct TBeamTendonQuantities {
     double leg = 0, bend = 0, stretch = 0;  // m: |P0P1|, θR, |P2P3|

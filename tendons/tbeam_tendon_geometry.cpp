@@ -66,26 +66,26 @@ std::vector<TendonSectionPoint> SampleTendon(const TBeamTendonRow& row, double b
 }
 
 
-std::optional<CString> TBeamTendonBendRefusal(const TBeamTendonRow& row, std::optional<double> beamLength,
+std::optional<Refusal> TBeamTendonBendRefusal(const TBeamTendonRow& row, std::optional<double> beamLength,
                                               const CString& type) {
     const TBeamTendonShape s = DeriveTBeamTendonShape(row, AcGePoint3d(0, 0, 0), beamLength.value_or(0));
     const double end = beamLength ? s.P3.x : std::max(s.P3.x, s.xv + 2 * s.T + 1);
     const std::vector<AcGePoint3d> points = {s.P0, AcGePoint3d(s.xv, s.P3.y, 0), AcGePoint3d(end, s.P3.y, 0)};
     const std::vector<double> radii = {0, row.BendRadius, 0};
-    const std::optional<TendonBendFault> fault = TendonBendFaultOf(points, radii, kBendRadiusUnit, false);
+    const std::optional<BendTableFlaw> fault = BendTableFlawOf(points, radii, kBendRadiusUnit, false);
     if (!fault) return std::nullopt;
     const CString table = TBeamTendonTableName(type);
     const CString name = "第" + FormatNumber("%d", row.Row) + "行（N" + FormatNumber("%d", row.Number) + "）";
-    if (fault->kind == TendonBendFault::Kind::XNotRising) {
+    if (fault->kind == BendTableFlaw::Kind::XNotRising) {
         // The leg at θ reaches the stretch's height only past mid-span: a steeper leg is needed.
         const double least = std::atan2(s.P0.y - s.P3.y, s.P3.x - s.P0.x) / kGeometryDegree;
         const CString why = "锚固点（高" + TableSizeText(row.AnchorHeight) + "、距梁端" + TableSizeText(row.AnchorDistance) +
                             "）以此角弯下，到跨中高" + TableSizeText(row.MidHeight) + "时已过跨中，任何竖弯半径都放不下";
-        return BadValueText(type, table, name + "的弯起角", TableSizeText(row.BendAngle / kGeometryDegree), why,
-                            "请将" + name + "的弯起角改为大于" + FigureText(least, 0.01) + "°的值，并使竖弯半径放得下");
+        return Refusal(BadValueText(type, table, name + "的弯起角", TableSizeText(row.BendAngle / kGeometryDegree), why,
+                            "请将" + name + "的弯起角改为大于" + FigureText(least, 0.01) + "°的值，并使竖弯半径放得下"));
     }
     const TendonBendNames names{[&](int k) { return k == 0 ? CString("锚固点") : k == 1 ? name : CString("跨中"); },
                                 name + "的点数", "的竖弯半径", "的X", 0.01};
-    const TendonBendWords words = TendonBendFaultWords(*fault, points, radii, names);
-    return BadValueText(type, table, words.field, TableSizeText(words.value), words.why, words.change);
+    const TendonBendWords words = BendTableFlawWords(*fault, points, radii, names);
+    return Refusal(BadValueText(type, table, words.field, TableSizeText(words.value), words.why, words.change));
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/db/polyline.h"
 #include "tendons/tbeam_tendon_data.h"
 
@@ -36,6 +37,6 @@ std::vector<TendonSectionPoint> SampleTendon(const TBeamTendonRow& row, double b
 // the stretch runs on as far as the bend needs). The refusal in the one form, naming the type's
 // tendon table, the row and its bend radius (or its bend angle, where the vertex lies past mid-span
 // and no radius serves) and the value that mends it; none where it fits. For a row
-// TBeamTendonRowFault passes.
-std::optional<CString> TBeamTendonBendRefusal(const TBeamTendonRow& row, std::optional<double> beamLength,
+// TBeamTendonRowRefusal passes.
+std::optional<Refusal> TBeamTendonBendRefusal(const TBeamTendonRow& row, std::optional<double> beamLength,
                                               const CString& type);

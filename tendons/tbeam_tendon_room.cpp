@@ -87,7 +87,7 @@ DuctConcrete ConcreteAt(const TBeamTendonRoomFacts& f, const Place& p, const std
     const std::array<AcGePoint3d, 14> outline = TBeamSectionOutline(f.beam, flanges, widths, 0, AcGePoint3d(0, 0, 0));
     DuctConcrete concrete{{outline.begin(), outline.end()}, {}};
     for (const TBeamTendonRow& o : others) {
-        if (TBeamTendonRowFault(o, f.beam.TBeamType)) continue;
+        if (TBeamTendonRowRefusal(o, f.beam.TBeamType)) continue;
         const RowDucts n{&o, TendonProfile(o, L)};
         if (const std::optional<DuctPlace> at = n.At(p.d, p.endSection, L)) {
             concrete.voids.push_back(DuctWallOf(AcGePoint3d(widths.bottom / 2 + at->a, at->y, 0), o.DuctDiameter * 0.05));
@@ -103,7 +103,7 @@ DuctConcrete ConcreteAt(const TBeamTendonRoomFacts& f, const Place& p, const std
 std::optional<std::vector<Miss>> MissesOf(const TBeamTendonRoomFacts& f, const TBeamTendonRow& row,
                                           const std::vector<TBeamTendonRow>& others) {
     const double L = f.beam.TBeamLength;
-    if (TBeamTendonRowFault(row, f.beam.TBeamType) ||
+    if (TBeamTendonRowRefusal(row, f.beam.TBeamType) ||
         TBeamTendonBendRefusal(row, f.wholeStretch ? std::optional<double>(L) : std::nullopt, f.beam.TBeamType))
         return std::nullopt;
     std::vector<Miss> misses;
@@ -152,7 +152,7 @@ std::optional<double> Mended(const TBeamTendonRoomFacts& f, const TBeamTendonRow
         // The duct moved where the miss stood keeps to the concrete it comes into.
         const double L = f.beam.TBeamLength;
         const std::optional<DuctPlace> to =
-            TBeamTendonRowFault(changed, f.beam.TBeamType) ? std::nullopt : RowDucts{&changed, TendonProfile(changed, L)}.At(miss.place.d, miss.place.endSection, L);
+            TBeamTendonRowRefusal(changed, f.beam.TBeamType) ? std::nullopt : RowDucts{&changed, TendonProfile(changed, L)}.At(miss.place.d, miss.place.endSection, L);
         const double half = TBeamSectionWidthsAlong(f.beam, miss.place.d).bottom / 2;
         if (!to || !DuctPathStaysIn(AcGePoint3d(half + miss.place.a, miss.place.y, 0), AcGePoint3d(half + to->a, to->y, 0),
                                     ConcreteAt(f, miss.place, others)))
@@ -236,7 +236,7 @@ using RowChange = DuctChange<int, Miss>;
 
 }  // namespace
 
-std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoomFacts& f) {
+std::optional<TBeamTendonRefusal> TBeamTendonRoomRefusal(const TBeamTendonRoomFacts& f) {
     const CString table = TBeamTendonTableName(f.beam.TBeamType);
     // An anchor beyond the beam end stands in the air.
     for (const TBeamTendonRow& row : f.rows)
@@ -244,8 +244,8 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
             CString why;
             why.Format("N%d的锚点在梁端以外%scm", row.Number, static_cast<LPCTSTR>(FigureText(-row.AnchorDistance)));
             const CString change = "请将第" + FormatNumber("%d", row.Row) + "行的锚固点距梁端改为0，使锚点在梁端面上";
-            return TBeamTendonRoomRefusal{
-                BadValueText(f.beam.TBeamType, table, FieldOf(row, kAnchorDistance), TableSizeText(row.AnchorDistance), why, change),
+            return TBeamTendonRefusal{
+                Refusal(BadValueText(f.beam.TBeamType, table, FieldOf(row, kAnchorDistance), TableSizeText(row.AnchorDistance), why, change)),
                 {{row.Row, kAnchorDistance, 0}}};
         }
     // Every column some duct leaves the beam by, row by row, its lateral places first (a duct beside
@@ -281,7 +281,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
         stand = !misses || misses->empty();
     }
     const bool anyAsked = std::any_of(changes.begin(), changes.end(), [](const RowChange& c) { return c.value.has_value(); });
-    TBeamTendonRoomRefusal refusal;
+    TBeamTendonRefusal refusal;
     std::vector<CString> asked, unmendable;
     for (const RowChange& c : changes) {
         if (!c.value && anyAsked && stand) continue;
@@ -306,7 +306,7 @@ std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoom
                static_cast<LPCTSTR>(FigureText(row.DuctDiameter * 0.1)), static_cast<LPCTSTR>(where),
                static_cast<LPCTSTR>(FigureText(at.y)), static_cast<LPCTSTR>(FigureText(at.a)));
     why += FaceOf(f, first.miss);
-    refusal.text = BadValueText(f.beam.TBeamType, table, FieldOf(row, first.key), TableSizeText(ValueOf(row, first.key)), why,
+    refusal.said = BadValueText(f.beam.TBeamType, table, FieldOf(row, first.key), TableSizeText(ValueOf(row, first.key)), why,
                                DuctChangesAsked(asked, unmendable, "须修改该钢束的其余各列或梁的尺寸"));
     return refusal;
 }

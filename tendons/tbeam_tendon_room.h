@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/refusal.h"
 #include "platform/mfc/cstring.h"
 #include "superstructure/tbeam_dimensions.h"
 #include "tendons/tbeam_tendon_data.h"
@@ -36,10 +37,9 @@ struct TBeamTendonRowChange {
 // 30，…伸出马蹄侧面…，不能用于绘图。请将第2行的跨中横向位置改为…。") for the first row whose duct
 // leaves the beam, with the change of every row that does, each the nearest value that puts the
 // ducts laid to it back.
-struct TBeamTendonRoomRefusal {
-    CString text;
+struct TBeamTendonRefusal : Refusal {
     std::vector<TBeamTendonRowChange> changes;
 };
 
 // None where every duct stands.
-std::optional<TBeamTendonRoomRefusal> TBeamTendonRoomFault(const TBeamTendonRoomFacts& facts);
+std::optional<TBeamTendonRefusal> TBeamTendonRoomRefusal(const TBeamTendonRoomFacts& facts);

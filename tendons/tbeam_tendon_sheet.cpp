@@ -127,13 +127,13 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
     }
     std::vector<TBeamTendonRow> drawable;
     for (const TBeamTendonRow& row : table.rows) {
-        if (const std::optional<CString> fault = TBeamTendonRowFault(row, type)) {
-            RefuseInMessageBox(*fault);
+        if (const std::optional<Refusal> refusal = TBeamTendonRowRefusal(row, type)) {
+            RefuseInMessageBox(refusal->said);
             return {};
         }
-        if (const std::optional<CString> bend =
+        if (const std::optional<Refusal> refusal =
                 TBeamTendonBendRefusal(row, wholeStretch ? std::optional<double>(beamLength) : std::nullopt, type)) {
-            RefuseInMessageBox(*bend);
+            RefuseInMessageBox(refusal->said);
             return {};
         }
         // A tendon's number names its detail's group: the later of two of one number takes the
@@ -151,9 +151,9 @@ std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TB
         acutPrintf("\n%s", static_cast<LPCTSTR>(said));
         NoteRefusal(said);
     }
-    if (const std::optional<TBeamTendonRoomRefusal> fault =
-            TBeamTendonRoomFault({beam.edge, beam.dims, drawable, wholeStretch})) {
-        RefuseInMessageBox(fault->text);
+    if (const std::optional<TBeamTendonRefusal> refusal =
+            TBeamTendonRoomRefusal({beam.edge, beam.dims, drawable, wholeStretch})) {
+        RefuseInMessageBox(refusal->said);
         return {};
     }
     return drawable;

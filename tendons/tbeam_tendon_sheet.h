@@ -17,7 +17,7 @@
 // The tendons a sheet of the beam's type draws: every row of its table; two of one number told (the
 // later's detail takes the earlier's place). Empty, told, when the table is missing, has too few
 // columns or no row; empty, refused in the one form, when a row holds a field no drawing can take or
-// gives no tendon (TBeamTendonRowFault), when its bend does not fit between its anchor and mid-span
+// gives no tendon (TBeamTendonRowRefusal), when its bend does not fit between its anchor and mid-span
 // (TBeamTendonBendRefusal, mid-span only where the sheet draws the whole stretch), or when a duct of
 // those rows cannot stand in the beam with its cover (tendons/tbeam_tendon_room.h).
 std::vector<TBeamTendonRow> DrawableTBeamTendons(CDaoDatabase* project, const TBeamTendonBeam& beam, int columns,

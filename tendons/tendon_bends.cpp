@@ -52,14 +52,14 @@ LegFit FitOfLeg(const std::vector<AcGePoint3d>& p, const std::vector<UnitReach>&
 
 }  // namespace
 
-std::optional<TendonBendFault> TendonBendFaultOf(const std::vector<AcGePoint3d>& points,
+std::optional<BendTableFlaw> BendTableFlawOf(const std::vector<AcGePoint3d>& points,
                                                  const std::vector<double>& radii, double unit, bool alongX) {
-    using Kind = TendonBendFault::Kind;
+    using Kind = BendTableFlaw::Kind;
     const std::size_t n = points.size();
-    if (n < 2 || radii.size() < n) return TendonBendFault{Kind::FewPoints, 0, -1, false, 0, 0, 0, false, {}, {}};
+    if (n < 2 || radii.size() < n) return BendTableFlaw{Kind::FewPoints, 0, -1, false, 0, 0, 0, false, {}, {}};
     for (std::size_t i = 1; i < n; ++i)
         if (!(points[i].x > points[i - 1].x))
-            return TendonBendFault{Kind::XNotRising, static_cast<int>(i), static_cast<int>(i - 1), false, 0, 0, 0, false, {}, {}};
+            return BendTableFlaw{Kind::XNotRising, static_cast<int>(i), static_cast<int>(i - 1), false, 0, 0, 0, false, {}, {}};
     std::vector<double> r(n, 0.0);
     std::vector<UnitReach> reach(n);
     for (std::size_t i = 1; i + 1 < n; ++i) r[i] = std::fabs(radii[i]), reach[i] = UnitReachAt(points, i, alongX);
@@ -73,7 +73,7 @@ std::optional<TendonBendFault> TendonBendFaultOf(const std::vector<AcGePoint3d>&
     }
     for (std::size_t i = 1; i + 1 < n; ++i)
         if (radii[i] < 0) {
-            TendonBendFault fault{Kind::NegativeRadius, static_cast<int>(i), -1, false, 0, 0, 0, false, {}, fitting};
+            BendTableFlaw fault{Kind::NegativeRadius, static_cast<int>(i), -1, false, 0, 0, 0, false, {}, fitting};
             return fault;
         }
     for (std::size_t j = 0; j + 1 < n; ++j) {
@@ -85,7 +85,7 @@ std::optional<TendonBendFault> TendonBendFaultOf(const std::vector<AcGePoint3d>&
         const std::size_t named = secondAlone || !firstBends ? j + 1 : j;
         const std::size_t other = named == j ? j + 1 : j;
         const bool otherBends = other > 0 && other + 1 < n && r[other] > 0;
-        TendonBendFault fault{Kind::FilletsOverlap, static_cast<int>(named), static_cast<int>(other), otherBends,
+        BendTableFlaw fault{Kind::FilletsOverlap, static_cast<int>(named), static_cast<int>(other), otherBends,
                               named == j ? leg.reach : leg.otherReach, named == j ? leg.otherReach : leg.reach,
                               leg.leg, leg.alongX, {}, fitting};
         // Its largest radius beside its neighbours as they are: what each leg leaves it, by both measures.
@@ -104,12 +104,12 @@ std::optional<TendonBendFault> TendonBendFaultOf(const std::vector<AcGePoint3d>&
 }
 
 bool TendonBendsFit(const std::vector<AcGePoint3d>& points, const std::vector<double>& radii) {
-    return !TendonBendFaultOf(points, radii, 0);
+    return !BendTableFlawOf(points, radii, 0);
 }
 
-TendonBendWords TendonBendFaultWords(const TendonBendFault& fault, const std::vector<AcGePoint3d>& points,
+TendonBendWords BendTableFlawWords(const BendTableFlaw& fault, const std::vector<AcGePoint3d>& points,
                                      const std::vector<double>& radii, const TendonBendNames& names) {
-    using Kind = TendonBendFault::Kind;
+    using Kind = BendTableFlaw::Kind;
     const auto size = [&](double value) { return TableSizeText(value * names.scale); };
     const auto figure = [&](double value) { return FigureText(value * names.scale, 0.001); };
     TendonBendWords words;

@@ -19,7 +19,7 @@
 #include "platform/mfc/cstring.h"
 
 // Why a bend table makes no tendon. `point` is the point named (from 0).
-struct TendonBendFault {
+struct BendTableFlaw {
     enum class Kind {
         FewPoints,       // fewer than two points
         XNotRising,      // the point's x is not past the point before it (`other`): one place, or turning back
@@ -46,7 +46,7 @@ struct TendonBendFault {
 // The first fault of the table, scanning its points in order; none when it makes a tendon. The
 // fitting radii are written to multiples of `unit`. `alongX`: whether the tendon is also evaluated
 // along x (the box girder's and the cap beams' views), else only laid by its tangents (the T-beam's).
-std::optional<TendonBendFault> TendonBendFaultOf(const std::vector<AcGePoint3d>& points,
+std::optional<BendTableFlaw> BendTableFlawOf(const std::vector<AcGePoint3d>& points,
                                                  const std::vector<double>& radii, double unit, bool alongX = true);
 
 // Whether the table makes a tendon (no fault): what a change a refusal asks for must keep.
@@ -70,5 +70,5 @@ struct TendonBendWords {
     CString why;
     CString change;
 };
-TendonBendWords TendonBendFaultWords(const TendonBendFault& fault, const std::vector<AcGePoint3d>& points,
+TendonBendWords BendTableFlawWords(const BendTableFlaw& fault, const std::vector<AcGePoint3d>& points,
                                      const std::vector<double>& radii, const TendonBendNames& names);

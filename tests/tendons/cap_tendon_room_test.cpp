@@ -199,16 +199,16 @@ TEST(CapTendonRoom, TendonTextsAgainstTheBeams) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CapTendonRoomFacts facts = FactsOf(c.drawing);
-        const std::optional<CapTendonRoomRefusal> refusal = CapTendonRoomFault(facts);
-        ASSERT_EQ(refusal.has_value(), !c.said.empty()) << (refusal ? refusal->text : CString());
+        const std::optional<CapTendonRefusal> refusal = CapTendonRoomRefusal(facts);
+        ASSERT_EQ(refusal.has_value(), !c.said.empty()) << (refusal ? refusal->said : CString());
         if (!refusal) continue;
-        const std::string text = static_cast<LPCTSTR>(refusal->text);
+        const std::string text = static_cast<LPCTSTR>(refusal->said);
         EXPECT_NE(text.find("，不能用于绘图。"), std::string::npos) << text;
         for (const std::string& part : c.said) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
         ASSERT_FALSE(refusal->changes.empty());
         Apply(refusal->changes, facts.types);
-        const std::optional<CapTendonRoomRefusal> again = CapTendonRoomFault(facts);
-        EXPECT_FALSE(again) << text << "\n" << again->text;
+        const std::optional<CapTendonRefusal> again = CapTendonRoomRefusal(facts);
+        EXPECT_FALSE(again) << text << "\n" << again->said;
     }
 }
 
@@ -292,10 +292,10 @@ TEST(CapTendonRoom, TextLinesNoTendonCanBeDrawnFromAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<CString> refusal = CapTendonTextRefusal(c.drawing);
+        const std::optional<Refusal> refusal = CapTendonTextRefusal(c.drawing);
         ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal) {
-            EXPECT_EQ(std::string(*refusal).rfind(c.refusal, 0), 0u) << std::string(*refusal);  // the text, or how it begins
+            EXPECT_EQ(std::string(refusal->said).rfind(c.refusal, 0), 0u) << std::string(refusal->said);  // the text, or how it begins
         }
     }
     // Either change the refusal of a type no section places asks for, made, draws.

@@ -123,11 +123,11 @@ TEST(CapTendonText, TypesThatMakeNoTendonAreRefusedNamingThePoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::optional<CString> refusal =
+        const std::optional<Refusal> refusal =
             CapTendonBendRefusal("1号墩帽梁", "双柱墩帽梁钢筋布置信息表", "钢束立面", ParseTendonElevationText(c.text).types);
         ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal) {
-            EXPECT_EQ(std::string(*refusal), c.refusal);
+            EXPECT_EQ(std::string(refusal->said), c.refusal);
         }
     }
 }

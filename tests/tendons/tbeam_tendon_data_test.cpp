@@ -129,7 +129,7 @@ TEST(TBeamTendonShape, TheExampleTendon) {
     EXPECT_NEAR(s.P2.y - 500, 20.00, 1e-9);
     EXPECT_NEAR(s.P3.x - 1000, 998, 1e-9);
     EXPECT_NEAR(s.bulge, std::tan(2.5 * kDegree), 1e-12);
-    EXPECT_FALSE(TBeamTendonRowFault(Example(), "T20中梁"));
+    EXPECT_FALSE(TBeamTendonRowRefusal(Example(), "T20中梁"));
 }
 
 TEST(TBeamTendonShape, RowsNoShapeCanBeMadeOfAreNamed) {
@@ -153,9 +153,9 @@ TEST(TBeamTendonShape, RowsNoShapeCanBeMadeOfAreNamed) {
         TBeamTendonRow row = Example();
         row.Row = 1;
         c.change(row);
-        const std::optional<CString> fault = TBeamTendonRowFault(row, "T20中梁");
-        ASSERT_TRUE(fault) << c.what;
-        const std::string text(*fault);
+        const std::optional<Refusal> refusal = TBeamTendonRowRefusal(row, "T20中梁");
+        ASSERT_TRUE(refusal) << c.what;
+        const std::string text(refusal->said);
         EXPECT_EQ(text.rfind("数据错误：T20中梁：[T20中梁钢束信息表]的第1行（N7）", 0), 0u) << c.what << ": " << text;
         EXPECT_NE(text.find(c.said), std::string::npos) << c.what << ": " << text;
     }
@@ -188,10 +188,10 @@ TEST(TBeamTendonShape, ABendThatDoesNotFitIsRefusedNamingTheRadiusThatDoes) {
         TBeamTendonRow row = Example();
         row.Row = 1;
         row.BendRadius = c.radius;
-        const std::optional<CString> refusal = TBeamTendonBendRefusal(row, c.beamLength, "T20中梁");
+        const std::optional<Refusal> refusal = TBeamTendonBendRefusal(row, c.beamLength, "T20中梁");
         ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal) {
-            EXPECT_EQ(std::string(*refusal), c.refusal);
+            EXPECT_EQ(std::string(refusal->said), c.refusal);
         }
     }
 }

@@ -91,17 +91,17 @@ TEST(TBeamTendonRoom, TendonRowsAgainstTheBeam) {
             SCOPED_TRACE(std::string(c.what) + (wholeStretch ? ", the layout sheet" : ", the positioning bars"));
             TBeamTendonRoomFacts facts{false, DemoBeam(), DemoTendons(), wholeStretch};
             c.change(facts.rows);
-            const std::optional<TBeamTendonRoomRefusal> refusal = TBeamTendonRoomFault(facts);
+            const std::optional<TBeamTendonRefusal> refusal = TBeamTendonRoomRefusal(facts);
             ASSERT_EQ(refusal.has_value(), !c.said.empty());
             if (!refusal) continue;
-            const std::string text = static_cast<LPCTSTR>(refusal->text);
+            const std::string text = static_cast<LPCTSTR>(refusal->said);
             EXPECT_EQ(text.rfind("数据错误：T20中梁：", 0), 0u) << text;
             for (const std::string& part : c.said) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
             ASSERT_FALSE(refusal->changes.empty());
             for (const TBeamTendonRowChange& change : refusal->changes)
                 Column(facts.rows[static_cast<std::size_t>(change.row - 1)], change.column) = change.value;
-            const std::optional<TBeamTendonRoomRefusal> again = TBeamTendonRoomFault(facts);
-            EXPECT_FALSE(again) << again->text;
+            const std::optional<TBeamTendonRefusal> again = TBeamTendonRoomRefusal(facts);
+            EXPECT_FALSE(again) << again->said;
         }
 }
 
@@ -115,16 +115,16 @@ TEST(TBeamTendonRoom, NoValueServesOnlyOnceTheWholeRangeWasTried) {
         TBeamDimensions beam = DemoBeam();
         beam.TBeamLength = 2496;
         TBeamTendonRoomFacts facts{false, beam, DemoTendons(), wholeStretch};
-        const std::optional<TBeamTendonRoomRefusal> refusal = TBeamTendonRoomFault(facts);
+        const std::optional<TBeamTendonRefusal> refusal = TBeamTendonRoomRefusal(facts);
         ASSERT_TRUE(refusal);
-        const std::string text = static_cast<LPCTSTR>(refusal->text);
+        const std::string text = static_cast<LPCTSTR>(refusal->said);
         EXPECT_EQ(text.find("取任何值"), std::string::npos) << text;
         EXPECT_NE(text.find("第3行（N3）的跨中高为15"), std::string::npos) << text;
         EXPECT_NE(text.find("请将第3行的跨中高改为6.8。"), std::string::npos) << text;
         for (const TBeamTendonRowChange& change : refusal->changes)
             Column(facts.rows[static_cast<std::size_t>(change.row - 1)], change.column) = change.value;
-        const std::optional<TBeamTendonRoomRefusal> again = TBeamTendonRoomFault(facts);
-        EXPECT_FALSE(again) << again->text;
+        const std::optional<TBeamTendonRefusal> again = TBeamTendonRoomRefusal(facts);
+        EXPECT_FALSE(again) << again->said;
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Kind = TendonBendFault::Kind;
+using Kind = BendTableFlaw::Kind;
 
 struct Table {
     std::vector<AcGePoint3d> points;
@@ -28,7 +28,7 @@ Table Bends(std::vector<std::vector<double>> rows) {
 // The demo's first box tendon (m): down to 0.25 at 15 and 45, up to 1.5 at 30.
 Table Wave(double r) { return Bends({{0, 0.9, 0}, {15, 0.25, r}, {30, 1.5, r}, {45, 0.25, r}, {89.92, 0.9, 0}}); }
 
-TEST(TendonBends, TheFirstFaultOfATableAndThePointItNames) {
+TEST(TendonBends, TheFirstFlawOfATableAndThePointItNames) {
     const struct {
         const char* what;
         Table table;
@@ -61,7 +61,7 @@ TEST(TendonBends, TheFirstFaultOfATableAndThePointItNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<TendonBendFault> fault = TendonBendFaultOf(c.table.points, c.table.radii, 0.1, c.alongX);
+        const std::optional<BendTableFlaw> fault = BendTableFlawOf(c.table.points, c.table.radii, 0.1, c.alongX);
         if (c.alongX) {
             EXPECT_EQ(TendonBendsFit(c.table.points, c.table.radii), !fault);
         }
@@ -80,7 +80,7 @@ TEST(TendonBends, TheFirstFaultOfATableAndThePointItNames) {
 TEST(TendonBends, TheLargestRadiusBesideItsNeighboursFits) {
     // Point 2 beside point 3 at R 20 (tangent 1.67 m on the 15 m leg): R·0.0633 ≤ 15 − 1.67.
     Table t = Bends({{0, 0.9, 0}, {15, 0.25, 300}, {30, 1.5, 20}, {45, 0.25, 20}, {89.92, 0.9, 0}});
-    const std::optional<TendonBendFault> fault = TendonBendFaultOf(t.points, t.radii, 0.1);
+    const std::optional<BendTableFlaw> fault = BendTableFlawOf(t.points, t.radii, 0.1);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->point, 1);
     ASSERT_TRUE(fault->largest);
@@ -90,7 +90,7 @@ TEST(TendonBends, TheLargestRadiusBesideItsNeighboursFits) {
     EXPECT_FALSE(TendonBendsFit(t.points, t.radii));
     // Beside a fillet that takes the whole leg they share, none fits.
     const Table crowded = Bends({{0, 0, 0}, {10, 1, 100}, {20, 0, 100}, {30, 1, 100}, {40, 0, 0}});
-    const std::optional<TendonBendFault> none = TendonBendFaultOf(crowded.points, crowded.radii, 0.1);
+    const std::optional<BendTableFlaw> none = BendTableFlawOf(crowded.points, crowded.radii, 0.1);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->largest);
 }
@@ -98,7 +98,7 @@ TEST(TendonBends, TheLargestRadiusBesideItsNeighboursFits) {
 TEST(TendonBends, TheRefusalNamesThePointItsValueAndEveryChange) {
     const TendonBendNames names{[](int k) { return FormatNumber("导线点%d", k + 1); }, "导线点数", "的半径R", "的X坐标", 1};
     const auto words = [&](const Table& t) {
-        const TendonBendWords w = TendonBendFaultWords(*TendonBendFaultOf(t.points, t.radii, 0.1), t.points, t.radii, names);
+        const TendonBendWords w = BendTableFlawWords(*BendTableFlawOf(t.points, t.radii, 0.1), t.points, t.radii, names);
         return std::string(w.field) + "=" + std::string(TableSizeText(w.value)) + "|" + std::string(w.why) + "|" +
                std::string(w.change);
     };
