@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/view_room.h"
 #include "draw/annotation_text.h"
@@ -217,8 +218,21 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
     // the tip (the tip's own depth is then no edge of the outline), an inner part of none its end's at
     // the root, where the root's depth is dimensioned.
     const bool tip = s.SuspendWidth1 > 0, outerEnd = s.SuspendWidth2 > 0;
+    // The girder's depth on a line of its own: two text heights left of the middle, or the nearest
+    // such line no cantilever's depth is dimensioned on (a root there once had its depth over it).
+    std::vector<double> depthLines = {p[4].x, p[5].x, p[n - 3].x, p[n - 4].x};
+    for (int k = 0; k < (n - 12) / 6; ++k)
+        for (int j = 8; j <= 11; ++j) depthLines.push_back(p[j + 6 * k].x);
+    auto freeLine = [&](double middle) {
+        for (const double step : {2.0, 3.0, 1.0, 4.0}) {
+            const double x = middle - step * h;
+            if (std::none_of(depthLines.begin(), depthLines.end(), [&](double at) { return std::fabs(at - x) < 0.01; }))
+                return x;
+        }
+        return middle - 2 * h;
+    };
     const AcGePoint3d B = Mid(p[6], p[7]);
-    Dimension(Style.DimTextStyle, Dim::Vertical, B, Up(B, H), Pt(B.x - 2 * h, B.y), group);
+    Dimension(Style.DimTextStyle, Dim::Vertical, B, Up(B, H), Pt(freeLine(B.x), B.y), group);
     if (tip)
         Dimension(Style.DimTextStyle, Dim::Vertical, Pt(f.xL + 2 * h, p[n - 1].y), Pt(f.xL + 2 * h, p[n - 2].y), topLeft,
                   group);
@@ -256,7 +270,7 @@ void CBoxGirderRebarDrawer::DrawSectionTitle(BoxSectionRecord record, int span, 
         Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(q(9).x, bottom), Pt(q(10).x, bottom), line, group);
         Dimension(Style.DimTextStyle, Dim::Horizontal, Pt(q(10).x, bottom), Pt(q(11).x, bottom), line, group);
         const AcGePoint3d C = Mid(q(12), q(13));
-        Dimension(Style.DimTextStyle, Dim::Vertical, C, Up(C, H), Pt(C.x - 2 * h, C.y), group);
+        Dimension(Style.DimTextStyle, Dim::Vertical, C, Up(C, H), Pt(freeLine(C.x), C.y), group);
     }
 
     const CString text = BoxSectionName(span, position);

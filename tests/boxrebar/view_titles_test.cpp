@@ -123,14 +123,19 @@ TEST_F(ViewTitles, SectionFrameByModeAndTheFurtherBoxes) {
 }
 
 // A cantilever's depths each on a line of their own: where its outer part has no width its end's
-// depth stands at the tip, where its inner part has none at the root, and no two vertical dimensions
-// of the section then lie over each other on one line.
+// depth stands at the tip, where its inner part has none at the root, and the girder's depth beside
+// the middle moves off a root's line; no two vertical dimensions of the section lie over each other
+// on one line.
 TEST_F(ViewTitles, ACantileversDepthsStandOnLinesOfTheirOwn) {
     const struct {
         const char* what;
         double outer, inner;  // SuspendWidth1, SuspendWidth2
         std::size_t dimensions;  // the part of no width has no width dimensioned either
-    } cases[] = {{"both parts", 250, 50, 16}, {"no outer part", 0, 300, 12}, {"no inner part", 300, 0, 12}};
+        double leftRoot = 300;   // x of the left root (the girder's depth is drawn at 840 - 2 × 6)
+    } cases[] = {{"both parts", 250, 50, 16},
+                 {"no outer part", 0, 300, 12},
+                 {"no inner part", 300, 0, 12},
+                 {"a root on the depth's line", 250, 50, 16, 828}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The depths as the outline of Section(1) stands them under its deck (about 205 high there).
@@ -140,6 +145,7 @@ TEST_F(ViewTitles, ACantileversDepthsStandOnLinesOfTheirOwn) {
         BoxPointList p = Section(1);
         const double end = 1200 - c.outer;
         p[4].x = end, p[p.size() - 3].x = 1200 - end;
+        p[p.size() - 4].x = c.leftRoot;
         SectionFaces section{p, {}, {}};
         drawer->Mode = 0;
         EraseNamedGroup("S");
