@@ -56,6 +56,9 @@ struct RebarMemberChoice {
                             // (the chosen row alone for a row type without a key)
     std::vector<RebarLayoutClass> classes;
     std::vector<CString> said;  // what the step that completed the rows found to say (the sheet says it)
+    // Beside each kept row, where its pier's row was split by its members' heights, the members of
+    // the pier it stands for ("左柱"); else empty (the whole of the vector where no row was split).
+    std::vector<CString> keptMembers;
 };
 
 // The pier numbers of the chosen member's rows, each once, joined by "、" as the notes name them.
@@ -306,6 +309,21 @@ struct RebarScheduleLine {
 std::vector<RebarScheduleLine> ScheduleLines(const RebarScheduleBlock& block);
 // The pier numbers of a class: the first "%d", each further one ",%d".
 CString ClassPierNumbers(const std::vector<int>& piers);
+// The member cell of a class's block: its rows' pier numbers as ClassPierNumbers gives them, a row
+// split from its pier's by height followed by the members it stands for ("1左柱,3"), so that the
+// blocks of one pier's columns of two heights read apart as the sheet's note names them.
+template <class Row>
+CString ClassPierLabels(const RebarMemberChoice<Row>& choice, const RebarLayoutClass& c) {
+    CString text;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const std::size_t row = static_cast<std::size_t>(c.rows[i]);
+        CString number;
+        number.Format(i == 0 ? "%d" : ",%d", choice.kept[row].PierNo);
+        text += number;
+        if (row < choice.keptMembers.size()) text += choice.keptMembers[row];
+    }
+    return text;
+}
 
 // The schedule of the blocks (each of as many lines as it schedules) with the title, its top-left
 // corner at the origin, 48 h wide and 2.5 h a row, the member and parameter columns merged over

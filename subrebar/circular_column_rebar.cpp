@@ -167,15 +167,14 @@ std::vector<RebarScheduleBlock> CircularColumnScheduleBlocks(const RebarMemberCh
     std::vector<RebarScheduleBlock> blocks;
     for (const RebarLayoutClass& k : choice.classes) {
         const Column& c = choice.kept[k.rows.front()];
-        std::vector<int> piers;
-        const int members = ClassMembers(choice, k, &piers);
+        const int members = ClassMembers(choice, k);
         RebarScheduleBlock block = ClassBlock(CircularColumnBars(c), members);
         block.parameter[1] = FormatNumber("H=%.1f", c.BodyHeight);
         // The dense zones as laid: a column shorter than the two is dense all along.
         const SpiralZones z = ColumnSpiralZones(c);
         block.parameter[2] = FormatNumber("L1=%.1f", z.top);
         block.parameter[3] = FormatNumber("L2=%.1f", z.foot);
-        block.pier[2] = ClassPierNumbers(piers);
+        block.pier[2] = ClassPierLabels(choice, k);
         blocks.push_back(block);
     }
     return blocks;

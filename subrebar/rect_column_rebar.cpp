@@ -308,10 +308,8 @@ std::vector<RebarScheduleBlock> RectColumnScheduleBlocks(const RebarMemberChoice
     std::vector<RebarScheduleBlock> blocks;
     for (const RebarLayoutClass& k : choice.classes) {
         const RectColumn& c = choice.kept[k.rows.front()];
-        std::vector<int> piers;
-        const int members = ClassMembers(choice, k, &piers);
-        RebarScheduleBlock block = ClassBlock(RectColumnBars(c), members);
-        block.pier[1] = ClassPierNumbers(piers);
+        RebarScheduleBlock block = ClassBlock(RectColumnBars(c), ClassMembers(choice, k));
+        block.pier[1] = ClassPierLabels(choice, k);
         block.parameter[1] = FormatNumber("L=%.1f", c.BodyHeight);
         block.parameter[2].Format("N=%d", static_cast<int>(c.BodyHeight / c.StirrupSpacing));
         blocks.push_back(block);

@@ -43,6 +43,7 @@ bool TakeColumnHeights(CDaoDatabase* project, Choice& choice, const char* bodyTy
     for (const Row& row : choice.kept)
         for (const RepeatedLayoutSize& size : sizesOf(project, row)) keep(LayoutSizeDifference(row.PierNo, Row::kTable, size));
     std::vector<Row> rows;
+    std::vector<CString> members;  // beside each of `rows`
     std::optional<Row> chosen;
     for (const Row& row : choice.kept) {
         const std::optional<BodyHeights> heights = ComputeBodyHeights(project, row.PierNo);
@@ -52,6 +53,7 @@ bool TakeColumnHeights(CDaoDatabase* project, Choice& choice, const char* bodyTy
         }
         if (heights->bodyType != bodyType || heights->members.empty()) {
             rows.push_back(row);
+            members.emplace_back();
             if (row.PierNo == choice.chosen.PierNo && !chosen) chosen = row;
             continue;
         }
@@ -65,26 +67,33 @@ bool TakeColumnHeights(CDaoDatabase* project, Choice& choice, const char* bodyTy
             Row at = row;
             at.BodyHeight = h.front();
             rows.push_back(at);
+            members.emplace_back();
         } else {
-            // One row a height, its columns counted, in the order from the left.
+            // One row a height, its columns counted and named, in the order from the left.
             std::vector<Row> split;
-            for (double v : h) {
-                auto same = std::find_if(split.begin(), split.end(), [&](const Row& r) { return SameColumnHeight(r.BodyHeight, v); });
+            std::vector<CString> named;
+            for (std::size_t i = 0; i < h.size(); ++i) {
+                const CString name = BodyMemberName(heights->bodyType, static_cast<int>(i), static_cast<int>(h.size()));
+                auto same = std::find_if(split.begin(), split.end(), [&](const Row& r) { return SameColumnHeight(r.BodyHeight, h[i]); });
                 if (same != split.end()) {
                     ++same->ColumnCount;
+                    named[same - split.begin()] += "、" + name;
                     continue;
                 }
                 Row at = row;
-                at.BodyHeight = v;
+                at.BodyHeight = h[i];
                 at.ColumnCount = 1;
                 split.push_back(at);
+                named.push_back(name);
             }
             rows.insert(rows.end(), split.begin(), split.end());
+            members.insert(members.end(), named.begin(), named.end());
         }
         // The details show the chosen pier's first column from the left.
         if (isChosen && !chosen) chosen = rows[first];
     }
     choice.kept = rows;
+    choice.keptMembers = members;
     if (chosen) choice.chosen = *chosen;
     choice.classes = FormRebarClasses(choice.kept);
     return true;

@@ -47,7 +47,8 @@ protected:
 
 // Pier 1's cap on a 4 % crossfall: its two columns 600 apart stand 957.377 and 981.377 high (the
 // demo's 969.377 at the cap's centre, 12 less and more). The pier's elevation dimensions both, the
-// dimension table of piers 1 and 2 gives the left one, the column sheet schedules one block each;
+// dimension table of piers 1 and 2 gives the left one, the column sheet schedules one block each,
+// named by its column;
 // the same whether the column sheet or the pier drawing (which writes 957.377 into the body's H)
 // comes first.
 TEST_F(SheetHeightsTest, TheColumnsOfASlopedCapAreTheirOwnHeightsOnEverySheetInEitherOrder) {
@@ -69,6 +70,9 @@ TEST_F(SheetHeightsTest, TheColumnsOfASlopedCapAreTheirOwnHeightsOnEverySheetInE
             EXPECT_TRUE(Has(schedule, "H=957.4")) << ::testing::PrintToString(schedule);
             EXPECT_TRUE(Has(schedule, "H=981.4"));
             EXPECT_FALSE(Has(schedule, "H=969.4"));
+            // Each block names the column it stands for, as the note does (two blocks "1" read as one).
+            EXPECT_TRUE(Has(schedule, "1左柱"));
+            EXPECT_TRUE(Has(schedule, "1右柱"));
             EXPECT_TRUE(Printed("1号墩台：帽梁横坡4%，各柱高不同，按布置计算为左柱957.377，右柱981.377；"
                                 "圆形截面柱式墩身钢筋布置信息表的BodyHeight（立柱高）为969.377。本图各柱按其高绘制并分列钢筋明细表，"
                                 "钢筋大样按左柱绘制。"))
