@@ -119,11 +119,15 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     auto thinner = [](double diameter) { return "小于钢筋直径" + FigureText(diameter); };
     if (!(r.s >= d1)) return bad(rows::LabelOf(&R::s), r.s, thinner(d1));
     if (!(r.t > 10)) return bad(rows::LabelOf(&R::t), r.t, "须大于两侧保护层之和10");
-    if ((r.t - 10) / r.nh < d2)
+    if ((r.t - 10) / r.nh < d2) {
+        // The most parts of a bar's diameter each; where not one is, a wall thick enough for one.
+        const double most = std::floor((r.t - 10) / d2 + 1e-9);
         return bad(rows::LabelOf(&R::nh), r.nh,
                    rows::LabelOf(&R::t) + TableSizeText(r.t) + "减保护层10分为" + TableSizeText(r.nh) + "份，每份" +
                        FigureText((r.t - 10) / r.nh) + "，" + thinner(d2),
-                   "请减少nh");
+                   most >= 1 ? "请将nh改为" + TableSizeText(most) + "或以下"
+                             : "请将t加大到不小于" + TableSizeText(FigureAtLeast(10 + d2 * r.nh, false)));
+    }
     // Two spacings at least between the end bars, rows at least the top one, a corbel to bend bar 4 in.
     if (!(r.L - 10 >= 2 * r.s))
         return bad(rows::LabelOf(&R::L), r.L, "减保护层10后不足两个s（竖向钢筋间距）" + TableSizeText(r.s));
@@ -135,11 +139,25 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     // The rows down from the top's cover stand inside the wall, none below the cap's top.
     const CString table = BackWallRebarRecord::kTable;
     const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2;
-    if (lowest > r.H + 1e-6)
+    if (lowest > r.H + 1e-6) {
+        // The most zone-2 intervals, and the widest r2, that keep the lowest row in the wall; where
+        // zone 1 alone runs past it, the zone-1 intervals that leave zone 2 room (else none of it).
+        const double room = r.H - 5 - r.m1 * r.r1, besideZone2 = r.H - 5 - r.m2 * r.r2;
+        CString change;
+        if (room >= 0) {
+            change = "请将m2改为" + TableSizeText(std::floor(room / r.r2 + 1e-9)) + "或以下";
+            const double widest = r.m2 > 0 ? std::floor(room / r.m2 * 10 + 1e-9) / 10 : 0;
+            if (r.m2 > 0 && widest >= d2) change += "，或将r2改为" + TableSizeText(widest) + "或以下";
+        } else if (besideZone2 >= 0) {
+            change = "请将m1改为" + TableSizeText(std::floor(besideZone2 / r.r1 + 1e-9)) + "或以下";
+        } else {
+            change = "请将m1改为" + TableSizeText(std::max(0.0, std::floor((r.H - 5) / r.r1 + 1e-9))) + "或以下，并将m2改为0";
+        }
         return RefuseMemberBars(member,
                                 "的" + BackWallRowsLaid(r) + "，最低一层在墙顶以下" + FigureText(lowest) +
                                     "，低于帽梁顶（H（背墙高）" + TableSizeText(r.H) + "），伸出背墙",
-                                "请减少m1或m2，或减小r1或r2，使5+m1×r1+m2×r2不大于H");
+                                change);
+    }
     if (!(r.bp > 5)) return bad(rows::LabelOf(&R::bp), r.bp, "须大于保护层5");
     // The corbel hangs from the wall: its top, outer face and sloping underside within its height.
     if (r.bt + r.bv + r.bs > r.H + 1e-6)
@@ -155,14 +173,17 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
                                 "的背墙竖向钢筋按" + table + "伸入帽梁la（锚固长度）" + TableSizeText(r.la) + "，" +
                                     AbutmentCapRow::kTable + "的a3（帽梁高）为" + TableSizeText(cap.row->a3) +
                                     "（保护层5），伸出帽梁底面",
-                                "请减小la");
+                                cap.row->a3 >= 5 ? "请将la减小到" + TableSizeText(std::floor((cap.row->a3 - 5) * 10 + 1e-9) / 10) + "或以下"
+                                                 : "请将" + CString(AbutmentCapRow::kTable) + "的a3加大到不小于" +
+                                                       TableSizeText(r.la + 5));
     const double earWall = cap.te / std::sin(r.alpha * ge::kDegToRad) - 5;
     if (r.lh > earWall + 1e-6)
         return RefuseMemberBars(member,
                                 "的背墙水平钢筋按" + table + "伸入耳墙lh（伸入耳墙长）" + TableSizeText(r.lh) + "，" +
                                     AbutmentCapRow::kTable + "的a6（耳墙厚）为" + TableSizeText(cap.te) +
                                     "，沿背墙只容" + FigureText(earWall) + "（保护层5），伸出耳墙外侧",
-                                "请减小lh");
+                                earWall >= 0 ? "请将lh减小到" + TableSizeText(std::floor(earWall * 10 + 1e-9) / 10) + "或以下"
+                                             : CString("请减小lh"));
     // The ties N5 inside the corbel however the wall is skewed (rebarsheet/bar_outline.h).
     if (const std::optional<Refusal> refusal = BackWallOutsideRefusal(r, cap)) {
         RefuseInMessageBox(refusal->said);

@@ -328,7 +328,7 @@ const Case kCases[] = {
     {"column2500", "column_rebar", "1号墩台", Drawn, {}},
     {"covers", "column_rebar", "1号墩台", Drawn, {}},
     {"covers", "pile_rebar", "1号墩台", Drawn, {}},
-    {"backwall8rows", "back_wall_rebar", "0号桥台", Refused, {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）8", "最低一层在墙顶以下180", "H（背墙高）160", "请减少m1或m2"}},
+    {"backwall8rows", "back_wall_rebar", "0号桥台", Refused, {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）8", "最低一层在墙顶以下180", "H（背墙高）160", "请将m1改为7或以下。"}},
     {"earwallbars20", "ear_wall_rebar", "0号桥台", Drawn, {}},
     // Bars spread to the faces leave the stirrup 0.6 clear: refused, naming the spacing and the cover.
     {"rectbarsatfaces", "rect_column_rebar", "1号墩台", Refused, {"[矩形截面柱式墩身钢筋布置信息表]", "宽度面钢筋间距WidthBarSpacing 19", "截面宽度SectionWidth 120", "箍筋绕于其外，其外缘距表面仅0.6，小于保护层1.5", "请减小宽度面钢筋间距WidthBarSpacing"}},

@@ -182,7 +182,9 @@ const std::vector<SheetCase>& Cases() {
         // Rows below the cap's top stand out of the wall.
         {"the back wall's eight rows run 20 below the cap's top", &kBackWall, 0, std::string(kBack) + "[m1]=8 WHERE [N]=0;\n",
          Outcome::Refused, 0,
-         {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）8", "最低一层在墙顶以下180", "低于帽梁顶（H（背墙高）160）", "请减少m1或m2"}},
+         {"肋板式桥台背墙钢筋布置信息表", "m1（第一区间隔数）8", "最低一层在墙顶以下180", "低于帽梁顶（H（背墙高）160）", "请将m1改为7或以下。"}},
+        {"... and seven of them, as advised, reach the cap's top", &kBackWall, 0, std::string(kBack) + "[m1]=7 WHERE [N]=0;\n",
+         Outcome::Drawn, 20, {}},
         // ... and with rows to fill them.
         {"walls 1 m taller, the ear wall's rows reaching the bottom bar", &kEarWall, 5,
          kTaller + kEar + "[m1]=18, [r3]=50 WHERE [N]=5;\n", Outcome::Drawn, 50, {}},
@@ -206,9 +208,11 @@ const std::vector<SheetCase>& Cases() {
         {"the corbel dropping 15 in the back wall's row", &kBackWall, 0, std::string(kBack) + "[bs]=15 WHERE [N]=0;\n",
          Outcome::Noted, 20, {"bs（牛腿斜底高）为15", "a18（牛腿外侧高及斜底高）为30"}},
         {"the back wall's bars through the cap's underside", &kBackWall, 0, std::string(kBack) + "[la]=120 WHERE [N]=0;\n",
-         Outcome::Refused, 0, {"肋板式桥台背墙钢筋布置信息表", "la（锚固长度）120", "a3（帽梁高）为120", "请减小la"}},
+         Outcome::Refused, 0, {"肋板式桥台背墙钢筋布置信息表", "la（锚固长度）120", "a3（帽梁高）为120", "请将la减小到115或以下。"}},
+        {"... and 115 into it, as advised", &kBackWall, 0, std::string(kBack) + "[la]=115 WHERE [N]=0;\n", Outcome::Drawn, 20, {}},
         {"the back wall's rows through the ear walls", &kBackWall, 0, std::string(kBack) + "[lh]=50 WHERE [N]=0;\n",
-         Outcome::Refused, 0, {"lh（伸入耳墙长）50", "a6（耳墙厚）为50", "只容45", "请减小lh"}},
+         Outcome::Refused, 0, {"lh（伸入耳墙长）50", "a6（耳墙厚）为50", "只容45", "请将lh减小到45或以下。"}},
+        {"... and 45 into them, as advised", &kBackWall, 0, std::string(kBack) + "[lh]=45 WHERE [N]=0;\n", Outcome::Drawn, 20, {}},
 
         // Rib plates: the body 597.5 high in one table (the plates drawn at it), in both, a plate 700 high with the stirrups of
         // a 492.5 one, plates wider than their bars, a longer top in the body table.
