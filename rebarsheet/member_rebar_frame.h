@@ -7,6 +7,7 @@
 // calls them in order and stops where one says so. What differs between the members (their rows,
 // geometry and bars) stays in their own files.
 #pragma once
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -155,6 +156,10 @@ double LeastCoverToCentre(double outside);
 std::optional<Refusal> CoverRefusal(const CString& member, const CString& what, double clear, const CString& change);
 // The gap (BarGap) of a run whose outer bars stand further from the faces than their spacing.
 BarGap FaceBarsGap(const CString& member, const char* table, const char* bars, const FaceBarRun& run);
+// How far a view draws the member that bars are anchored `anchorage` into beyond the joint, broken
+// off there: half as long again as the anchorage, and 10 past the bars' ends at least, so that bars
+// anchored little or not at all (ending at the joint) end inside the member they meet.
+inline double AnchoringMemberDrawn(double anchorage) { return std::max(1.5 * anchorage, anchorage + 10); }
 // No member of a bridge holds more bars in one row: a count past it (a length typed with zeros too
 // many, a spacing too small) is a data error, not a sheet to draw bar by bar.
 inline constexpr double kMostBarsInARow = 100000;

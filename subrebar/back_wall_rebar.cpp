@@ -236,7 +236,7 @@ std::optional<Refusal> BackWallOutsideRefusal(const BackWallRebarRecord& r, cons
 BackWallSection BackWallSectionOf(const BackWallRebarRecord& r, const BackWallLayout& c) {
     BackWallSection s;
     // Level with the elevation's wall top: both views are built at the origin.
-    s.S = XY(1.5 * r.la, r.H - c.Hc);
+    s.S = XY(AnchoringMemberDrawn(r.la), r.H - c.Hc);
     const AcGePoint3d S = s.S;
     const double P7y = S.y - r.bt - r.bv - r.bs;
     s.U = {XY(S.x + 5 - c.r, S.y - r.H - r.la), XY(S.x + 5 - c.r, S.y - 5 + c.r), XY(S.x + r.t - 5 + c.r, S.y - 5 + c.r),

@@ -26,7 +26,7 @@ void DrawBackWallElevation(const BackWallRebarRecord& r, const BackWallCap& cap,
     const std::string g = StartMemberView("LM_%d", r.N, "\n请定位背墙钢筋立面基点(左上角点):");
     const char* group = g.c_str();
     const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth;
-    const double w = c.w, L = r.L, capTop = -cap.Hc, top = capTop + r.H, foot = capTop - 1.5 * r.la;
+    const double w = c.w, L = r.L, capTop = -cap.Hc, top = capTop + r.H, foot = capTop - AnchoringMemberDrawn(r.la);
 
     SetCurrentLayer("结构");
     auto earWall = [&](double x0) {
@@ -201,9 +201,9 @@ void DrawBackWallSection(const BackWallRebarRecord& r, const BackWallLayout& c, 
     const double t = r.t, bp = r.bp;
 
     SetCurrentLayer("结构");
-    const AcGePoint3d V0 = XY(S.x - 1.5 * r.la, S.y - r.H), V1 = XY(S.x, S.y - r.H);
+    const AcGePoint3d V0 = XY(S.x - AnchoringMemberDrawn(r.la), S.y - r.H), V1 = XY(S.x, S.y - r.H);
     const AcGePoint3d P4 = XY(S.x + t, S.y - r.bt), P5 = P4 + AcGeVector3d(bp, 0, 0), P6 = P5 - AcGeVector3d(0, r.bv, 0);
-    const AcGePoint3d P7 = XY(S.x + t, P6.y - r.bs), P8 = XY(S.x + t, V0.y - 1.5 * r.la), P9 = XY(V0.x, V0.y - 1.5 * r.la);
+    const AcGePoint3d P7 = XY(S.x + t, P6.y - r.bs), P8 = XY(S.x + t, V0.y - AnchoringMemberDrawn(r.la)), P9 = XY(V0.x, V0.y - AnchoringMemberDrawn(r.la));
     const AcGePoint3d outline[9] = {V0, V1, S, XY(S.x + t, S.y), P4, P5, P6, P7, P8};
     AddPolylineRange(outline, 9, group, -1, 1);
     DrawBreakLine(style, V0, P9, group);

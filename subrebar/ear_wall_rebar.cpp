@@ -10,11 +10,13 @@
 
 #include "draw/layers.h"
 #include "draw/rebar_data_table.h"
+#include "draw/value_search.h"
 #include "platform/ed/print.h"
 #include "platform/ge/short_pi.h"
 #include "platform/mfc/app.h"
 #include "project/project_rows.h"
 #include "rebar/bar_sheet.h"
+#include "rebarsheet/bar_outline.h"
 #include "rebarsheet/bar_room.h"
 #include "rebar/detail_placement.h"
 #include "rebarsheet/rebar_drawing_frame.h"
@@ -416,7 +418,27 @@ std::optional<Refusal> EarWallBarsRefusal(const EarWallRebarRecord& w, const Abu
                                    "（保护层5），伸出帽梁前面") +
                            "请将la减小到" + TableSizeText(std::floor(room * 10 + 1e-9) / 10) + "或以下。");
     }
-    return std::nullopt;
+    return EarWallSkewRefusal(w);
+}
+
+std::optional<Refusal> EarWallSkewRefusal(const EarWallRebarRecord& w) {
+    // The plan cuts the free end along the abutment: the first hoop, 5 in along the wall, stands
+    // 5 sin alpha from that face, its outer face half its outer diameter nearer.
+    const double half = 0.05 * std::max(RowBarSpec(w, 5).outerDiameter, RowBarSpec(w, 6).outerDiameter);
+    auto clearAt = [&](double alpha) { return 5 * std::sin(alpha * ge::kDegToRad) - half; };
+    const double clear = clearAt(w.alpha);
+    if (clear >= kLeastStirrupCover - 1e-9) return std::nullopt;
+    const std::optional<FieldRange> range =
+        RangeThatDraws([&](double alpha) { return clearAt(alpha) >= kLeastStirrupCover - 1e-9; }, w.alpha, 0, 180);
+    const CString said = clear <= -0.05 ? "伸出耳墙端面" + FigureText(-clear)
+                                        : "距端面仅" + FigureText(FigureAtMost(clear)) + "，小于保护层" +
+                                              FigureText(kLeastStirrupCover);
+    const char* alpha = rows::LabelOf(&EarWallRebarRecord::alpha);
+    return Refusal(BadValueText(MemberLabel(w.N, kEarWallTexts.suffix), EarWallRebarRecord::kTable, alpha,
+                                TableSizeText(w.alpha),
+                                "平面中自由端的第一道箍筋（沿墙距端面5）外缘" + said + "，" + RangeText(range, "（度）"),
+                                "请修改alpha"),
+                   alpha);
 }
 
 bool CheckEarWallRecord(const EarWallRebarRecord& r) {

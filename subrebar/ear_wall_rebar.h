@@ -124,8 +124,14 @@ EarWallShape EarWallShapeOf(const EarWallRebarRecord& row, const AbutmentCapRow*
 // The refusal, naming the ear-wall row's columns by their meaning and the figures, of bars that
 // cannot be placed in the wall drawn (the cap row given where the project has it): rows not between
 // the top's cover and the bottom bar; hoops past the fixed end's cover; the lower rows and the bottom
-// bar running la past the cap's front face. None when they can.
+// bar running la past the cap's front face; a skew that leaves the free end's hoop without its cover
+// in the plan (EarWallSkewRefusal). None when they can.
 std::optional<Refusal> EarWallBarsRefusal(const EarWallRebarRecord& wall, const AbutmentCapRow* cap);
+// The plan cuts the wall's free end along the abutment, at alpha to the wall: the first hoop, 5 in
+// along the wall, keeps 5 sin alpha to that face. Where its outer face keeps less than
+// kLeastStirrupCover, the refusal in the one form naming alpha and the range of it that draws; else
+// none.
+std::optional<Refusal> EarWallSkewRefusal(const EarWallRebarRecord& wall);
 // The gaps (BarGap) the wall's bars leave: the lowest row above the bottom bar (against the widest
 // spacing the row gives, r1, r2, r3), the last hoop short of the fixed end's cover (against the
 // hoops' widest spacing); said where wider.

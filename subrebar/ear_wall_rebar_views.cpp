@@ -109,7 +109,8 @@ void DrawEarWallPlan(const EarWallRebarRecord& r, const EarWallLayout& c, const 
     AddLinePolyline(P4, P5, group, -1);
     AddLinePolyline(P1, P6, group, -1);
     DrawBreakLine(style, P5, P6, group);
-    const AcGePoint3d R2 = P1 + 1.5 * r.la * along, R3 = R2 + 3 * tw * right, R4 = R3 - 1.5 * r.la * along;
+    const double beyond = AnchoringMemberDrawn(r.la);
+    const AcGePoint3d R2 = P1 + beyond * along, R3 = R2 + 3 * tw * right, R4 = R3 - beyond * along;
     AddLinePolyline(P1, R2, group, -1);
     DrawBreakLine(style, R2, R3, group);
     DrawBreakLine(style, R3, R4, group);
@@ -176,11 +177,11 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     const std::string g = StartMemberView("CM_%d", r.N, "\n请定位耳墙钢筋横断面基点(左上角点):");
     const char* group = g.c_str();
     const double h = AnnotationTextHeight(style), wd = style.ThickLineWidth;
-    const double L = r.L, H = c.H, Hf = r.Hf, la = r.la, full = r.Full();
+    const double L = r.L, H = c.H, Hf = r.Hf, la = r.la, full = r.Full(), drawnBeyond = AnchoringMemberDrawn(la);
 
     SetCurrentLayer("结构");
-    const AcGePoint3d outline[7] = {XY(0, 0),           XY(0, -Hf),       XY(L - full, -H), XY(L + 1.5 * la, -H),
-                                    XY(L + 1.5 * la, -r.H1), XY(L, -r.H1), XY(L, 0)};
+    const AcGePoint3d outline[7] = {XY(0, 0),           XY(0, -Hf),       XY(L - full, -H), XY(L + drawnBeyond, -H),
+                                    XY(L + drawnBeyond, -r.H1), XY(L, -r.H1), XY(L, 0)};
     AddClosedPolyline(outline, 7, group, -1);
 
     SetCurrentLayer("钢筋");
@@ -283,7 +284,7 @@ void DrawEarWallSideElevation(const EarWallRebarRecord& r, const EarWallLayout& 
     std::vector<CString> texts;
     dimensions.Along(RowChain(c, 0, texts), -2 * h);
     dimensions.Along({{XY(0, -H), XY(0, -Hf), nullptr}, {XY(0, -Hf), XY(0, 0), nullptr}}, -4 * h);
-    dimensions.Along({{XY(L, 0), XY(L, -r.H1), nullptr}, {XY(L, -r.H1), XY(L, -H), nullptr}}, L + 1.5 * la + 2 * h);
+    dimensions.Along({{XY(L, 0), XY(L, -r.H1), nullptr}, {XY(L, -r.H1), XY(L, -H), nullptr}}, L + drawnBeyond + 2 * h);
     dimensions.Across({{XY(L - full, -H), XY(L, -H), nullptr}}, -H - 2 * h);
 
     DrawMemberViewTitle(style, XY(L / 2, 8 * h), "侧面", group);

@@ -148,6 +148,40 @@ TEST(EarWallLayout, BarsTheWallCannotHoldAreRefusedWithTheValuesThatFit) {
     }
 }
 
+// The plan cuts the free end along the abutment: a wall skewed so far that the first hoop (12, 1.4
+// outside), 5 in along the wall, keeps less than 1.5 to that face is refused naming alpha and the
+// range that draws, whose bounds draw; a square wall and one at 45° keep 5 and 3.5.
+TEST(EarWallLayout, ASkewThatTakesTheFreeEndsHoopOutOfItsCoverIsRefusedWithTheRangeThatDraws) {
+    const struct {
+        double alpha;
+        const char* said;  // "" where the hoop keeps its cover
+    } cases[] = {{90, ""}, {45, ""}, {135, ""}, {0.9, "外缘伸出耳墙端面"}, {20, "外缘距端面仅1，小于保护层1.5"},
+                 {179.1, "外缘伸出耳墙端面"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        EarWallRebarRecord r = EarWall();
+        r.alpha = c.alpha;
+        const std::optional<Refusal> refusal = EarWallSkewRefusal(r);
+        if (*c.said == '\0') {
+            EXPECT_FALSE(refusal) << refusal->said;
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        const std::string refused = static_cast<LPCTSTR>(refusal->said);
+        EXPECT_EQ(refused.rfind("数据错误：0号桥台：[肋板式桥台耳墙钢筋布置信息表]的alpha为", 0), 0u) << refusal->said;
+        EXPECT_NE(refused.find(c.said), std::string::npos) << refusal->said;
+        EXPECT_NE(refused.find("请修改alpha"), std::string::npos) << refusal->said;
+        const std::string from = "须在", to = "至";
+        const std::size_t low = refused.find(from), high = refused.find(to, low);
+        ASSERT_NE(low, std::string::npos) << refusal->said;
+        ASSERT_NE(high, std::string::npos) << refusal->said;
+        for (const double bound : {std::stod(refused.substr(low + from.size())), std::stod(refused.substr(high + to.size()))}) {
+            r.alpha = bound;
+            EXPECT_FALSE(EarWallSkewRefusal(r)) << bound;
+        }
+    }
+}
+
 TEST(EarWallLayout, TheCutsAtTheBottomBarGiveTheAverages) {
     EarWallRebarRecord r = EarWall();
     // A slope of 45°: H − Hf = 200 over L − b = 200.
