@@ -140,11 +140,13 @@ bool ApproachSlabBarsInside(const ApproachSlabRebarRecord& r) {
     const std::vector<AcGePoint2d> outline = {Flat(p.V0), Flat(p.V1), Flat(p.V3), Flat(p.V2)};
     if (!ConvexOutline(outline)) return false;
     // The bar field's corners hold the bars' ends, the field convex inside the outline; the ties
-    // stand off their crossings.
-    const double bars = std::max({c.d[1], c.d[2], c.d[3], c.d[4]}) / 2;
+    // stand off their crossings. Each keeps the least cover of an outermost bar to the faces (a
+    // skew or a taper brings the sides nearer than the 5 laid along the ends), held with the
+    // thickest bar's outer diameter, as the plan shows them alike.
+    const double reach = std::max({c.d[1], c.d[2], c.d[3], c.d[4], c.d[5]}) / 2 + kLeastStirrupCover;
     std::vector<AcGePoint2d> ties;
     for (const AcGePoint3d& tie : p.ties) ties.push_back(Flat(tie));
-    return InsideBy(outline, {Flat(p.K1), Flat(p.K2), Flat(p.K3), Flat(p.K4)}, bars) && InsideBy(outline, ties, c.d[5] / 2);
+    return InsideBy(outline, {Flat(p.K1), Flat(p.K2), Flat(p.K3), Flat(p.K4)}, reach) && InsideBy(outline, ties, reach);
 }
 
 std::optional<Refusal> ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord& r) {
@@ -173,7 +175,7 @@ std::optional<Refusal> ApproachSlabOutsideRefusal(const ApproachSlabRebarRecord&
     const CString why = "钢筋（距两端沿路线5、距两侧沿端线5）伸出搭板平面轮廓（StartWidth" + TableSizeText(r.StartWidth) +
                         "、EndWidth" + TableSizeText(r.EndWidth) + "、StartAngle" + TableSizeText(r.StartAngle) +
                         "、EndAngle" + TableSizeText(r.EndAngle) + "、SlabLength" + TableSizeText(r.SlabLength) +
-                        "），" + RangeText(range, named->unit);
+                        "）或外缘距其边缘小于保护层" + FigureText(kLeastStirrupCover) + "，" + RangeText(range, named->unit);
     const CString column = label.Left(label.Find("（") < 0 ? label.GetLength() : label.Find("（"));
     return Refusal(BadValueText(MemberLabel(r.SlabNumber, kApproachSlabTexts.suffix), R::kTable, label,
                                 TableSizeText(r.*named->value), why, "请修改" + column));
@@ -245,7 +247,7 @@ bool CheckApproachSlabRecord(const ApproachSlabRebarRecord& r, const ApproachSla
             RefuseInMessageBox(refusal->said);
             return false;
         }
-    // The top mesh (N2 over N3) 5 under the top, the bottom one (N1 under N4) 5 over the bottom: the
+    // The top mesh (N2 over N4) 5 under the top, the bottom one (N1 under N3) 5 over the bottom: the
     // transverse bars of the two meshes a bar apart, clear.
     const double* d = c.d;
     const double clear = r.SlabThickness - 10 - (d[2] + d[3]) / 2 - (d[1] + d[4]) / 2 - (d[3] + d[4]) / 2;

@@ -50,9 +50,9 @@ struct ApproachSlabPlan {
 ApproachSlabPlan ComputeApproachSlabPlan(const ApproachSlabRebarRecord& row, const ApproachSlabLayout& layout,
                                          AcGePoint3d Q0);
 
-// Every bar of the plan and every tie inside the outline with its outer face, the outline convex: a
-// skew or a taper sharp enough carries the bar field (laid 5 inside along the road and along the
-// ends) past a side.
+// Every bar of the plan and every tie inside the outline with its outer face and the least cover of
+// an outermost bar (kLeastStirrupCover), the outline convex: a skew or a taper sharp enough carries
+// the bar field (laid 5 inside along the road and along the ends) towards a side and past it.
 bool ApproachSlabBarsInside(const ApproachSlabRebarRecord& row);
 // Where they are not, the refusal in the one form naming the field (an end's angle or width) whose
 // change draws the least, its value and the range of it that keeps every bar inside; else none.

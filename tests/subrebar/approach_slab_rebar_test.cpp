@@ -322,8 +322,9 @@ TEST_F(ApproachSlabViewsTest, ThePlansChainsRunAlongTheEndsAndSides) {
     EXPECT_GE(startRuns, 1);
 }
 
-// A skew or a taper that carries bars past the outline is refused naming the field whose change draws
-// the least and the range of it that does: its bound, applied, draws.
+// A skew or a taper that carries bars past the outline, or nearer its faces than their cover, is
+// refused naming the field whose change draws the least and the range of it that does: its bound,
+// applied, draws.
 TEST(ApproachSlabPlan, BarsCarriedPastTheOutlineAreRefusedWithTheRangeThatDraws) {
     using R = ApproachSlabRebarRecord;
     const struct {
@@ -338,6 +339,9 @@ TEST(ApproachSlabPlan, BarsCarriedPastTheOutlineAreRefusedWithTheRangeThatDraws)
         {"start end along the road", Slab(800, 1200, 1200, 0.9, 90), &R::StartAngle, "StartAngle"},
         {"far end along the road", Slab(800, 1200, 1200, 90, 0.9), &R::EndAngle, "EndAngle"},
         {"far end at 45° on a square start", Slab(800, 1200, 1200, 90, 45), &R::EndAngle, "EndAngle"},
+        // Inside the slab, but the bars' ends and the ties at the acute corners nearer its faces
+        // than the least cover 1.5.
+        {"far end at 50° on a square start", Slab(800, 1200, 1200, 90, 50), &R::EndAngle, "EndAngle"},
         {"start ten times the far end", Slab(800, 12000, 1200, 90, 90), &R::StartWidth, "StartWidth"},
     };
     for (const auto& c : cases) {
