@@ -6,6 +6,7 @@
 // and plans. The first also measures the slab width lists the plans read, which it hands back, and
 // leaves each family's bars in the record the later sections draw them from.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
@@ -31,6 +32,16 @@ SectionFaces FacesOf(const BoxSectionShape& shape) {
         return a.front().x < b.front().x;
     });
     return faces;
+}
+
+// The outline as drawn: a vertex that repeats the one before it (a cantilever's root as deep as the
+// girder at the web's foot, the two one point) is drawn once, so that no edge of no length stands in it.
+BoxPointList Drawn(const BoxPointList& outline) {
+    BoxPointList drawn;
+    for (const AcGePoint3d& p : outline)
+        if (drawn.empty() || std::fabs(p.x - drawn.back().x) > 1e-9 || std::fabs(p.y - drawn.back().y) > 1e-9)
+            drawn.push_back(p);
+    return drawn;
 }
 
 }  // namespace
@@ -104,14 +115,14 @@ DrawnBoxSection CBoxGirderRebarDrawer::DrawBoxSection(int span, AcGePoint3d poin
         AcDbObjectId id;
         const std::optional<SkewedEndCut> cut = Mode == 4 ? EndCutOf(span, position, point.x) : std::nullopt;
         if (!cut) {
-            AddClosedPolylineFromArray(id, section.outline, group, -1);
+            AddClosedPolylineFromArray(id, Drawn(section.outline), group, -1);
         } else {
             // The concrete the section cuts, and dashed the end's part beyond the skewed end face.
             const BoxPointList there = PolygonSideOf(section.outline, cut->x, cut->concreteLeft);
             const BoxPointList beyond = PolygonSideOf(section.outline, cut->x, !cut->concreteLeft);
-            if (!there.empty()) AddClosedPolylineFromArray(id, there, group, -1);
+            if (!there.empty()) AddClosedPolylineFromArray(id, Drawn(there), group, -1);
             SetCurrentLayer("虚线");
-            if (!beyond.empty()) AddClosedPolylineFromArray(id, beyond, group, -1);
+            if (!beyond.empty()) AddClosedPolylineFromArray(id, Drawn(beyond), group, -1);
             SetCurrentLayer("结构");
         }
         SetCurrentLayer("虚线");

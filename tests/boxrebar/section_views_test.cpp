@@ -206,9 +206,14 @@ TEST_F(SectionViewsTest, CellWithoutCornersIsLeftOutAndSaidSo) {
     const DrawnBoxSection drawn =
         drawer.DrawBoxSection(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0), 0, "flat", true, sectionBars, drawnMarks);
     EXPECT_TRUE(Printed("箱梁横断面第1个箱室的边线平行,求不出角点,该箱室未画出。"));
-    EXPECT_EQ(ViewPolylines("flat").size(), 1u);
+    const std::vector<Drawn> lines = ViewPolylines("flat");
+    ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(drawn.faces.cells.empty());
     EXPECT_EQ(drawn.faces.outline.size(), 12u);
+    // The web face of one point is one vertex of the outline as drawn: no edge of no length hangs the
+    // section's lowest corner under its soffit.
+    EXPECT_EQ(lines[0].points.size(), 10u);
+    for (std::size_t i = 1; i < lines[0].points.size(); ++i) EXPECT_NE(lines[0].points[i], lines[0].points[i - 1]) << i;
     EXPECT_TRUE(drawn.widths.topUpper.empty());
 }
 
