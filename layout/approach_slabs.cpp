@@ -4,15 +4,20 @@
 #include "layout/approach_slabs.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "draw/entity_creators.h"
 #include "draw/entity_marker.h"
 #include "draw/layers.h"
 #include "draw/named_groups.h"
+#include "draw/number_text.h"
 #include "draw/plane_geometry.h"
+#include "draw/refusal.h"
 #include "layout/bridge_end_rows.h"
 #include "project/read_report.h"
+#include "project/refusals.h"
+#include "project/row_sizes.h"
 #include "platform/ed/command_line.h"
 #include "platform/ed/print.h"
 #include "platform/ed/selection.h"
@@ -32,6 +37,23 @@ struct SlabData {
     double pavement = 0;                    // thickness over the slab, drawing units
 };
 
+// Why a slab's row draws no slab, in the one form: a length, width or thickness not above 0, a bottom
+// width below 0, or bottom widths that run past each other along the slab (its soffit folded back);
+// none where it draws.
+std::optional<Refusal> SlabSizesRefusal(const ApproachSlabRecord& s) {
+    const CString member = s.Position + "桥头搭板";
+    if (const std::optional<RowSize> size = FirstNegative(s))
+        return Refusal(BadValueText(member, ApproachSlabRecord::kTable, size->field, TableSizeText(size->value), kNotBelowZeroWhy));
+    if (const std::optional<RowSize> size = FirstNotAbove(s))
+        return Refusal(BadValueText(member, ApproachSlabRecord::kTable, size->field, TableSizeText(size->value), kAboveZeroWhy));
+    const double bottoms = s.StartBotWidth1 + s.StartBotWidth2 + s.EndBotWidth1 + s.EndBotWidth2;
+    if (bottoms > s.Length)
+        return Refusal(BadValueText(member, ApproachSlabRecord::kTable, "Length", TableSizeText(s.Length),
+                                    "小于两端底面宽之和" + TableSizeText(bottoms) + "（StartBotWidth1、StartBotWidth2、EndBotWidth1、EndBotWidth2）",
+                                    "请将Length改为不小于" + TableSizeText(bottoms) + "，或减小两端底面宽"));
+    return {};
+}
+
 // The two slabs and the pavement; false when the slabs cannot be drawn (told, except a missing
 // table, which ends quietly).
 bool ReadSlabs(CDaoDatabase* db, SlabData* d) {
@@ -41,6 +63,12 @@ bool ReadSlabs(CDaoDatabase* db, SlabData* d) {
         return false;
     }
     d->slabs.resize(2);
+    for (const ApproachSlabRecord& s : d->slabs)
+        if (const std::optional<Refusal> refusal = SlabSizesRefusal(s)) {
+            // Said once a run, whichever of the slabs' views asks first.
+            if (FirstTelling(refusal->said)) acutPrintf("\n%s", static_cast<LPCTSTR>(refusal->said));
+            return false;
+        }
     GeneralInfoRow info;
     if (ReadFirstRow(db, info).status == RowStatus::Failed) return false;
     PavementRow pavement;

@@ -94,6 +94,16 @@ TEST_F(ApproachSlabsTest, WhatCannotBeDrawnKeepsTheOldSlabs) {
         {"DROP TABLE [一般信息表];", true, true, nullptr},
         {"DELETE FROM [桥头搭板信息表] WHERE Position = '终点';", true, true, "桥头搭板信息表中应有起点和终点两行数据。"},
         {"UPDATE [桥头搭板信息表] SET DivideNum = 0 WHERE Position = '终点';", true, false, "桥头搭板的分块数必须大于0。"},
+        // A slab of no length, thickness or width, or whose soffit folds back, is drawn by neither view.
+        {"UPDATE [桥头搭板信息表] SET Length = -5 WHERE Position = '终点';", true, true,
+         "数据错误：终点桥头搭板：[桥头搭板信息表]的Length为-5，须大于0，不能用于绘图。请修改Length。"},
+        {"UPDATE [桥头搭板信息表] SET EndHeight = 0 WHERE Position = '起点';", true, true,
+         "数据错误：起点桥头搭板：[桥头搭板信息表]的EndHeight为0，须大于0"},
+        {"UPDATE [桥头搭板信息表] SET StartBotWidth2 = -1 WHERE Position = '起点';", true, true,
+         "[桥头搭板信息表]的StartBotWidth2为-1，不能小于0"},
+        {"UPDATE [桥头搭板信息表] SET Length = 150, StartBotWidth1 = 50, StartBotWidth2 = 50, EndBotWidth1 = 50, "
+         "EndBotWidth2 = 50 WHERE Position = '终点';",
+         true, true, "Length为150，小于两端底面宽之和200（StartBotWidth1、StartBotWidth2、EndBotWidth1、EndBotWidth2），不能用于绘图。请将Length改为不小于200"},
         {"DELETE FROM [竖曲线资料表];", true, true, nullptr},
         {"UPDATE [桥头搭板信息表] SET StartStake = 13500.0 WHERE Position = '终点';", true, true, nullptr},
     };
