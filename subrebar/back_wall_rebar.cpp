@@ -141,10 +141,13 @@ bool CheckBackWallRecord(const BackWallRebarRecord& r, const BackWallCap& cap) {
     const double lowest = 5 + r.m1 * r.r1 + r.m2 * r.r2;
     if (lowest > r.H + 1e-6) {
         // The most zone-2 intervals, and the widest r2, that keep the lowest row in the wall; where
-        // zone 1 alone runs past it, the zone-1 intervals that leave zone 2 room (else none of it).
+        // zone 1 alone runs past it, the zone-1 intervals that leave zone 2 room (else none of it);
+        // a wall lower than the top row's cover, a wall as high as the rows.
         const double room = r.H - 5 - r.m1 * r.r1, besideZone2 = r.H - 5 - r.m2 * r.r2;
         CString change;
-        if (room >= 0) {
+        if (r.H < 5) {
+            change = "请将H加大到不小于" + TableSizeText(FigureAtLeast(lowest, false));
+        } else if (room >= 0) {
             change = "请将m2改为" + TableSizeText(std::floor(room / r.r2 + 1e-9)) + "或以下";
             const double widest = r.m2 > 0 ? std::floor(room / r.m2 * 10 + 1e-9) / 10 : 0;
             if (r.m2 > 0 && widest >= d2) change += "，或将r2改为" + TableSizeText(widest) + "或以下";

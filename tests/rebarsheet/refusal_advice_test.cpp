@@ -157,6 +157,8 @@ const AdviceCase kCases[] = {
      "1号墩台", {"伸出桩外", "请减小La，使其不大于Dp减5"}, "UPDATE [桥墩系梁钢筋布置信息表] SET [La]=145 WHERE [N]=1;", ""},
     {"a back wall's rows below the cap's top", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [m1]=8 WHERE [N]=0;", kBackWall,
      "0号桥台", {"请将m1改为7或以下"}, "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [m1]=7 WHERE [N]=0;", ""},
+    {"a back wall lower than its top row's cover", "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=1.6 WHERE [N]=0;", kBackWall,
+     "0号桥台", {"请将H加大到不小于140"}, "UPDATE [肋板式桥台背墙钢筋布置信息表] SET [H]=140 WHERE [N]=0;", ""},
     {"an ear wall the cap row gives no slope",
      "UPDATE [桩柱式、肋板式桥台帽梁信息表] SET [a5]=0 WHERE [PierAbutmentNum]=0;", kEarWall, "0号桥台",
      {"其底面没有斜坡", "使a5+a14大于a4"},
