@@ -336,6 +336,9 @@ int CDiaphragmRebarDrawer::ReadDiaphragmBoxData(double scale) {
     }
     SupportSection = s;
     SupportSpan = span;
+    MidSpanSection.reset();
+    position.Format("%d_跨中", span);
+    if (BoxSectionDims mid; ReadBoxSection(Database, TransectType, position, scale, &mid)) MidSpanSection = mid;
     const bool multiBox = TransectType == "多箱单室";
     CellCount = TransectType == "单箱单室" ? 1 : s.BoxNumber;
     BottomSpace = multiBox ? s.BottomSpace : 0;
@@ -405,7 +408,12 @@ int CDiaphragmRebarDrawer::ReadDiaphragmRebarTable() {
     // stand between them, and a cover deeper than the slab leaves them upside down out of it.
     std::optional<Refusal> refusal = BoxRebarRowRefusal(row, key);
     if (!refusal) refusal = BoxCoverRefusal(row, key, false, true, false);
-    if (!refusal) refusal = SlabLayersRefusal(row, {{SupportSpan, 1, TransectType, &SupportSection}}, true, false);
+    if (!refusal) {
+        std::vector<SlabLayersSection> sections;
+        if (MidSpanSection) sections.push_back({SupportSpan, 0, TransectType, &*MidSpanSection});
+        sections.push_back({SupportSpan, 1, TransectType, &SupportSection});
+        refusal = SlabLayersRefusal(row, sections, true, false);
+    }
     if (refusal) {
         RefuseDiaphragm(refusal->said);
         return 0;

@@ -228,9 +228,12 @@ public:
     double SuspendHeight1 = 0, SuspendHeight2 = 0, SuspendHeight3 = 0, SuspendHeight4 = 0;
     double TopLeftSlope = 0, TopRightSlope = 0, BottomLeftSlope = 0, BottomRightSlope = 0;
     double DiaphragmWidth = 0;
-    // The support section as its table holds it, and its span: the girder's slab rule holds its top
-    // slab, under which the diaphragm's bars stand at the girder's covers.
+    // The support section as its table holds it, its span, and that span's mid-span section where its
+    // row reads: the girder's slab rule holds the span's top slab as the slab sheets do (the support's
+    // thickened by the haunch over the mid-span's), under which the diaphragm's bars stand at the
+    // girder's covers.
     BoxSectionDims SupportSection;
+    std::optional<BoxSectionDims> MidSpanSection;
     int SupportSpan = 0;
     // Where the diaphragm stands along the girder, cm from its support line: at the girder's start 0
     // to its thickness, at its end the thickness back to 0, over a pier each span's part to its side.

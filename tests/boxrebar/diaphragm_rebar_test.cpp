@@ -275,7 +275,7 @@ TEST_F(DiaphragmRebar, ValuesNoDiaphragmHoldsAreRefusedNamingTheColumn) {
         // A top cover deeper than the cantilever left its stirrups upside down under the soffit: the
         // slab sheets' rule of the top slab's two layers, at the support section.
         {"顶板上层钢筋保护层厚度", "45",
-         "数据错误：第1跨支点断面（1_支点）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为20，放不下两层纵向钢筋：两层保护层"
+         "数据错误：第1跨跨中断面（1_跨中）：[单箱单室箱梁横断面信息表]的SuspendHeight1（悬臂端部厚）为20，放不下两层纵向钢筋：两层保护层"
          "（顶板上层、下层钢筋保护层厚度，至钢筋中心）共49.5，加两层钢筋各半个外径与其间一倍直径的净距共3，须厚52.5，不能用于绘图。"
          "请将各断面的SuspendHeight1改为不小于52.5，或减小顶板上层、下层钢筋保护层厚度，使两者之和不大于17。",
          BoxRebarTable::kTable},
