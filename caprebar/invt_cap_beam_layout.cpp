@@ -443,12 +443,14 @@ InvtSectionStirrups InvtStirrups(const InvtCapBeamLayout& c, double raise) {
         p[2] = p[3] = Cross(outerLeft, bottom);
         p[4] = p[5] = Cross(bottom, outerRight);
     }
-    // The open ends on the ledge tops, by how the stem stands between them.
+    // The open ends on the ledge tops, by how the stem stands between them: an end runs on into the
+    // stem past its inset line where the stem rises above its ledge, and stops short of the stem's
+    // face where its ledge stands higher than the stem's top (past that face it would be in the air).
     const double H2 = r.H2, top = r.H1 + r.H2, right = r.H3;
     double start = 0, end = 0;
     if (std::fabs(H2) > kSame && std::fabs(top - right) > kSame) {
-        start = (xL + s0) + 10 - p[1].x;
-        end = p[6].x - ((xR - s0) - 10);
+        start = H2 > 0 ? (xL + s0) + 10 - p[1].x : (W - W1) / 2 - s - 2.5;
+        end = top > right ? p[6].x - ((xR - s0) - 10) : (W - W1) / 2 - s - 2.5;
     } else if (H2 > kSame) {
         start = (W - W1) / 2 + 10, end = (W + W1) / 2 - s - 2.5;
     } else if (H2 < -kSame) {

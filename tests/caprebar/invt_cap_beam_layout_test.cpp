@@ -379,7 +379,7 @@ TEST(InvtCapBeamLayout, TheOuterStirrupsOpenEnds) {
     const struct {
         const char* name;
         double H1, H2, H3;
-        double start, end;  // right of corner 1, left of corner 6
+        double start, end;  // right of corner 1, left of corner 6; -1 not looked at
     } cases[] = {
         {"a stem over ledges of one height", 120, 60, 120, -1, -1},
         {"a stem flush with the right ledge", 120, 30, 150, 60 + 10, 160 - s - 2.5},
@@ -387,15 +387,22 @@ TEST(InvtCapBeamLayout, TheOuterStirrupsOpenEnds) {
         {"no stem, the left ledge higher", 120, 0, 110, 160 - s - 2.5, 60 + 10},
         {"no stem, ledges of one height", 120, 0, 120, 0, 220 - 2 * s},
         {"no stem, the right ledge higher", 110, 0, 120, 160 + 10, 60 - s - 2.5},
+        // A ledge higher than the stem's top: its end stops short of the stem's face, never running on
+        // over the stem in the air.
+        {"a right ledge over the stem", 120, 60, 240, -1, 60 - s - 2.5},
+        {"a left ledge over the stem, the right one under it", 120, -20, 95, 60 - s - 2.5, -1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         InvertedTCapBeamRebarRecord r = InvtCap();
         r.H1 = k.H1, r.H2 = k.H2, r.H3 = k.H3;
         const InvtSectionStirrups st = InvtStirrups(Layout(r), 0);
-        if (k.start < 0) continue;
-        EXPECT_NEAR(st.outer[0].x - st.outer[1].x, k.start, 1e-9);
-        EXPECT_NEAR(st.outer[6].x - st.outer[7].x, k.end, 1e-9);
+        if (k.start >= 0) {
+            EXPECT_NEAR(st.outer[0].x - st.outer[1].x, k.start, 1e-9);
+        }
+        if (k.end >= 0) {
+            EXPECT_NEAR(st.outer[6].x - st.outer[7].x, k.end, 1e-9);
+        }
     }
 }
 
