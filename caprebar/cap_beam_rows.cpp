@@ -24,7 +24,7 @@ std::span<const rows::Column<CapBeamRebarRecord>> CapBeamRebarRecord::Columns() 
         {"挡块二右襟边", &R::Block2Right, size},
         {"立柱间距", &R::ColumnSpacing, size},
         {"立柱顺桥向宽", &R::ColumnAlong, size},
-        {"立柱横桥向宽", &R::ColumnAcross, size},
+        {"立柱横桥向宽", &R::ColumnAcross, above},
         {"左立柱距离", &R::FirstColumn, size},
         {"桥墩斜度", &R::Skew, q},
         {"上缘保护层", &R::TopCover, size},

@@ -23,7 +23,7 @@ std::span<const rows::Column<InvertedTCapBeamRebarRecord>> InvertedTCapBeamRebar
         {"挡块右襟边D2", &R::D2, size},
         {"立柱间距C", &R::C, size},
         {"立柱顺桥向宽D", &R::D, size},
-        {"立柱横桥向宽E", &R::E, size},
+        {"立柱横桥向宽E", &R::E, above},
         {"左立柱距离A", &R::A, size},
         {"上缘保护层", &R::TopCover, rows::kNotBelowZero},
         {"下缘保护层", &R::BottomCover, rows::kNotBelowZero},

@@ -19,7 +19,7 @@ std::span<const rows::Column<SingleColumnCapBeamRecord>> SingleColumnCapBeamReco
         {"帽梁坡度i3", &R::i3, q},
         {"立柱形状", &R::ColumnShape},
         {"立柱顺桥向宽D", &R::ColumnAlong, size},
-        {"立柱横桥向宽W", &R::ColumnAcross, size},
+        {"立柱横桥向宽W", &R::ColumnAcross, above},
         {"上缘保护层", &R::TopCover, size},
         {"下缘保护层", &R::BottomCover, size},
         {"边缘保护层", &R::SideCover, size},

@@ -20,7 +20,7 @@ std::span<const rows::Column<DoubleColumnCapBeamRecord>> DoubleColumnCapBeamReco
         {"挡块右襟边", &R::BlockRight, size},
         {"立柱间距", &R::ColumnSpacing, size},
         {"立柱顺桥向宽", &R::ColumnAlong, size},
-        {"立柱横桥向宽", &R::ColumnAcross, size},
+        {"立柱横桥向宽", &R::ColumnAcross, above},
         {"左立柱距离", &R::FirstColumn, size},
         {"上缘保护层", &R::TopCover, rows::kNotBelowZero},
         {"下缘保护层", &R::BottomCover, rows::kNotBelowZero},

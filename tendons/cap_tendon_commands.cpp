@@ -160,6 +160,10 @@ void DrawSingleColumnCapTendonSheet(const DrawingContext& context) {
         RefuseCapBeam(r.Name, R::kTable, Refusal(size->field, size->value, kNotBelowZeroWhy));
         return;
     }
+    if (const auto size = FirstNotAbove(r)) {
+        RefuseCapBeam(r.Name, R::kTable, Refusal(size->field, size->value, kAboveZeroWhy));
+        return;
+    }
     if (const std::optional<Refusal> refusal = SingleColumnOnBeamRefusal({rows::LabelOf(&R::B2), rows::LabelOf(&R::B3), rows::LabelOf(&R::ColumnAcross),
                                                     r.B1, r.B2, r.B3, r.B4, r.ColumnAcross})) {
         RefuseCapBeam(r.Name, R::kTable, *refusal);

@@ -87,6 +87,7 @@ TEST(CapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         {"水平分布钢筋根数", [](CapBeamRebarRecord& r) { r.SideBars = 0; }},
         {"立柱个数", [](CapBeamRebarRecord& r) { r.ColumnCount = 0; }},
         {"立柱间距", [](CapBeamRebarRecord& r) { r.ColumnSpacing = 0; }},
+        {"立柱横桥向宽", [](CapBeamRebarRecord& r) { r.ColumnAcross = 0; }},
         {"桥墩斜度", [](CapBeamRebarRecord& r) { r.Skew = 0; }},
         {"桥墩斜度", [](CapBeamRebarRecord& r) { r.Skew = 180; }},
         {"抹角长度", [](CapBeamRebarRecord& r) { r.ChamferLength = -1; }},

@@ -132,6 +132,7 @@ TEST(InvtCapBeamLayout, RowsNoDrawingCanTake) {
         const char* column;
     } cases[] = {
         {[](InvertedTCapBeamRebarRecord& r) { r.B1 = 0; }, "帽梁长度B1"},
+        {[](InvertedTCapBeamRebarRecord& r) { r.E = 0; }, "立柱横桥向宽E"},
         {[](InvertedTCapBeamRebarRecord& r) { r.H5 = 120; }, "抹角高度H5"},
         {[](InvertedTCapBeamRebarRecord& r) { r.TopCover = 100, r.BottomCover = 80; }, "上缘保护层"},
         {[](InvertedTCapBeamRebarRecord& r) { r.Legs = 1; }, "箍筋肢数"},

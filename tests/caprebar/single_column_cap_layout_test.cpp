@@ -113,6 +113,7 @@ TEST(SingleColumnCapLayout, RowsNoDrawingCanTake) {
         {[](SingleColumnCapBeamRecord& r) { r.ArmPitch = 0; }, "悬臂箍筋间距"},
         {[](SingleColumnCapBeamRecord& r) { r.ArmPitch = 1e-6; }, "悬臂箍筋间距"},  // billions of stirrups
         {[](SingleColumnCapBeamRecord& r) { r.C = 0; }, "帽梁宽度C"},
+        {[](SingleColumnCapBeamRecord& r) { r.ColumnAcross = 0; }, "立柱横桥向宽W"},
         {[](SingleColumnCapBeamRecord& r) { r.BentA = "25@-100/2,2"; }, "骨架A弯起钢筋位置"},
         {[](SingleColumnCapBeamRecord& r) { r.ShortA = "25@0/2"; }, "骨架A短斜筋位置"},
         // Stirrups round the main bars outside the concrete, past the beam's end or through its end cover.

@@ -117,6 +117,7 @@ TEST(TCapBeamLayout, RowsNoDrawingCanTakeNameTheirColumn) {
         {"抹角长度", [](DoubleColumnCapBeamRecord& r) { r.ChamferLength = -1; }},
         {"襟边宽度", [](DoubleColumnCapBeamRecord& r) { r.Ledge = -1; }},
         {"上缘宽度", [](DoubleColumnCapBeamRecord& r) { r.TopWidth = 0; }},
+        {"立柱横桥向宽", [](DoubleColumnCapBeamRecord& r) { r.ColumnAcross = 0; }},
         // The lower part wider at the bottom than under the ledges.
         {"下缘宽度", [](DoubleColumnCapBeamRecord& r) { r.BottomWidth = 320; }},
         {"下缘宽度", [](DoubleColumnCapBeamRecord& r) { r.Ledge = 80; }},

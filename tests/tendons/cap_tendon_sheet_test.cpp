@@ -529,6 +529,12 @@ TEST_F(CapTendonSheetTest, SizesNoCapHasAreRefusedOnEveryTendonSheet) {
         {InvertedT, "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [工作长度]=-100;\n",
          "[倒T形截面双柱墩帽梁钢筋布置信息表]的工作长度为-100，不能小于0"},
         {Single, "UPDATE [独柱墩帽梁钢筋布置信息表] SET [帽梁宽度C]=-200;\n", "[独柱墩帽梁钢筋布置信息表]的帽梁宽度C为-200，不能小于0"},
+        // A column of no width is no column: refused as the rebar sheets refuse it, never drawn.
+        {T, "UPDATE [双柱墩帽梁钢筋布置信息表] SET [立柱横桥向宽]=0;\n", "[双柱墩帽梁钢筋布置信息表]的立柱横桥向宽为0，须大于0"},
+        {InvertedT, "UPDATE [倒T形截面双柱墩帽梁钢筋布置信息表] SET [立柱横桥向宽E]=0;\n",
+         "[倒T形截面双柱墩帽梁钢筋布置信息表]的立柱横桥向宽E为0，须大于0"},
+        {Single, "UPDATE [独柱墩帽梁钢筋布置信息表] SET [立柱横桥向宽W]=0;\n", "[独柱墩帽梁钢筋布置信息表]的立柱横桥向宽W为0，须大于0"},
+        {Single, "UPDATE [独柱墩帽梁钢筋布置信息表] SET [帽梁高度H1]=0;\n", "[独柱墩帽梁钢筋布置信息表]的帽梁高度H1为0，须大于0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
