@@ -29,77 +29,47 @@
 
 namespace {
 
+// What the steps of drawing the cross-section's bars share: the outline, the bars' outer diameters,
+// the stirrup's corners, the skeletons' bottom bars (right to left, j of them right of the groove's
+// wall, r left of it) and the bars laid so far.
+struct DiaphragmSectionBars {
+    DiaphragmSheetViews& views;
+    const char* group;
+    const std::vector<AcGePoint3d>& P;
+    std::size_t n = 0;
+    bool grooved = false;
+    double h = 0, H = 0;
+    double dTop = 0, dBot = 0, dStir = 0, dSide = 0;
+    std::vector<AcGePoint3d> C{};  // the stirrup's corners, one at each outline point
+    AcGePoint3d BL{}, BR{}, TL{}, TR{};
+    AcGePoint3d qL{}, qR{};  // the ends of the skeletons' bottom row
+    int S = 2;               // the skeletons
+    int j = 0, r = 0;
+    std::vector<AcGePoint3d> bottom{};
+    std::vector<AcGePoint3d> listA{}, listB{};  // the skeletons' top bars: under the top, under the groove floor
+    std::vector<AcGePoint3d> left{}, right{};   // the side bars at each face
+};
 
-}  // namespace
-
-void BuildDiaphragmSectionOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d base, std::vector<AcGePoint3d>* out) {
-    const DiaphragmNameParts name = ParseDiaphragmName(d.DiaphragmName);
-    const double x0 = base.x, yb = base.y + d.TopLeftSlope * d.TopWidth / 2, yt = yb + d.BoxHeight;
-    const double W = d.DiaphragmWidth, GW = d.GrooveWidth, GD = d.GrooveDepth;
-    std::vector<AcGePoint3d>& P = *out;
-    const bool grooved = d.HasGrooveDetail();
-    if (grooved && name.support == 0)
-        P = {XY(x0, yb), XY(x0, yt - GD), XY(x0 + GW, yt - GD), XY(x0 + GW, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
-    else if (grooved)
-        P = {XY(x0, yb), XY(x0, yt), XY(x0 + W - GW, yt), XY(x0 + W - GW, yt - GD), XY(x0 + W, yt - GD), XY(x0 + W, yb)};
-    else
-        P = {XY(x0, yb), XY(x0, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
-}
-
-int CDiaphragmRebarDrawer::DrawDiaphragmSide(DiaphragmSheetViews& views) {
-    ScopedCurrentLayer keep;
-    const CString group = ViewGroupName("_S");
-    EraseNamedGroup(group);
-    if (!GetPointOrOrigin(&views.sectionBase, "\n请定位横隔梁横截面图左下角定位点:", true)) return 0;
-    views.sectionBase.y = views.elevationBase.y;
-    SetCurrentLayer("结构");
-    BuildDiaphragmSectionOutline(*this, views.sectionBase, &views.sectionOutline);
-    AddClosedPolyline(views.sectionOutline.data(), static_cast<int>(views.sectionOutline.size()), group, -1);
-    DrawDiaphragmSectionDucts(views.sectionOutline, group);
-    DrawDiaphragmSideRebar(views, group);
-    ConvertDiaphragmBarsToDetails(views, group);
-    NumberAndPlaceDiaphragmDetails(views);
-    return 1;
-}
-
-void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, const char* group) {
-    ScopedCurrentLayer keep("钢筋");
-    const std::vector<AcGePoint3d>& P = views.sectionOutline;
-    const std::size_t n = P.size();
-    const bool grooved = n == 6;
-    const double h = AnnotationTextHeight(Style), H = BoxHeight;
-    const double dTop = BarOuterDiameter(Rebar.SkeletonTopBarKind, Rebar.SkeletonTopBarDiameter);
-    const double dBot = BarOuterDiameter(Rebar.SkeletonBottomBarKind, Rebar.SkeletonBottomBarDiameter);
-    const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
-    const double dSide = BarOuterDiameter(Rebar.SideBarKind, Rebar.SideBarDiameter);
-    const double dTopLong = BarOuterDiameter(TopLongitudinalBarKind, TopLongitudinalBarDiameter);
-    const double dBotLong = BarOuterDiameter(BottomLongitudinalBarKind, BottomLongitudinalBarDiameter);
-    const double sumT = WebBentBarAllowance(WebBentBarInfo, WebBentBarCount);
-    const double ot = (dTopLong + dStir) / 2 + TopUpperCover + sumT, ob = (dBotLong + dStir) / 2 + BottomLowerCover;
-    const double os = Rebar.SideCover;
-
-    // The stirrup's corners, one at each outline point: the edges before and after it moved inside.
-    std::vector<DiaphragmLine> edges;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        double d = os;
-        if (j == 0) d = ob;
-        else if (i >= 1 && i + 2 < n && (i % 2 == 1)) d = ot;  // the top and the groove floor
-        edges.push_back(InsideEdge(P[i], P[j], d));
-    }
-    std::vector<AcGePoint3d> C(n);
-    for (std::size_t i = 0; i < n; ++i)
-        C[i] = CrossingOf(edges[(i + n - 1) % n], edges[i]).value_or(P[i]);
-    const AcGePoint3d BL = C[0], BR = C[n - 1], TL = C[1], TR = C[n - 2];
-
-    // The bottom row of the skeletons, right to left.
+// The skeletons end-on: their bottom row, right to left, spread evenly on either side of the groove's
+// wall; their top row under the top or under the groove floor, marked "A" and "B".
+void LaySkeletonsEndOn(const CDiaphragmRebarDrawer& drawer, DiaphragmSectionBars& sec) {
+    const DiaphragmRebarRow& Rebar = drawer.Rebar;
+    const std::vector<AcGePoint3d>& P = sec.P;
+    const std::vector<AcGePoint3d>& C = sec.C;
+    const AcGePoint3d BL = sec.BL, BR = sec.BR, TL = sec.TL, TR = sec.TR;
+    const bool grooved = sec.grooved;
+    const double h = sec.h, H = sec.H, dTop = sec.dTop, dBot = sec.dBot, dStir = sec.dStir;
+    const char* group = sec.group;
+    std::vector<AcGePoint3d>& bottom = sec.bottom;
+    int& j = sec.j;
+    int& r = sec.r;
     const double e = (std::max(dTop, dBot) + dStir) / 2;
     const DiaphragmLine legL = InsideEdge(BL, TL, e), legR = InsideEdge(TR, BR, e);
     const DiaphragmLine legB = InsideEdge(BR, BL, (dStir + dBot) / 2);
-    const AcGePoint3d qL = CrossingOf(legB, legL).value_or(BL), qR = CrossingOf(legB, legR).value_or(BR);
-    const int S = std::max<int>(2, Rebar.SkeletonCount);
-    std::vector<AcGePoint3d> bottom;
-    int j = 0, r = 0;
+    sec.qL = CrossingOf(legB, legL).value_or(BL), sec.qR = CrossingOf(legB, legR).value_or(BR);
+    const AcGePoint3d qL = sec.qL, qR = sec.qR;
+    sec.S = std::max<int>(2, Rebar.SkeletonCount);
+    const int S = sec.S;
     auto spread = [&](AcGePoint3d from, AcGePoint3d to, int spaces, bool withLast) {
         for (int k = 0; k < spaces + (withLast ? 1 : 0); ++k)
             bottom.push_back(XY(from.x + (to.x - from.x) * k / spaces, from.y + (to.y - from.y) * k / spaces));
@@ -128,7 +98,8 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
     const DiaphragmLine topLine = InsideEdge(C[topEdge], C[topEdge + 1], (dStir + dTop) / 2);
     std::optional<DiaphragmLine> grooveLine;
     if (grooved) grooveLine = InsideEdge(C[floorEdge], C[floorEdge + 1], (dStir + dTop) / 2);
-    std::vector<AcGePoint3d> listA, listB;
+    std::vector<AcGePoint3d>& listA = sec.listA;
+    std::vector<AcGePoint3d>& listB = sec.listB;
     for (const AcGePoint3d& p : bottom) {
         const DiaphragmLine up = UpFrom(p.x, p.y, H / 2);
         if (const auto t = CrossingOf(up, topLine, true)) {
@@ -136,7 +107,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
             listA.push_back(*t);
         } else if (grooveLine) {
             if (const auto g = CrossingOf(up, *grooveLine, true)) {
-                ++views.sectionLabelCount;
+                ++sec.views.sectionLabelCount;
                 AddRebarPoint(*g, dTop / 2, group, -1);
                 listB.push_back(*g);
             }
@@ -148,28 +119,38 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
         if (size == 0 || d < size) size = d;
     }
     const double labelY = std::max(P[2].y, P[3].y) + h;
-    if (!listA.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels({listA}, "A", 1, labelY, size, Style, group);
-    if (!listB.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels({listB}, "B", 1, labelY, size, Style, group);
+    if (!listA.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels({listA}, "A", 1, labelY, size, drawer.Style, group);
+    if (!listB.empty()) CBoxGirderRebarDrawer::DrawSectionMarkLabels({listB}, "B", 1, labelY, size, drawer.Style, group);
+}
 
-    // The bent bars that run on through the span lie on the bottom bars and on each other.
-    {
-        std::vector<AcGePoint3d> raised = bottom;
-        double previous = dBot;
-        for (const SkeletonBentBar& b :
-             ParseSkeletonBentBars(Rebar.SkeletonBentBarInfo, Rebar.SkeletonBentBarCount)) {
-            if (!b.continuous) continue;
-            const double od = BarOuterDiameter(b.kind, b.diameter);
-            for (AcGePoint3d& p : raised) {
-                p.y += (previous + od) / 2;
-                AddRebarPoint(p, od / 2, group, -1);
-            }
-            previous = od;
+// The bent bars that run on through the span lie on the bottom bars and on each other.
+void LayContinuousBentBarsEndOn(const CDiaphragmRebarDrawer& drawer, const DiaphragmSectionBars& sec) {
+    std::vector<AcGePoint3d> raised = sec.bottom;
+    double previous = sec.dBot;
+    for (const SkeletonBentBar& b :
+         ParseSkeletonBentBars(drawer.Rebar.SkeletonBentBarInfo, drawer.Rebar.SkeletonBentBarCount)) {
+        if (!b.continuous) continue;
+        const double od = BarOuterDiameter(b.kind, b.diameter);
+        for (AcGePoint3d& p : raised) {
+            p.y += (previous + od) / 2;
+            AddRebarPoint(p, od / 2, sec.group, -1);
         }
+        previous = od;
     }
+}
 
-    // The stirrups: legs at the upper corners and over chosen bars, paired into closed stirrups; a
-    // single tie first for an odd count of legs, upright beside one bar, hooking it at the bottom and
-    // the top (a tie holds two bars square to them).
+// The stirrups: legs at the upper corners and over chosen bars, paired into closed stirrups; a
+// single tie first for an odd count of legs, upright beside one bar, hooking it at the bottom and
+// the top (a tie holds two bars square to them). Without the groove an odd count of legs loses one
+// to the tie in the row too.
+void DrawSectionStirrups(CDiaphragmRebarDrawer& drawer, const DiaphragmSectionBars& sec) {
+    DiaphragmRebarRow& Rebar = drawer.Rebar;
+    const std::vector<AcGePoint3d>& C = sec.C;
+    const std::vector<AcGePoint3d>& bottom = sec.bottom;
+    const AcGePoint3d BL = sec.BL, BR = sec.BR, TL = sec.TL, TR = sec.TR, qL = sec.qL, qR = sec.qR;
+    const int S = sec.S, j = sec.j, r = sec.r;
+    const double dStir = sec.dStir;
+    const char* group = sec.group;
     std::string mark = "3a";
     auto registerBar = [&](const std::vector<AcGePoint3d>& points, int hook) {
         const AcDbObjectId id = AddPolylineRange(points.data(), static_cast<int>(points.size()), group, dStir, 1);
@@ -181,7 +162,7 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
     auto xR = [&](AcGePoint3d p) { return BR.x - (qR.x - p.x); };
     std::vector<AcGePoint3d> upperLegs, lowerLegs;
     int L = Rebar.StirrupLegCount;
-    if (!grooved) {
+    if (!sec.grooved) {
         if (L % 2 == 1) {
             --Rebar.StirrupLegCount;
             L = Rebar.StirrupLegCount;
@@ -240,15 +221,21 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
         const AcGePoint3d a = upperLegs[i], c = upperLegs[i + half];
         registerBar({a, c, XY(c.x, BR.y), XY(a.x, BL.y), a}, -1);
     }
+}
 
-    // The side bars just inside the stirrup's legs (the side cover is the stirrup's), a spacing apart
-    // from a spacing above the bottom: the bars of the elevation seen end-on, as many as every box of
-    // it holds under its top (which slopes across the girder; all that fit without an elevation), each a bar's diameter clear under the
-    // skeletons' top bars at its face.
+// The side bars just inside the stirrup's legs (the side cover is the stirrup's), a spacing apart
+// from a spacing above the bottom: the bars of the elevation seen end-on, as many as every box of
+// it holds under its top (which slopes across the girder; all that fit without an elevation), each a
+// bar's diameter clear under the skeletons' top bars at its face.
+void LaySideBars(const CDiaphragmRebarDrawer& drawer, DiaphragmSectionBars& sec) {
+    const DiaphragmRebarRow& Rebar = drawer.Rebar;
+    const double dTop = sec.dTop, dStir = sec.dStir, dSide = sec.dSide;
+    const AcGePoint3d BL = sec.BL, BR = sec.BR, TL = sec.TL, TR = sec.TR;
+    std::vector<AcGePoint3d>& left = sec.left;
+    std::vector<AcGePoint3d>& right = sec.right;
     std::size_t held = std::numeric_limits<std::size_t>::max();
-    for (int count : views.sideBarGroupCounts) held = std::min(held, static_cast<std::size_t>(std::max(0, count)));
+    for (int count : sec.views.sideBarGroupCounts) held = std::min(held, static_cast<std::size_t>(std::max(0, count)));
     const double clear = (dTop + dSide) / 2 + std::max(Rebar.SkeletonTopBarDiameter, Rebar.SideBarDiameter) / 10.0;
-    std::vector<AcGePoint3d> left, right;
     auto column = [&](std::vector<AcGePoint3d>& bars, double x, double bottomY, double cornerY) {
         const double under = cornerY - (dStir + dTop) / 2 - clear;
         for (int k = 1; bars.size() < held && bottomY + k * Rebar.SideBarSpacing <= under + 1e-6; ++k)
@@ -258,14 +245,25 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
         column(left, BL.x + (dStir + dSide) / 2, BL.y, TL.y);
         column(right, BR.x - (dSide + dStir) / 2, BR.y, TR.y);
     }
-    for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, group, -1);
-    for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, group, -1);
-    // The faces that hold side bars are marked "2a", "2b" in turn (a face under the groove may hold
-    // none: the other then carries the elevation's "2a"); a face of one bar gets the callout's leader,
-    // shoulder and circle alone.
+    for (const AcGePoint3d& p : left) AddRebarPoint(p, dSide / 2, sec.group, -1);
+    for (const AcGePoint3d& p : right) AddRebarPoint(p, dSide / 2, sec.group, -1);
+}
+
+// The faces that hold side bars, left then right, with the side each is on.
+std::vector<std::pair<const std::vector<AcGePoint3d>*, int>> FacesWithSideBars(const DiaphragmSectionBars& sec) {
     std::vector<std::pair<const std::vector<AcGePoint3d>*, int>> faces;
-    for (auto [column, side] : {std::pair{&left, -1}, std::pair{&right, 1}})
+    for (auto [column, side] : {std::pair{&sec.left, -1}, std::pair{&sec.right, 1}})
         if (!column->empty()) faces.push_back({column, side});
+    return faces;
+}
+
+// The faces that hold side bars are marked "2a", "2b" in turn (a face under the groove may hold
+// none: the other then carries the elevation's "2a"); a face of one bar gets the callout's leader,
+// shoulder and circle alone.
+void MarkSideBarFaces(const CDiaphragmRebarDrawer& drawer, const DiaphragmSectionBars& sec) {
+    const std::vector<std::pair<const std::vector<AcGePoint3d>*, int>> faces = FacesWithSideBars(sec);
+    const double h = sec.h;
+    const char* group = sec.group;
     for (std::size_t c = 0; c < faces.size(); ++c) {
         const auto [column, side] = faces[c];
         const std::string name = IncrementMarkSuffix("2a", static_cast<int>(c));
@@ -276,26 +274,32 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
                               B = XY(A.x, A.y + 0.2 * h);
             AddLinePolyline(bar, A, group, -1);
             AddLinePolyline(A, B, group, -1);
-            id = DrawNumberCircle(Style, XY(B.x, B.y + h), name.c_str(), group, "注释");
+            id = DrawNumberCircle(drawer.Style, XY(B.x, B.y + h), name.c_str(), group, "注释");
         } else {
-            id = DrawRebarCallout(Style, *column, name.c_str(), 2 * h, side, 1, group);
+            id = DrawRebarCallout(drawer.Style, *column, name.c_str(), 2 * h, side, 1, group);
         }
-        if (!id.isNull()) views.markTexts.append(id);
+        if (!id.isNull()) sec.views.markTexts.append(id);
     }
+}
 
-    // The records of the elevation's side bars: per region the lines of each face's column in turn.
+// The records of the elevation's side bars: per region the lines of each face's column in turn.
+// False, after saying so, where a face holds more bars than a region of the elevation: then nothing is
+// recorded and the section is not dimensioned.
+bool RegisterSideBarsOfElevation(const CDiaphragmRebarDrawer& drawer, const DiaphragmSectionBars& sec) {
+    DiaphragmSheetViews& views = sec.views;
+    const std::vector<std::pair<const std::vector<AcGePoint3d>*, int>> faces = FacesWithSideBars(sec);
     std::size_t startLine = 0;
     for (int count : views.sideBarGroupCounts)
-        if (left.size() > static_cast<std::size_t>(count) || right.size() > static_cast<std::size_t>(count)) {
+        if (sec.left.size() > static_cast<std::size_t>(count) || sec.right.size() > static_cast<std::size_t>(count)) {
             acutPrintf("\n横隔梁侧面抗裂钢筋多于立面中的抗裂钢筋,未统计抗裂钢筋,未标注横断面尺寸。");
-            return;
+            return false;
         }
     for (std::size_t f = 0; f < views.sideBarGroupCounts.size(); ++f) {
         for (std::size_t c = 0; c < faces.size(); ++c) {
             const std::string sideMark = IncrementMarkSuffix("2a", static_cast<int>(2 * f + c));
             const std::size_t lines = faces[c].first->size();
             for (std::size_t i = 0; i < lines && static_cast<int>(startLine + i) < views.sideBarIds.length(); ++i) {
-                RegisterRebarPolyline(sideMark, Rebar.SideBarDiameter, Rebar.SideBarKind, -1, -1, 0,
+                RegisterRebarPolyline(sideMark, drawer.Rebar.SideBarDiameter, drawer.Rebar.SideBarKind, -1, -1, 0,
                                       views.sideBarIds[static_cast<int>(startLine + i)], true, false);
                 if (startLine + i < views.sideBarsAtDucts.size() && views.sideBarsAtDucts[startLine + i])
                     views.ductMarks.insert(sideMark);
@@ -303,7 +307,82 @@ void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, c
         }
         startLine += static_cast<std::size_t>(views.sideBarGroupCounts[f]);
     }
-    DrawDiaphragmSectionDims(views, listA, listB, left, right, group);
+    return true;
+}
+
+}  // namespace
+
+void BuildDiaphragmSectionOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d base, std::vector<AcGePoint3d>* out) {
+    const DiaphragmNameParts name = ParseDiaphragmName(d.DiaphragmName);
+    const double x0 = base.x, yb = base.y + d.TopLeftSlope * d.TopWidth / 2, yt = yb + d.BoxHeight;
+    const double W = d.DiaphragmWidth, GW = d.GrooveWidth, GD = d.GrooveDepth;
+    std::vector<AcGePoint3d>& P = *out;
+    const bool grooved = d.HasGrooveDetail();
+    if (grooved && name.support == 0)
+        P = {XY(x0, yb), XY(x0, yt - GD), XY(x0 + GW, yt - GD), XY(x0 + GW, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
+    else if (grooved)
+        P = {XY(x0, yb), XY(x0, yt), XY(x0 + W - GW, yt), XY(x0 + W - GW, yt - GD), XY(x0 + W, yt - GD), XY(x0 + W, yb)};
+    else
+        P = {XY(x0, yb), XY(x0, yt), XY(x0 + W, yt), XY(x0 + W, yb)};
+}
+
+int CDiaphragmRebarDrawer::DrawDiaphragmSide(DiaphragmSheetViews& views) {
+    ScopedCurrentLayer keep;
+    const CString group = ViewGroupName("_S");
+    EraseNamedGroup(group);
+    if (!GetPointOrOrigin(&views.sectionBase, "\n请定位横隔梁横截面图左下角定位点:", true)) return 0;
+    views.sectionBase.y = views.elevationBase.y;
+    SetCurrentLayer("结构");
+    BuildDiaphragmSectionOutline(*this, views.sectionBase, &views.sectionOutline);
+    AddClosedPolyline(views.sectionOutline.data(), static_cast<int>(views.sectionOutline.size()), group, -1);
+    DrawDiaphragmSectionDucts(views.sectionOutline, group);
+    DrawDiaphragmSideRebar(views, group);
+    ConvertDiaphragmBarsToDetails(views, group);
+    NumberAndPlaceDiaphragmDetails(views);
+    return 1;
+}
+
+void CDiaphragmRebarDrawer::DrawDiaphragmSideRebar(DiaphragmSheetViews& views, const char* group) {
+    ScopedCurrentLayer keep("钢筋");
+    DiaphragmSectionBars sec{views, group, views.sectionOutline};
+    const std::vector<AcGePoint3d>& P = sec.P;
+    sec.n = P.size();
+    const std::size_t n = sec.n;
+    sec.grooved = n == 6;
+    sec.h = AnnotationTextHeight(Style), sec.H = BoxHeight;
+    sec.dTop = BarOuterDiameter(Rebar.SkeletonTopBarKind, Rebar.SkeletonTopBarDiameter);
+    sec.dBot = BarOuterDiameter(Rebar.SkeletonBottomBarKind, Rebar.SkeletonBottomBarDiameter);
+    sec.dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
+    sec.dSide = BarOuterDiameter(Rebar.SideBarKind, Rebar.SideBarDiameter);
+    const double dStir = sec.dStir;
+    const double dTopLong = BarOuterDiameter(TopLongitudinalBarKind, TopLongitudinalBarDiameter);
+    const double dBotLong = BarOuterDiameter(BottomLongitudinalBarKind, BottomLongitudinalBarDiameter);
+    const double sumT = WebBentBarAllowance(WebBentBarInfo, WebBentBarCount);
+    const double ot = (dTopLong + dStir) / 2 + TopUpperCover + sumT, ob = (dBotLong + dStir) / 2 + BottomLowerCover;
+    const double os = Rebar.SideCover;
+
+    // The stirrup's corners, one at each outline point: the edges before and after it moved inside.
+    std::vector<DiaphragmLine> edges;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        double d = os;
+        if (j == 0) d = ob;
+        else if (i >= 1 && i + 2 < n && (i % 2 == 1)) d = ot;  // the top and the groove floor
+        edges.push_back(InsideEdge(P[i], P[j], d));
+    }
+    std::vector<AcGePoint3d>& C = sec.C;
+    C.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        C[i] = CrossingOf(edges[(i + n - 1) % n], edges[i]).value_or(P[i]);
+    sec.BL = C[0], sec.BR = C[n - 1], sec.TL = C[1], sec.TR = C[n - 2];
+
+    LaySkeletonsEndOn(*this, sec);
+    LayContinuousBentBarsEndOn(*this, sec);
+    DrawSectionStirrups(*this, sec);
+    LaySideBars(*this, sec);
+    MarkSideBarFaces(*this, sec);
+    if (!RegisterSideBarsOfElevation(*this, sec)) return;
+    DrawDiaphragmSectionDims(views, sec.listA, sec.listB, sec.left, sec.right, group);
 }
 
 void CDiaphragmRebarDrawer::DrawDiaphragmSectionDims(DiaphragmSheetViews& views, const std::vector<AcGePoint3d>& A,
