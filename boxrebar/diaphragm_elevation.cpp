@@ -36,6 +36,275 @@ struct StirrupZone {
     std::size_t most = SIZE_MAX;
 };
 
+// What the steps of drawing the elevation's bars share: the outline, the bars' offsets from its
+// faces, the zones' leader lines and the bars each has listed, the places stirrups stand, and the
+// lines and ends the later steps start from.
+struct DiaphragmElevationBars {
+    DiaphragmSheetViews& views;
+    const char* group;
+    const std::vector<AcGePoint3d> P;
+    std::size_t n = 0;
+    double h = 0, s = 0, H = 0, S = 0;  // S: the stirrups' spacing
+    double dStir = 0, dSide = 0, dTT = 0;
+    double dTopUpper = 0, dTopLower = 0, dTopWeb = 0, dBottom = 0, webOffset = 0, cover = 0;
+    DiaphragmLine L1{}, L2{}, L3{}, L4{};  // the zones' leader lines
+    StirrupZone zones[6] = {{"1a", {}}, {"1b", {}}, {"1c", {}}, {"1d", {}, kMostLeaderBars},
+                            {"1e", {}, kMostLeaderBars}, {"1f", {}, kMostLeaderBars}};
+    std::vector<double> standing{};  // where stirrups stand
+    double xs = 0;                   // where the next stirrup of a walk stands
+    double leftmostTip = 0, rightmostTip = 0;
+    AcGePoint3d lastLeftTop{}, lastRightTop{};
+    DiaphragmLine topLeft{}, topRight{}, tipLeft{}, tipRight{};  // the cantilevers' stirrups' ends
+    DiaphragmLine webTopLeft{}, webTopRight{};                    // the web zone's top, to the crown
+    std::optional<AcGePoint3d> crown{};
+    int boxes = 1;
+};
+
+// Where stirrups stand: the two halves (and the joints' two passes) step from their own webs and
+// meet at the crown, where both may reach one x; a place is taken once.
+bool StirrupPlaceTaken(DiaphragmElevationBars& e, double x) {
+    std::vector<double>& standing = e.standing;
+    if (std::any_of(standing.begin(), standing.end(), [&](double at) { return std::fabs(at - x) < e.S / 10; }))
+        return true;
+    standing.push_back(x);
+    return false;
+}
+
+// A stirrup of the zone from a to b: drawn, registered under its mark, named among the bars at the
+// ducts where it meets one.
+AcDbObjectId DrawZoneStirrup(const CDiaphragmRebarDrawer& drawer, DiaphragmElevationBars& e, AcGePoint3d a,
+                             AcGePoint3d b, const char* mark) {
+    const AcDbObjectId bar = AddLinePolyline(a, b, e.group, e.dStir);
+    RegisterRebarPolyline(mark, drawer.Rebar.StirrupDiameter, drawer.Rebar.StirrupKind, -1, -1, 0, bar, true, false);
+    if (drawer.MeetsDuct({a, b}, e.dStir / 2, e.views.elevationBase)) e.views.ductMarks.insert(mark);
+    return bar;
+}
+
+// One stirrup from the top boundary down to the lower one at x, rising from y; registered under its
+// mark, its crossing with the leader line (when given) kept.
+// `valley`: the other inside edge of a soffit corner both of whose faces rise away from it, which
+// the stirrup's foot stays above too.
+std::optional<AcGePoint3d> DrawElevationStirrup(const CDiaphragmRebarDrawer& drawer, DiaphragmElevationBars& e,
+                                                double x, double yFrom, const DiaphragmLine& top, bool topBounded,
+                                                const DiaphragmLine& lower, int zone, const DiaphragmLine* leader,
+                                                const DiaphragmLine* valley = nullptr) {
+    const DiaphragmLine up = UpFrom(x, yFrom, e.H);
+    const std::optional<AcGePoint3d> a = CrossingOf(up, top, topBounded);
+    std::optional<AcGePoint3d> b = CrossingOf(up, lower);
+    if (b && valley)
+        if (const std::optional<AcGePoint3d> c = CrossingOf(up, *valley); c && c->y > b->y) b = c;
+    if (!a || !b || StirrupPlaceTaken(e, x)) return std::nullopt;
+    StirrupZone* zones = e.zones;
+    DrawZoneStirrup(drawer, e, *a, *b, zones[zone].mark);
+    if (leader && zones[zone].leaderPoints.size() < zones[zone].most)
+        if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, *leader)) zones[zone].leaderPoints.push_back(*c);
+    return a;
+}
+
+// The cantilevers' stirrups, left then right: a haunch's ("1b") and a tip's ("1a"). A cantilever
+// whose outer part ends deeper than its root has its soffit's lowest corner there: the stirrups
+// beside it keep their cover from both faces.
+void DrawCantileverStirrups(const CDiaphragmRebarDrawer& drawer, DiaphragmElevationBars& e) {
+    const std::vector<AcGePoint3d>& P = e.P;
+    const std::size_t n = e.n;
+    const double S = e.S, cover = e.cover, dTopLower = e.dTopLower;
+    double& xs = e.xs;
+    auto stirrup = [&](auto&&... args) { return DrawElevationStirrup(drawer, e, args...); };
+    auto valley = [](AcGePoint3d a, AcGePoint3d b, AcGePoint3d c) {
+        return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 1e-9;
+    };
+    // The left cantilever: its haunch ("1b") and its tip ("1a").
+    const DiaphragmLine& topLeft = e.topLeft = InsideEdge(P[0], P[1], e.dTopUpper);
+    xs = P[n - 2].x, e.leftmostTip = P[n - 1].x;
+    const DiaphragmLine& tipLeft = e.tipLeft = InsideEdge(P[n - 2], P[n - 1], dTopLower);
+    const bool hasHaunchLeft = P[n - 3].x != P[n - 2].x || P[n - 3].y != P[n - 2].y;
+    const DiaphragmLine haunchLeft = hasHaunchLeft ? InsideEdge(P[n - 3], P[n - 2], dTopLower) : tipLeft;
+    const bool valleyLeft = hasHaunchLeft && valley(P[n - 1], P[n - 2], P[n - 3]);
+    if (hasHaunchLeft)
+        for (xs = P[n - 3].x; xs > P[n - 2].x; xs -= S)
+            stirrup(xs, P[n - 3].y, topLeft, false, haunchLeft, 1, &e.L2, valleyLeft ? &tipLeft : nullptr);
+    for (const double y0 = P[n - 2].y; xs > P[n - 1].x + cover; xs -= S)
+        if (stirrup(xs, y0, topLeft, false, tipLeft, 0, &e.L1, valleyLeft ? &haunchLeft : nullptr)) e.leftmostTip = xs;
+    // The right cantilever, mirrored.
+    const DiaphragmLine& topRight = e.topRight = InsideEdge(P[1], P[2], e.dTopUpper);
+    xs = P[4].x;
+    e.rightmostTip = P[3].x;
+    const DiaphragmLine& tipRight = e.tipRight = InsideEdge(P[3], P[4], dTopLower);
+    const bool hasHaunchRight = P[4].x != P[5].x || P[4].y != P[5].y;
+    const DiaphragmLine haunchRight = hasHaunchRight ? InsideEdge(P[4], P[5], dTopLower) : tipRight;
+    const bool valleyRight = hasHaunchRight && valley(P[5], P[4], P[3]);
+    const DiaphragmLine* none = nullptr;
+    if (hasHaunchRight)
+        for (xs = P[5].x; xs < P[4].x; xs += S)
+            stirrup(xs, P[5].y, topRight, false, haunchRight, 1, none, valleyRight ? &tipRight : nullptr);
+    for (const double y0 = P[4].y; xs < P[3].x - cover; xs += S)
+        if (stirrup(xs, y0, topRight, false, tipRight, 0, none, valleyRight ? &haunchRight : nullptr)) e.rightmostTip = xs;
+}
+
+// The top transverse bar from tip to tip through the crown.
+void DrawTopTransverseBar(const DiaphragmElevationBars& e) {
+    const std::vector<AcGePoint3d>& P = e.P;
+    const double cover = e.cover, H = e.H;
+    const DiaphragmLine downL{XY(P[0].x + cover, P[0].y), XY(P[0].x + cover, P[0].y - 2 * H)};
+    const DiaphragmLine downR{XY(P[2].x - cover, P[2].y), XY(P[2].x - cover, P[2].y - 2 * H)};
+    std::vector<AcGePoint3d> bar;
+    for (const auto& c : {CrossingOf(downL, e.tipLeft), CrossingOf(downL, e.topLeft), CrossingOf(e.topLeft, e.topRight),
+                          CrossingOf(downR, e.topRight), CrossingOf(downR, e.tipRight)})
+        if (c) bar.push_back(*c);
+    if (bar.size() > 1) AddPolylineRange(bar.data(), static_cast<int>(bar.size()), e.group, e.dTT, 1);
+}
+
+// A joint's three boundaries inside the box beside it: its inner web, the haunch and the underside
+// of the joining slab, each moved in by the depth of its kind (an odd joint has the web at the
+// slab's depth and the haunch and slab at the bottom's, an even one the other way round) and cut
+// where it meets the next. The four points run in the outline's order: from the left, the slab's
+// far end, the haunch's two ends and the web's foot; from the right, the web's foot, the haunch's
+// two ends and the slab's far end. x walks by step while it stays on this side of that far end.
+void DrawJointStirrups(const CDiaphragmRebarDrawer& drawer, DiaphragmElevationBars& e, int number,
+                       const AcGePoint3d (&q)[4], double step, const DiaphragmLine& top, bool fromRight) {
+    const bool odd = number % 2 == 1;
+    const double webDepth = odd ? e.dTopLower : e.dBottom, otherDepth = odd ? e.dBottom : e.dTopLower;
+    DiaphragmLine web, haunch, slab;
+    if (fromRight) {
+        web = InsideEdge(q[0], q[1], webDepth), haunch = InsideEdge(q[1], q[2], otherDepth);
+        slab = InsideEdge(q[2], q[3], otherDepth);
+        if (const auto c = CrossingOf(web, haunch)) web.b = haunch.a = *c;
+        if (const auto c = CrossingOf(haunch, slab)) haunch.b = slab.a = *c;
+    } else {
+        slab = InsideEdge(q[0], q[1], otherDepth), haunch = InsideEdge(q[1], q[2], otherDepth);
+        web = InsideEdge(q[2], q[3], webDepth);
+        if (const auto c = CrossingOf(web, haunch)) web.a = haunch.b = *c;
+        if (const auto c = CrossingOf(haunch, slab)) haunch.a = slab.b = *c;
+    }
+    const double farEnd = fromRight ? slab.b.x : slab.a.x;
+    const int marks[3][2] = {{2, 4}, {4, 2}, {5, 3}};  // web, haunch, slab: {even, odd} joint
+    double& xs = e.xs;
+    for (; step > 0 ? xs < farEnd : xs > farEnd; xs += step) {
+        const DiaphragmLine up = UpFrom(xs, e.P[e.n - 4].y, e.H);
+        const std::optional<AcGePoint3d> a = CrossingOf(up, top, true);
+        if (!a) continue;
+        int boundary = 0;
+        std::optional<AcGePoint3d> b;
+        for (const DiaphragmLine* line : {&web, &haunch, &slab}) {
+            if ((b = CrossingOf(up, *line, true))) break;
+            ++boundary;
+        }
+        if (!b || StirrupPlaceTaken(e, xs)) continue;
+        const int zone = marks[boundary][odd ? 1 : 0];
+        DrawZoneStirrup(drawer, e, *a, *b, e.zones[zone].mark);
+        StirrupZone& listed = e.zones[boundary == 2 ? 5 : 4];
+        if (fromRight && listed.leaderPoints.size() < listed.most)
+            if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, e.L4)) listed.leaderPoints.push_back(*c);
+    }
+}
+
+// The web zone under the top slab, both top lines ending at the crown: each half from its web to the
+// crown (over an inclined web "1c", then "1d"), and with several boxes the joints between them from
+// that half's x on.
+void DrawWebZoneStirrups(const CDiaphragmRebarDrawer& drawer, DiaphragmElevationBars& e) {
+    const std::vector<AcGePoint3d>& P = e.P;
+    const std::size_t n = e.n;
+    const double S = e.S, s = e.s, webOffset = e.webOffset, dBottom = e.dBottom;
+    const int boxes = e.boxes;
+    double& xs = e.xs;
+    DiaphragmLine& webTopLeft = e.webTopLeft = InsideEdge(P[0], P[1], e.dTopWeb);
+    DiaphragmLine& webTopRight = e.webTopRight = InsideEdge(P[1], P[2], e.dTopWeb);
+    e.crown = CrossingOf(webTopLeft, webTopRight);
+    if (e.crown) webTopLeft.b = webTopRight.a = *e.crown;
+    // The left half from the left web to the crown: over an inclined web "1c", then "1d".
+    e.lastLeftTop = P[n - 4], e.lastRightTop = P[6];
+    xs = P[n - 4].x + S;
+    if (P[n - 3].x != P[n - 4].x) {
+        const DiaphragmLine web = InsideEdgeAcross(P[n - 4], P[n - 3], webOffset, s);
+        for (xs = P[n - 3].x + S; xs < P[n - 4].x; xs += S)
+            if (auto a = DrawElevationStirrup(drawer, e, xs, P[n - 3].y, webTopLeft, true, web, 2, &e.L3)) e.lastLeftTop = *a;
+    }
+    const DiaphragmLine bottomLeft = InsideEdge(P[n - 5], P[n - 4], dBottom);
+    for (; xs < P[n - 5].x - webOffset / s; xs += S)
+        if (auto a = DrawElevationStirrup(drawer, e, xs, P[n - 4].y, webTopLeft, true, bottomLeft, 3, &e.L4))
+            e.lastLeftTop = *a;
+    // Box j from the right has its bottom corners R = P[6 + 6 j] and L = P[7 + 6 j] and, but the last,
+    // the joint to its left under C1 … C4 = P[8 + 6 j] … P[11 + 6 j]. The joints from the left half's
+    // x on and left of the crown.
+    for (int number = 0; number + 1 < boxes; ++number) {
+        const std::size_t c = 8 + 6 * static_cast<std::size_t>(boxes - 2 - number);
+        const AcGePoint3d q[4] = {P[c + 1], P[c + 2], P[c + 3], P[c + 4]};
+        DrawJointStirrups(drawer, e, number, q, S, webTopLeft, false);
+    }
+    // The right half, mirrored.
+    xs = P[6].x - S;
+    if (P[5].x != P[6].x) {
+        const DiaphragmLine web = InsideEdgeAcross(P[5], P[6], webOffset, s);
+        for (xs = P[5].x - S; xs > P[6].x; xs -= S)
+            if (auto a = DrawElevationStirrup(drawer, e, xs, P[6].y, webTopRight, true, web, 2, nullptr)) e.lastRightTop = *a;
+    }
+    const DiaphragmLine bottomRight = InsideEdge(P[6], P[7], dBottom);
+    for (; xs > P[7].x + webOffset / s; xs -= S)
+        if (auto a = DrawElevationStirrup(drawer, e, xs, P[6].y, webTopRight, true, bottomRight, 3, nullptr))
+            e.lastRightTop = *a;
+    // The joints from the right half's x on and right of the crown.
+    for (int number = 0; number + 1 < boxes; ++number) {
+        const std::size_t c = 8 + 6 * static_cast<std::size_t>(number);
+        const AcGePoint3d q[4] = {P[c - 1], P[c], P[c + 1], P[c + 2]};
+        DrawJointStirrups(drawer, e, number, q, -S, webTopRight, true);
+    }
+}
+
+// The crown's own stirrup when the spaces between the web tops are odd.
+void DrawCrownStirrup(const CDiaphragmRebarDrawer& drawer, DiaphragmElevationBars& e) {
+    const std::vector<AcGePoint3d>& P = e.P;
+    const std::size_t n = e.n;
+    const std::optional<AcGePoint3d>& crown = e.crown;
+    const int m = static_cast<int>((P[5].x - P[n - 3].x) / e.S);
+    if (m % 2 == 1 && crown) {
+        const std::size_t i = (n + 1) / 2;
+        const DiaphragmLine middle = InsideEdge(P[i], P[i + 1], ((n - 5) / 6) % 2 == 1 ? e.dBottom : e.dTopLower);
+        const DiaphragmLine down{*crown, XY(crown->x, crown->y - 2 * e.H)};
+        const auto b = CrossingOf(down, middle);
+        if (b && !StirrupPlaceTaken(e, crown->x)) DrawZoneStirrup(drawer, e, *crown, *b, "1d");
+    }
+}
+
+// The side bars of each box, from the right, between its own two webs, level over level from its
+// bottom slab up to the top slab: box j's webs rise from its bottom corners R = P[6 + 6 j] and
+// L = P[7 + 6 j] to the points beside them. The webs of the boxes right of the middle end under
+// the right top boundary, those left of it under the left one. The leader line of "2a" stands a
+// third of the bottom in from the leftmost box's left corner.
+void DrawElevationSideBars(CDiaphragmRebarDrawer& drawer, DiaphragmElevationBars& e) {
+    const std::vector<AcGePoint3d>& P = e.P;
+    const std::size_t n = e.n;
+    const double s = e.s, H = e.H, webOffset = e.webOffset, dSide = e.dSide;
+    const int boxes = e.boxes;
+    const char* group = e.group;
+    DiaphragmSheetViews& views = e.views;
+    const DiaphragmLine sideGuide{XY(P[n - 4].x + drawer.BottomWidth / 3, P[n - 4].y),
+                                  XY(P[n - 4].x + drawer.BottomWidth / 3, P[n - 4].y + H)};
+    std::vector<AcGePoint3d> sidePoints;
+    for (int j = 0; j < boxes; ++j) {
+        const std::size_t r = 6 + 6 * static_cast<std::size_t>(j);
+        const DiaphragmLine webL = InsideEdgeAcross(P[r + 1], P[r + 2], webOffset, s),
+                            webR = InsideEdgeAcross(P[r - 1], P[r], webOffset, s);
+        const double middle = boxes / 2.0 - 0.5;
+        const DiaphragmLine& topOfLeft = j < middle ? e.webTopRight : e.webTopLeft;
+        const DiaphragmLine& topOfRight = j > middle ? e.webTopLeft : e.webTopRight;
+        const std::optional<AcGePoint3d> endL = CrossingOf(webL, topOfLeft), endR = CrossingOf(webR, topOfRight);
+        int drawn = 0;
+        if (endL && endR)
+            for (double d = e.dBottom + drawer.Rebar.SideBarSpacing;; d += drawer.Rebar.SideBarSpacing) {
+                const DiaphragmLine level = InsideEdge(P[r], P[r + 1], d);
+                const auto a = CrossingOf(level, webL), b = CrossingOf(level, webR);
+                if (!a || !b || !(a->y < endL->y && b->y < endR->y)) break;
+                const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dSide);
+                views.sideBarIds.append(bar);
+                views.sideBarsAtDucts.push_back(drawer.MeetsDuct({*a, *b}, dSide / 2, views.elevationBase) ? 1 : 0);
+                ++drawn;
+                if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, sideGuide, true)) sidePoints.push_back(*c);
+            }
+        views.sideBarGroupCounts.push_back(drawn);
+    }
+    drawer.DrawDiaphragmRebarLeader(views, "2a", sidePoints, sideGuide.a, sideGuide.b, group);
+}
+
 }  // namespace
 
 void BuildDiaphragmElevationOutline(const CDiaphragmRebarDrawer& d, AcGePoint3d base, std::vector<AcGePoint3d>* out) {
@@ -112,240 +381,49 @@ int CDiaphragmRebarDrawer::DrawDiaphragmElevation(DiaphragmSheetViews& views) {
 
 void CDiaphragmRebarDrawer::DrawDiaphragmElevationRebar(DiaphragmSheetViews& views, const char* group) {
     ScopedCurrentLayer keep("钢筋");
-    const std::vector<AcGePoint3d> P = views.elevationOutline;
-    const std::size_t n = P.size();
-    const double h = AnnotationTextHeight(Style), s = std::sin(SkewAngle), H = BoxHeight, S = Rebar.StirrupSpacing;
-    const double dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
-    const double dSide = BarOuterDiameter(Rebar.SideBarKind, Rebar.SideBarDiameter);
-    const double dTT = BarOuterDiameter(TopTransverseBarKind, TopTransverseBarDiameter);
+    DiaphragmElevationBars e{views, group, views.elevationOutline};
+    const std::vector<AcGePoint3d>& P = e.P;
+    const std::size_t n = e.n = P.size();
+    e.h = AnnotationTextHeight(Style), e.s = std::sin(SkewAngle), e.H = BoxHeight, e.S = Rebar.StirrupSpacing;
+    const double h = e.h, s = e.s, H = e.H, S = e.S;
+    const double dStir = e.dStir = BarOuterDiameter(Rebar.StirrupKind, Rebar.StirrupDiameter);
+    e.dSide = BarOuterDiameter(Rebar.SideBarKind, Rebar.SideBarDiameter);
+    const double dTT = e.dTT = BarOuterDiameter(TopTransverseBarKind, TopTransverseBarDiameter);
     const double dCT = BarOuterDiameter(CantileverTransverseBarKind, CantileverTransverseBarDiameter);
     const double dTL = BarOuterDiameter(TopLongitudinalBarKind, TopLongitudinalBarDiameter);
     const double dBL = BarOuterDiameter(BottomLongitudinalBarKind, BottomLongitudinalBarDiameter);
     const double t = WebBentBarAllowance(WebBentBarInfo, WebBentBarCount);
-    const double dTopUpper = TopUpperCover - (dTT + dStir) / 2;
-    const double dTopLower = TopLowerCover - (dStir + dCT) / 2;
-    const double dTopWeb = (dTL + dStir) / 2 + TopUpperCover + t;
-    const double dBottom = (dStir + dBL) / 2 + BottomLowerCover;
-    const double webOffset = BottomLowerCover;
-    const double cover = CantileverOuterCover / s;
+    e.dTopUpper = TopUpperCover - (dTT + dStir) / 2;
+    e.dTopLower = TopLowerCover - (dStir + dCT) / 2;
+    e.dTopWeb = (dTL + dStir) / 2 + TopUpperCover + t;
+    e.dBottom = (dStir + dBL) / 2 + BottomLowerCover;
+    e.webOffset = BottomLowerCover;
+    e.cover = CantileverOuterCover / s;
 
     // The leader lines of the zones, across the whole outline.
     auto across = [&](double yLine) { return DiaphragmLine{XY(P[0].x, yLine), XY(P[0].x + TopWidth / s, yLine)}; };
-    const DiaphragmLine L1 = across((P[0].y + P[n - 1].y) / 2), L2 = across(P[n - 2].y), L3 = across(P[n - 3].y),
-                        L4 = across((P[n - 4].y + P[n - 3].y) / 2);
-    StirrupZone zones[6] = {{"1a", {}}, {"1b", {}}, {"1c", {}}, {"1d", {}, kMostLeaderBars},
-                            {"1e", {}, kMostLeaderBars}, {"1f", {}, kMostLeaderBars}};
-    // Where stirrups stand: the two halves (and the joints' two passes) step from their own webs and
-    // meet at the crown, where both may reach one x; a place is taken once.
-    std::vector<double> standing;
-    auto taken = [&](double x) {
-        if (std::any_of(standing.begin(), standing.end(), [&](double at) { return std::fabs(at - x) < S / 10; }))
-            return true;
-        standing.push_back(x);
-        return false;
-    };
-    // One stirrup from the top boundary down to the lower one at x, rising from y; registered under its
-    // mark, its crossing with the leader line (when given) kept.
-    // `valley`: the other inside edge of a soffit corner both of whose faces rise away from it, which
-    // the stirrup's foot stays above too.
-    auto stirrup = [&](double x, double yFrom, const DiaphragmLine& top, bool topBounded, const DiaphragmLine& lower,
-                       int zone, const DiaphragmLine* leader,
-                       const DiaphragmLine* valley = nullptr) -> std::optional<AcGePoint3d> {
-        const DiaphragmLine up = UpFrom(x, yFrom, H);
-        const std::optional<AcGePoint3d> a = CrossingOf(up, top, topBounded);
-        std::optional<AcGePoint3d> b = CrossingOf(up, lower);
-        if (b && valley)
-            if (const std::optional<AcGePoint3d> c = CrossingOf(up, *valley); c && c->y > b->y) b = c;
-        if (!a || !b || taken(x)) return std::nullopt;
-        const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
-        RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
-        if (MeetsDuct({*a, *b}, dStir / 2, views.elevationBase)) views.ductMarks.insert(zones[zone].mark);
-        if (leader && zones[zone].leaderPoints.size() < zones[zone].most)
-            if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, *leader)) zones[zone].leaderPoints.push_back(*c);
-        return a;
-    };
+    e.L1 = across((P[0].y + P[n - 1].y) / 2), e.L2 = across(P[n - 2].y), e.L3 = across(P[n - 3].y);
+    e.L4 = across((P[n - 4].y + P[n - 3].y) / 2);
     if (!(S > 0)) return;
 
-    // A cantilever whose outer part ends deeper than its root has its soffit's lowest corner there:
-    // the stirrups beside it keep their cover from both faces.
-    auto valley = [](AcGePoint3d a, AcGePoint3d b, AcGePoint3d c) {
-        return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 1e-9;
-    };
-    // The left cantilever: its haunch ("1b") and its tip ("1a").
-    const DiaphragmLine topLeft = InsideEdge(P[0], P[1], dTopUpper);
-    double xs = P[n - 2].x, leftmostTip = P[n - 1].x;
-    const DiaphragmLine tipLeft = InsideEdge(P[n - 2], P[n - 1], dTopLower);
-    const bool hasHaunchLeft = P[n - 3].x != P[n - 2].x || P[n - 3].y != P[n - 2].y;
-    const DiaphragmLine haunchLeft = hasHaunchLeft ? InsideEdge(P[n - 3], P[n - 2], dTopLower) : tipLeft;
-    const bool valleyLeft = hasHaunchLeft && valley(P[n - 1], P[n - 2], P[n - 3]);
-    if (hasHaunchLeft)
-        for (xs = P[n - 3].x; xs > P[n - 2].x; xs -= S)
-            stirrup(xs, P[n - 3].y, topLeft, false, haunchLeft, 1, &L2, valleyLeft ? &tipLeft : nullptr);
-    for (const double y0 = P[n - 2].y; xs > P[n - 1].x + cover; xs -= S)
-        if (stirrup(xs, y0, topLeft, false, tipLeft, 0, &L1, valleyLeft ? &haunchLeft : nullptr)) leftmostTip = xs;
-    // The right cantilever, mirrored.
-    const DiaphragmLine topRight = InsideEdge(P[1], P[2], dTopUpper);
-    xs = P[4].x;
-    double rightmostTip = P[3].x;
-    const DiaphragmLine tipRight = InsideEdge(P[3], P[4], dTopLower);
-    const bool hasHaunchRight = P[4].x != P[5].x || P[4].y != P[5].y;
-    const DiaphragmLine haunchRight = hasHaunchRight ? InsideEdge(P[4], P[5], dTopLower) : tipRight;
-    const bool valleyRight = hasHaunchRight && valley(P[5], P[4], P[3]);
-    if (hasHaunchRight)
-        for (xs = P[5].x; xs < P[4].x; xs += S)
-            stirrup(xs, P[5].y, topRight, false, haunchRight, 1, nullptr, valleyRight ? &tipRight : nullptr);
-    for (const double y0 = P[4].y; xs < P[3].x - cover; xs += S)
-        if (stirrup(xs, y0, topRight, false, tipRight, 0, nullptr, valleyRight ? &haunchRight : nullptr)) rightmostTip = xs;
-
-    // The top transverse bar from tip to tip through the crown.
-    {
-        const DiaphragmLine downL{XY(P[0].x + cover, P[0].y), XY(P[0].x + cover, P[0].y - 2 * H)};
-        const DiaphragmLine downR{XY(P[2].x - cover, P[2].y), XY(P[2].x - cover, P[2].y - 2 * H)};
-        std::vector<AcGePoint3d> bar;
-        for (const auto& c : {CrossingOf(downL, tipLeft), CrossingOf(downL, topLeft), CrossingOf(topLeft, topRight),
-                              CrossingOf(downR, topRight), CrossingOf(downR, tipRight)})
-            if (c) bar.push_back(*c);
-        if (bar.size() > 1) AddPolylineRange(bar.data(), static_cast<int>(bar.size()), group, dTT, 1);
-    }
-
-    // The web zone under the top slab: both top lines end at the crown.
-    DiaphragmLine webTopLeft = InsideEdge(P[0], P[1], dTopWeb), webTopRight = InsideEdge(P[1], P[2], dTopWeb);
-    const std::optional<AcGePoint3d> crown = CrossingOf(webTopLeft, webTopRight);
-    if (crown) webTopLeft.b = webTopRight.a = *crown;
-    // The left half from the left web to the crown: over an inclined web "1c", then "1d".
-    AcGePoint3d lastLeftTop = P[n - 4], lastRightTop = P[6];
-    xs = P[n - 4].x + S;
-    if (P[n - 3].x != P[n - 4].x) {
-        const DiaphragmLine web = InsideEdgeAcross(P[n - 4], P[n - 3], webOffset, s);
-        for (xs = P[n - 3].x + S; xs < P[n - 4].x; xs += S)
-            if (auto a = stirrup(xs, P[n - 3].y, webTopLeft, true, web, 2, &L3)) lastLeftTop = *a;
-    }
-    const DiaphragmLine bottomLeft = InsideEdge(P[n - 5], P[n - 4], dBottom);
-    for (; xs < P[n - 5].x - webOffset / s; xs += S)
-        if (auto a = stirrup(xs, P[n - 4].y, webTopLeft, true, bottomLeft, 3, &L4)) lastLeftTop = *a;
-    // Several boxes: the joints between them, from the left half's x on and left of the crown.
-    const int boxes = TransectType == "多箱单室" ? std::max(1, CellCount) : 1;
-    // A joint's three boundaries inside the box beside it: its inner web, the haunch and the underside
-    // of the joining slab, each moved in by the depth of its kind (an odd joint has the web at the
-    // slab's depth and the haunch and slab at the bottom's, an even one the other way round) and cut
-    // where it meets the next. The four points run in the outline's order: from the left, the slab's
-    // far end, the haunch's two ends and the web's foot; from the right, the web's foot, the haunch's
-    // two ends and the slab's far end. x walks by step while it stays on this side of that far end.
-    auto joint = [&](int number, const AcGePoint3d (&q)[4], double step, const DiaphragmLine& top, bool fromRight) {
-        const bool odd = number % 2 == 1;
-        const double webDepth = odd ? dTopLower : dBottom, otherDepth = odd ? dBottom : dTopLower;
-        DiaphragmLine web, haunch, slab;
-        if (fromRight) {
-            web = InsideEdge(q[0], q[1], webDepth), haunch = InsideEdge(q[1], q[2], otherDepth);
-            slab = InsideEdge(q[2], q[3], otherDepth);
-            if (const auto c = CrossingOf(web, haunch)) web.b = haunch.a = *c;
-            if (const auto c = CrossingOf(haunch, slab)) haunch.b = slab.a = *c;
-        } else {
-            slab = InsideEdge(q[0], q[1], otherDepth), haunch = InsideEdge(q[1], q[2], otherDepth);
-            web = InsideEdge(q[2], q[3], webDepth);
-            if (const auto c = CrossingOf(web, haunch)) web.a = haunch.b = *c;
-            if (const auto c = CrossingOf(haunch, slab)) haunch.a = slab.b = *c;
-        }
-        const double farEnd = fromRight ? slab.b.x : slab.a.x;
-        const int marks[3][2] = {{2, 4}, {4, 2}, {5, 3}};  // web, haunch, slab: {even, odd} joint
-        for (; step > 0 ? xs < farEnd : xs > farEnd; xs += step) {
-            const DiaphragmLine up = UpFrom(xs, P[n - 4].y, H);
-            const std::optional<AcGePoint3d> a = CrossingOf(up, top, true);
-            if (!a) continue;
-            int boundary = 0;
-            std::optional<AcGePoint3d> b;
-            for (const DiaphragmLine* line : {&web, &haunch, &slab}) {
-                if ((b = CrossingOf(up, *line, true))) break;
-                ++boundary;
-            }
-            if (!b || taken(xs)) continue;
-            const int zone = marks[boundary][odd ? 1 : 0];
-            const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dStir);
-            RegisterRebarPolyline(zones[zone].mark, Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
-            if (MeetsDuct({*a, *b}, dStir / 2, views.elevationBase)) views.ductMarks.insert(zones[zone].mark);
-            StirrupZone& listed = zones[boundary == 2 ? 5 : 4];
-            if (fromRight && listed.leaderPoints.size() < listed.most)
-                if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, L4)) listed.leaderPoints.push_back(*c);
-        }
-    };
-    // Box j from the right has its bottom corners R = P[6 + 6 j] and L = P[7 + 6 j] and, but the last,
-    // the joint to its left under C1 … C4 = P[8 + 6 j] … P[11 + 6 j].
-    for (int number = 0; number + 1 < boxes; ++number) {
-        const std::size_t c = 8 + 6 * static_cast<std::size_t>(boxes - 2 - number);
-        const AcGePoint3d q[4] = {P[c + 1], P[c + 2], P[c + 3], P[c + 4]};
-        joint(number, q, S, webTopLeft, false);
-    }
-    // The right half, mirrored.
-    xs = P[6].x - S;
-    if (P[5].x != P[6].x) {
-        const DiaphragmLine web = InsideEdgeAcross(P[5], P[6], webOffset, s);
-        for (xs = P[5].x - S; xs > P[6].x; xs -= S)
-            if (auto a = stirrup(xs, P[6].y, webTopRight, true, web, 2, nullptr)) lastRightTop = *a;
-    }
-    const DiaphragmLine bottomRight = InsideEdge(P[6], P[7], dBottom);
-    for (; xs > P[7].x + webOffset / s; xs -= S)
-        if (auto a = stirrup(xs, P[6].y, webTopRight, true, bottomRight, 3, nullptr)) lastRightTop = *a;
-    // The joints from the right half's x on and right of the crown.
-    for (int number = 0; number + 1 < boxes; ++number) {
-        const std::size_t c = 8 + 6 * static_cast<std::size_t>(number);
-        const AcGePoint3d q[4] = {P[c - 1], P[c], P[c + 1], P[c + 2]};
-        joint(number, q, -S, webTopRight, true);
-    }
-    // The crown's own stirrup when the spaces between the web tops are odd.
-    const int m = static_cast<int>((P[5].x - P[n - 3].x) / S);
-    if (m % 2 == 1 && crown) {
-        const std::size_t i = (n + 1) / 2;
-        const DiaphragmLine middle = InsideEdge(P[i], P[i + 1], ((n - 5) / 6) % 2 == 1 ? dBottom : dTopLower);
-        const DiaphragmLine down{*crown, XY(crown->x, crown->y - 2 * H)};
-        const auto b = CrossingOf(down, middle);
-        if (b && !taken(crown->x)) {
-            const AcDbObjectId bar = AddLinePolyline(*crown, *b, group, dStir);
-            RegisterRebarPolyline("1d", Rebar.StirrupDiameter, Rebar.StirrupKind, -1, -1, 0, bar, true, false);
-            if (MeetsDuct({*crown, *b}, dStir / 2, views.elevationBase)) views.ductMarks.insert("1d");
-        }
-    }
+    DrawCantileverStirrups(*this, e);
+    DrawTopTransverseBar(e);
+    e.boxes = TransectType == "多箱单室" ? std::max(1, CellCount) : 1;
+    DrawWebZoneStirrups(*this, e);
+    DrawCrownStirrup(*this, e);
 
     // The leaders of the zones: the cantilever and web zones to the left of the outline, the joints'
     // to its right.
     for (int z = 0; z < 6; ++z) {
-        if (zones[z].leaderPoints.empty()) continue;
+        if (e.zones[z].leaderPoints.empty()) continue;
         const AcGePoint3d at = z < 4 ? XY(P[0].x - 2 * h, P[0].y) : XY(P[2].x + 2 * h, P[2].y);
-        DrawDiaphragmRebarLeader(views, zones[z].mark, zones[z].leaderPoints, at, XY(at.x, at.y - H), group);
+        DrawDiaphragmRebarLeader(views, e.zones[z].mark, e.zones[z].leaderPoints, at, XY(at.x, at.y - H), group);
     }
 
-    // The side bars of each box, from the right, between its own two webs, level over level from its
-    // bottom slab up to the top slab: box j's webs rise from its bottom corners R = P[6 + 6 j] and
-    // L = P[7 + 6 j] to the points beside them. The webs of the boxes right of the middle end under
-    // the right top boundary, those left of it under the left one. The leader line of "2a" stands a
-    // third of the bottom in from the leftmost box's left corner.
-    const DiaphragmLine sideGuide{XY(P[n - 4].x + BottomWidth / 3, P[n - 4].y),
-                                  XY(P[n - 4].x + BottomWidth / 3, P[n - 4].y + H)};
-    std::vector<AcGePoint3d> sidePoints;
-    for (int j = 0; j < boxes; ++j) {
-        const std::size_t r = 6 + 6 * static_cast<std::size_t>(j);
-        const DiaphragmLine webL = InsideEdgeAcross(P[r + 1], P[r + 2], webOffset, s),
-                            webR = InsideEdgeAcross(P[r - 1], P[r], webOffset, s);
-        const double middle = boxes / 2.0 - 0.5;
-        const DiaphragmLine& topOfLeft = j < middle ? webTopRight : webTopLeft;
-        const DiaphragmLine& topOfRight = j > middle ? webTopLeft : webTopRight;
-        const std::optional<AcGePoint3d> endL = CrossingOf(webL, topOfLeft), endR = CrossingOf(webR, topOfRight);
-        int drawn = 0;
-        if (endL && endR)
-            for (double d = dBottom + Rebar.SideBarSpacing;; d += Rebar.SideBarSpacing) {
-                const DiaphragmLine level = InsideEdge(P[r], P[r + 1], d);
-                const auto a = CrossingOf(level, webL), b = CrossingOf(level, webR);
-                if (!a || !b || !(a->y < endL->y && b->y < endR->y)) break;
-                const AcDbObjectId bar = AddLinePolyline(*a, *b, group, dSide);
-                views.sideBarIds.append(bar);
-                views.sideBarsAtDucts.push_back(MeetsDuct({*a, *b}, dSide / 2, views.elevationBase) ? 1 : 0);
-                ++drawn;
-                if (const auto c = CrossingOf(DiaphragmLine{*a, *b}, sideGuide, true)) sidePoints.push_back(*c);
-            }
-        views.sideBarGroupCounts.push_back(drawn);
-    }
-    DrawDiaphragmRebarLeader(views, "2a", sidePoints, sideGuide.a, sideGuide.b, group);
+    DrawElevationSideBars(*this, e);
 
-    views.elevationDims = {{XY(leftmostTip, 0), lastLeftTop, lastRightTop, XY(rightmostTip, 0)}, views.elevationOutline, group};
+    views.elevationDims = {{XY(e.leftmostTip, 0), e.lastLeftTop, e.lastRightTop, XY(e.rightmostTip, 0)},
+                           views.elevationOutline, group};
 
     // The skeleton in the elevation and as its details, B under the groove at a grooved end.
     DrawDiaphragmSkeletonRebar(views, 0, group);
