@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include "boxrebar/box_thickness_rule.h"
 
 #include "draw/number_text.h"
+#include "draw/refusal.h"
 #include "platform/mfc/app.h"
 #include "route/alignment.h"
 #include "project/general_rows.h"
@@ -153,9 +155,9 @@ std::optional<Refusal> SkewedEndsRefusal(int span, const char* girderTable, cons
 
 // Where span b's sections differ from the first span a's (the rebar views lay one section's bars
 // along the whole girder): "[单箱单室箱梁横断面信息表]中第4跨跨中断面的TopWidth为2400，第3跨的为1200",
-// or the girder's depth; empty where they agree.
-CString SectionDifference(const char* girderTable, int spanA, const BoxSectionRecord& a, int spanB,
-                          const BoxSectionRecord& b, double scale) {
+// or the girder's depth; none where they agree.
+std::optional<Refusal> SectionDifferenceRefusal(const char* girderTable, int spanA, const BoxSectionRecord& a, int spanB,
+                                                const BoxSectionRecord& b, double scale) {
     const struct {
         const char* column;
         double BoxSectionDims::*member;
@@ -175,8 +177,9 @@ CString SectionDifference(const char* girderTable, int spanA, const BoxSectionRe
     for (int k = 0; k < 2; ++k)
         for (const auto& size : sizes)
             if (a.Section[k].*size.member != b.Section[k].*size.member)
-                return said(size.column, positions[k], b.Section[k].*size.member / unit, a.Section[k].*size.member / unit);
-    if (a.BoxNumber != b.BoxNumber) return said("BoxNumber", positions[1], b.BoxNumber, a.BoxNumber);
+                return Refusal(
+                    said(size.column, positions[k], b.Section[k].*size.member / unit, a.Section[k].*size.member / unit));
+    if (a.BoxNumber != b.BoxNumber) return Refusal(said("BoxNumber", positions[1], b.BoxNumber, a.BoxNumber));
     // A constant-depth girder's depth, from the girder table: the sections are drawn at it (a
     // variable-depth girder is drawn as outlines whatever its depths).
     const bool constantDepth = a.CenterLineLength < 0 && b.CenterLineLength < 0;
@@ -185,9 +188,9 @@ CString SectionDifference(const char* girderTable, int spanA, const BoxSectionRe
         text.Format("[%s]中第%d跨的BoxHeight（梁高）为%s，第%d跨的为%s", girderTable, spanB,
                     static_cast<const char*>(TableSizeText(b.CenterHeight / unit)), spanA,
                     static_cast<const char*>(TableSizeText(a.CenterHeight / unit)));
-        return text;
+        return Refusal(text);
     }
-    return CString();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -332,10 +335,10 @@ int CBoxGirderRebarDrawer::LoadBoxStructure(double scale) {
     CString why;
     for (std::size_t i = 1; i < Spans.size() && why.IsEmpty(); ++i) {
         const BoxKind* kind = FindBoxKind(ReadSpanStructureType(FirstSpan));
-        why = SectionDifference(kind ? kind->girderTable : "", FirstSpan, Spans.front(), FirstSpan + static_cast<int>(i),
-                                Spans[i], scale);
-        if (!why.IsEmpty()) {
+        if (const std::optional<Refusal> refusal = SectionDifferenceRefusal(
+                kind ? kind->girderTable : "", FirstSpan, Spans.front(), FirstSpan + static_cast<int>(i), Spans[i], scale)) {
             Mode = 0;
+            why = refusal->said;
             why += "，一联各跨的横断面须相同才能绘制钢筋。";
         }
     }

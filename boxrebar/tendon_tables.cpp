@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "boxrebar/box_girder_rebar_drawer.h"
 #include "boxrebar/tendon_room.h"
 #include "draw/number_text.h"
+#include "draw/refusal.h"
 #include "platform/mfc/app.h"
 #include "tendons/tendon_bends.h"
 #include "tendons/tendon_detail.h"
@@ -134,27 +136,28 @@ constexpr double kBendRadiusUnit = 0.1;  // m: a radius a refusal asks for, to t
 // A tendon's bend table whose control points make no profile (fewer than two, X not rising from one
 // to the next, a radius below 0, fillets that do not fit between their points): its details, its
 // profiles in the views and its length cannot be drawn from it. The refusal names the girder, the
-// table, the point and what to change; "" when the profile can be drawn.
-CString BadBends(const CString& girder, const char* format, int number, const std::vector<TendonControlPoint>& control) {
+// table, the point and what to change; none when the profile can be drawn.
+std::optional<Refusal> TendonBendsRefusal(const CString& girder, const char* format, int number,
+                                          const std::vector<TendonControlPoint>& control) {
     std::vector<AcGePoint3d> points;
     std::vector<double> radii;
     for (const TendonControlPoint& c : control) points.emplace_back(c.X, c.YorZ, 0), radii.push_back(c.R);
     const std::optional<BendTableFlaw> fault = BendTableFlawOf(points, radii, kBendRadiusUnit);
-    if (!fault) return "";
+    if (!fault) return std::nullopt;
     CString table;
     table.Format(format, number);
     const TendonBendNames names{[&](int k) { return FormatNumber("导线点%d", control[static_cast<std::size_t>(k)].Number); },
                                 "导线点数", "的半径R", "的X坐标", 1};
     const TendonBendWords words = BendTableFlawWords(*fault, points, radii, names);
-    return BadValueText(girder, table, words.field, TableSizeText(words.value), words.why, words.change);
+    return Refusal(BadValueText(girder, table, words.field, TableSizeText(words.value), words.why, words.change));
 }
 
 // A tendon's plan runs between the anchors its elevation puts it between: a plan table whose first or
 // last control point stands elsewhere along the girder (metres typed as centimetres over 100, a
 // point left out) draws the plan detail and the tendon's length from a tendon the elevation does not
-// have. The refusal names the plan table's point and asks the elevation's X; "" when they agree.
-CString PlanOffItsAnchors(const CString& girder, const TendonRecord& t) {
-    if (t.Vertical.size() < 2 || t.Horizontal.size() < 2) return "";
+// have. The refusal names the plan table's point and asks the elevation's X; none when they agree.
+std::optional<Refusal> PlanAnchorsRefusal(const CString& girder, const TendonRecord& t) {
+    if (t.Vertical.size() < 2 || t.Horizontal.size() < 2) return std::nullopt;
     for (const bool last : {false, true}) {
         const TendonControlPoint& plan = last ? t.Horizontal.back() : t.Horizontal.front();
         const TendonControlPoint& elevation = last ? t.Vertical.back() : t.Vertical.front();
@@ -168,9 +171,9 @@ CString PlanOffItsAnchors(const CString& girder, const TendonRecord& t) {
         why.Format("而钢束在[%s]中%s于导线点%d的X坐标%s处，平弯须%s于同一锚点", static_cast<LPCTSTR>(vertical),
                    last ? "止" : "起", elevation.Number, static_cast<LPCTSTR>(at), last ? "止" : "起");
         change.Format("请将%s改为%s", static_cast<LPCTSTR>(field), static_cast<LPCTSTR>(at));
-        return BadValueText(girder, table, field, FormatNumber("%.10g", plan.X), why, change);
+        return Refusal(BadValueText(girder, table, field, FormatNumber("%.10g", plan.X), why, change));
     }
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -263,9 +266,9 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
 
     // A plan off its elevation's anchors, as the tables give them: said once the anchors themselves
     // stand on the girder (an anchor off the end face is the elevation's slip, not the plan's).
-    CString planOff;
+    std::optional<Refusal> planOff;
     for (const TendonRecord& t : tendons.Tendons)
-        if (planOff.IsEmpty()) planOff = PlanOffItsAnchors(key, t);
+        if (!planOff) planOff = PlanAnchorsRefusal(key, t);
     // The tendons as their tables give them, for the rule that they stand in the concrete.
     std::vector<BoxTendonRows> rows;
     for (const TendonRecord& t : tendons.Tendons)
@@ -274,14 +277,16 @@ int CBoxGirderRebarDrawer::ReadBoxTendonTables(BoxTendons& tendons) {
     SetTendonsOnSupportLines(tendons, GirderSupportLines(Spans), AxisOffset);
     // Every tendon's two profiles are checked here, before any view draws one of them, and then
     // whether its duct stands in the girder's concrete.
-    for (const TendonRecord& t : tendons.Tendons)
-        for (const CString& bad : {BadBends(key, "第%d号钢束竖弯几何参数表", t.Number, t.Vertical),
-                                   BadBends(key, "第%d号钢束平弯几何参数表", t.Number, t.Horizontal)})
-            if (!bad.IsEmpty()) return Refuse(bad);
+    for (const TendonRecord& t : tendons.Tendons) {
+        if (const std::optional<Refusal> refusal = TendonBendsRefusal(key, "第%d号钢束竖弯几何参数表", t.Number, t.Vertical))
+            return Refuse(refusal->said);
+        if (const std::optional<Refusal> refusal = TendonBendsRefusal(key, "第%d号钢束平弯几何参数表", t.Number, t.Horizontal))
+            return Refuse(refusal->said);
+    }
     if (const std::optional<BoxTendonRefusal> refusal = BoxTendonRoomRefusal(BoxTendonRoomFactsOf(
             key, ReadSpanStructureType(FirstSpan), Spans, FirstSpan, tendons.SpanStartX, tendons.SpanStartY, rows, AxisOffset)))
         return Refuse(refusal->said);
-    if (!planOff.IsEmpty()) return Refuse(planOff);
+    if (planOff) return Refuse(planOff->said);
 
     std::vector<TendonSpan> spans;
     for (const BoxSectionRecord& r : Spans) spans.push_back({r.GirderStartStake, r.GirderEndStake, r.DistToBearing});
