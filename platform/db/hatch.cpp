@@ -80,6 +80,69 @@ std::vector<AcGePoint2d> chordsOf(const AcDbHatch::Edge& e) {
     return out;
 }
 
+// The groups of one edge of an edge loop, its kind read, from `i` on, `i` left past them: why the
+// edge cannot be read, or "". A spline's fit groups (files of R2010 and later) are counted into
+// `fitPoints`, not kept.
+std::string readEdge(const TagList& t, std::size_t& i, AcDbHatch::Edge& e, int readVersion, int& fitPoints) {
+    using Edge = AcDbHatch::Edge;
+    const std::size_t n = t.size();
+    auto at = [&](int code) { return i < n && t[i].code == code; };
+    auto take = [&](std::initializer_list<int> codes, auto&& apply) {
+        while (i < n && std::find(codes.begin(), codes.end(), t[i].code) != codes.end()) apply(t[i++]);
+    };
+    switch (e.kind) {
+    case Edge::kLine:
+        take({10, 11}, [&](const Tag& g) { (g.code == 10 ? e.a : e.b).set(g.v[0], g.v[1]); });
+        break;
+    case Edge::kArc:
+    case Edge::kEllipse:
+        take({10, 11, 40, 50, 51, 73}, [&](const Tag& g) {
+            switch (g.code) {
+            case 10: e.a.set(g.v[0], g.v[1]); break;
+            case 11: e.b.set(g.v[0], g.v[1]); break;
+            case 40: e.size = g.v[0]; break;
+            case 50: e.start = g.v[0]; break;
+            case 51: e.end = g.v[0]; break;
+            default: e.ccw = g.i != 0; break;
+            }
+        });
+        break;
+    case Edge::kSpline: {
+        long knots = -1, points = -1;
+        take({94, 73, 74, 95, 96}, [&](const Tag& g) {
+            switch (g.code) {
+            case 94: e.degree = static_cast<int>(g.i); break;
+            case 73: e.rational = g.i != 0; break;
+            case 74: e.periodic = g.i != 0; break;
+            case 95: knots = g.i; break;
+            default: points = g.i; break;
+            }
+        });
+        take({40}, [&](const Tag& g) { e.knots.push_back(g.v[0]); });
+        take({10, 42}, [&](const Tag& g) {
+            if (g.code == 10) e.controlPoints.emplace_back(g.v[0], g.v[1]);
+            else e.weights.push_back(g.v[0]);
+        });
+        // Files of R2010 and later give every spline edge its fit data.
+        if (readVersion >= 1024 && at(97)) {
+            ++i;
+            take({11, 12, 13}, [&](const Tag&) { ++fitPoints; });
+        }
+        const std::size_t cps = e.controlPoints.size();
+        if (e.degree < 1 || e.degree > 25 || cps <= static_cast<std::size_t>(e.degree) ||
+            e.knots.size() != cps + e.degree + 1 || knots != static_cast<long>(e.knots.size()) ||
+            points != static_cast<long>(cps) || !std::is_sorted(e.knots.begin(), e.knots.end()) ||
+            !(e.knots[e.degree] < e.knots[cps]) || (e.rational && e.weights.size() != cps) ||
+            (!e.rational && !e.weights.empty()))
+            return "a spline edge whose degree, knots and control points do not agree";
+        break;
+    }
+    default:
+        return "an edge of kind " + std::to_string(e.kind);
+    }
+    return "";
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const char* name) {
@@ -339,60 +402,7 @@ void AcDbHatch::parseReadTags() {
             while (at(72)) {
                 Edge e;
                 e.kind = static_cast<int>(t[i++].i);
-                auto take = [&](std::initializer_list<int> codes, auto&& apply) {
-                    while (i < n && std::find(codes.begin(), codes.end(), t[i].code) != codes.end()) apply(t[i++]);
-                };
-                switch (e.kind) {
-                case Edge::kLine:
-                    take({10, 11}, [&](const Tag& g) { (g.code == 10 ? e.a : e.b).set(g.v[0], g.v[1]); });
-                    break;
-                case Edge::kArc:
-                case Edge::kEllipse:
-                    take({10, 11, 40, 50, 51, 73}, [&](const Tag& g) {
-                        switch (g.code) {
-                        case 10: e.a.set(g.v[0], g.v[1]); break;
-                        case 11: e.b.set(g.v[0], g.v[1]); break;
-                        case 40: e.size = g.v[0]; break;
-                        case 50: e.start = g.v[0]; break;
-                        case 51: e.end = g.v[0]; break;
-                        default: e.ccw = g.i != 0; break;
-                        }
-                    });
-                    break;
-                case Edge::kSpline: {
-                    long knots = -1, points = -1;
-                    take({94, 73, 74, 95, 96}, [&](const Tag& g) {
-                        switch (g.code) {
-                        case 94: e.degree = static_cast<int>(g.i); break;
-                        case 73: e.rational = g.i != 0; break;
-                        case 74: e.periodic = g.i != 0; break;
-                        case 95: knots = g.i; break;
-                        default: points = g.i; break;
-                        }
-                    });
-                    take({40}, [&](const Tag& g) { e.knots.push_back(g.v[0]); });
-                    take({10, 42}, [&](const Tag& g) {
-                        if (g.code == 10) e.controlPoints.emplace_back(g.v[0], g.v[1]);
-                        else e.weights.push_back(g.v[0]);
-                    });
-                    // Files of R2010 and later give every spline edge its fit data.
-                    if (readVersion_ >= 1024 && at(97)) {
-                        ++i;
-                        take({11, 12, 13}, [&](const Tag&) { ++fitPointsLeft_; });
-                    }
-                    const std::size_t cps = e.controlPoints.size();
-                    if (e.degree < 1 || e.degree > 25 || cps <= static_cast<std::size_t>(e.degree) ||
-                        e.knots.size() != cps + e.degree + 1 || knots != static_cast<long>(e.knots.size()) ||
-                        points != static_cast<long>(cps) || !std::is_sorted(e.knots.begin(), e.knots.end()) ||
-                        !(e.knots[e.degree] < e.knots[cps]) || (e.rational && e.weights.size() != cps) ||
-                        (!e.rational && !e.weights.empty()))
-                        refuse("a spline edge whose degree, knots and control points do not agree");
-                    break;
-                }
-                default:
-                    refuse("an edge of kind " + std::to_string(e.kind));
-                    break;
-                }
+                if (const std::string why = readEdge(t, i, e, readVersion_, fitPointsLeft_); !why.empty()) refuse(why);
                 if (!unreadable_.empty()) {
                     loops_.clear();
                     return;
